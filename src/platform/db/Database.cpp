@@ -1,0 +1,484 @@
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/HuCollation.h"
+#include "platform/db/JetPattern.h"
+#include "platform/db/Statement.h"
+#include "platform/desktop/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 250;
+
+QString textArg(sqlite3_value* v)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
+}
+
+// LIKE with the patterns of the original engine.
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    // SQLite calls like(pattern, value).
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    Q_UNUSED(argc);
+    sqlite3_result_int(ctx, jetLike(textArg(argv[1]), textArg(argv[0])) ? 1 : 0);
+}
+
+// LAST(x): the value of the last row of the group.
+struct LastState {
+    sqlite3_value* value;
+};
+
+void lastStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, sizeof(LastState)));
+    if (!state)
+        return;
+    sqlite3_value_free(state->value);
+    state->value = sqlite3_value_dup(argv[0]);
+}
+
+void lastFinal(sqlite3_context* ctx)
+{
+    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!state || !state->value) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_value(ctx, state->value);
+    sqlite3_value_free(state->value);
+    state->value = nullptr;
+}
+
+QString folderOf(const QString& folder)
+{
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+} // namespace
+
+QString TableInfo::qualifiedName() const
+{
+    return quoteIdentifier(schema) + QLatin1Char('.') + quoteIdentifier(name);
+}
+
+int TableInfo::indexOf(const QString& column) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).name == column)
+            return i;
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).name.compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString Link::filePath() const
+{
+    QString path = connect;
+    const QString key = QStringLiteral(";DATABASE=");
+    if (path.startsWith(key, Qt::CaseInsensitive))
+        path = path.mid(key.size());
+    return path;
+}
+
+int Database::busyTimeoutMs()
+{
+    return kBusyTimeoutMs;
+}
+
+std::shared_ptr<Database> Database::open(const QString& fileName, const QString& folder, Mode mode)
+{
+    const QString dir = folderOf(folder);
+    const QString found = desktop::findFileNoCase(dir, fileName);
+    if (found.isEmpty())
+        throw DbError(DbError::Kind::Missing,
+                      QStringLiteral("A(z) %1 adatbázisfájl nem található: %2")
+                          .arg(fileName, QDir::toNativeSeparators(dir)));
+    return std::shared_ptr<Database>(new Database(found, mode, false));
+}
+
+std::shared_ptr<Database> Database::create(const QString& path)
+{
+    return std::shared_ptr<Database>(new Database(path, Mode::ReadWrite, true));
+}
+
+Database::Database(const QString& path, Mode mode, bool create) : m_path(path), m_mode(mode)
+{
+    int flags = SQLITE_OPEN_URI | (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    if (create)
+        flags |= SQLITE_OPEN_CREATE;
+    try {
+        m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, kBusyTimeoutMs);
+    } catch (const std::exception& e) {
+        throw DbError(DbError::Kind::Unreadable,
+                      QStringLiteral("A(z) %1 adatbázisfájl nem nyitható meg: %2")
+                          .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
+    }
+    configure();
+    attachLinks();
+}
+
+Database::~Database()
+{
+    if (m_depth > 0)
+        try { rollback(); } catch (...) {}
+}
+
+QString Database::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+sqlite3* Database::handle() const
+{
+    return m_db->getHandle();
+}
+
+void Database::configure()
+{
+    sqlite3* h = handle();
+    polvex_register_hu_collation(h);
+    sqlite3_create_function_v2(h, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               likeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "last", 1, SQLITE_UTF8, nullptr, nullptr, lastStep, lastFinal,
+                               nullptr);
+    try {
+        // Reading the schema proves that the file is a database.
+        scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        if (m_mode == Mode::ReadWrite) {
+            executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+        }
+    } catch (const DbError& e) {
+        throw DbError(DbError::Kind::Unreadable,
+                      QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2").arg(fileName(), e.message()));
+    }
+}
+
+[[noreturn]] void Database::raise(int code, const QString& what) const
+{
+    const int primary = code & 0xff;
+    DbError::Kind kind = DbError::Kind::Query;
+    switch (primary) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+        kind = DbError::Kind::WriteFailed;
+        break;
+    case SQLITE_READONLY:
+        kind = DbError::Kind::ReadOnly;
+        break;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        kind = DbError::Kind::Unreadable;
+        break;
+    default:
+        break;
+    }
+    throw DbError(kind, QStringLiteral("%1: %2").arg(fileName(), what), code);
+}
+
+void Database::executeScript(const QString& sql)
+{
+    char* err = nullptr;
+    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        raise(rc, msg);
+    }
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    const bool needsTx = !st.readOnly() && !inTransaction() && sqlite3_get_autocommit(handle());
+    if (!needsTx) {
+        while (st.step()) {}
+        return sqlite3_changes(handle());
+    }
+    WriteTransaction tx(*this);
+    while (st.step()) {}
+    const int changed = sqlite3_changes(handle());
+    tx.commit();
+    return changed;
+}
+
+QList<QVariantList> Database::query(const QString& sql, const QVariantList& params,
+                                    QStringList* columnNames) const
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    QList<QVariantList> rows;
+    const int n = st.columnCount();
+    if (columnNames) {
+        columnNames->clear();
+        for (int i = 0; i < n; ++i)
+            columnNames->append(st.columnName(i));
+    }
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(st.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+
+QVariant Database::scalar(const QString& sql, const QVariantList& params) const
+{
+    Statement st(*this, sql);
+    st.bindAll(params);
+    return st.step() ? st.value(0) : QVariant();
+}
+
+qint64 Database::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(handle());
+}
+
+void Database::begin()
+{
+    if (m_depth == 0) {
+        const int rc = sqlite3_exec(handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            raise(rc, QString::fromUtf8(sqlite3_errmsg(handle())));
+    }
+    ++m_depth;
+}
+
+void Database::commit()
+{
+    if (m_depth == 0)
+        return;
+    if (--m_depth > 0)
+        return;
+    const int rc = sqlite3_exec(handle(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(handle()));
+        if (!sqlite3_get_autocommit(handle()))
+            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        raise(rc, msg);
+    }
+}
+
+void Database::rollback()
+{
+    m_depth = 0;
+    if (!sqlite3_get_autocommit(handle()))
+        sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+QStringList Database::tableNames() const
+{
+    QStringList names;
+    for (const auto& row : query(QStringLiteral(
+             "SELECT name FROM main.sqlite_schema WHERE type='table' AND name NOT LIKE 'sqlite*' ORDER BY rowid")))
+        names.append(row.at(0).toString());
+    return names;
+}
+
+TableInfo Database::readTableInfo(const QString& schema, const QString& table) const
+{
+    TableInfo info;
+    info.schema = schema;
+    info.name = table;
+    const auto rows = query(QStringLiteral("PRAGMA %1.table_info(%2)")
+                                .arg(quoteIdentifier(schema), quoteIdentifier(table)));
+    for (const auto& r : rows)
+        info.columns.append({r.at(1).toString(), kindFromDeclaredType(r.at(2).toString())});
+    return info;
+}
+
+const TableInfo* Database::findTable(const QString& name) const
+{
+    const QString key = name.toLower();
+    auto it = m_tables.constFind(key);
+    if (it != m_tables.constEnd())
+        return &it.value();
+
+    for (const QString& t : tableNames()) {
+        if (t.compare(name, Qt::CaseInsensitive) == 0) {
+            return &m_tables.insert(key, readTableInfo(QStringLiteral("main"), t)).value();
+        }
+    }
+    if (const auto l = link(name)) {
+        const QString alias = m_attached.value(QFileInfo(l->filePath()).absoluteFilePath());
+        if (alias.isEmpty())
+            return nullptr;
+        const auto rows = query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type='table'")
+                                    .arg(quoteIdentifier(alias)));
+        for (const auto& r : rows) {
+            const QString t = r.at(0).toString();
+            if (t.compare(l->sourceTable, Qt::CaseInsensitive) == 0)
+                return &m_tables.insert(key, readTableInfo(alias, t)).value();
+        }
+    }
+    return nullptr;
+}
+
+bool Database::hasTable(const QString& name) const
+{
+    return findTable(name) != nullptr;
+}
+
+const TableInfo& Database::table(const QString& name) const
+{
+    if (const TableInfo* t = findTable(name))
+        return *t;
+    throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(fileName(), name));
+}
+
+// ---- links -------------------------------------------------------------
+
+QList<Link> Database::links() const
+{
+    QList<Link> result;
+    const bool hasLinkTable = scalar(QStringLiteral(
+        "SELECT count(*) FROM main.sqlite_schema WHERE type='table' AND name=?"),
+        {QString::fromLatin1(linkTableName)}).toInt() > 0;
+    if (!hasLinkTable)
+        return result;
+    const auto rows = query(QStringLiteral("SELECT \"Nev\", \"ForrasTabla\", \"Kapcsolat\" FROM main.%1 ORDER BY rowid")
+                                .arg(quoteIdentifier(QString::fromLatin1(linkTableName))));
+    for (const auto& r : rows)
+        result.append({r.at(0).toString(), r.at(1).toString(), r.at(2).toString()});
+    return result;
+}
+
+std::optional<Link> Database::link(const QString& name) const
+{
+    for (const Link& l : links())
+        if (l.name.compare(name, Qt::CaseInsensitive) == 0)
+            return l;
+    return std::nullopt;
+}
+
+QString Database::attachFile(const QString& path)
+{
+    QString abs = QFileInfo(path).absoluteFilePath();
+    if (!QFileInfo::exists(abs)) {
+        const QString found = desktop::findFileNoCase(QFileInfo(abs).path(), QFileInfo(abs).fileName());
+        if (!found.isEmpty())
+            abs = found;
+    }
+    if (const QString alias = m_attached.value(abs); !alias.isEmpty())
+        return alias;
+    if (!QFileInfo::exists(abs))
+        throw DbError(DbError::Kind::Missing,
+                      QStringLiteral("A(z) %1 adatbázisfájl nem található").arg(QDir::toNativeSeparators(abs)));
+    const QString alias = QStringLiteral("csatolt%1").arg(m_nextAlias++);
+    QString uri = QUrl::fromLocalFile(abs).toString(QUrl::FullyEncoded);
+    uri += m_mode == Mode::ReadOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw");
+    Statement st(*this, QStringLiteral("ATTACH DATABASE ? AS %1").arg(quoteIdentifier(alias)));
+    st.bind(1, uri);
+    st.step();
+    m_attached.insert(abs, alias);
+    if (m_mode == Mode::ReadWrite)
+        executeScript(QStringLiteral("PRAGMA %1.journal_mode=DELETE; PRAGMA %1.synchronous=FULL;")
+                          .arg(quoteIdentifier(alias)));
+    return alias;
+}
+
+void Database::attachLinks()
+{
+    for (const Link& l : links()) {
+        try {
+            attachFile(l.filePath());
+        } catch (const DbError&) {
+            // A link whose file is gone stays stored but cannot be used.
+        }
+    }
+}
+
+void Database::detachUnused()
+{
+    QSet<QString> used;
+    for (const Link& l : links())
+        used.insert(QFileInfo(l.filePath()).absoluteFilePath());
+    for (auto it = m_attached.begin(); it != m_attached.end();) {
+        if (used.contains(it.key())) {
+            ++it;
+            continue;
+        }
+        const int rc = sqlite3_exec(handle(),
+                                    QStringLiteral("DETACH DATABASE %1").arg(quoteIdentifier(it.value())).toUtf8().constData(),
+                                    nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            it = m_attached.erase(it);
+        else
+            ++it;
+    }
+}
+
+void Database::deleteLink(const QString& name)
+{
+    const auto l = link(name);
+    if (!l)
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű csatolás").arg(fileName(), name));
+    execute(QStringLiteral("DELETE FROM main.%1 WHERE rowid IN (SELECT rowid FROM main.%1 WHERE \"Nev\" = ? LIMIT 1)")
+                .arg(quoteIdentifier(QString::fromLatin1(linkTableName))),
+            {l->name});
+    m_tables.clear();
+    detachUnused();
+}
+
+void Database::createLink(const QString& name, const QString& sourceTable, const QString& connect)
+{
+    if (link(name))
+        throw DbError(DbError::Kind::WriteFailed, QStringLiteral("%1: a(z) %2 csatolás már létezik").arg(fileName(), name));
+    for (const QString& t : tableNames())
+        if (t.compare(name, Qt::CaseInsensitive) == 0)
+            throw DbError(DbError::Kind::WriteFailed, QStringLiteral("%1: a(z) %2 tábla már létezik").arg(fileName(), name));
+
+    const Link l{name, sourceTable, connect};
+    const bool wasAttached = m_attached.contains(QFileInfo(l.filePath()).absoluteFilePath());
+    const QString alias = attachFile(l.filePath());
+    const bool hasSource = [&] {
+        for (const auto& r : query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type='table'")
+                                       .arg(quoteIdentifier(alias))))
+            if (r.at(0).toString().compare(sourceTable, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    }();
+    if (!hasSource) {
+        if (!wasAttached)
+            detachUnused();
+        throw DbError(DbError::Kind::Query,
+                      QStringLiteral("%1: nincs %2 nevű tábla").arg(QFileInfo(l.filePath()).fileName(), sourceTable));
+    }
+    executeScript(QStringLiteral("CREATE TABLE IF NOT EXISTS main.%1 (\"Nev\" TEXT, \"ForrasTabla\" TEXT, \"Kapcsolat\" TEXT)")
+                      .arg(quoteIdentifier(QString::fromLatin1(linkTableName))));
+    try {
+        execute(QStringLiteral("INSERT INTO main.%1 (\"Nev\", \"ForrasTabla\", \"Kapcsolat\") VALUES (?, ?, ?)")
+                    .arg(quoteIdentifier(QString::fromLatin1(linkTableName))),
+                {name, sourceTable, connect});
+    } catch (const DbError&) {
+        if (!wasAttached)
+            detachUnused();
+        throw;
+    }
+    m_tables.clear();
+}
+
+} // namespace db

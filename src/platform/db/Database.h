@@ -1,0 +1,138 @@
+#pragma once
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+namespace SQLite { class Database; }
+
+namespace db {
+
+struct Column {
+    QString name;
+    ColumnKind kind = ColumnKind::Other;
+};
+
+// A table as the connection reaches it: its own, or a linked table of another file.
+struct TableInfo {
+    QString schema;   // "main" or the alias of an attached linked file
+    QString name;     // the table's own name in its file
+    QList<Column> columns;
+    QString qualifiedName() const; // "schema"."name", for SQL text
+    int indexOf(const QString& column) const; // exact name, else case-insensitive; -1
+};
+
+// A link: a table of another database file, reachable under the link's name.
+struct Link {
+    QString name;
+    QString sourceTable;
+    QString connect; // ";DATABASE=<folder>/<file>"
+    QString filePath() const;
+};
+
+// One connection to one database file, shared with other workstations.
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    // Opens the file by its name in `folder` (the current folder when empty),
+    // whatever the case of the name on disk. A missing file is DbError Missing
+    // naming it; the file is never created. Every linked file is attached.
+    static std::shared_ptr<Database> open(const QString& fileName, const QString& folder = {},
+                                          Mode mode = Mode::ReadWrite);
+    // Creates a new, empty database file (only for building the fresh copies).
+    static std::shared_ptr<Database> create(const QString& path);
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString path() const { return m_path; }
+    QString fileName() const;
+    Mode mode() const { return m_mode; }
+    sqlite3* handle() const;
+
+    // An action statement with bound parameters, in a write transaction of its
+    // own unless one is open. Returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs a script of statements without parameters (schema building, pragmas).
+    void executeScript(const QString& sql);
+    // A query fetched whole; the statement is finished before it returns.
+    QList<QVariantList> query(const QString& sql, const QVariantList& params = {},
+                              QStringList* columnNames = nullptr) const;
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    qint64 lastInsertRowid() const;
+
+    // Tables of this file and linked tables, by name (compared without regard to case).
+    bool hasTable(const QString& name) const;
+    const TableInfo& table(const QString& name) const; // DbError Query when missing
+    QStringList tableNames() const;                     // this file's own tables
+
+    // Links stored in this file, which outlive the run.
+    std::optional<Link> link(const QString& name) const;
+    QList<Link> links() const;
+    void deleteLink(const QString& name);
+    // Stores a link to `sourceTable` in the file named by `connect`. The file must
+    // exist and hold that table; it is attached read-write, never created.
+    void createLink(const QString& name, const QString& sourceTable, const QString& connect);
+
+    // Write transactions (BEGIN IMMEDIATE); nested calls join the open one.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_depth > 0; }
+
+    // Maps an SQLite failure of a write to DbError (WriteFailed for locks and
+    // refused values).
+    [[noreturn]] void raise(int code, const QString& what) const;
+
+    static int busyTimeoutMs();
+
+private:
+    Database(const QString& path, Mode mode, bool create);
+    void configure();
+    void attachLinks();
+    QString attachFile(const QString& path);
+    void detachUnused();
+    const TableInfo* findTable(const QString& name) const;
+    TableInfo readTableInfo(const QString& schema, const QString& table) const;
+
+    std::unique_ptr<SQLite::Database> m_db;
+    QString m_path;
+    Mode m_mode;
+    int m_depth = 0;
+    QHash<QString, QString> m_attached; // file path -> schema alias
+    mutable QHash<QString, TableInfo> m_tables; // lower-case name -> info
+    int m_nextAlias = 1;
+};
+
+// A write transaction that rolls back unless committed.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(Database& db) : m_db(db) { m_db.begin(); }
+    ~WriteTransaction()
+    {
+        if (!m_done)
+            try { m_db.rollback(); } catch (...) {}
+    }
+    void commit()
+    {
+        m_db.commit();
+        m_done = true;
+    }
+
+private:
+    Database& m_db;
+    bool m_done = false;
+};
+
+// The table of links in a main database file.
+inline constexpr auto linkTableName = "Csatolasok";
+
+} // namespace db

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace db {
+
+// Every failure of the database layer. Windows turn `WriteFailed` into their
+// lock or save message; the other kinds are program or installation faults.
+class DbError : public std::runtime_error {
+public:
+    enum class Kind {
+        Missing,      // the database file is not there
+        Unreadable,   // the file is there but is not a database that can be opened
+        WriteFailed,  // a lock held by another workstation, a refused or failed write
+        NoCurrentRow, // the recordset stands before the first or past the last row
+        RowDeleted,   // the row has been deleted (here or on another workstation)
+        ReadOnly,     // a write on a snapshot or a read-only file
+        Query         // a statement that cannot run (unknown table or column, ...)
+    };
+
+    DbError(Kind kind, const QString& message, int sqliteCode = 0);
+
+    Kind kind() const { return m_kind; }
+    QString message() const { return m_message; }
+    int sqliteCode() const { return m_code; }
+
+    bool isWriteFailure() const { return m_kind == Kind::WriteFailed; }
+
+private:
+    Kind m_kind;
+    QString m_message;
+    int m_code;
+};
+
+} // namespace db

@@ -1,0 +1,16 @@
+/* Loadable extension for the sqlite3 shell:  .load polvexcoll
+   gives the shell the collation "HU" of the database files. */
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT1
+
+int polvex_register_hu_collation(sqlite3* db);
+
+#ifdef _WIN32
+__declspec(dllexport)
+#endif
+int sqlite3_polvexcoll_init(sqlite3* db, char** errorMessage, const sqlite3_api_routines* api)
+{
+    SQLITE_EXTENSION_INIT2(api);
+    (void)errorMessage;
+    return polvex_register_hu_collation(db);
+}

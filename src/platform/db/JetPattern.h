@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace db {
+
+// The pattern match of the original engine's LIKE and of find criteria:
+//   *  any run of characters      ?  any one character      #  any one digit
+//   [abc] [a-z]  one of the characters     [!abc]  none of them
+// Every other character stands for itself ("%" and "_" too). Letters match
+// without regard to case, accented ones too ("árp*" matches "ÁRPÁD Kft").
+// A malformed pattern (an unclosed "[") matches nothing; it never throws.
+bool jetLike(const QString& value, const QString& pattern);
+
+} // namespace db

@@ -1,0 +1,154 @@
+#pragma once
+#include "platform/db/Criteria.h"
+#include "platform/db/Database.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+struct SortKey {
+    QString column;
+    bool descending = false;
+};
+
+// What a recordset reads: a table, or a query on one table (a condition that
+// the code writes, with bound values, and a sort by columns of the table).
+struct Source {
+    QString table;
+    QString where;          // SQL condition on the table's columns, "?" for values
+    QVariantList params;    // the values of the condition
+    QList<SortKey> orderBy; // empty: the stored order
+};
+
+// A recordset as the windows use it.
+//
+// Over a table (a dynaset): the rows' keys are read in the source's order when
+// it opens and at each requery; the current row's values are read when it
+// becomes current, so another workstation's change shows. Rows added here are
+// appended to the list until the next requery. The position may stand before
+// the first row (BOF) or past the last (EOF).
+//
+// Over any other query (a snapshot): the rows are fetched whole when it opens,
+// and it cannot be changed.
+class Recordset {
+public:
+    enum class EditMode { None, Edit, Add };
+    using Bookmark = qint64;
+
+    Recordset(std::shared_ptr<Database> db, const Source& source);
+    Recordset(std::shared_ptr<Database> db, const QString& table); // the whole table
+    static std::unique_ptr<Recordset> snapshot(std::shared_ptr<Database> db, const QString& sql,
+                                               const QVariantList& params = {});
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    Database& database() const { return *m_db; }
+    std::shared_ptr<Database> databasePtr() const { return m_db; }
+    bool isSnapshot() const { return m_snapshot; }
+    const Source& source() const { return m_source; }
+
+    // Fields
+    int fieldCount() const { return int(m_columns.size()); }
+    QString fieldName(int i) const { return m_columns.at(i).name; }
+    ColumnKind fieldKind(int i) const { return m_columns.at(i).kind; }
+    int fieldIndex(const QString& name) const; // -1 when there is no such field
+    QStringList fieldNames() const;
+
+    // The current row (or the edit buffer while editing). DbError NoCurrentRow
+    // at BOF/EOF, RowDeleted on a deleted row.
+    QVariant value(int field) const;
+    QVariant value(const QString& field) const;
+    QVariant operator[](const QString& field) const { return value(field); }
+    bool hasCurrentRow() const;
+
+    // Navigation
+    bool bof() const { return m_pos < 0 || rowCount() == 0; }
+    bool eof() const { return m_pos >= rowCount() || rowCount() == 0; }
+    int recordCount() const { return rowCount(); }
+    int absolutePosition() const { return hasCurrentRow() ? m_pos : -1; }
+    void setAbsolutePosition(int pos);
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    // Re-reads the current row's values (another workstation's change shows).
+    void refreshCurrent();
+
+    // Bookmarks: the row's key. Moving to a row deleted meanwhile is
+    // DbError RowDeleted and leaves the position as it was.
+    Bookmark bookmark() const;
+    void setBookmark(Bookmark b);
+    Bookmark lastModified() const { return m_lastModified; }
+
+    // Changes
+    EditMode editMode() const { return m_editMode; }
+    void addNew();
+    void edit();
+    void setValue(const QString& field, const QVariant& value);
+    void setValue(int field, const QVariant& value);
+    // Stores the edit buffer: only the fields set since addNew/edit are
+    // written. After addNew the new row is appended and the position stays
+    // where it was (lastModified() finds it). A failure leaves the stored row
+    // as it was and the buffer in place (DbError WriteFailed or RowDeleted).
+    void update();
+    void cancelUpdate();
+    // Deletes the current row; the position then stands on the deleted row
+    // until it moves.
+    void deleteCurrent();
+
+    // Re-reads the list of rows, optionally from a new source; positions on the first row.
+    void requery();
+    void setSource(const Source& source);
+
+    // Finds by a criteria, from the first/last row or from the current one;
+    // true when found (the row becomes current), false leaves the position.
+    bool findFirst(const Criteria& c);
+    bool findNext(const Criteria& c);
+    bool findLast(const Criteria& c);
+    bool findPrevious(const Criteria& c);
+    bool findFirst(const QString& criteria) { return findFirst(Criteria::parse(criteria)); }
+    bool findNext(const QString& criteria) { return findNext(Criteria::parse(criteria)); }
+    bool findLast(const QString& criteria) { return findLast(Criteria::parse(criteria)); }
+    bool findPrevious(const QString& criteria) { return findPrevious(Criteria::parse(criteria)); }
+
+    // The values of a column for all rows in the list's order (one query),
+    // for grids and list boxes that show a whole column.
+    QVariantList columnValues(const QString& field) const;
+    // The values of a row at a position, read without moving (for grids).
+    QVariantList rowValues(int pos) const;
+
+private:
+    Recordset() = default;
+    int rowCount() const { return m_snapshot ? int(m_rows.size()) : int(m_keys.size()); }
+    void openTable();
+    void loadCurrent();
+    QVariantList readRow(Bookmark key) const;
+    void requireNoEdit() const;
+    bool find(const Criteria& c, int from, int step);
+    QString selectList() const;
+    QString orderClause() const;
+
+    std::shared_ptr<Database> m_db;
+    Source m_source;
+    bool m_snapshot = false;
+    QString m_qualified;
+    QList<Column> m_columns;
+    std::vector<Bookmark> m_keys;       // dynaset
+    std::vector<QVariantList> m_rows;   // snapshot
+    int m_pos = -1;
+    bool m_currentDeleted = false;      // the current row was deleted
+    QVariantList m_current;             // values of the current row
+    bool m_currentLoaded = false;
+    EditMode m_editMode = EditMode::None;
+    QVariantList m_buffer;
+    std::vector<bool> m_changed;
+    Bookmark m_lastModified = 0;
+};
+
+} // namespace db

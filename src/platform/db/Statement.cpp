@@ -1,0 +1,119 @@
+#include "platform/db/Statement.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+Statement::Statement(const Database& db, const QString& sql) : m_db(db), m_sql(sql)
+{
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db.handle()));
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        m_db.raise(rc, msg + QStringLiteral(" [") + sql + QLatin1Char(']'));
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bind(int index, const QVariant& in)
+{
+    const QVariant v = toStored(in);
+    int rc = SQLITE_OK;
+    if (!v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString)) {
+        rc = sqlite3_bind_null(m_stmt, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob64(m_stmt, index, b.constData(), sqlite3_uint64(b.size()),
+                                     SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            // An empty QString binds as the empty text, never as NULL.
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text64(m_stmt, index, t.constData(), sqlite3_uint64(t.size()),
+                                     SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK)
+        m_db.raise(rc, QStringLiteral("paraméter %1: %2").arg(index).arg(m_sql));
+}
+
+void Statement::bindAll(const QVariantList& values)
+{
+    const int expected = sqlite3_bind_parameter_count(m_stmt);
+    if (expected != values.size())
+        throw DbError(DbError::Kind::Query,
+                      QStringLiteral("%1 paraméter helyett %2: %3").arg(expected).arg(values.size()).arg(m_sql));
+    for (int i = 0; i < values.size(); ++i)
+        bind(i + 1, values.at(i));
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
+    sqlite3_reset(m_stmt);
+    m_db.raise(rc, msg);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString Statement::columnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+
+QVariant Statement::value(int i) const
+{
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_column_int64(m_stmt, i));
+    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, i);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                 sqlite3_column_bytes(m_stmt, i));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, i)),
+                          sqlite3_column_bytes(m_stmt, i));
+    default: return QVariant();
+    }
+}
+
+bool Statement::readOnly() const
+{
+    return sqlite3_stmt_readonly(m_stmt) != 0;
+}
+
+} // namespace db

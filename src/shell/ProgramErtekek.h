@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+namespace polvex {
+
+// The program-wide values, kept for the run of PolvexW.
+struct ProgramErtekek {
+    // Login state
+    QString FelhasznaloNev;             // empty before the first login
+    QString FelhasznaloJogszint = QStringLiteral("0");
+    QString ModulJogszint = QStringLiteral("0");
+
+    // Settings read at every activation of the main window
+    QString MunkaKonyvtar;              // the data folder at start
+    int EgysegarTizedes = 0;
+    int MennyisegTizedes = 0;
+    QString FakturonUtvonal;
+
+    // Product identity
+    QString SzeriaSzam = QStringLiteral("31");
+    QString ProgramAzonosito = QStringLiteral("PolvexW");
+
+    // The folder of the program file: the linked tables point there.
+    QString ProgramMappa;
+
+    // Window protocol
+    int MenubolNyitva = 0;
+    int ValasztasTortent = 0;
+    QString SegedletKulcs;
+    bool NyomtatasMegszakitva = false;
+
+    // The rights level as a number; a level that is not one digit "0" to "3"
+    // counts as "3".
+    int jogszint() const;
+};
+
+ProgramErtekek& ertekek();
+// Back to the values of a fresh start (tests).
+void ertekekAlaphelyzet();
+
+} // namespace polvex

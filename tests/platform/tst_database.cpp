@@ -1,0 +1,209 @@
+// The database layer: opening files, values, the collation, locks, links.
+#include "DataFolder.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/HuCollation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using db::Database;
+using db::DbError;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileIsNamedAndNeverCreated()
+    {
+        QTemporaryDir dir;
+        try {
+            Database::open(QStringLiteral("regiszt.mdb"), dir.path());
+            QFAIL("a missing file opened");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Missing);
+            QVERIFY(e.message().contains(QStringLiteral("regiszt.mdb")));
+        }
+        QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("regiszt.mdb"))));
+    }
+
+    void fileThatIsNoDatabaseIsUnreadable()
+    {
+        QTemporaryDir dir;
+        QFile f(QDir(dir.path()).filePath(QStringLiteral("polvex.qxb")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database file, only text that fills the header...........");
+        f.close();
+        try {
+            Database::open(QStringLiteral("polvex.qxb"), dir.path());
+            QFAIL("opened");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Unreadable);
+            QVERIFY(e.message().contains(QStringLiteral("polvex.qxb")));
+        }
+    }
+
+    void opensByNameWhateverTheCase()
+    {
+        testing::DataFolder data;
+        auto db = Database::open(QStringLiteral("Betarol.MDB"), data.path());
+        QVERIFY(db->hasTable(QStringLiteral("Cikkszám")));
+        QVERIFY(db->hasTable(QStringLiteral("Beraktar"))); // table names without regard to case
+    }
+
+    void nullAndEmptyTextStayDistinct()
+    {
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\", \"CimSzekhely\") VALUES (?, ?)"),
+                    {QString(), QVariant()});
+        db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\", \"CimSzekhely\") VALUES (?, ?)"),
+                    {QStringLiteral(""), QVariant()});
+        const auto rows = db->query(QStringLiteral(
+            "SELECT \"CimNev\" IS NULL, \"CimNev\" = '', \"CimSzekhely\" IS NULL FROM \"Címzett\" ORDER BY rowid"));
+        QCOMPARE(rows.size(), 2);
+        for (const auto& r : rows) {
+            QCOMPARE(r.at(0).toInt(), 0); // an empty QString is the empty text
+            QCOMPARE(r.at(1).toInt(), 1);
+            QCOMPARE(r.at(2).toInt(), 1); // an invalid QVariant is Null
+        }
+    }
+
+    void collationIsHungarianAndCaseInsensitive_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("capitals equal") << "KOVÁCS" << "kovács" << 0;
+        QTest::newRow("accents differ") << "kovacs" << "kovács" << -1;
+        QTest::newRow("a before á before b") << "á" << "b" << -1;
+        QTest::newRow("cs after c") << "cukor" << "csiga" << -1;
+        QTest::newRow("ö after o") << "ország" << "ökör" << -1;
+        QTest::newRow("sz after s") << "sült" << "szép" << -1;
+        QTest::newRow("ö and ő one letter") << "ÖT" << "őz" << -1;
+    }
+
+    void collationIsHungarianAndCaseInsensitive()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, expected);
+        QCOMPARE(db::compareHu(a, b), expected);
+        QCOMPARE(db::compareHu(b, a), -expected);
+
+        // The same comparison inside SQL, through the collation of the columns.
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {a});
+        const int found = db->scalar(QStringLiteral("SELECT count(*) FROM \"Címzett\" WHERE \"CimNev\" = ?"), {b}).toInt();
+        QCOMPARE(found, expected == 0 ? 1 : 0);
+    }
+
+    void sqlLikeUsesTheOriginalPatterns()
+    {
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        for (const QString& n : {QStringLiteral("ÁRPÁD Kft"), QStringLiteral("Arpad Bt"), QStringLiteral("50% kedvezmény")})
+            db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {n});
+        auto count = [&](const QString& pattern) {
+            return db->scalar(QStringLiteral("SELECT count(*) FROM \"Címzett\" WHERE \"CimNev\" LIKE ?"), {pattern}).toInt();
+        };
+        QCOMPARE(count(QStringLiteral("árp*")), 1);
+        QCOMPARE(count(QStringLiteral("*p?d*")), 2);
+        QCOMPARE(count(QStringLiteral("50%*")), 1);
+        QCOMPARE(count(QStringLiteral("%")), 0);   // "%" is no wildcard
+        QCOMPARE(count(QStringLiteral("[a*")), 0); // malformed: matches nothing, no error
+    }
+
+    void lastIsAnAggregate()
+    {
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        for (const QString& n : {QStringLiteral("első"), QStringLiteral("második"), QStringLiteral("utolsó")})
+            db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {n});
+        QCOMPARE(db->scalar(QStringLiteral("SELECT LAST(\"CimNev\") FROM (SELECT \"CimNev\" FROM \"Címzett\" ORDER BY rowid)")).toString(),
+                 QStringLiteral("utolsó"));
+    }
+
+    void writeMeetingAnotherWorkstationsLockFailsAndChangesNothing()
+    {
+        testing::DataFolder data;
+        auto mine = data.open(QStringLiteral("kitarol.mdb"));
+        auto other = data.open(QStringLiteral("kitarol.mdb"));
+        mine->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('régi')"));
+
+        other->begin(); // the other workstation holds a write transaction
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'Pécs'"));
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            mine->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'új'"));
+            QFAIL("the write went through a lock");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::WriteFailed);
+        }
+        QVERIFY(timer.elapsed() < 5 * Database::busyTimeoutMs() + 1000);
+        other->rollback();
+        QCOMPARE(mine->scalar(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\"")).toString(), QStringLiteral("régi"));
+        QVERIFY(mine->scalar(QStringLiteral("SELECT \"CimSzekhely\" FROM \"Címzett\"")).isNull());
+    }
+
+    void overLongTextIsASaveFailureNotACut()
+    {
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("regiszt.mdb"));
+        try {
+            db->execute(QStringLiteral("INSERT INTO \"Users\" (\"Felhasználó\") VALUES (?)"), {QString(26, QLatin1Char('x'))});
+            QFAIL("stored");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::WriteFailed);
+        }
+        QCOMPARE(data.count(QStringLiteral("regiszt.mdb"), QStringLiteral("Users")), 0);
+    }
+
+    void transactionRollsBackEveryStatement()
+    {
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        try {
+            db::WriteTransaction tx(*db);
+            db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('a')"));
+            db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {QString(500, QLatin1Char('y'))});
+            tx.commit();
+            QFAIL("committed");
+        } catch (const DbError&) {
+        }
+        QCOMPARE(data.count(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett")), 0);
+    }
+
+    void linksOutliveTheConnectionAndNeverCreateFiles()
+    {
+        testing::DataFolder data;
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(data.file(QStringLiteral("betarol.mdb")), QDir(program.path()).filePath(QStringLiteral("betarol.mdb"))));
+        const QString connect = QStringLiteral(";DATABASE=") + program.path() + QStringLiteral("/betarol.mdb");
+        {
+            auto fo = data.open(QStringLiteral("polvex.qxb"));
+            fo->createLink(QStringLiteral("Cikkszám"), QStringLiteral("Cikkszám"), connect);
+            fo->execute(QStringLiteral("INSERT INTO \"Cikkszám\" (\"megnevezés\") VALUES ('csavar')"));
+        }
+        auto fo = data.open(QStringLiteral("polvex.qxb"));
+        QVERIFY(fo->link(QStringLiteral("cikkszám")).has_value() || fo->link(QStringLiteral("Cikkszám")).has_value());
+        QCOMPARE(fo->scalar(QStringLiteral("SELECT \"megnevezés\" FROM \"Cikkszám\"")).toString(), QStringLiteral("csavar"));
+        // The row landed in the linked file, not in the data folder's copy.
+        QCOMPARE(Database::open(QStringLiteral("betarol.mdb"), program.path())
+                     ->scalar(QStringLiteral("SELECT count(*) FROM \"Cikkszám\"")).toInt(), 1);
+        QCOMPARE(data.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 0);
+
+        // A link to a missing file is refused and the file is not created.
+        const QString missing = QStringLiteral(";DATABASE=") + program.path() + QStringLiteral("/kitarol.mdb");
+        QVERIFY_THROWS_EXCEPTION(DbError, fo->createLink(QStringLiteral("Címzett"), QStringLiteral("Címzett"), missing));
+        QVERIFY(!QFileInfo::exists(QDir(program.path()).filePath(QStringLiteral("kitarol.mdb"))));
+        QVERIFY(!fo->link(QStringLiteral("Címzett")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

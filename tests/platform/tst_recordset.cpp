@@ -1,0 +1,257 @@
+// The recordset: stored order, BOF/EOF, bookmarks, changes, requery, finds,
+// and what another workstation sees and does meanwhile.
+#include "DataFolder.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <QtTest>
+
+using db::DbError;
+using db::Recordset;
+
+namespace {
+const QString kFile = QStringLiteral("kitarol.mdb");
+const QString kTable = QStringLiteral("Címzett");
+
+void addNames(testing::DataFolder& data, const QStringList& names)
+{
+    for (const QString& n : names)
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), n}});
+}
+
+QStringList namesInOrder(Recordset& rs)
+{
+    QStringList out;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.append(rs.value(QStringLiteral("CimNev")).toString());
+    return out;
+}
+} // namespace
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyTableStandsAtBofAndEof()
+    {
+        testing::DataFolder data;
+        Recordset rs(data.open(kFile), kTable);
+        QVERIFY(rs.bof());
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY(!rs.hasCurrentRow());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("CimNev")));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.edit());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.moveNext());
+    }
+
+    void navigatesInStoredOrder()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Zoltán"), QStringLiteral("Anna"), QStringLiteral("Béla")});
+        Recordset rs(data.open(kFile), kTable);
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Zoltán"));
+        QCOMPARE(namesInOrder(rs), (QStringList{"Zoltán", "Anna", "Béla"}));
+        QVERIFY(rs.eof());
+        QVERIFY(!rs.bof());
+        rs.movePrevious();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Béla"));
+        rs.moveFirst();
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        QVERIFY(!rs.hasCurrentRow());
+        rs.setAbsolutePosition(1);
+        QCOMPARE(rs.absolutePosition(), 1);
+        QCOMPARE(rs.value(0).toString(), QStringLiteral("Anna")); // by position too
+    }
+
+    void sortsByColumnsInHungarianOrder()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("csiga"), QStringLiteral("Cukor"), QStringLiteral("ábel"), QStringLiteral("Zebra"), QStringLiteral("abc")});
+        Recordset rs(data.open(kFile), db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), false}}});
+        QCOMPARE(namesInOrder(rs), (QStringList{"abc", "ábel", "Cukor", "csiga", "Zebra"}));
+        rs.setSource(db::Source{kTable, QStringLiteral("\"CimNev\" <> ?"), {QStringLiteral("ZEBRA")}, {{QStringLiteral("CimNev"), true}}});
+        QCOMPARE(namesInOrder(rs), (QStringList{"csiga", "Cukor", "ábel", "abc"}));
+        // An unknown sort column is refused; the recordset keeps its source.
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.setSource(db::Source{kTable, {}, {}, {{QStringLiteral("nincs ilyen"), false}}}));
+        QCOMPARE(rs.recordCount(), 4);
+    }
+
+    void addedRowsComeLastUntilRequery()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Béla"), QStringLiteral("Dénes")});
+        Recordset rs(data.open(kFile), db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), false}}});
+        rs.addNew();
+        rs.setValue(QStringLiteral("CimNev"), QStringLiteral("Anna"));
+        rs.update();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Béla")); // position kept
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(namesInOrder(rs), (QStringList{"Béla", "Dénes", "Anna"}));
+        rs.setBookmark(rs.lastModified());
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Anna"));
+        rs.requery();
+        QCOMPARE(namesInOrder(rs), (QStringList{"Anna", "Béla", "Dénes"}));
+    }
+
+    void updateWritesOnlyItsRowAndOnlyChangedFields()
+    {
+        testing::DataFolder data;
+        for (int i = 0; i < 3; ++i) // identical rows: no key tells them apart
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Ikrek")}, {QStringLiteral("CimSzekhely"), QStringLiteral("Pécs")}});
+        auto db = data.open(kFile);
+        Recordset rs(db, kTable);
+        auto other = data.open(kFile);
+        rs.moveNext();
+        rs.edit();
+        // Meanwhile another workstation changes another field of the same row.
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'Győr' WHERE rowid = ?"), {rs.bookmark()});
+        rs.setValue(QStringLiteral("CimNev"), QStringLiteral("Második"));
+        rs.update();
+        const auto rows = db->query(QStringLiteral("SELECT \"CimNev\", \"CimSzekhely\" FROM \"Címzett\" ORDER BY rowid"));
+        QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("Ikrek"));
+        QCOMPARE(rows.at(1).at(0).toString(), QStringLiteral("Második"));
+        QCOMPARE(rows.at(1).at(1).toString(), QStringLiteral("Győr")); // untouched field not written back
+        QCOMPARE(rows.at(2).at(0).toString(), QStringLiteral("Ikrek"));
+    }
+
+    void cancelAndDelete()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        Recordset rs(data.open(kFile), kTable);
+        rs.edit();
+        rs.setValue(QStringLiteral("CimNev"), QStringLiteral("x"));
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("x")); // the buffer shows
+        rs.cancelUpdate();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("a"));
+
+        rs.moveNext();
+        rs.deleteCurrent();
+        QVERIFY(!rs.hasCurrentRow());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("CimNev")));
+        rs.moveNext(); // from the deleted row to the one after it
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("c"));
+        QCOMPARE(rs.recordCount(), 2);
+        QCOMPARE(data.count(kFile, kTable), 2);
+    }
+
+    void anotherWorkstationsChangesShowAndItsDeletionFailsCleanly()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("a"), QStringLiteral("b")});
+        Recordset rs(data.open(kFile), kTable);
+        auto other = data.open(kFile);
+        const auto first = rs.bookmark();
+        rs.moveNext();
+        const auto second = rs.bookmark();
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'A2' WHERE rowid = ?"), {first});
+        other->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {second});
+        rs.moveFirst();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("A2"));
+        try {
+            rs.setBookmark(second);
+            QFAIL("moved to a deleted row");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::RowDeleted);
+        }
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("A2")); // position kept
+        rs.moveNext();
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.edit());
+    }
+
+    void updateUnderAnotherWorkstationsLockFailsAndKeepsTheRow()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("régi")});
+        Recordset rs(data.open(kFile), kTable);
+        auto other = data.open(kFile);
+        rs.edit();
+        rs.setValue(QStringLiteral("CimNev"), QStringLiteral("új"));
+        other->begin();
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1'"));
+        try {
+            rs.update();
+            QFAIL("stored under a lock");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::WriteFailed);
+        }
+        other->rollback();
+        QCOMPARE(rs.editMode(), Recordset::EditMode::Edit); // the edit is still there to retry or drop
+        rs.cancelUpdate();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("régi"));
+        QCOMPARE(data.open(kFile)->scalar(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\"")).toString(), QStringLiteral("régi"));
+    }
+
+    void valuesKeepTheirKinds()
+    {
+        testing::DataFolder data;
+        Recordset rs(data.open(QStringLiteral("regiszt.mdb")), QStringLiteral("Users"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("Felhasználó"), QStringLiteral(""));
+        rs.setValue(QStringLiteral("Dátum"), QDate(2024, 2, 29));
+        rs.update();
+        rs.requery();
+        QCOMPARE(rs.value(QStringLiteral("Dátum")).toDate(), QDate(2024, 2, 29));
+        QCOMPARE(rs.value(QStringLiteral("Felhasználó")).typeId(), int(QMetaType::QString));
+        QVERIFY(!rs.value(QStringLiteral("Jelszó")).isValid()); // Null
+        // A text that is no date cannot go into a date column.
+        rs.edit();
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.setValue(QStringLiteral("Dátum"), QStringLiteral("holnap")));
+        rs.cancelUpdate();
+        QCOMPARE(data.open(QStringLiteral("regiszt.mdb"))->scalar(QStringLiteral("SELECT \"Dátum\" FROM \"Users\"")).toString(),
+                 QStringLiteral("2024-02-29"));
+    }
+
+    void findsByCriteriaInListOrder()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("ÁRPÁD Kft"), QStringLiteral("Béla"), QStringLiteral("árpa Bt"), QStringLiteral("O'Brien")});
+        Recordset rs(data.open(kFile), kTable);
+        QVERIFY(rs.findFirst(QStringLiteral("[CimNev] like 'árp*'")));
+        QCOMPARE(rs.absolutePosition(), 0);
+        QVERIFY(rs.findNext(QStringLiteral("[CimNev] like 'árp*'")));
+        QCOMPARE(rs.absolutePosition(), 2);
+        QVERIFY(!rs.findNext(QStringLiteral("[CimNev] like 'árp*'")));
+        QCOMPARE(rs.absolutePosition(), 2); // no match leaves the position
+        QVERIFY(rs.findPrevious(QStringLiteral("CimNev = 'ÁRPÁD KFT'")));
+        QCOMPARE(rs.absolutePosition(), 0);
+        QVERIFY(rs.findLast(QStringLiteral("CimNev like '*Bt' or CimNev = 'Béla'")));
+        QCOMPARE(rs.absolutePosition(), 2);
+        // A typed name with an apostrophe, through the builder: never parsed.
+        QVERIFY(rs.findFirst(db::Criteria::equals(QStringLiteral("CimNev"), QStringLiteral("o'brien"))));
+        QCOMPARE(rs.absolutePosition(), 3);
+        // Quotes doubled in a criteria text work too.
+        QVERIFY(rs.findFirst(QStringLiteral("[CimNev] = 'O''Brien'")));
+        QVERIFY(!rs.findFirst(QStringLiteral("[CimNev] like '[árp*'")));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.findFirst(QStringLiteral("[CimNev] like")));
+    }
+
+    void snapshotsAreReadOnly()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("a"), QStringLiteral("b")});
+        auto rs = Recordset::snapshot(data.open(kFile), QStringLiteral("SELECT count(*) AS n FROM \"Címzett\""));
+        QCOMPARE(rs->value(QStringLiteral("n")).toInt(), 2);
+        QVERIFY_THROWS_EXCEPTION(DbError, rs->edit());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs->addNew());
+    }
+
+    void linkedTableThroughTheMainDatabase()
+    {
+        testing::DataFolder data;
+        auto fo = data.open(QStringLiteral("polvex.qxb"));
+        fo->createLink(QStringLiteral("Címzett"), QStringLiteral("Címzett"),
+                       QStringLiteral(";DATABASE=") + data.file(kFile));
+        Recordset rs(fo, kTable);
+        rs.addNew();
+        rs.setValue(QStringLiteral("CimNev"), QStringLiteral("linkelt"));
+        rs.update();
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("LINKELT")}), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"

@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/desktop/Services.h"
+#include "platform/print/Printer.h"
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+namespace testing {
+
+// A fixed today for the run of a test.
+class TestClock : public desktop::FixedClock {
+public:
+    explicit TestClock(QDateTime at = QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)))
+        : FixedClock(std::move(at))
+    {
+        desktop::Services::setClock(this);
+    }
+    ~TestClock() override { desktop::Services::setClock(nullptr); }
+};
+
+// A printer that records what it is given; `fail` makes it the printer failure.
+class RecordingPrinter : public print::Printer {
+public:
+    struct Job {
+        QString name;
+        QPageLayout::Orientation orientation;
+        QImage image;
+        QString text;
+    };
+    RecordingPrinter() { print::Printer::setInstance(this); }
+    ~RecordingPrinter() override { print::Printer::setInstance(nullptr); }
+
+    bool fail = false;
+    QList<Job> jobs;
+
+    bool hasDefaultPrinter() const override { return !fail; }
+    bool printImage(const QImage& image, QPageLayout::Orientation o, const QString& name) override
+    {
+        if (fail)
+            return false;
+        jobs.append({name, o, image, {}});
+        return true;
+    }
+    bool printText(const QString& text, const QString& name) override
+    {
+        if (fail)
+            return false;
+        jobs.append({name, QPageLayout::Portrait, {}, text});
+        return true;
+    }
+    bool printPages(const PaintPages& paint, QPageLayout::Orientation o, const QString& name) override;
+};
+
+// A browser that records the pages asked for; `starts` lists which programs start.
+class RecordingBrowser : public desktop::Browser {
+public:
+    RecordingBrowser() { desktop::Services::setBrowser(this); }
+    ~RecordingBrowser() override { desktop::Services::setBrowser(nullptr); }
+    QStringList opened;
+    QStringList tried;
+    QStringList starts{QStringLiteral("default")};
+    bool open(const QString& url, const QStringList& fallbacks) override
+    {
+        QStringList order{QStringLiteral("default")};
+        order += fallbacks;
+        for (const QString& p : order) {
+            tried.append(p);
+            if (starts.contains(p)) {
+                opened.append(url);
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace testing
