@@ -396,7 +396,7 @@ CREATE TABLE "GyartasMunkalapNyom" (
 -- Stock-taking: one row per day and article name, unit and VAT rate, with book stock, counted stock and the differences.
 -- Read and written by name only; no key (within a day "NEV", "ME" and "AFA" together identify a row).
 CREATE TABLE "LELTAR" (
-    "TS"   TEXT DEFAULT (date('now', 'localtime')),  -- day of the stock-taking; date only, "YYYY-MM-DD"; a row added without it gets today's date
+    "TS"   DATETEXT DEFAULT (date('now', 'localtime')),  -- day of the stock-taking; date only, "YYYY-MM-DD"; a row added without it gets today's date
     "NEV"  TEXT COLLATE HU CHECK (length("NEV") <= 100),  -- article name from the receipt lines; text, at most 100 characters
     "ME"   TEXT COLLATE HU CHECK (length("ME") <= 255),  -- unit of measure from the receipt lines; length open: 255, as the receipt lines' unit
     "AFA"  REAL,  -- VAT percent

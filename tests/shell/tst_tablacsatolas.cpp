@@ -1,0 +1,101 @@
+// The four table links of the main database.
+#include "DataFolder.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/TablaCsatolas.h"
+
+#include <QtTest>
+
+using namespace polvex;
+
+namespace {
+QStringList linkNames(testing::DataFolder& data)
+{
+    QStringList names;
+    for (const auto& l : data.open(QStringLiteral("polvex.qxb"))->links())
+        names.append(l.name);
+    return names;
+}
+} // namespace
+
+class TestTablaCsatolas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void connectionText_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("folder") << "/opt/raktar" << ";DATABASE=/opt/raktar/betarol.mdb";
+        QTest::newRow("root folder: one separator") << "/" << ";DATABASE=/betarol.mdb";
+        QTest::newRow("trailing separator") << "/opt/raktar/" << ";DATABASE=/opt/raktar/betarol.mdb";
+    }
+
+    void connectionText()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QCOMPARE(CsatolasKapcsolat(folder, QStringLiteral("betarol.mdb")), text);
+    }
+
+    void firstStartCreatesTheFourLinks()
+    {
+        testing::DataFolder data;
+        QVERIFY(linkNames(data).isEmpty());
+        TablakCsatolasa();
+        QCOMPARE(linkNames(data), (QStringList{"Beraktar", "Bettorzs", "Cikkszám", "Címzett"}));
+        const auto fo = data.open(QStringLiteral("polvex.qxb"));
+        QCOMPARE(fo->link(QStringLiteral("Címzett"))->connect, QStringLiteral(";DATABASE=") + data.file(QStringLiteral("kitarol.mdb")));
+        // Every link reaches its table through the main database.
+        for (const QString& t : {QStringLiteral("Beraktar"), QStringLiteral("Bettorzs"), QStringLiteral("Cikkszám"), QStringLiteral("Címzett")})
+            QVERIFY2(fo->hasTable(t), qPrintable(t));
+    }
+
+    void reCreationReplacesTheOldLinks()
+    {
+        testing::DataFolder data;
+        TablakCsatolasa();
+        data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("csavar")}});
+        TablakCsatolasa();
+        QCOMPARE(linkNames(data).size(), 4);
+        db::Recordset rs(data.open(QStringLiteral("polvex.qxb")), QStringLiteral("Cikkszám"));
+        QCOMPARE(rs.value(QStringLiteral("megnevezés")).toString(), QStringLiteral("csavar"));
+    }
+
+    void missingBetarolLeavesThreeTablesUnlinked()
+    {
+        testing::DataFolder data;
+        TablakCsatolasa();
+        QVERIFY(data.remove(QStringLiteral("betarol.mdb")));
+        TablakCsatolasa(); // the start goes on
+        QCOMPARE(linkNames(data), QStringList{QStringLiteral("Címzett")});
+        QVERIFY(!QFileInfo::exists(data.file(QStringLiteral("betarol.mdb")))); // never created
+        const auto fo = data.open(QStringLiteral("polvex.qxb"));
+        QVERIFY(!fo->hasTable(QStringLiteral("Cikkszám")));
+        QVERIFY(fo->hasTable(QStringLiteral("Címzett")));
+    }
+
+    void missingMainDatabaseGoesToTheCaller()
+    {
+        testing::DataFolder data;
+        QVERIFY(data.remove(QStringLiteral("polvex.qxb")));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, TablakCsatolasa());
+    }
+
+    void oldLinkStaysWhenItCannotBeDeleted()
+    {
+        testing::DataFolder data;
+        TablakCsatolasa();
+        auto other = data.open(QStringLiteral("polvex.qxb"));
+        other->begin(); // another workstation holds the main database
+        other->execute(QStringLiteral("DELETE FROM \"TorzsJogcimek\""));
+        auto fo = data.open(QStringLiteral("polvex.qxb"));
+        TablaCsatolas(*fo, QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"));
+        other->rollback();
+        QCOMPARE(linkNames(data).size(), 4);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTablaCsatolas)
+#include "tst_tablacsatolas.moc"
