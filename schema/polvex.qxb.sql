@@ -69,7 +69,7 @@ CREATE TABLE "BEVET" (
 );
 
 -- The stock computation sums the receipt lines of an article by goods code and name.
-CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES");
+CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
 -- The receipt window finds its current line again by its identifier; not unique.
 CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID");
 -- The production posting looks for a line of the work sheet before posting it.
@@ -142,8 +142,9 @@ CREATE TABLE "KIVET" (
     "KészáruCikkszám" TEXT COLLATE HU CHECK (length("KészáruCikkszám") <= 30)   -- length open: 30, as long as an article number; finished product's article number
 );
 
--- The stock computation sums the issue lines of an article by goods code and name.
-CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES");
+-- The stock computation sums the issue lines of an article by goods code and name;
+-- the quantity in the index answers it without reading the lines.
+CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
 -- The line's issue-document number.
 CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 

@@ -117,7 +117,7 @@ std::shared_ptr<Database> Database::create(const QString& path)
 
 Database::Database(const QString& path, Mode mode, bool create) : m_path(path), m_mode(mode)
 {
-    int flags = SQLITE_OPEN_URI | (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    int flags = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     try {
@@ -159,7 +159,7 @@ void Database::configure()
         // Reading the schema proves that the file is a database.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
         if (m_mode == Mode::ReadWrite) {
-            executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+            executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;"));
         }
     } catch (const DbError& e) {
         throw DbError(DbError::Kind::Unreadable,

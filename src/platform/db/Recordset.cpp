@@ -2,10 +2,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <sqlite3.h>
 
 namespace db {
+
+namespace {
+constexpr int kBlock = 64;          // rows read together on a walk
+constexpr qint64 kAheadMs = 100;    // how long a block stays valid
+} // namespace
 
 Recordset::Recordset(std::shared_ptr<Database> db, const Source& source)
     : m_db(std::move(db)), m_source(source)
@@ -62,6 +68,9 @@ QString Recordset::orderClause() const
 
 void Recordset::openTable()
 {
+    m_rowStatement.reset();
+    m_blockStatement.reset();
+    dropAhead();
     const TableInfo& info = m_db->table(m_source.table);
     m_qualified = info.qualifiedName();
     m_columns = info.columns;
@@ -82,14 +91,23 @@ void Recordset::openTable()
 
 QVariantList Recordset::readRow(Bookmark key) const
 {
-    Statement st(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(selectList(), m_qualified));
+    if (!m_rowStatement)
+        m_rowStatement = std::make_unique<Statement>(
+            *m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(selectList(), m_qualified));
+    Statement& st = *m_rowStatement;
     st.bind(1, key);
     QVariantList row;
-    if (st.step()) {
-        row.reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row.append(fromStored(st.value(i), m_columns.at(i).kind));
+    try {
+        if (st.step()) {
+            row.reserve(m_columns.size());
+            for (int i = 0; i < m_columns.size(); ++i)
+                row.append(fromStored(st.value(i), m_columns.at(i).kind));
+        }
+    } catch (...) {
+        st.reset();
+        throw;
     }
+    st.reset(); // finished at once: no statement holds a read lock
     return row;
 }
 
@@ -106,8 +124,56 @@ void Recordset::loadCurrent()
     m_currentLoaded = !m_current.isEmpty();
 }
 
+void Recordset::loadAhead(int step)
+{
+    if (m_snapshot || m_pos < 0 || m_pos >= rowCount() || m_currentDeleted) {
+        loadCurrent();
+        return;
+    }
+    const Bookmark key = m_keys.at(size_t(m_pos));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - m_aheadAt > kAheadMs)
+        m_ahead.clear();
+    auto it = m_ahead.constFind(key);
+    if (it == m_ahead.constEnd()) {
+        // Read the block of rows that the walk goes on to.
+        if (!m_blockStatement) {
+            QStringList marks;
+            for (int i = 0; i < kBlock; ++i)
+                marks.append(QStringLiteral("?"));
+            m_blockStatement = std::make_unique<Statement>(
+                *m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                           .arg(selectList(), m_qualified, marks.join(QLatin1Char(','))));
+        }
+        Statement& st = *m_blockStatement;
+        for (int i = 0; i < kBlock; ++i) {
+            const int p = m_pos + i * step;
+            st.bind(i + 1, (p >= 0 && p < rowCount()) ? QVariant(m_keys.at(size_t(p))) : QVariant());
+        }
+        m_ahead.clear();
+        try {
+            while (st.step()) {
+                QVariantList row;
+                row.reserve(m_columns.size());
+                for (int i = 0; i < m_columns.size(); ++i)
+                    row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
+                m_ahead.insert(st.value(0).toLongLong(), row);
+            }
+        } catch (...) {
+            st.reset();
+            throw;
+        }
+        st.reset();
+        m_aheadAt = now;
+        it = m_ahead.constFind(key);
+    }
+    m_current = it != m_ahead.constEnd() ? it.value() : QVariantList();
+    m_currentLoaded = !m_current.isEmpty();
+}
+
 void Recordset::refreshCurrent()
 {
+    dropAhead();
     loadCurrent();
 }
 
@@ -166,6 +232,7 @@ void Recordset::requireNoEdit() const
 
 void Recordset::setAbsolutePosition(int pos)
 {
+    dropAhead();
     requireNoEdit();
     if (pos < 0 || pos >= rowCount())
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Érvénytelen pozíció: %1").arg(pos));
@@ -176,6 +243,7 @@ void Recordset::setAbsolutePosition(int pos)
 
 void Recordset::moveFirst()
 {
+    dropAhead();
     requireNoEdit();
     m_currentDeleted = false;
     m_pos = rowCount() == 0 ? -1 : 0;
@@ -184,6 +252,7 @@ void Recordset::moveFirst()
 
 void Recordset::moveLast()
 {
+    dropAhead();
     requireNoEdit();
     m_currentDeleted = false;
     m_pos = rowCount() - 1;
@@ -201,7 +270,7 @@ void Recordset::moveNext()
         ++m_pos;
     if (m_pos > rowCount())
         m_pos = rowCount();
-    loadCurrent();
+    loadAhead(1);
 }
 
 void Recordset::movePrevious()
@@ -213,7 +282,7 @@ void Recordset::movePrevious()
     --m_pos;
     if (m_pos < -1)
         m_pos = -1;
-    loadCurrent();
+    loadAhead(-1);
 }
 
 Recordset::Bookmark Recordset::bookmark() const
@@ -225,6 +294,7 @@ Recordset::Bookmark Recordset::bookmark() const
 
 void Recordset::setBookmark(Bookmark b)
 {
+    dropAhead();
     requireNoEdit();
     if (m_snapshot) {
         if (b < 0 || b >= Bookmark(m_rows.size()))
@@ -261,6 +331,7 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
+    dropAhead();
     if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
         throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
     requireNoEdit();
@@ -299,6 +370,7 @@ void Recordset::setValue(const QString& field, const QVariant& v)
 
 void Recordset::update()
 {
+    dropAhead();
     if (m_editMode == EditMode::None)
         throw DbError(DbError::Kind::Query, QStringLiteral("Update AddNew vagy Edit nélkül."));
     QStringList cols;
@@ -361,6 +433,7 @@ void Recordset::cancelUpdate()
 
 void Recordset::deleteCurrent()
 {
+    dropAhead();
     if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
         throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
     requireNoEdit();

@@ -2,6 +2,7 @@
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace db {
+
+class Statement;
 
 struct SortKey {
     QString column;
@@ -149,6 +152,17 @@ private:
     QVariantList m_buffer;
     std::vector<bool> m_changed;
     Bookmark m_lastModified = 0;
+    mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key
+
+    // Read-ahead for walks: moving to the next or previous row reuses the
+    // values of a block of rows read together, for a short while only, so
+    // that a loop over the rows does not lock the file once per row while a
+    // row shown to the user is always read fresh.
+    void loadAhead(int step);
+    void dropAhead() { m_ahead.clear(); }
+    mutable std::unique_ptr<Statement> m_blockStatement;
+    QHash<Bookmark, QVariantList> m_ahead;
+    qint64 m_aheadAt = 0; // msecs since epoch of the block's read
 };
 
 } // namespace db

@@ -111,6 +111,12 @@ QVariant Statement::value(int i) const
     }
 }
 
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
 bool Statement::readOnly() const
 {
     return sqlite3_stmt_readonly(m_stmt) != 0;

@@ -26,6 +26,8 @@ public:
     QString columnName(int i) const;
     QVariant value(int i) const;
     bool readOnly() const;
+    // Ready for another run with new values (the old ones are cleared).
+    void reset();
 
 private:
     const Database& m_db;
