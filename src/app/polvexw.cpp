@@ -1,25 +1,31 @@
 // PolvexW: the stock register. The data folder is the current folder.
-#include "platform/db/DbError.h"
+#include "common/Alapbeallitasok.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/MagyarFeliratok.h"
 #include "shell/ProgramErtekek.h"
-#include "shell/TablaCsatolas.h"
+#include "shell/foablak/PolvexFormX.h"
 
 #include <QApplication>
 #include <QDir>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("PolvexW"));
+    forms::magyarFeliratok(app);
+    polvex::alapBeallitasok();
     auto& pe = polvex::ertekek();
     pe.ProgramMappa = QCoreApplication::applicationDirPath();
-    pe.MunkaKonyvtar = QDir::currentPath();
-    try {
-        polvex::TablakCsatolasa();
-    } catch (const db::DbError& e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+
+    auto& fo = forms::Ablakok::peldany<polvex::PolvexFormX>();
+    desktop::Services::prompts().setParentWindow(&fo);
+    if (!fo.inditas())
         return 1;
-    }
-    std::printf("PolvexW: az adatmappa kész: %s\n", qPrintable(QDir::toNativeSeparators(pe.MunkaKonyvtar)));
-    std::printf("A főablak még nem készült el; a program itt megáll.\n");
-    return 0;
+    auto& end = desktop::Services::programEnd();
+    if (end.requested())
+        return end.code();
+    const int code = app.exec();
+    forms::Ablakok::mindTorol();
+    return end.requested() ? end.code() : code;
 }

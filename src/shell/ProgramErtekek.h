@@ -16,6 +16,9 @@ struct ProgramErtekek {
     int MennyisegTizedes = 0;
     QString FakturonUtvonal;
 
+    // The operator's (own company's) name
+    QString SajatCegNev;
+
     // Product identity
     QString SzeriaSzam = QStringLiteral("31");
     QString ProgramAzonosito = QStringLiteral("PolvexW");

@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include "common/Alapbeallitasok.h"
 #include "platform/db/Database.h"
 #include "shell/ProgramErtekek.h"
 
@@ -23,6 +24,9 @@ DataFolder::DataFolder()
         throw std::runtime_error("the fresh databases are not built");
     for (const QString& f : files)
         QFile::copy(fresh.filePath(f), file(f));
+    // The installation settings lie beside the programs.
+    QFile::copy(QDir(freshFolder()).filePath(QStringLiteral("../polvexw.ini")), file(QStringLiteral("polvexw.ini")));
+    polvex::alapBeallitasok();
     m_previous = QDir::currentPath();
     QDir::setCurrent(path());
     auto& pe = polvex::ertekek();

@@ -52,6 +52,18 @@ public:
     bool printPages(const PaintPages& paint, QPageLayout::Orientation o, const QString& name) override;
 };
 
+// The end of the program, recorded instead of ending the test.
+class RecordingEnd : public desktop::ProgramEnd {
+public:
+    RecordingEnd() { desktop::Services::setProgramEnd(this); }
+    ~RecordingEnd() override { desktop::Services::setProgramEnd(nullptr); }
+    void end(int code) override
+    {
+        m_requested = true;
+        m_code = code;
+    }
+};
+
 // A browser that records the pages asked for; `starts` lists which programs start.
 class RecordingBrowser : public desktop::Browser {
 public:

@@ -1,0 +1,164 @@
+#include "platform/forms/Ablak.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace forms {
+
+namespace {
+void (*menubolHook)(int) = nullptr;
+}
+
+void Ablak::setMenubolNyitvaHook(void (*hook)(int))
+{
+    menubolHook = hook;
+}
+
+Ablak::Ablak(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+Ablak::~Ablak() = default;
+
+void Ablak::elokeszites()
+{
+    if (!m_letrehozva) {
+        m_letrehozva = true;
+        letrehozas();
+    }
+    m_bezarasKerve = false;
+    m_aktivalva = false;
+    m_betoltesAlatt = true;
+    betoltes();
+    m_betoltesAlatt = false;
+}
+
+void Ablak::megnyitas()
+{
+    elokeszites();
+    if (m_bezarasKerve)
+        return; // closed itself while loading
+    m_nyitva = true;
+    setModal(true);
+    exec();
+    m_nyitva = false;
+    emit bezarva();
+}
+
+void Ablak::megnyitasModeless(QWidget* owner)
+{
+    if (m_nyitva) {
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+    if (owner && parentWidget() != owner)
+        setParent(owner, windowFlags() | Qt::Window);
+    elokeszites();
+    if (m_bezarasKerve)
+        return;
+    m_nyitva = true;
+    setModal(false);
+    show();
+}
+
+void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
+{
+    if (menubolNyitva && menubolHook)
+        menubolHook(1);
+    if (ablak.parentWidget() != this)
+        ablak.setParent(this, ablak.windowFlags() | Qt::Dialog);
+    switch (minta) {
+    case Minta::Tilt: setEnabled(false); ablak.setEnabled(true); break;
+    case Minta::Elrejt: hide(); break;
+    case Minta::Sima: break;
+    }
+    ablak.megnyitas();
+    switch (minta) {
+    case Minta::Tilt: setEnabled(true); break;
+    case Minta::Elrejt: show(); break;
+    case Minta::Sima: break;
+    }
+    aktivalas();
+}
+
+void Ablak::bezaras()
+{
+    m_kilepesOr = 0;
+    if (m_betoltesAlatt || !m_nyitva) {
+        m_bezarasKerve = true;
+        return;
+    }
+    if (isModal()) {
+        done(QDialog::Rejected);
+    } else {
+        m_nyitva = false;
+        hide();
+        emit bezarva();
+    }
+}
+
+void Ablak::closeEvent(QCloseEvent* e)
+{
+    if (m_kilepesOr != 0) {
+        // The exit routine decides: it closes the window or keeps it open.
+        e->ignore();
+        kilepes();
+        return;
+    }
+    QDialog::closeEvent(e);
+    if (!isModal() && m_nyitva) {
+        m_nyitva = false;
+        emit bezarva();
+    }
+}
+
+void Ablak::reject()
+{
+    // Esc and the dialog's own closing go the way of the close box.
+    if (m_kilepesOr != 0) {
+        kilepes();
+        return;
+    }
+    QDialog::reject();
+}
+
+void Ablak::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Ablak::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_aktivalva) {
+        m_aktivalva = true;
+        aktivalas();
+        emit megnyitva();
+    }
+}
+
+std::unordered_map<std::type_index, std::unique_ptr<QWidget>>& Ablakok::tar()
+{
+    static std::unordered_map<std::type_index, std::unique_ptr<QWidget>> windows;
+    return windows;
+}
+
+void Ablakok::mindTorol()
+{
+    auto& t = tar();
+    // Children first: a window parented to another one is deleted with it.
+    for (auto& [type, w] : t)
+        if (w)
+            w->setParent(nullptr);
+    t.clear();
+}
+
+} // namespace forms

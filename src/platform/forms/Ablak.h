@@ -1,0 +1,104 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace forms {
+
+// How a window opens another one modally.
+enum class Minta {
+    Tilt,   // the opener is disabled while the window is open
+    Elrejt, // the opener is hidden while the window is open
+    Sima    // the opener stays as it is
+};
+
+// The base of every window: created once a run, loaded at every opening,
+// activated when shown and again whenever a window that it opened closes
+// (never after its own message boxes), and closed through its exit routine
+// while its close guard is armed.
+class Ablak : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Ablak(QWidget* parent = nullptr);
+    ~Ablak() override;
+
+    // Opens the window modally and returns when it has closed. The creation
+    // steps run at the first opening of the run, the load steps at every one.
+    void megnyitas();
+    // Shows the window beside its owner (not modal).
+    void megnyitasModeless(QWidget* owner);
+
+    // Opens another window modally in one of the three patterns; with
+    // `menubolNyitva` the program-wide mark of a window opened from the main
+    // menu is set first. The opener is activated again afterwards.
+    void ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva);
+
+    // The close guard: 0 disarms, anything else arms.
+    void SetQui(int flag) { m_kilepesOr = flag; }
+    int kilepesOr() const { return m_kilepesOr; }
+
+    // Unloads the window without its exit routine (the routine's last step).
+    // Called during the load steps, the window does not show at all.
+    void bezaras();
+    bool nyitva() const { return m_nyitva; }
+
+    // Runs the activation steps again (after a window opened from here closed).
+    void aktivalasUjra() { aktivalas(); }
+
+    // Set by the program-wide hook that records where `MenubolNyitva` lives.
+    static void setMenubolNyitvaHook(void (*hook)(int));
+
+signals:
+    void megnyitva(); // shown: the activation has run
+    void bezarva();   // unloaded
+
+protected:
+    virtual void letrehozas() {}  // once a run
+    virtual void betoltes() {}    // at every opening, before showing
+    virtual void aktivalas() {}   // when shown and after each window opened from here closes
+    // The exit routine: the window's own steps, then kilepesLezaras().
+    // The close box runs it while the close guard is armed.
+    virtual void kilepes() { bezaras(); }
+
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void reject() override;                   // goes the way of the close box
+    void keyPressEvent(QKeyEvent* e) override; // Esc does not close a window
+
+private:
+    void elokeszites();
+
+    int m_kilepesOr = 0;
+    bool m_letrehozva = false;
+    bool m_nyitva = false;
+    bool m_bezarasKerve = false;
+    bool m_betoltesAlatt = false;
+    bool m_aktivalva = false;
+};
+
+// The window objects of the run: each is created the first time anything
+// refers to it and kept until the end (or until the tests clear them).
+class Ablakok {
+public:
+    template <typename T>
+    static T& peldany()
+    {
+        auto& slot = tar()[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+    template <typename T>
+    static bool letezik()
+    {
+        return tar().count(std::type_index(typeid(T))) > 0;
+    }
+    static void mindTorol();
+
+private:
+    static std::unordered_map<std::type_index, std::unique_ptr<QWidget>>& tar();
+};
+
+} // namespace forms

@@ -1,0 +1,250 @@
+#include "platform/forms/DataControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace forms {
+
+Megjelenites& Megjelenites::aktualis()
+{
+    static Megjelenites m{
+        [](const QVariant& v) { return v.isValid() ? v.toString() : QString(); },
+        [](const QString& text, db::ColumnKind kind) -> QVariant {
+            if (kind == db::ColumnKind::Text || kind == db::ColumnKind::Other)
+                return text;
+            return text.trimmed().isEmpty() ? QVariant() : QVariant(text);
+        }};
+    return m;
+}
+
+DataControl::DataControl(const QString& name, QObject* parent) : QObject(parent)
+{
+    setObjectName(name);
+}
+
+DataControl::~DataControl() = default;
+
+void DataControl::open(std::shared_ptr<db::Database> db, const db::Source& source)
+{
+    open(std::make_unique<db::Recordset>(std::move(db), source));
+}
+
+void DataControl::open(std::unique_ptr<db::Recordset> rs)
+{
+    m_rs = std::move(rs);
+    emit reread();
+    showCurrent();
+    emit repositioned();
+}
+
+void DataControl::close()
+{
+    if (!m_rs)
+        return;
+    storePending();
+    m_rs.reset();
+    for (Kotes& k : m_kotesek)
+        k.dirty = false;
+}
+
+db::Recordset& DataControl::rs() const
+{
+    if (!m_rs)
+        throw db::DbError(db::DbError::Kind::Query, QStringLiteral("%1: nincs megnyitva").arg(objectName()));
+    return *m_rs;
+}
+
+void DataControl::bind(QWidget* control, const QString& field)
+{
+    m_kotesek.append({control, field, false});
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        connect(e, &QLineEdit::textChanged, this, [this, e] { markDirty(e); });
+    else if (auto* c = qobject_cast<QCheckBox*>(control))
+        connect(c, &QCheckBox::stateChanged, this, [this, c] { markDirty(c); });
+    else if (auto* d = qobject_cast<QDateTimeEdit*>(control))
+        connect(d, &QDateTimeEdit::dateTimeChanged, this, [this, d] { markDirty(d); });
+    else if (auto* b = qobject_cast<QComboBox*>(control))
+        connect(b, &QComboBox::currentTextChanged, this, [this, b] { markDirty(b); });
+    else if (auto* t = qobject_cast<QTextEdit*>(control))
+        connect(t, &QTextEdit::textChanged, this, [this, t] { markDirty(t); });
+    if (m_rs)
+        showCurrent();
+}
+
+QString DataControl::fieldOf(const QWidget* control) const
+{
+    for (const Kotes& k : m_kotesek)
+        if (k.control == control)
+            return k.field;
+    return {};
+}
+
+void DataControl::markDirty(QWidget* w)
+{
+    if (m_filling)
+        return;
+    for (Kotes& k : m_kotesek)
+        if (k.control == w)
+            k.dirty = true;
+}
+
+bool DataControl::hasPendingEdits() const
+{
+    for (const Kotes& k : m_kotesek)
+        if (k.dirty && k.control)
+            return true;
+    return false;
+}
+
+void DataControl::setControl(Kotes& k, const QVariant& v)
+{
+    QWidget* w = k.control;
+    if (!w)
+        return;
+    const QString text = Megjelenites::aktualis().szoveg(v);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* c = qobject_cast<QCheckBox*>(w))
+        c->setChecked(v.isValid() && v.toDouble() != 0.0);
+    else if (auto* de = qobject_cast<QDateTimeEdit*>(w)) {
+        if (v.typeId() == QMetaType::QDateTime)
+            de->setDateTime(v.toDateTime());
+        else if (v.typeId() == QMetaType::QDate)
+            de->setDate(v.toDate());
+    } else if (auto* b = qobject_cast<QComboBox*>(w))
+        b->setCurrentText(text);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setPlainText(text);
+}
+
+QVariant DataControl::controlValue(const Kotes& k) const
+{
+    QWidget* w = k.control;
+    const int f = m_rs->fieldIndex(k.field);
+    const db::ColumnKind kind = f >= 0 ? m_rs->fieldKind(f) : db::ColumnKind::Other;
+    auto fromText = [&](const QString& t) { return Megjelenites::aktualis().ertek(t, kind); };
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return fromText(e->text());
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return qlonglong(c->isChecked() ? -1 : 0);
+    if (auto* de = qobject_cast<QDateTimeEdit*>(w))
+        return kind == db::ColumnKind::DateTime ? QVariant(de->dateTime()) : QVariant(de->date());
+    if (auto* b = qobject_cast<QComboBox*>(w))
+        return fromText(b->currentText());
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return fromText(t->toPlainText());
+    return QVariant();
+}
+
+void DataControl::showCurrent()
+{
+    if (!m_rs)
+        return;
+    m_filling = true;
+    for (Kotes& k : m_kotesek) {
+        QVariant v;
+        if (m_rs->hasCurrentRow()) {
+            const int f = m_rs->fieldIndex(k.field);
+            if (f >= 0)
+                v = m_rs->value(f);
+        }
+        setControl(k, v);
+        k.dirty = false;
+    }
+    m_filling = false;
+}
+
+bool DataControl::storePending()
+{
+    if (!m_rs || !hasPendingEdits())
+        return true;
+    if (!m_rs->hasCurrentRow()) {
+        // Nothing to store them in.
+        for (Kotes& k : m_kotesek)
+            k.dirty = false;
+        return true;
+    }
+    try {
+        m_rs->edit();
+        for (const Kotes& k : m_kotesek)
+            if (k.dirty && k.control)
+                m_rs->setValue(k.field, controlValue(k));
+        m_rs->update();
+    } catch (const db::DbError& e) {
+        if (m_rs->editMode() != db::Recordset::EditMode::None)
+            m_rs->cancelUpdate();
+        emit storeFailed(e);
+        return false;
+    }
+    for (Kotes& k : m_kotesek)
+        k.dirty = false;
+    return true;
+}
+
+void DataControl::discardPending()
+{
+    showCurrent();
+}
+
+bool DataControl::guarded(const std::function<void()>& move)
+{
+    if (!m_rs || !storePending())
+        return false;
+    try {
+        move();
+    } catch (const db::DbError& e) {
+        emit storeFailed(e);
+        showCurrent();
+        return false;
+    }
+    showCurrent();
+    emit repositioned();
+    return true;
+}
+
+bool DataControl::moveFirst() { return guarded([this] { m_rs->moveFirst(); }); }
+bool DataControl::moveLast() { return guarded([this] { m_rs->moveLast(); }); }
+bool DataControl::moveNext()
+{
+    return guarded([this] {
+        if (!m_rs->eof())
+            m_rs->moveNext();
+    });
+}
+bool DataControl::movePrevious()
+{
+    return guarded([this] {
+        if (!m_rs->bof())
+            m_rs->movePrevious();
+    });
+}
+bool DataControl::moveTo(int position) { return guarded([this, position] { m_rs->setAbsolutePosition(position); }); }
+bool DataControl::moveToBookmark(db::Recordset::Bookmark b) { return guarded([this, b] { m_rs->setBookmark(b); }); }
+
+bool DataControl::refresh()
+{
+    const bool ok = guarded([this] { m_rs->requery(); });
+    if (ok)
+        emit reread();
+    return ok;
+}
+
+void DataControl::setSource(const db::Source& source)
+{
+    if (!m_rs)
+        return;
+    storePending();
+    m_rs->setSource(source);
+    emit reread();
+    showCurrent();
+    emit repositioned();
+}
+
+} // namespace forms

@@ -1,0 +1,52 @@
+#include "platform/forms/NavigacioSav.h"
+#include "platform/forms/DataControl.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace forms {
+
+NavigacioSav::NavigacioSav(QWidget* parent) : QWidget(parent), m_caption(new QLabel(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto button = [this, layout](const char* name, const QString& text, const QString& tip, auto action) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        connect(b, &QToolButton::clicked, this, [this, action] {
+            if (m_control && m_control->isOpen())
+                action(*m_control);
+        });
+        layout->addWidget(b);
+    };
+    button("elso", QStringLiteral("|◀"), QStringLiteral("Első"), [](DataControl& c) { c.moveFirst(); });
+    button("elozo", QStringLiteral("◀"), QStringLiteral("Előző"), [](DataControl& c) { c.movePrevious(); });
+    m_caption->setObjectName(QStringLiteral("felirat"));
+    m_caption->setAlignment(Qt::AlignCenter);
+    m_caption->setFrameShape(QFrame::StyledPanel);
+    layout->addWidget(m_caption, 1);
+    button("kovetkezo", QStringLiteral("▶"), QStringLiteral("Következő"), [](DataControl& c) { c.moveNext(); });
+    button("utolso", QStringLiteral("▶|"), QStringLiteral("Utolsó"), [](DataControl& c) { c.moveLast(); });
+}
+
+void NavigacioSav::setControl(DataControl* control)
+{
+    m_control = control;
+}
+
+void NavigacioSav::setCaption(const QString& caption)
+{
+    m_caption->setText(caption);
+}
+
+QString NavigacioSav::caption() const
+{
+    return m_caption->text();
+}
+
+} // namespace forms

@@ -1,0 +1,58 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+class QTableView;
+
+namespace forms {
+
+class DataControl;
+
+// A grid over a data control's recordset for QTableView: rows are read when
+// the view asks for them; the current row follows the view and the view
+// follows the current row; header clicks go to the window, the view's own
+// sorting stays off.
+class RecordsetModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit RecordsetModel(DataControl* control, QObject* parent = nullptr);
+
+    // The columns shown, by field name; empty: every field in order.
+    void setColumns(const QStringList& fields, const QStringList& headers = {});
+    QString fieldOfColumn(int column) const;
+    void setEditable(bool editable) { m_editable = editable; }
+
+    // Connects a view: selection, current row and header clicks.
+    void attach(QTableView* view);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Reads everything again (after requery, add or delete).
+    void reload();
+
+signals:
+    void headerClicked(int column, const QString& field);
+
+private:
+    QVariantList row(int r) const;
+    int fieldIndex(int column) const;
+    void followCurrent();
+
+    DataControl* m_control;
+    QStringList m_fields;
+    QStringList m_headers;
+    bool m_editable = false;
+    QPointer<QTableView> m_view;
+    mutable QHash<int, QVariantList> m_cache;
+    bool m_syncing = false;
+};
+
+} // namespace forms

@@ -1,0 +1,27 @@
+#include "shell/TelepitesiBeallitasok.h"
+
+#include "platform/desktop/FileNames.h"
+
+#include <QSettings>
+
+namespace polvex {
+
+TelepitesiBeallitasok TelepitesiBeallitasok::beolvas(const QString& programMappa)
+{
+    TelepitesiBeallitasok b;
+    const QString path = desktop::findFileNoCase(programMappa, fajlNev());
+    if (path.isEmpty())
+        return b;
+    QSettings s(path, QSettings::IniFormat);
+    b.szervizNev = s.value(QStringLiteral("Szerviz/Nev")).toString();
+    b.szervizJelszo = s.value(QStringLiteral("Szerviz/Jelszo")).toString();
+    b.szervizJogszint = s.value(QStringLiteral("Szerviz/Jogszint"), QStringLiteral("0")).toString();
+    b.alapFelhasznalo = s.value(QStringLiteral("Telepites/AlapFelhasznalo")).toString();
+    b.gyartoWeblap1 = s.value(QStringLiteral("Gyarto/Weblap1")).toString();
+    b.gyartoWeblap2 = s.value(QStringLiteral("Gyarto/Weblap2")).toString();
+    b.gyartoElerhetoseg = s.value(QStringLiteral("Gyarto/Elerhetoseg")).toString();
+    b.vamtarifaOldal = s.value(QStringLiteral("Vamtarifa/Oldal")).toString();
+    return b;
+}
+
+} // namespace polvex

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace polvex {
+
+// The installation's settings, in polvexw.ini in the program folder: the
+// service account (its password only in the stored, hashed form), the word of
+// the default user, the maker's pages and contact text, the tariff pages.
+struct TelepitesiBeallitasok {
+    QString szervizNev;
+    QString szervizJelszo;   // stored form
+    QString szervizJogszint = QStringLiteral("0");
+    QString alapFelhasznalo; // name and password of the default user
+    QString gyartoWeblap1;
+    QString gyartoWeblap2;
+    QString gyartoElerhetoseg;
+    QString vamtarifaOldal;
+
+    static QString fajlNev() { return QStringLiteral("polvexw.ini"); }
+    // Read from the program folder; a missing file gives empty settings (no
+    // service account, no default user).
+    static TelepitesiBeallitasok beolvas(const QString& programMappa);
+};
+
+} // namespace polvex

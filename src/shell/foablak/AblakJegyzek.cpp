@@ -1,0 +1,27 @@
+#include "shell/foablak/AblakJegyzek.h"
+
+#include "platform/forms/Ablak.h"
+
+#include <QHash>
+#include <functional>
+
+namespace polvex {
+
+namespace {
+using Gyar = std::function<forms::Ablak&()>;
+
+// Each subsystem adds its windows here.
+const QHash<QString, Gyar>& jegyzek()
+{
+    static const QHash<QString, Gyar> windows{};
+    return windows;
+}
+} // namespace
+
+forms::Ablak* ablakNevSzerint(const QString& nev)
+{
+    const auto it = jegyzek().constFind(nev);
+    return it == jegyzek().constEnd() ? nullptr : &it.value()();
+}
+
+} // namespace polvex

@@ -1,0 +1,650 @@
+#include "shell/foablak/PolvexFormX.h"
+#include "ui_PolvexFormX.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/desktop/FileNames.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/VbEgysegek.h"
+#include "shell/Jelszo.h"
+#include "shell/MezoSegedek.h"
+#include "shell/Naplo.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/TablaCsatolas.h"
+#include "shell/foablak/AblakJegyzek.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStyle>
+#include <cmath>
+
+namespace polvex {
+
+using desktop::Prompts;
+using desktop::Services;
+using forms::Minta;
+
+namespace {
+
+// The menus, in order; `zarva` menus wait for the login.
+struct MenuDef {
+    const char* nev;
+    const char* felirat;
+    bool zarva;
+};
+const MenuDef kMenuk[] = {
+    {"ZirTorzs", "&Törzsadatok", true},
+    {"MegrendeleseK", "&Megrendelések", true},
+    {"ZirRaktar", "&Raktár", true},
+    {"AdatExpImp", "&Adat export-import", true},
+    {"BizonylatoK", "B&izonylatok", true},
+    {"ZirLekerdez", "&Lekérdezés", true},
+    {"ZirKalk", "&Kalkulátor", true},
+    {"Szervize", "S&zerviz", true},
+    {"Beallitasok", "&Beállítások", false},
+    {"Segedlet", "&Segédlet", false},
+    {"Regisztracio", "R&egisztráció", true},
+};
+
+enum class Parancs { Ablak, Kiadas, Import, Vamtarifa, Leltar, Almenu, Elvalaszto };
+
+// The menu items: the menu (or submenu) they stand in, what they open and how.
+struct TetelDef {
+    const char* menu;
+    const char* nev;
+    const char* felirat;
+    Parancs parancs;
+    const char* ablak;
+    Minta minta;
+    bool menubol;
+};
+const TetelDef kTetelek[] = {
+    {"ZirTorzs", "KCikkt", "Cikktörzs (készlet)", Parancs::Ablak, "cikkszamform", Minta::Tilt, false},
+    {"ZirTorzs", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirTorzs", "ZirBeszallito", "Beszállítók (eladók)", Parancs::Ablak, "BeraktarozokFormX", Minta::Tilt, true},
+    {"ZirTorzs", "ZirCimzett", "Címzettek (vevők)", Parancs::Ablak, "CimzettForm", Minta::Tilt, true},
+    {"ZirTorzs", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirTorzs", "KVTSZ", "Vámtarifaszám", Parancs::Almenu, "", Minta::Sima, false},
+    {"KVTSZ", "VTSZSajat", "Saját törzs", Parancs::Ablak, "VamtarifaszamFormX", Minta::Tilt, true},
+    {"KVTSZ", "KTARIC", "TARIC", Parancs::Vamtarifa, "", Minta::Sima, false},
+    {"ZirTorzs", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirTorzs", "ZirArfolyam", "Árfolyam", Parancs::Ablak, "ValutaArfolyamForm", Minta::Tilt, true},
+    {"MegrendeleseK", "BeRendel", "Rendelés raktárba", Parancs::Ablak, "MegrendelesBEFormX", Minta::Elrejt, false},
+    {"MegrendeleseK", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"MegrendeleseK", "KiRendel", "Rendelés raktárból", Parancs::Ablak, "MegrendelesKIFormX", Minta::Elrejt, true},
+    {"ZirRaktar", "ZirBe", "Bevétel", Parancs::Ablak, "UjZirFormX", Minta::Tilt, true},
+    {"ZirRaktar", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirRaktar", "ZirKiadas", "Kiadás", Parancs::Kiadas, "", Minta::Tilt, true},
+    {"ZirRaktar", "GyartasM", "Gyártás (munkalap)", Parancs::Ablak, "GyartasFormX", Minta::Sima, true},
+    {"AdatExpImp", "AdatKiUSB", "Adat átadása (adatexport)", Parancs::Ablak, "KivetelAtadasFormX", Minta::Elrejt, false},
+    {"AdatExpImp", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"AdatExpImp", "AdatImp", "Adat beolvasása (adat import)", Parancs::Import, "KivetelBeadasFormX", Minta::Elrejt, false},
+    {"BizonylatoK", "BevteliBiz", "Bevételi bizonylatok", Parancs::Ablak, "BevetbizonylatFormX", Minta::Elrejt, false},
+    {"BizonylatoK", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"BizonylatoK", "KiadBizonylatoK", "Kiadási bizonylatok", Parancs::Ablak, "KivetbizonylatFormX", Minta::Elrejt, true},
+    {"ZirLekerdez", "ZirKeszlet", "Készlet", Parancs::Ablak, "CiksszamListaFormX", Minta::Tilt, true},
+    {"ZirLekerdez", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirLekerdez", "UgyfelOssz", "Ügyfél összesítő (vevő)", Parancs::Ablak, "CimzettOsszesitoForm", Minta::Tilt, true},
+    {"ZirLekerdez", "BeszKesz", "Beszállítóktól készlet (eladó)", Parancs::Ablak, "ArutulajOsszesitoForm", Minta::Elrejt, false},
+    {"ZirLekerdez", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"ZirLekerdez", "Leltar", "Leltár", Parancs::Leltar, "frmLeltar", Minta::Sima, true},
+    {"ZirKalk", "ZirValValt", "Valutaváltó", Parancs::Ablak, "ValutavaltoFormX", Minta::Tilt, true},
+    {"Szervize", "Felhasznalok", "Felhasználók", Parancs::Ablak, "menuUjFelhasznaloForm", Minta::Sima, false},
+    {"Szervize", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"Szervize", "Szerviz", "Táblák szervize", Parancs::Ablak, "SzervizFormX", Minta::Elrejt, true},
+    {"Szervize", "", "", Parancs::Elvalaszto, "", Minta::Sima, false},
+    {"Szervize", "NaplozaSs", "Napló", Parancs::Ablak, "NaploFormX", Minta::Sima, true},
+    {"Beallitasok", "Utvonalak", "Útvonalak", Parancs::Ablak, "SzamlaParameterFormX", Minta::Elrejt, true},
+    {"Segedlet", "FelKezik", "Felhasználói kézikönyv", Parancs::Ablak, "PolvexWFelhasznaloiKezikonyvForm", Minta::Elrejt, false},
+    {"Regisztracio", "Uzemelteto", "Felhasználó adatai", Parancs::Ablak, "UzemeltetokForm", Minta::Elrejt, true},
+};
+
+// The toolbar: each button runs a menu item; `zarva` buttons wait for the login.
+struct GombDef {
+    const char* gomb;
+    const char* menupont;
+    bool zarva;
+    QStyle::StandardPixmap kep;
+};
+const GombDef kGombok[] = {
+    {"Command2", "KCikkt", true, QStyle::SP_FileDialogDetailedView},
+    {"Command3", "ZirBe", true, QStyle::SP_ArrowDown},
+    {"Command4", "ZirKiadas", true, QStyle::SP_ArrowUp},
+    {"Command9", "GyartasM", true, QStyle::SP_BrowserReload},
+    {"Command5", "ZirKeszlet", true, QStyle::SP_FileDialogContentsView},
+    {"Command6", "FelKezik", false, QStyle::SP_DialogHelpButton},
+    {"Command7", "Kilepes", false, QStyle::SP_DialogCloseButton},
+};
+
+const TetelDef* tetel(const QString& nev)
+{
+    for (const TetelDef& t : kTetelek)
+        if (nev == QLatin1String(t.nev))
+            return &t;
+    return nullptr;
+}
+
+// A number turned into a 16-bit integer: the nearest, a half to the even one.
+int egeszre(double v)
+{
+    const double r = std::nearbyint(v);
+    return int(std::clamp(r, -32768.0, 32767.0));
+}
+
+const QString kFigyelem = QStringLiteral("FIGYELEM!");
+
+} // namespace
+
+PolvexFormX::PolvexFormX(QWidget* parent)
+    : forms::Ablak(parent), ui(std::make_unique<Ui::PolvexFormX>()),
+      ParameterData(new forms::DataControl(QStringLiteral("ParameterData"), this)),
+      Regiszt(new forms::DataControl(QStringLiteral("Regiszt"), this)),
+      RegisztData(new forms::DataControl(QStringLiteral("RegisztData"), this)),
+      BettorzsData(new forms::DataControl(QStringLiteral("BettorzsData"), this))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    menukFelepitese();
+    for (const GombDef& g : kGombok) {
+        auto* b = findChild<QToolButton*>(QString::fromLatin1(g.gomb));
+        b->setIcon(style()->standardIcon(g.kep));
+        b->setIconSize(QSize(32, 32));
+        const QString pont = QString::fromLatin1(g.menupont);
+        connect(b, &QToolButton::clicked, this, [this, pont] { menuParancs(pont); });
+    }
+    connect(ui->Command1, &QPushButton::clicked, this, &PolvexFormX::Bejelentkezes);
+    const QString zold = QStringLiteral("background-color: %1;").arg(forms::vbSzin(0x00C0FFC0).name());
+    ui->Combo1->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(zold));
+    ui->Text1->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(zold));
+    ui->Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
+    // A picked name opens the password box.
+    connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
+        belepesVezerlokMutatasa(true);
+        ui->Text1->setFocus();
+    });
+    ui->Combo1->installEventFilter(this);
+    ui->Text1->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Image1), static_cast<QWidget*>(ui->Image2),
+                       static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Picture2)})
+        w->installEventFilter(this);
+}
+
+PolvexFormX::~PolvexFormX() = default;
+
+void PolvexFormX::menukFelepitese()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuSor"));
+    layout()->setMenuBar(m_menuBar);
+    QHash<QString, QMenu*> menuk;
+    for (const MenuDef& m : kMenuk) {
+        QMenu* menu = m_menuBar->addMenu(QString::fromUtf8(m.felirat));
+        menu->setObjectName(QString::fromLatin1(m.nev));
+        menu->menuAction()->setObjectName(QString::fromLatin1(m.nev));
+        menuk.insert(QString::fromLatin1(m.nev), menu);
+    }
+    for (const TetelDef& t : kTetelek) {
+        QMenu* hova = menuk.value(QString::fromLatin1(t.menu));
+        switch (t.parancs) {
+        case Parancs::Elvalaszto: hova->addSeparator(); break;
+        case Parancs::Almenu: {
+            QMenu* al = hova->addMenu(QString::fromUtf8(t.felirat));
+            al->setObjectName(QString::fromLatin1(t.nev));
+            al->menuAction()->setObjectName(QString::fromLatin1(t.nev));
+            menuk.insert(QString::fromLatin1(t.nev), al);
+            break;
+        }
+        default: {
+            QAction* a = hova->addAction(QString::fromUtf8(t.felirat));
+            a->setObjectName(QString::fromLatin1(t.nev));
+            const QString nev = QString::fromLatin1(t.nev);
+            connect(a, &QAction::triggered, this, [this, nev] { menuParancs(nev); });
+        }
+        }
+    }
+    // "&Kilépés" is a menu of its own that runs the exit at once.
+    QAction* kilep = m_menuBar->addAction(QStringLiteral("&Kilépés"));
+    kilep->setObjectName(QStringLiteral("Kilepes"));
+    connect(kilep, &QAction::triggered, this, &PolvexFormX::ProgramKilepes);
+}
+
+QAction* PolvexFormX::menuPont(const QString& nev) const
+{
+    return m_menuBar->findChild<QAction*>(nev) ? m_menuBar->findChild<QAction*>(nev) : findChild<QAction*>(nev);
+}
+
+QMenu* PolvexFormX::menu(const QString& nev) const
+{
+    return findChild<QMenu*>(nev);
+}
+
+void PolvexFormX::menukTiltasa()
+{
+    for (const MenuDef& m : kMenuk)
+        if (m.zarva)
+            menu(QString::fromLatin1(m.nev))->menuAction()->setEnabled(false);
+    for (const GombDef& g : kGombok)
+        if (g.zarva)
+            findChild<QToolButton*>(QString::fromLatin1(g.gomb))->setEnabled(false);
+}
+
+void PolvexFormX::MenukEngedelyezese()
+{
+    for (const MenuDef& m : kMenuk)
+        menu(QString::fromLatin1(m.nev))->menuAction()->setEnabled(true);
+    for (const GombDef& g : kGombok)
+        findChild<QToolButton*>(QString::fromLatin1(g.gomb))->setEnabled(true);
+    ui->Label2->hide();
+    ui->Combo1->hide();
+    ui->Text1->hide();
+}
+
+bool PolvexFormX::inditas()
+{
+    SetQui(1);
+    auto& pe = ertekek();
+    if (pe.ProgramMappa.isEmpty())
+        pe.ProgramMappa = QCoreApplication::applicationDirPath();
+    try {
+        megnyitasModeless(nullptr);
+    } catch (const db::DbError& e) {
+        Services::prompts().beep();
+        Services::prompts().message(e.message(), QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void PolvexFormX::letrehozas()
+{
+    m_beallitasok = TelepitesiBeallitasok::beolvas(ertekek().ProgramMappa);
+    TablakCsatolasa();
+}
+
+void PolvexFormX::betoltes()
+{
+    auto& pe = ertekek();
+    ui->Label13->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    pe.ProgramAzonosito = QStringLiteral("PolvexW");
+    pe.SzeriaSzam = ui->Label5->text();
+    menukTiltasa();
+    adatkapcsolatokMegnyitasa();
+}
+
+void PolvexFormX::adatkapcsolatokMegnyitasa()
+{
+    // Each connection opens on its own; a file that cannot be opened leaves
+    // its connection closed and the start goes on.
+    auto nyit = [](forms::DataControl* dc, const QString& file, const QString& table) -> std::shared_ptr<db::Database> {
+        try {
+            auto db = db::Database::open(file);
+            dc->open(db, db::Source{table, {}, {}, {}});
+            return db;
+        } catch (const db::DbError&) {
+            return nullptr;
+        }
+    };
+    nyit(ParameterData, QStringLiteral("parameter.mdb"), QStringLiteral("EmblemaPath"));
+    m_regiszt = nyit(RegisztData, QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás"));
+    nyit(Regiszt, QStringLiteral("regiszt.mdb"), QStringLiteral("Users"));
+    nyit(BettorzsData, QStringLiteral("polvex.qxb"), QStringLiteral("Bettorzs"));
+    BettorzsData->bind(ui->Label22, QStringLiteral("UzNev"));
+}
+
+void PolvexFormX::aktivalas()
+{
+    auto& pe = ertekek();
+    pe.MunkaKonyvtar = ui->Label13->text();
+    pe.ModulJogszint = QStringLiteral("0");
+    InditasiBeallitasok();
+    ui->FelhasznaloLabel->setText(QStringLiteral("Felhasználó, aláíró: ") + pe.FelhasznaloNev);
+    naplo(QStringLiteral("Belépés programba"));
+
+    ui->Combo1->clear();
+    if (Regiszt->isOpen()) {
+        try {
+            db::Recordset& rs = Regiszt->rs();
+            rs.requery();
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                ui->Combo1->addItem(NullbolSzoveg(rs, QStringLiteral("Felhasználó")));
+            rs.moveFirst();
+        } catch (const db::DbError&) {
+        }
+    }
+    ui->Combo1->setCurrentIndex(-1);
+    ui->Combo1->setEditText(QString());
+
+    pe.SajatCegNev.clear();
+    if (BettorzsData->isOpen()) {
+        try {
+            BettorzsData->rs().requery();
+            BettorzsData->showCurrent();
+            pe.SajatCegNev = NullbolSzoveg(BettorzsData->rs(), QStringLiteral("UzNev"));
+        } catch (const db::DbError&) {
+        }
+    }
+    if (ui->Combo1->isVisibleTo(this) && ui->Combo1->isEnabled())
+        ui->Combo1->setFocus();
+    else
+        Services::prompts().beep();
+    Services::prompts().setBusy(false);
+}
+
+void PolvexFormX::InditasiBeallitasok()
+{
+    auto& pe = ertekek();
+    pe.FakturonUtvonal.clear();
+    pe.EgysegarTizedes = 0;
+    pe.MennyisegTizedes = 0;
+    if (!ParameterData->isOpen())
+        return;
+    try {
+        db::Recordset& rs = ParameterData->rs();
+        rs.requery();
+        if (rs.recordCount() == 0)
+            return;
+        rs.moveLast();
+        pe.FakturonUtvonal = NullbolSzoveg(rs, QStringLiteral("Fakturon2Path"));
+        pe.EgysegarTizedes = egeszre(NullbolSzam(rs, QStringLiteral("EgységárTizedes")));
+        pe.MennyisegTizedes = egeszre(NullbolSzam(rs, QStringLiteral("MennyiségTizedes")));
+    } catch (const db::DbError&) {
+    }
+}
+
+void PolvexFormX::naplo(const QString& akcio)
+{
+    m_akcio = akcio;
+    NaploBejegyzes(m_regiszt.get(), naplo::Fo, m_akcio);
+}
+
+void PolvexFormX::belepesVezerlokMutatasa(bool lathato)
+{
+    ui->Frame1->setVisible(lathato);
+    ui->Text1->setVisible(lathato);
+}
+
+void PolvexFormX::Bejelentkezes()
+{
+    auto& prompts = Services::prompts();
+    auto& pe = ertekek();
+    ui->Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(forms::vbSzin(0x0000FF00).name()));
+    prompts.setBusy(true);
+    belepesVezerlokMutatasa(true);
+
+    const QString nev = ui->Combo1->currentText();
+    const QString jelszo = ui->Text1->text();
+    ui->Text1->clear(); // the typed password is kept no longer than its check
+
+    bool sikeres = false;
+    QString jogszint;
+    if (!m_beallitasok.szervizNev.isEmpty() && nev == m_beallitasok.szervizNev
+        && hasheltJelszo(m_beallitasok.szervizJelszo)
+        && JelszoEllenorzes(jelszo, m_beallitasok.szervizJelszo).egyezik) {
+        sikeres = true;
+        jogszint = m_beallitasok.szervizJogszint;
+    } else {
+        bool olvashato = Regiszt->isOpen();
+        int sorok = 0;
+        if (olvashato) {
+            try {
+                Regiszt->rs().requery();
+                sorok = Regiszt->rs().recordCount();
+            } catch (const db::DbError&) {
+                olvashato = false;
+            }
+        }
+        if (!olvashato) {
+            prompts.setBusy(false);
+            prompts.beep();
+            prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) nem található!"),
+                            QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
+            ProgramKilepes();
+            return;
+        }
+        if (sorok == 0) {
+            prompts.setBusy(false);
+            prompts.beep();
+            prompts.message(QStringLiteral("Indítsa újra a programot!"), QStringLiteral("Felhasználó inicializálása sikertelen!"),
+                            Prompts::Icon::Critical);
+            // Each step is tried in turn; the program ends in any case.
+            const QString szo = m_beallitasok.alapFelhasznalo;
+            if (!szo.isEmpty()) {
+                try {
+                    db::Recordset& rs = Regiszt->rs();
+                    rs.addNew();
+                    rs.setValue(QStringLiteral("Felhasználó"), szo);
+                    rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
+                    rs.setValue(QStringLiteral("JogosultságiSzint"), QStringLiteral("1"));
+                    rs.setValue(QStringLiteral("Eredet"), QStringLiteral("automatikus"));
+                    rs.setValue(QStringLiteral("Dátum"), Services::clock().today());
+                    rs.update();
+                } catch (const db::DbError&) {
+                    if (Regiszt->rs().editMode() != db::Recordset::EditMode::None)
+                        Regiszt->rs().cancelUpdate();
+                }
+            }
+            NaploBejegyzes(m_regiszt.get(), naplo::Fo, m_akcio);
+            ProgramKilepes();
+            return;
+        }
+        db::Recordset& rs = Regiszt->rs();
+        for (rs.moveFirst(); !rs.eof() && !sikeres; rs.moveNext()) {
+            try {
+                const QVariant sorNev = rs.value(QStringLiteral("Felhasználó"));
+                if (!sorNev.isValid() || sorNev.toString() != nev)
+                    continue;
+                const JelszoEredmeny e = JelszoEllenorzes(jelszo, rs.value(QStringLiteral("Jelszó")));
+                if (!e.egyezik)
+                    continue;
+                sikeres = true;
+                const SzamErtek szint = NullbolSzam(rs, QStringLiteral("JogosultságiSzint"));
+                const QVariant nyers = rs.value(QStringLiteral("JogosultságiSzint"));
+                const bool ures = !nyers.isValid() || szint.ures();
+                const double sz = szint.szam();
+                jogszint = (!ures && sz >= 0 && sz <= 3 && sz == std::floor(sz)) ? QString::number(int(sz)) : QStringLiteral("3");
+                if (e.ujraTarolando) {
+                    try {
+                        rs.edit();
+                        rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
+                        rs.update();
+                    } catch (const db::DbError&) {
+                        if (rs.editMode() != db::Recordset::EditMode::None)
+                            rs.cancelUpdate();
+                    }
+                }
+                break;
+            } catch (const db::DbError&) {
+                // A row that cannot be read does not match.
+            }
+        }
+    }
+
+    if (sikeres) {
+        pe.FelhasznaloNev = nev;
+        pe.FelhasznaloJogszint = jogszint;
+        pe.FelhasznaloJogszint = QString::number(pe.jogszint());
+        ui->FelhasznaloLabel->setText(QStringLiteral("Felhasználó, aláíró: ") + pe.FelhasznaloNev);
+        ui->Combo1->hide();
+        ui->Text1->hide();
+        ui->Frame1->hide();
+        ui->Command1->hide();
+        ui->Image5->hide();
+        ui->Label2->hide();
+        MenukEngedelyezese();
+        ui->Command1->setDefault(false);
+        ui->Command7->setFocus();
+        prompts.setBusy(false);
+        return;
+    }
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Hibás felhasználói név és/vagy jelszó!"),
+                    QStringLiteral("FIGYELEM! A felhasználó azonosítása sikertelen!"), Prompts::Icon::Critical);
+    ui->FelhasznaloLabel->setText(QStringLiteral("Érvénytelen felhasználó és/vagy jelszó!"));
+    ui->Combo1->show();
+    belepesVezerlokMutatasa(true);
+    ui->Text1->setFocus();
+}
+
+void PolvexFormX::ProgramKilepes()
+{
+    naplo(QStringLiteral("Kilépés programból"));
+    SetQui(0);
+    for (forms::DataControl* dc : {Regiszt, RegisztData, BettorzsData, ParameterData}) {
+        try {
+            dc->close();
+        } catch (...) {
+        }
+    }
+    m_regiszt.reset();
+    hide();
+    Services::programEnd().end(0);
+}
+
+void PolvexFormX::ablakMegnyitasa(const QString& ablak, Minta minta, bool menubol, const QString& felirat)
+{
+    forms::Ablak* w = ablakNevSzerint(ablak);
+    if (!w) {
+        Services::prompts().message(
+            QStringLiteral("A(z) „%1” funkció ebben a változatban még nem érhető el.").arg(felirat), kFigyelem,
+            Prompts::Icon::Information);
+        return;
+    }
+    ModalisMegnyitas(*w, minta, menubol);
+}
+
+void PolvexFormX::menuParancs(const QString& menupont)
+{
+    if (menupont == QLatin1String("Kilepes")) {
+        ProgramKilepes();
+        return;
+    }
+    const TetelDef* t = tetel(menupont);
+    if (!t)
+        return;
+    const QString felirat = QString::fromUtf8(t->felirat);
+    switch (t->parancs) {
+    case Parancs::Ablak: ablakMegnyitasa(QString::fromLatin1(t->ablak), t->minta, t->menubol, felirat); break;
+    case Parancs::Kiadas: kiadasKerdes(); break;
+    case Parancs::Import: importMasolas(); break;
+    case Parancs::Vamtarifa: vamtarifaOldal(); break;
+    case Parancs::Leltar: {
+        auto& prompts = Services::prompts();
+        prompts.setBusy(true);
+        forms::Ablak* w = ablakNevSzerint(QString::fromLatin1(t->ablak));
+        prompts.setBusy(false);
+        if (!w) {
+            ablakMegnyitasa(QString::fromLatin1(t->ablak), t->minta, t->menubol, felirat);
+            return;
+        }
+        try {
+            ertekek().MenubolNyitva = 1;
+            w->megnyitasModeless(this);
+        } catch (...) {
+            prompts.message(QStringLiteral("Hiba a modul indítáaskor!"), ertekek().ProgramAzonosito, Prompts::Icon::Critical);
+        }
+        break;
+    }
+    case Parancs::Almenu:
+    case Parancs::Elvalaszto: break;
+    }
+}
+
+void PolvexFormX::kiadasKerdes()
+{
+    auto& prompts = Services::prompts();
+    setEnabled(false);
+    ertekek().MenubolNyitva = 1;
+    prompts.setBusy(false);
+    prompts.beep();
+    const bool cikktorzs = prompts.ask(QStringLiteral("Új raktári kivételezés?"),
+                                       QStringLiteral("Igen=cikktörzs, Nem=kivétek lapja")) == Prompts::Answer::Yes;
+    setEnabled(true);
+    ablakMegnyitasa(cikktorzs ? QStringLiteral("cikkszamform") : QStringLiteral("KivetFormX"), Minta::Tilt, false,
+                    cikktorzs ? QStringLiteral("Cikktörzs (készlet)") : QStringLiteral("Kiadás"));
+}
+
+void PolvexFormX::importMasolas()
+{
+    auto& prompts = Services::prompts();
+    const auto mappa = prompts.input(QStringLiteral("Kérem az állomány forrás helyét pontosan megadni (Path):"),
+                                     QStringLiteral("Forrás útvonal pl. D:\\TEMP vagy símán D:"));
+    if (!mappa || mappa->isEmpty())
+        return;
+    const QString fajl = QStringLiteral("ZirInterface.qxb");
+    QString forras = desktop::joinPath(*mappa, fajl);
+    if (!QFileInfo::exists(forras)) {
+        const QString talalt = desktop::findFileNoCase(QFileInfo(forras).path(), fajl);
+        if (!talalt.isEmpty())
+            forras = talalt;
+    }
+    const bool ok = Services::files().copyOverwrite(forras, QDir::current().filePath(fajl));
+    prompts.setBusy(false);
+    prompts.beep();
+    if (ok)
+        prompts.message(QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"),
+                        QStringLiteral("FIGYELEM! Vegye át az adatok a rendszerébe!"), Prompts::Icon::Information);
+    else
+        prompts.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"),
+                        QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"), Prompts::Icon::Critical);
+    prompts.setBusy(false);
+    ablakMegnyitasa(QStringLiteral("KivetelBeadasFormX"), Minta::Elrejt, false, QStringLiteral("Adat beolvasása (adat import)"));
+}
+
+namespace {
+const QStringList kBongeszok{QStringLiteral("firefox"), QStringLiteral("opera")};
+}
+
+void PolvexFormX::vamtarifaOldal()
+{
+    if (!m_beallitasok.vamtarifaOldal.isEmpty())
+        Services::browser().open(m_beallitasok.vamtarifaOldal, kBongeszok);
+}
+
+void PolvexFormX::gyartoLink(const QString& cim)
+{
+    if (cim.isEmpty() || !Services::browser().open(cim, kBongeszok))
+        Services::prompts().beep();
+}
+
+void PolvexFormX::sorozatLink()
+{
+    if (m_beallitasok.gyartoWeblap1.isEmpty() || !Services::browser().open(m_beallitasok.gyartoWeblap1, kBongeszok))
+        Services::prompts().message(QStringLiteral("A böngésző szoftver nem található!"),
+                                    QStringLiteral("FIGYELEM! Útvonal: \\Program Files\\böngésző helye"),
+                                    Prompts::Icon::Warning);
+}
+
+void PolvexFormX::elerhetoseg()
+{
+    QString text = m_beallitasok.gyartoElerhetoseg;
+    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    Services::prompts().message(text, ertekek().ProgramAzonosito, Prompts::Icon::Information);
+}
+
+bool PolvexFormX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->Combo1)
+            ui->Text1->setVisible(ui->Frame1->isVisible());
+        else if (watched == ui->Text1 && !ui->Command1->underMouse())
+            ui->Text1->hide();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == ui->Image1)
+            gyartoLink(m_beallitasok.gyartoWeblap1);
+        else if (watched == ui->Image2)
+            gyartoLink(m_beallitasok.gyartoWeblap2);
+        else if (watched == ui->Label3)
+            sorozatLink();
+        else if (watched == ui->Picture2)
+            elerhetoseg();
+    }
+    return forms::Ablak::eventFilter(watched, event);
+}
+
+} // namespace polvex

@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/forms/Ablak.h"
+#include "shell/TelepitesiBeallitasok.h"
+
+#include <QString>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+namespace db { class Database; }
+namespace forms { class DataControl; }
+namespace Ui { class PolvexFormX; }
+
+namespace polvex {
+
+// The main window: start-up, the login, the menus and the toolbar, the exit.
+class PolvexFormX : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit PolvexFormX(QWidget* parent = nullptr);
+    ~PolvexFormX() override;
+
+    // Starts the program: creation, load, and the first activation when shown.
+    // False when the program cannot start (it has said why).
+    bool inditas();
+
+    // The login (the "OK-Belépés" button).
+    void Bejelentkezes();
+    // The exit routine: audit record, guard disarmed, recordsets closed, the end.
+    void ProgramKilepes();
+
+    // Opens a window from a menu item with its pattern (the issue question,
+    // the import copy and the stock-taking window have their own steps).
+    void menuParancs(const QString& menupont);
+    QAction* menuPont(const QString& nev) const;
+    QMenu* menu(const QString& nev) const;
+
+    const TelepitesiBeallitasok& beallitasok() const { return m_beallitasok; }
+
+protected:
+    void letrehozas() override;
+    void betoltes() override;
+    void aktivalas() override;
+    void kilepes() override { ProgramKilepes(); }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct MenuTetel;
+    void menukFelepitese();
+    void MenukEngedelyezese();
+    void menukTiltasa();
+    void InditasiBeallitasok();
+    void naplo(const QString& akcio);
+    void kiadasKerdes();
+    void importMasolas();
+    void vamtarifaOldal();
+    void gyartoLink(const QString& cim);
+    void sorozatLink();
+    void elerhetoseg();
+    void adatkapcsolatokMegnyitasa();
+    void belepesVezerlokMutatasa(bool lathato);
+    // Opens a window by name with a pattern; a window this version lacks gets a notice.
+    void ablakMegnyitasa(const QString& ablak, forms::Minta minta, bool menubol, const QString& felirat);
+
+    std::unique_ptr<Ui::PolvexFormX> ui;
+    QMenuBar* m_menuBar = nullptr;
+    TelepitesiBeallitasok m_beallitasok;
+    QString m_akcio; // the current action text of the audit records
+    forms::DataControl* ParameterData;
+    forms::DataControl* Regiszt;
+    forms::DataControl* RegisztData;
+    forms::DataControl* BettorzsData;
+    std::shared_ptr<db::Database> m_regiszt;
+};
+
+} // namespace polvex

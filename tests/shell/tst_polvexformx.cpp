@@ -1,0 +1,433 @@
+// The main window driven headless by its controls' names: start-up and
+// activation, the login, the menus before and after it, the commands with
+// steps of their own, and the exit.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "shell/Jelszo.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/foablak/PolvexFormX.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+const QString kRegiszt = QStringLiteral("regiszt.mdb");
+
+// One test's world: a data folder, the doubles and a started main window.
+struct Fo {
+    testing::DataFolder data;
+    testing::TestClock clock;
+    testing::ScriptedPrompts prompts;
+    testing::RecordingEnd end;
+    testing::RecordingBrowser browser;
+    std::unique_ptr<PolvexFormX> ablak;
+
+    Fo() { ertekekAlaphelyzet(); ertekek().ProgramMappa = data.path(); }
+    PolvexFormX& indit()
+    {
+        ablak = std::make_unique<PolvexFormX>();
+        if (!ablak->inditas())
+            throw std::runtime_error("the main window did not start");
+        return *ablak;
+    }
+    void user(const QString& name, const QVariant& password, const QVariant& level)
+    {
+        data.insert(kRegiszt, QStringLiteral("Users"),
+                    {{QStringLiteral("Felhasználó"), name}, {QStringLiteral("Jelszó"), password}, {QStringLiteral("JogosultságiSzint"), level}});
+    }
+    void login(const QString& name, const QString& password)
+    {
+        ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(name);
+        ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(password);
+        ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    }
+    QStringList actions()
+    {
+        QStringList out;
+        for (const auto& r : data.open(kRegiszt)->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
+            out.append(r.at(0).toString());
+        return out;
+    }
+    bool enabled(const QString& control) const
+    {
+        if (auto* b = ablak->findChild<QToolButton*>(control))
+            return b->isEnabled();
+        if (auto* m = ablak->menu(control))
+            return m->menuAction()->isEnabled();
+        return ablak->menuPont(control)->isEnabled();
+    }
+};
+
+const QStringList kLockedMenus{"ZirTorzs", "ZirRaktar", "ZirLekerdez", "Szervize", "BizonylatoK", "AdatExpImp", "Regisztracio", "ZirKalk", "MegrendeleseK"};
+const QStringList kLockedButtons{"Command2", "Command3", "Command4", "Command5", "Command9"};
+} // namespace
+
+class TestPolvexFormX : public QObject {
+    Q_OBJECT
+
+private slots:
+    void beforeLoginOnlySettingsHelpAndExit()
+    {
+        Fo f;
+        f.indit();
+        for (const QString& m : kLockedMenus)
+            QVERIFY2(!f.enabled(m), qPrintable(m));
+        for (const QString& b : kLockedButtons)
+            QVERIFY2(!f.enabled(b), qPrintable(b));
+        for (const QString& c : {"Beallitasok", "Segedlet", "Command6", "Command7", "Kilepes"})
+            QVERIFY2(f.enabled(c), qPrintable(QString(c)));
+        QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("Label13"))->text(), QDir::toNativeSeparators(f.data.path()));
+        QCOMPARE(ertekek().SzeriaSzam, QStringLiteral("31"));
+        QCOMPARE(ertekek().ProgramAzonosito, QStringLiteral("PolvexW"));
+        // The four links were made at creation.
+        QCOMPARE(f.data.open(QStringLiteral("polvex.qxb"))->links().size(), 4);
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
+    void activationReadsTheLastSettingsRow_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("places");
+        QTest::newRow("2.5 gives 2") << QVariant(2.5) << 2;
+        QTest::newRow("3.5 gives 4") << QVariant(3.5) << 4;
+        QTest::newRow("Null gives 0") << QVariant() << 0;
+        QTest::newRow("3 gives 3") << QVariant(3) << 3;
+    }
+
+    void activationReadsTheLastSettingsRow()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, places);
+        Fo f;
+        const QString p = QStringLiteral("parameter.mdb");
+        f.data.insert(p, QStringLiteral("EmblemaPath"), {{QStringLiteral("EgységárTizedes"), 5}, {QStringLiteral("Fakturon2Path"), QStringLiteral("/régi")}});
+        f.data.insert(p, QStringLiteral("EmblemaPath"), {{QStringLiteral("EgységárTizedes"), stored}, {QStringLiteral("MennyiségTizedes"), stored}, {QStringLiteral("Fakturon2Path"), QStringLiteral("/fakturon")}});
+        f.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Bettorzs"), {{QStringLiteral("UzNev"), QStringLiteral("Raktár Kft")}});
+        f.indit();
+        QCOMPARE(ertekek().EgysegarTizedes, places);
+        QCOMPARE(ertekek().MennyisegTizedes, places);
+        QCOMPARE(ertekek().FakturonUtvonal, QStringLiteral("/fakturon"));
+        QCOMPARE(ertekek().SajatCegNev, QStringLiteral("Raktár Kft"));
+        QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("Label22"))->text(), QStringLiteral("Raktár Kft"));
+        QCOMPARE(f.actions(), QStringList{QStringLiteral("Belépés programba")});
+        f.ablak->aktivalasUjra(); // a window opened from here closed
+        QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Belépés programba"}));
+    }
+
+    void loginListRefilledInTableOrder()
+    {
+        Fo f;
+        f.user(QStringLiteral("Zsolt"), QStringLiteral("a"), QStringLiteral("2"));
+        f.user(QString(), QStringLiteral("b"), QStringLiteral("2"));
+        f.user(QStringLiteral("Anna"), QStringLiteral("c"), QStringLiteral("2"));
+        f.indit();
+        auto* combo = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        QCOMPARE(items, (QStringList{"Zsolt", "", "Anna"}));
+    }
+
+    void serviceAccountIsComparedExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("exact") << "zuh" << "qv5807" << true;
+        QTest::newRow("capitals") << "ZUH" << "qv5807" << false;
+        QTest::newRow("trailing blank") << "zuh " << "qv5807" << false;
+        QTest::newRow("wrong password") << "zuh" << "QV5807" << false;
+    }
+
+    void serviceAccountIsComparedExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(bool, ok);
+        Fo f;
+        f.user(QStringLiteral("anna"), QStringLiteral("x"), QStringLiteral("2"));
+        f.indit();
+        if (!ok)
+            f.prompts.expectMessage();
+        f.login(name, password);
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(ertekek().FelhasznaloNev, ok ? name : QString());
+        if (ok) {
+            QCOMPARE(ertekek().FelhasznaloJogszint, QStringLiteral("0"));
+            for (const QString& m : kLockedMenus)
+                QVERIFY2(f.enabled(m), qPrintable(m));
+            for (const QString& b : kLockedButtons)
+                QVERIFY2(f.enabled(b), qPrintable(b));
+            QVERIFY(!f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->isVisibleTo(f.ablak.get()));
+        } else {
+            QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Hibás felhasználói név és/vagy jelszó!"));
+            QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó azonosítása sikertelen!"));
+            QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("FelhasznaloLabel"))->text(), QStringLiteral("Érvénytelen felhasználó és/vagy jelszó!"));
+        }
+        // The typed password does not stay in the box.
+        QCOMPARE(f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QString());
+    }
+
+    void serviceAccountWorksWithAnEmptyUserTable()
+    {
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("zuh"));
+        QCOMPARE(f.data.count(kRegiszt, QStringLiteral("Users")), 0);
+        QVERIFY(!f.end.requested());
+    }
+
+    void rowsOfOneName_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("second row's password") << "masodik" << "1";
+        QTest::newRow("first row's password") << "elso" << "3";
+    }
+
+    void rowsOfOneName()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, level);
+        Fo f;
+        f.user(QStringLiteral("Kiss"), QStringLiteral("elso"), QStringLiteral("3"));
+        f.user(QStringLiteral("Kiss"), JelszoTarolas(QStringLiteral("masodik")), QStringLiteral("1"));
+        f.indit();
+        f.login(QStringLiteral("Kiss"), password);
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Kiss"));
+        QCOMPARE(ertekek().FelhasznaloJogszint, level);
+    }
+
+    void levelsThatAreNoDigitCountAsThree_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("level");
+        QTest::newRow("Null") << QVariant() << "3";
+        QTest::newRow("7") << QVariant(QStringLiteral("7")) << "3";
+        QTest::newRow("x") << QVariant(QStringLiteral("x")) << "3";
+        QTest::newRow("2") << QVariant(QStringLiteral("2")) << "2";
+        QTest::newRow("0") << QVariant(QStringLiteral("0")) << "0";
+    }
+
+    void levelsThatAreNoDigitCountAsThree()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, level);
+        Fo f;
+        f.user(QStringLiteral("Béla"), QStringLiteral("pw"), stored);
+        f.indit();
+        f.login(QStringLiteral("Béla"), QStringLiteral("pw"));
+        QCOMPARE(ertekek().FelhasznaloJogszint, level);
+    }
+
+    void plainPasswordIsStoredHashedAfterTheLogin()
+    {
+        Fo f;
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.user(QStringLiteral("Nincs"), QVariant(), QStringLiteral("2"));
+        f.indit();
+        f.login(QStringLiteral("Anna"), QStringLiteral("titok"));
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Anna"));
+        const QString stored = f.data.open(kRegiszt)->scalar(QStringLiteral("SELECT \"Jelszó\" FROM \"Users\" WHERE rowid = 1")).toString();
+        QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("titok"), stored).egyezik);
+        // The next start logs in with the same password, now against the hash.
+        Fo g;
+        g.user(QStringLiteral("Anna"), stored, QStringLiteral("2"));
+        g.indit();
+        g.login(QStringLiteral("Anna"), QStringLiteral("titok"));
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Anna"));
+    }
+
+    void rowWithoutPasswordTakesOnlyAnEmptyBox()
+    {
+        Fo f;
+        f.user(QStringLiteral("Nincs"), QVariant(), QStringLiteral("2"));
+        f.indit();
+        f.prompts.expectMessage();
+        f.login(QStringLiteral("Nincs"), QStringLiteral("x"));
+        QCOMPARE(ertekek().FelhasznaloNev, QString());
+        f.login(QStringLiteral("Nincs"), QString());
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Nincs"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
+    void emptyUserTableAddsTheDefaultUserAndEnds()
+    {
+        Fo f;
+        f.indit();
+        f.prompts.expectMessage();
+        f.login(QStringLiteral("akárki"), QStringLiteral("bármi"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Indítsa újra a programot!"));
+        QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Felhasználó inicializálása sikertelen!"));
+        QVERIFY(f.end.requested());
+        const auto rows = f.data.open(kRegiszt)->query(QStringLiteral("SELECT * FROM \"Users\""));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("wurt"));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("wurt"), rows.at(0).at(1)).egyezik);
+        QVERIFY(rows.at(0).at(1).toString().startsWith(QStringLiteral("$argon2id$")));
+        QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("1"));
+        QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("automatikus"));
+        QCOMPARE(rows.at(0).at(4).toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Belépés programba", "Kilépés programból"}));
+        // After the restart the default user logs in.
+        Fo g;
+        g.user(rows.at(0).at(0).toString(), rows.at(0).at(1), rows.at(0).at(2));
+        g.indit();
+        g.login(QStringLiteral("wurt"), QStringLiteral("wurt"));
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("wurt"));
+        QCOMPARE(ertekek().FelhasznaloJogszint, QStringLiteral("1"));
+    }
+
+    void missingUserFileEndsTheProgram()
+    {
+        Fo f;
+        QVERIFY(f.data.remove(kRegiszt));
+        f.indit(); // the start goes on without the user file
+        f.prompts.expectMessage();
+        f.login(QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QVERIFY(f.end.requested());
+        QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Súlyos hiba!"));
+        QVERIFY(f.prompts.shown().at(0).text.contains(QStringLiteral("regiszt.mdb")));
+        QVERIFY(!QFileInfo::exists(f.data.file(kRegiszt))); // never created
+    }
+
+    void missingMainDatabaseStopsTheStart()
+    {
+        Fo f;
+        QVERIFY(f.data.remove(QStringLiteral("polvex.qxb")));
+        f.prompts.expectMessage();
+        f.ablak = std::make_unique<PolvexFormX>();
+        QVERIFY(!f.ablak->inditas());
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QVERIFY(f.prompts.shown().at(0).text.contains(QStringLiteral("polvex.qxb")));
+    }
+
+    void threeWrongAttemptsThenTheRightOne()
+    {
+        Fo f;
+        f.user(QStringLiteral("Anna"), JelszoTarolas(QStringLiteral("jo")), QStringLiteral("2"));
+        f.indit();
+        f.prompts.expectMessage().expectMessage().expectMessage();
+        for (int i = 0; i < 3; ++i)
+            f.login(QStringLiteral("Anna"), QStringLiteral("rossz"));
+        QCOMPARE(f.prompts.shown().size(), 3);
+        QCOMPARE(f.actions(), QStringList{QStringLiteral("Belépés programba")});
+        f.login(QStringLiteral("Anna"), QStringLiteral("jo"));
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Anna"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("FelhasznaloLabel"))->text(), QStringLiteral("Felhasználó, aláíró: Anna"));
+    }
+
+    void closeBoxWritesTheExitAndEnds_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("before the login") << false;
+        QTest::newRow("after the login") << true;
+    }
+
+    void closeBoxWritesTheExitAndEnds()
+    {
+        QFETCH(bool, loggedIn);
+        Fo f;
+        f.indit();
+        if (loggedIn)
+            f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.ablak->close();
+        QVERIFY(f.end.requested());
+        QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Kilépés programból"}));
+        const auto r = f.data.open(kRegiszt)->query(QStringLiteral("SELECT \"Felhasználó\", \"Jelszó\" FROM \"Regisztrálás\" ORDER BY rowid DESC LIMIT 1")).at(0);
+        QCOMPARE(r.at(0).toString(), loggedIn ? QStringLiteral("zuh") : QString());
+        QVERIFY(r.at(1).isNull());
+    }
+
+    void issueQuestionOpensOneOfTwoWindows_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Yes: the article master") << int(Answer::Yes) << "Cikktörzs (készlet)";
+        QTest::newRow("No: the issue window") << int(Answer::No) << "Kiadás";
+    }
+
+    void issueQuestionOpensOneOfTwoWindows()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, window);
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.prompts.answer(Answer(answer)).expectMessage();
+        f.ablak->findChild<QToolButton*>(QStringLiteral("Command4"))->click();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Új raktári kivételezés?"));
+        QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Igen=cikktörzs, Nem=kivétek lapja"));
+        QVERIFY(f.prompts.shown().at(1).text.contains(window)); // not in this version yet
+        QVERIFY(f.ablak->isEnabled());
+        QCOMPARE(ertekek().MenubolNyitva, 1);
+    }
+
+    void importCopyStep()
+    {
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        auto* item = f.ablak->menuPont(QStringLiteral("AdatImp"));
+
+        // Cancel and an empty answer: nothing happens.
+        f.prompts.cancelInput().type(QString());
+        item->trigger();
+        item->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+
+        // A folder without the file: the copy error, then the import window.
+        QTemporaryDir src;
+        f.prompts.type(src.path()).expectMessage().expectMessage();
+        item->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(3).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
+        QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+
+        // The file there, typed with a trailing backslash: copied over the old one.
+        QFile::copy(f.data.file(QStringLiteral("ZirInterface.qxb")), QDir(src.path()).filePath(QStringLiteral("ZirInterface.qxb")));
+        f.data.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("régi")}});
+        f.prompts.type(src.path() + QStringLiteral("\\")).expectMessage().expectMessage();
+        item->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(6).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
+        QCOMPARE(f.data.count(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas")), 0);
+        QVERIFY(f.ablak->isVisible());
+    }
+
+    void tariffPageOpensInTheBrowser()
+    {
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.browser.starts = {QStringLiteral("firefox")}; // no desktop default
+        f.ablak->menuPont(QStringLiteral("KTARIC"))->trigger();
+        QCOMPARE(f.browser.tried, (QStringList{"default", "firefox"}));
+        QCOMPARE(f.browser.opened.size(), 1);
+        QVERIFY(f.browser.opened.at(0).startsWith(QStringLiteral("https://")));
+        QVERIFY(f.browser.opened.at(0).endsWith(QStringLiteral("/comm/taxation_customs/dds/cgi-bin/tarchap?Lang=HU")));
+        // No browser at all: nothing is reported.
+        f.browser.starts.clear();
+        f.ablak->menuPont(QStringLiteral("KTARIC"))->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+};
+
+QTEST_MAIN(TestPolvexFormX)
+#include "tst_polvexformx.moc"
