@@ -114,7 +114,7 @@ private slots:
     {
         testing::DataFolder data;
         int checked = 0;
-        for (const QString& file : QDir(data.path()).entryList(QDir::Files)) {
+        for (const QString& file : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
             auto db = data.open(file);
             for (const QString& table : db->tableNames()) {
                 if (table == QLatin1String("Csatolasok"))
