@@ -167,6 +167,8 @@ PolvexFormX::PolvexFormX(QWidget* parent)
         belepesVezerlokMutatasa(true);
         ui->Text1->setFocus();
     });
+    ui->Image5->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
+    belepesVezerlokMutatasa(false); // the password box shows once a name is given
     ui->Combo1->installEventFilter(this);
     ui->Text1->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->Image1), static_cast<QWidget*>(ui->Image2),
@@ -630,8 +632,12 @@ void PolvexFormX::elerhetoseg()
 bool PolvexFormX::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == ui->Combo1)
+        if (watched == ui->Combo1) {
+            // A typed name opens the password box as a picked one does.
+            if (!ui->Combo1->currentText().isEmpty() && ui->Combo1->isVisible())
+                ui->Frame1->show();
             ui->Text1->setVisible(ui->Frame1->isVisible());
+        }
         else if (watched == ui->Text1 && !ui->Command1->underMouse())
             ui->Text1->hide();
     } else if (event->type() == QEvent::MouseButtonRelease) {
