@@ -27,6 +27,12 @@ void Ablak::elokeszites()
     if (!m_letrehozva) {
         m_letrehozva = true;
         letrehozas();
+        m_kilepesOrLetrehozaskor = m_kilepesOr;
+    } else {
+        // The exit routine disarmed the guard when the window closed; the
+        // next opening has it armed again, so that its close box runs the
+        // exit routine every time.
+        m_kilepesOr = m_kilepesOrLetrehozaskor;
     }
     m_bezarasKerve = false;
     m_aktivalva = false;

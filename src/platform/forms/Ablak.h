@@ -71,6 +71,7 @@ private:
     void elokeszites();
 
     int m_kilepesOr = 0;
+    int m_kilepesOrLetrehozaskor = 0;
     bool m_letrehozva = false;
     bool m_nyitva = false;
     bool m_bezarasKerve = false;

@@ -1,0 +1,268 @@
+// The window framework: the window's life (creation once, load at each
+// opening, activation on show and after a window it opened closes, the close
+// guard), modal opening in its three patterns, the data control's pending
+// edits, and the grid over a recordset.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "common/Alapbeallitasok.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// A window that counts its steps and closes through its exit routine.
+class Szamlalo : public forms::Ablak {
+public:
+    int letrehozva = 0, betoltve = 0, aktivalva = 0, kilepve = 0;
+    bool bezarBetolteskor = false;
+    bool maradjon = false; // the exit routine refuses to close
+
+protected:
+    void letrehozas() override
+    {
+        ++letrehozva;
+        SetQui(1);
+    }
+    void betoltes() override
+    {
+        ++betoltve;
+        if (bezarBetolteskor)
+            bezaras();
+    }
+    void aktivalas() override { ++aktivalva; }
+    void kilepes() override
+    {
+        ++kilepve;
+        if (maradjon)
+            return;
+        bezaras();
+    }
+};
+
+// Runs `step` once the next modal window is showing.
+void amikorNyitva(std::function<void()> step)
+{
+    QTimer::singleShot(0, [step] { step(); });
+}
+
+const QString kFile = QStringLiteral("kitarol.mdb");
+const QString kTable = QStringLiteral("Címzett");
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void createdOnceLoadedAtEveryOpening()
+    {
+        Szamlalo w;
+        amikorNyitva([&] { w.close(); });
+        w.megnyitas();
+        amikorNyitva([&] { w.close(); });
+        w.megnyitas();
+        QCOMPARE(w.letrehozva, 1);
+        QCOMPARE(w.betoltve, 2);
+        QCOMPARE(w.aktivalva, 2);
+        QCOMPARE(w.kilepve, 2); // the close box ran the exit routine while armed
+        QCOMPARE(w.kilepesOr(), 0);
+    }
+
+    void exitRoutineMayKeepTheWindowOpen()
+    {
+        Szamlalo w;
+        w.maradjon = true;
+        amikorNyitva([&] {
+            w.close();
+            QVERIFY(w.isVisible()); // the routine said no
+            w.maradjon = false;
+            w.close();
+        });
+        w.megnyitas();
+        QCOMPARE(w.kilepve, 2);
+    }
+
+    void disarmedGuardJustCloses()
+    {
+        Szamlalo w;
+        amikorNyitva([&] {
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        QCOMPARE(w.kilepve, 0);
+    }
+
+    void closedWhileLoadingNeverShows()
+    {
+        Szamlalo w;
+        w.bezarBetolteskor = true;
+        w.megnyitas(); // returns at once: no event loop to end
+        QCOMPARE(w.betoltve, 1);
+        QCOMPARE(w.aktivalva, 0);
+        QVERIFY(!w.isVisible());
+    }
+
+    void modalOpeningPatterns_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<bool>("enabledWhileOpen");
+        QTest::addColumn<bool>("visibleWhileOpen");
+        QTest::newRow("disable") << int(forms::Minta::Tilt) << false << true;
+        QTest::newRow("hide") << int(forms::Minta::Elrejt) << true << false;
+        QTest::newRow("plain") << int(forms::Minta::Sima) << true << true;
+    }
+
+    void modalOpeningPatterns()
+    {
+        QFETCH(int, pattern);
+        QFETCH(bool, enabledWhileOpen);
+        QFETCH(bool, visibleWhileOpen);
+        polvex::ertekekAlaphelyzet();
+        polvex::alapBeallitasok();
+        Szamlalo opener, child;
+        opener.show();
+        const int activationsBefore = opener.aktivalva;
+        bool enabled = false, visible = false;
+        amikorNyitva([&] {
+            enabled = opener.isEnabled();
+            visible = opener.isVisible();
+            child.close();
+        });
+        opener.ModalisMegnyitas(child, forms::Minta(pattern), true);
+        QCOMPARE(enabled, enabledWhileOpen);
+        QCOMPARE(visible, visibleWhileOpen);
+        QVERIFY(opener.isEnabled());
+        QVERIFY(opener.isVisible());
+        QCOMPARE(opener.aktivalva, activationsBefore + 1); // activated again when the child closed
+        QCOMPARE(polvex::ertekek().MenubolNyitva, 1);
+    }
+
+    void messageBoxesDoNotActivate()
+    {
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage();
+        Szamlalo w;
+        w.show();
+        const int before = w.aktivalva;
+        desktop::Services::prompts().message(QStringLiteral("x"), QStringLiteral("y"));
+        QCOMPARE(w.aktivalva, before);
+    }
+
+    void onlyChangedControlsWriteWhenTheRowIsLeft()
+    {
+        testing::DataFolder data;
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}, {QStringLiteral("CimSzekhely"), QStringLiteral("Pécs")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}, {QStringLiteral("CimSzekhely"), QStringLiteral("Győr")}});
+        QWidget form;
+        auto* nev = new QLineEdit(&form);
+        auto* varos = new QLineEdit(&form);
+        auto* cimke = new QLabel(&form);
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.bind(nev, QStringLiteral("CimNev"));
+        dc.bind(varos, QStringLiteral("CimSzekhely"));
+        dc.bind(cimke, QStringLiteral("CimNev"));
+        auto other = data.open(kFile);
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        QCOMPARE(nev->text(), QStringLiteral("Anna"));
+        QCOMPARE(cimke->text(), QStringLiteral("Anna"));
+
+        nev->setText(QStringLiteral("Anna Mária")); // typed or written by a command: a pending edit
+        // Another workstation changes the town meanwhile; the untouched box must not write it back.
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'Szeged' WHERE rowid = 1"));
+        QVERIFY(dc.hasPendingEdits());
+        QVERIFY(dc.moveNext());
+        QCOMPARE(nev->text(), QStringLiteral("Béla"));
+        const auto row = data.open(kFile)->query(QStringLiteral("SELECT \"CimNev\", \"CimSzekhely\" FROM \"Címzett\" WHERE rowid = 1")).at(0);
+        QCOMPARE(row.at(0).toString(), QStringLiteral("Anna Mária"));
+        QCOMPARE(row.at(1).toString(), QStringLiteral("Szeged"));
+
+        // A re-read and the close store pending edits too.
+        varos->setText(QStringLiteral("Sopron"));
+        QVERIFY(dc.refresh());
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimSzekhely\" = ?"), {QStringLiteral("Sopron")}), 1);
+        dc.moveLast();
+        nev->setText(QStringLiteral("Béla Bt"));
+        dc.close();
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Béla Bt")}), 1);
+    }
+
+    void failedStoreKeepsTheRowAndThePosition()
+    {
+        testing::DataFolder data;
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
+        auto* nev = new QLineEdit;
+        std::unique_ptr<QLineEdit> owner(nev);
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.bind(nev, QStringLiteral("CimNev"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        QSignalSpy failed(&dc, &forms::DataControl::storeFailed);
+        auto other = data.open(kFile);
+        other->begin();
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1'"));
+        nev->setText(QStringLiteral("Anna Kft"));
+        QVERIFY(!dc.moveNext());
+        other->rollback();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(dc.rs().absolutePosition(), 0);
+        QCOMPARE(nev->text(), QStringLiteral("Anna Kft")); // the typed value is not lost
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna")}), 1);
+        // A text that is no number for a number column is refused the same way.
+        testing::DataFolder params;
+        auto* szam = new QLineEdit;
+        std::unique_ptr<QLineEdit> owner2(szam);
+        forms::DataControl p(QStringLiteral("ParameterData"));
+        params.insert(QStringLiteral("parameter.mdb"), QStringLiteral("EmblemaPath"), {{QStringLiteral("EgységárTizedes"), 2}});
+        p.bind(szam, QStringLiteral("EgységárTizedes"));
+        p.open(params.open(QStringLiteral("parameter.mdb")), db::Source{QStringLiteral("EmblemaPath"), {}, {}, {}});
+        QSignalSpy failed2(&p, &forms::DataControl::storeFailed);
+        szam->setText(QStringLiteral("két"));
+        QVERIFY(!p.storePending());
+        QCOMPARE(failed2.count(), 1);
+        szam->setText(QStringLiteral("3,0"));
+        QVERIFY(p.storePending());
+        QCOMPARE(params.open(QStringLiteral("parameter.mdb"))->scalar(QStringLiteral("SELECT \"EgységárTizedes\" FROM \"EmblemaPath\"")).toInt(), 3);
+    }
+
+    void gridReadsLazilyAndFollowsTheCurrentRow()
+    {
+        testing::DataFolder data;
+        for (int i = 0; i < 50; ++i)
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Név %1").arg(i, 2, 10, QLatin1Char('0'))}});
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), true}}});
+        forms::RecordsetModel model(&dc);
+        model.setColumns({QStringLiteral("CimNev"), QStringLiteral("recordID")}, {QStringLiteral("Név"), QStringLiteral("Szám")});
+        QTableView view;
+        model.attach(&view);
+        QSignalSpy headers(&model, &forms::RecordsetModel::headerClicked);
+        QCOMPARE(model.rowCount(), 50);
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Név 49"));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Szám"));
+        // The view picks a row: the recordset follows; the recordset moves: the view follows.
+        view.setCurrentIndex(model.index(7, 0));
+        QCOMPARE(dc.rs().absolutePosition(), 7);
+        dc.moveLast();
+        QCOMPARE(view.currentIndex().row(), 49);
+        QVERIFY(!view.isSortingEnabled());
+        emit view.horizontalHeader()->sectionClicked(0);
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(headers.at(0).at(1).toString(), QStringLiteral("CimNev"));
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
