@@ -32,6 +32,15 @@ struct ProgramErtekek {
     QString SegedletKulcs;
     bool NyomtatasMegszakitva = false;
 
+    // The supplier hand-back (BeszallitoAtadas): the supplier register empties
+    // these at each opening and fills them on "Adatátadás"; the purchase-order
+    // window reads them once the register has closed.
+    QString AtadottBerNev;
+    QString AtadottBerIrszam;
+    QString AtadottBerSzekhely;
+    QString AtadottBerCim;
+    QString AtadottBerTelefon;
+
     // The rights level as a number; a level that is not one digit "0" to "3"
     // counts as "3".
     int jogszint() const;

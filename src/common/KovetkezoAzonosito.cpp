@@ -1,0 +1,53 @@
+#include "common/KovetkezoAzonosito.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "shell/MezoSegedek.h"
+
+#include <cmath>
+
+namespace polvex {
+
+std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlop, HianyzoAzonosito hianyzo,
+                                         const QVariantMap& ertekek)
+{
+    db::Database& adatbazis = rs.database();
+    const db::TableInfo& tabla = adatbazis.table(rs.source().table);
+    const int i = tabla.indexOf(oszlop);
+    if (i < 0)
+        throw db::DbError(db::DbError::Kind::Query,
+                          QStringLiteral("%1: nincs %2 nevű mező").arg(tabla.name, oszlop));
+
+    db::WriteTransaction tx(adatbazis);
+    const QList<QVariantList> sor = adatbazis.query(
+        QStringLiteral("SELECT count(*), max(%1) FROM %2")
+            .arg(db::quoteIdentifier(tabla.columns.at(i).name), tabla.qualifiedName()));
+    const qint64 sorok = sor.value(0).value(0).toLongLong();
+    const QVariant legnagyobb = sor.value(0).value(1);
+
+    qint64 uj = 1;
+    if (sorok > 0) {
+        if (!legnagyobb.isValid() || legnagyobb.isNull()) {
+            if (hianyzo == HianyzoAzonosito::NincsSzam)
+                return std::nullopt;
+        } else {
+            uj = qint64(std::floor(NullbolSzam(legnagyobb).szam())) + 1;
+        }
+    }
+
+    rs.addNew();
+    try {
+        rs.setValue(tabla.columns.at(i).name, uj);
+        for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
+            rs.setValue(it.key(), it.value());
+        rs.update();
+    } catch (...) {
+        rs.cancelUpdate();
+        throw;
+    }
+    tx.commit();
+    return uj;
+}
+
+} // namespace polvex
