@@ -237,6 +237,71 @@ private slots:
         QCOMPARE(params.open(QStringLiteral("parameter.mdb"))->scalar(QStringLiteral("SELECT \"EgységárTizedes\" FROM \"EmblemaPath\"")).toInt(), 3);
     }
 
+    void findAndSourceStoreFirstAndKeepEditsThatCannotBeStored()
+    {
+        testing::DataFolder data;
+        for (const char* nev : {"Anna", "Béla", "Bella", "Cili"})
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QString::fromUtf8(nev)}});
+        QLineEdit nev;
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.bind(&nev, QStringLiteral("CimNev"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), false}}});
+        QSignalSpy failed(&dc, &forms::DataControl::storeFailed);
+        using F = forms::DataControl::FindResult;
+        const auto b = db::Criteria::like(QStringLiteral("CimNev"), QStringLiteral("b*"));
+
+        QCOMPARE(dc.find(b, forms::DataControl::Find::Next), F::Found);
+        QCOMPARE(nev.text(), QStringLiteral("Béla"));
+        QCOMPARE(dc.find(b, forms::DataControl::Find::Next), F::Found);
+        QCOMPARE(nev.text(), QStringLiteral("Bella"));
+        QCOMPARE(dc.find(b, forms::DataControl::Find::Next), F::NotFound); // stays where it was
+        QCOMPARE(dc.rs().absolutePosition(), 2);
+        QCOMPARE(dc.find(b, forms::DataControl::Find::First), F::Found);
+        QCOMPARE(dc.rs().absolutePosition(), 1);
+
+        // A typed value goes to its row before the search moves away.
+        nev.setText(QStringLiteral("Béla Bt"));
+        QCOMPARE(dc.find(db::Criteria::equals(QStringLiteral("CimNev"), QStringLiteral("cili")), forms::DataControl::Find::First), F::Found);
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Béla Bt")}), 1);
+
+        // Under another workstation's lock neither a search nor a new source
+        // moves: the typed value stays in the box and the stored row as it was.
+        dc.setSortOrder(QStringLiteral("[CimNev]"));
+        auto other = data.open(kFile);
+        other->begin();
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1'"));
+        nev.setText(QStringLiteral("Cecília"));
+        QCOMPARE(dc.find(b, forms::DataControl::Find::First), F::NotStored);
+        QVERIFY(!dc.setSource(db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), true}}}));
+        other->rollback();
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(nev.text(), QStringLiteral("Cecília"));
+        QCOMPARE(dc.rs().absolutePosition(), 3);
+        QCOMPARE(dc.sortOrder(), QStringLiteral("[CimNev]"));
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Cili")}), 1);
+
+        // Without the lock the new source opens, and its order is no sort order.
+        QVERIFY(dc.setSource(db::Source{kTable, {}, {}, {{QStringLiteral("CimNev"), true}}}));
+        QVERIFY(dc.sortOrder().isEmpty());
+        QCOMPARE(nev.text(), QStringLiteral("Cecília")); // stored, and first in descending order
+    }
+
+    void movingToADeletedRowIsNoStoreFailure()
+    {
+        testing::DataFolder data;
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        const auto elso = dc.rs().bookmark();
+        dc.moveLast();
+        data.open(kFile)->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {elso});
+        QSignalSpy failed(&dc, &forms::DataControl::storeFailed);
+        QVERIFY(!dc.moveToBookmark(elso));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(dc.rs().absolutePosition(), 1);
+    }
+
     void gridReadsLazilyAndFollowsTheCurrentRow()
     {
         testing::DataFolder data;

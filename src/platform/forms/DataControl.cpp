@@ -37,6 +37,7 @@ void DataControl::open(std::shared_ptr<db::Database> db, const db::Source& sourc
 void DataControl::open(std::unique_ptr<db::Recordset> rs)
 {
     m_rs = std::move(rs);
+    m_sortOrder.clear();
     emit reread();
     showCurrent();
     emit repositioned();
@@ -199,8 +200,7 @@ bool DataControl::guarded(const std::function<void()>& move)
         return false;
     try {
         move();
-    } catch (const db::DbError& e) {
-        emit storeFailed(e);
+    } catch (const db::DbError&) {
         showCurrent();
         return false;
     }
@@ -236,15 +236,30 @@ bool DataControl::refresh()
     return ok;
 }
 
-void DataControl::setSource(const db::Source& source)
+bool DataControl::setSource(const db::Source& source)
 {
-    if (!m_rs)
-        return;
-    storePending();
+    if (!m_rs || !storePending())
+        return false;
     m_rs->setSource(source);
+    m_sortOrder.clear();
     emit reread();
     showCurrent();
     emit repositioned();
+    return true;
+}
+
+DataControl::FindResult DataControl::find(const db::Criteria& criteria, Find from)
+{
+    if (!m_rs)
+        return FindResult::NotFound;
+    if (!storePending())
+        return FindResult::NotStored;
+    const bool found = from == Find::First ? m_rs->findFirst(criteria) : m_rs->findNext(criteria);
+    if (!found)
+        return FindResult::NotFound;
+    showCurrent();
+    emit repositioned();
+    return FindResult::Found;
 }
 
 } // namespace forms

@@ -65,13 +65,32 @@ public:
     bool moveToBookmark(db::Recordset::Bookmark b);
     // Re-reads the rows (Refresh): pending edits are stored first.
     bool refresh();
-    void setSource(const db::Source& source);
+    // Opens the rows of another source (its order and condition). Pending
+    // edits are stored first; when that fails nothing changes and the result
+    // is false. A source that cannot be opened is DbError, and the old one
+    // stays. The sort order (below) is cleared.
+    bool setSource(const db::Source& source);
+
+    // The sort order the rows were last put in by the window's sort routine,
+    // as that routine wrote it ("[megnevezés] DESC"); empty once the rows
+    // have been opened from a source, kept by moves and re-reads.
+    QString sortOrder() const { return m_sortOrder; }
+    void setSortOrder(const QString& order) { m_sortOrder = order; }
+
+    // Finds a row by a criteria in the list's order: from the first row, or
+    // from the row after the current one. Pending edits are stored first.
+    enum class Find { First, Next };
+    enum class FindResult { Found, NotFound, NotStored };
+    FindResult find(const db::Criteria& criteria, Find from);
 
     QString name() const { return objectName(); }
 
 signals:
     void repositioned();                      // a new current row (or none)
     void reread();                            // the list of rows was read again
+    // Pending edits could not be stored (the window shows its lock or save
+    // message); a move that fails for another reason (a bookmark of a row
+    // deleted meanwhile) only returns false.
     void storeFailed(const db::DbError& error);
 
 private:
@@ -88,6 +107,7 @@ private:
     std::unique_ptr<db::Recordset> m_rs;
     QList<Kotes> m_kotesek;
     bool m_filling = false;
+    QString m_sortOrder;
 };
 
 } // namespace forms
