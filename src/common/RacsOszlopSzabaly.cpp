@@ -1,0 +1,109 @@
+#include "common/RacsOszlopSzabaly.h"
+
+#include "platform/desktop/Services.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace polvex {
+
+namespace racsszabaly {
+using K = RacsOszlop::Karakterek;
+using H = RacsSzabaly::Hataron;
+const RacsSzabaly BeszallitoOrszag{"BeraktarozokFormX", "DBGrid2",
+                                   {{3, K::SzamjegyNelkul, {}}, {20, K::SzamjegyNelkul, {}}},
+                                   H::VisszatorlesEsVesszo};
+} // namespace racsszabaly
+
+bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+{
+    const bool visszatorles = karakter == kVisszatorles;
+    const RacsOszlop oszlopSzabaly =
+        oszlop >= 0 && oszlop < int(szabaly.oszlopok.size()) ? szabaly.oszlopok.at(size_t(oszlop)) : RacsOszlop{};
+
+    if (!visszatorles) {
+        switch (oszlopSzabaly.karakterek) {
+        case RacsOszlop::Karakterek::Barmi: break;
+        case RacsOszlop::Karakterek::SzamjegyNelkul:
+            if (karakter >= QLatin1Char('0') && karakter <= QLatin1Char('9'))
+                return false;
+            break;
+        case RacsOszlop::Karakterek::Csak:
+            if (!oszlopSzabaly.engedett.contains(karakter))
+                return false;
+            break;
+        }
+    }
+    if (cella.size() < oszlopSzabaly.hossz)
+        return true;
+    if (visszatorles)
+        return true;
+    return szabaly.hataron == RacsSzabaly::Hataron::VisszatorlesEsVesszo && karakter == QLatin1Char(',');
+}
+
+namespace {
+
+// The character a key press types into a cell, if it types one.
+bool gepeltKarakter(const QKeyEvent* e, QChar* karakter)
+{
+    if (e->key() == Qt::Key_Backspace) {
+        *karakter = kVisszatorles;
+        return true;
+    }
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false;
+    *karakter = t.at(0);
+    return true;
+}
+
+// The grid's delegate: the view puts it on every editor it opens as the
+// editor's event filter, so it sees each key, the one that opened the editor
+// included, before the cell does.
+class RacsBillentyuOr : public QStyledItemDelegate {
+public:
+    RacsBillentyuOr(QAbstractItemView* racs, const RacsSzabaly& szabaly)
+        : QStyledItemDelegate(racs), m_racs(racs), m_szabaly(szabaly)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && ellenoriz(watched, static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+private:
+    // True when the key is dropped.
+    bool ellenoriz(QObject* editor, const QKeyEvent* e) const
+    {
+        QChar karakter;
+        if (!m_racs || !gepeltKarakter(e, &karakter))
+            return false;
+        const auto* sor = qobject_cast<QLineEdit*>(editor);
+        const QModelIndex index = m_racs->currentIndex();
+        if (!sor || !index.isValid())
+            return false; // the column or the text cannot be read: the key passes
+        if (RacsOszlopSzabaly(m_szabaly, index.column(), sor->text(), karakter))
+            return false;
+        desktop::Services::prompts().beep();
+        return true;
+    }
+
+    QPointer<QAbstractItemView> m_racs;
+    const RacsSzabaly& m_szabaly;
+};
+
+} // namespace
+
+void RacsOszlopSzabalyFelszerel(QAbstractItemView* racs, const RacsSzabaly& szabaly)
+{
+    racs->setItemDelegate(new RacsBillentyuOr(racs, szabaly));
+}
+
+} // namespace polvex

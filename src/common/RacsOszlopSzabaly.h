@@ -1,0 +1,59 @@
+#pragma once
+#include <QChar>
+#include <QString>
+#include <vector>
+
+class QAbstractItemView;
+
+namespace polvex {
+
+// One column of an editable grid under the key rule.
+struct RacsOszlop {
+    enum class Karakterek {
+        Barmi,          // any character
+        SzamjegyNelkul, // any but the digits "0" to "9"
+        Csak            // only the characters of `engedett`
+    };
+    int hossz = 0; // the characters the cell takes before only the limit keys pass
+    Karakterek karakterek = Karakterek::Barmi;
+    QString engedett;
+};
+
+// The per-column key rule of an editable grid, one member per grid. Every
+// character key typed into a cell is checked before the cell takes it:
+//  1. in a column that restricts its characters, a key that is neither one
+//     of them nor Backspace is dropped;
+//  2. at or above the column's limit (the length of the cell's text before
+//     the key) only the limit keys pass: Backspace and the comma, or
+//     Backspace alone.
+// A column the member does not list has the limit 0. A dropped key beeps.
+struct RacsSzabaly {
+    enum class Hataron {
+        VisszatorlesEsVesszo, // Backspace and "," pass at the limit
+        CsakVisszatorles      // Backspace alone passes at the limit
+    };
+    const char* ablak; // the member window
+    const char* racs;  // its grid
+    std::vector<RacsOszlop> oszlopok; // by position, from 0
+    Hataron hataron = Hataron::VisszatorlesEsVesszo;
+};
+
+// The members; each grid that follows the rule adds its row here.
+namespace racsszabaly {
+extern const RacsSzabaly BeszallitoOrszag; // BeraktarozokFormX: the country list over Orszagjel
+} // namespace racsszabaly
+
+// Backspace as the grid receives it (key code 8).
+inline constexpr QChar kVisszatorles = QChar(8);
+
+// Whether the character passes into a cell of column `oszlop` that holds
+// `cella` before the key.
+bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter);
+
+// Puts the rule on a grid: every character key typed into one of its cells,
+// the key that starts editing included, is checked; a dropped key beeps and
+// never reaches the cell. Other keys (arrows, Enter, Delete) are left alone.
+// The grid takes a delegate of its own; `szabaly` must outlive it.
+void RacsOszlopSzabalyFelszerel(QAbstractItemView* racs, const RacsSzabaly& szabaly);
+
+} // namespace polvex

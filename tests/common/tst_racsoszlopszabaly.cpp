@@ -1,0 +1,107 @@
+// The key rule of editable grids: per column a limit and the characters
+// allowed; at the limit only Backspace and the comma (or Backspace alone).
+#include "ScriptedPrompts.h"
+#include "common/RacsOszlopSzabaly.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+using namespace polvex;
+
+namespace {
+using K = RacsOszlop::Karakterek;
+// A member whose limit lets Backspace alone pass, with a column of listed characters.
+const RacsSzabaly kCsakVisszatorles{"Proba", "DBGrid1", {{3, K::Barmi, {}}, {5, K::Csak, QStringLiteral("IN")}},
+                                    RacsSzabaly::Hataron::CsakVisszatorles};
+
+const RacsSzabaly* member(const QString& name)
+{
+    return name == QLatin1String("orszag") ? &racsszabaly::BeszallitoOrszag : &kCsakVisszatorles;
+}
+} // namespace
+
+class TestRacsOszlopSzabaly : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keyRule_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QChar>("key");
+        QTest::addColumn<bool>("passes");
+        const QChar bs = kVisszatorles;
+        const QString name19(19, QLatin1Char('x'));
+        // The supplier window's country list: code 3, name 20, no digits in either.
+        QTest::newRow("code: a letter into an empty cell") << "orszag" << 0 << "" << QChar('a') << true;
+        QTest::newRow("code: the third letter") << "orszag" << 0 << "AB" << QChar('C') << true;
+        QTest::newRow("code: a fourth letter") << "orszag" << 0 << "ABC" << QChar('D') << false;
+        QTest::newRow("code: a digit, empty cell") << "orszag" << 0 << "" << QChar('7') << false;
+        QTest::newRow("code: a digit at the limit") << "orszag" << 0 << "ABC" << QChar('7') << false;
+        QTest::newRow("code: Backspace at the limit") << "orszag" << 0 << "ABC" << bs << true;
+        QTest::newRow("code: a comma beyond the limit") << "orszag" << 0 << "ABC," << QChar(',') << true;
+        QTest::newRow("code: an accented letter") << "orszag" << 0 << "" << QChar(0x00C1) << true;
+        QTest::newRow("name: the twentieth letter") << "orszag" << 1 << name19 << QChar('y') << true;
+        QTest::newRow("name: the twenty-first") << "orszag" << 1 << name19 + "y" << QChar('z') << false;
+        QTest::newRow("name: a digit") << "orszag" << 1 << "Magyar" << QChar('1') << false;
+        QTest::newRow("unlisted column: a letter") << "orszag" << 2 << "" << QChar('a') << false;
+        QTest::newRow("unlisted column: a comma") << "orszag" << 2 << "" << QChar(',') << true;
+        QTest::newRow("unlisted column: Backspace") << "orszag" << 2 << "" << bs << true;
+        // A member whose limit lets only Backspace through.
+        QTest::newRow("variant: a comma at the limit") << "csak" << 0 << "USD" << QChar(',') << false;
+        QTest::newRow("variant: Backspace at the limit") << "csak" << 0 << "USD" << bs << true;
+        QTest::newRow("variant: a digit below the limit") << "csak" << 0 << "U" << QChar('1') << true;
+        QTest::newRow("listed characters: one of them") << "csak" << 1 << "" << QChar('N') << true;
+        QTest::newRow("listed characters: another") << "csak" << 1 << "" << QChar('x') << false;
+        QTest::newRow("listed characters: Backspace") << "csak" << 1 << "I" << bs << true;
+    }
+    void keyRule()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, column);
+        QFETCH(QString, cell);
+        QFETCH(QChar, key);
+        QFETCH(bool, passes);
+        QCOMPARE(RacsOszlopSzabaly(*::member(member), column, cell, key), passes);
+    }
+
+    void installedOnAGridTheCellKeepsWhatPasses()
+    {
+        testing::ScriptedPrompts prompts;
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(QString()));
+        model.setItem(0, 1, new QStandardItem(QStringLiteral("Ausztria")));
+        QTableView view;
+        view.setModel(&model);
+        RacsOszlopSzabalyFelszerel(&view, racsszabaly::BeszallitoOrszag);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.setCurrentIndex(model.index(0, 0));
+        view.setFocus();
+
+        // The first key opens the editor and is checked like the others.
+        auto type = [&](const QString& keys) {
+            for (const QChar c : keys) {
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &view;
+                QTest::keyClick(target, c.toLatin1());
+            }
+        };
+        type(QStringLiteral("1hun1x,"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("hun,"));
+        QCOMPARE(prompts.beeps(), 3); // both digits and the fourth letter
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QCOMPARE(editor->text(), QStringLiteral("hun"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(model.item(0, 0)->text(), QStringLiteral("hun"));
+        QCOMPARE(prompts.beeps(), 3);
+    }
+};
+
+QTEST_MAIN(TestRacsOszlopSzabaly)
+#include "tst_racsoszlopszabaly.moc"
