@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace polvex {
 
@@ -40,6 +41,17 @@ struct ProgramErtekek {
     QString AtadottBerSzekhely;
     QString AtadottBerCim;
     QString AtadottBerTelefon;
+
+    // The reference-table hand-backs. JogcimValasztas: the title handed back
+    // by the title master (ValasztasTortent tells whether it handed one).
+    // VtszAtadas: the tariff number and its description handed back by the
+    // tariff master, which never empties them (the article hand-back writes
+    // the same two); VtszKonyvjelzo: the remembered row of the tariff
+    // master's list, a bookmark of its recordset.
+    QString ValasztottJogcim;
+    QString AtadottSzj;
+    QString AtadottMegnevezes;
+    std::optional<qint64> VtszKonyvjelzo;
 
     // The rights level as a number; a level that is not one digit "0" to "3"
     // counts as "3".
