@@ -1,27 +1,66 @@
 #include "Doubles.h"
 
-#include <QPageSize>
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QLabel>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QTemporaryFile>
+#include <QWidget>
 
 namespace testing {
 
+namespace {
+// Painted into a PDF in memory, so that the painting code really runs and
+// the test can read back what came out.
+QByteArray pdf(QPageLayout::Orientation o, const QString& name, const print::PaintPages& paint, bool* ok = nullptr)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool painted = print::paintPdf(buffer, o, name, paint);
+    if (ok)
+        *ok = painted;
+    return bytes;
+}
+} // namespace
+
+bool RecordingPrinter::printWidget(QWidget& page, const QString& name)
+{
+    if (noPrinter || fail)
+        return false;
+    Job job{name, orientation(), {}, false, {}, {}};
+    for (const QLabel* l : page.findChildren<QLabel*>())
+        if (l->isVisibleTo(&page) && !l->objectName().isEmpty())
+            job.labels.insert(l->objectName(), l->text());
+    for (const QAbstractButton* b : page.findChildren<QAbstractButton*>())
+        job.buttonsShown = job.buttonsShown || b->isVisibleTo(&page);
+    job.pdf = pdf(orientation(), name, [&](QPainter& painter, QPagedPaintDevice&) {
+        print::renderWidget(page, painter, QRectF(painter.viewport()));
+        return true;
+    });
+    jobs.append(job);
+    return true;
+}
+
+bool RecordingPrinter::printText(const QString& text, const QString& name)
+{
+    if (noPrinter || fail)
+        return false;
+    Job job{name, orientation(), {}, false, text, {}};
+    job.pdf = pdf(orientation(), name, [&](QPainter& painter, QPagedPaintDevice& device) {
+        return paintText(text, painter, device);
+    });
+    jobs.append(job);
+    return true;
+}
+
 bool RecordingPrinter::printPages(const PaintPages& paint, QPageLayout::Orientation o, const QString& name)
 {
-    if (fail)
+    if (noPrinter || fail)
         return false;
-    // Painted into a PDF in memory, so that the painting code really runs.
-    QTemporaryFile file;
-    if (!file.open())
-        return false;
-    QPdfWriter writer(file.fileName());
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(o);
-    QPainter painter(&writer);
-    const bool ok = paint(painter, writer);
-    painter.end();
-    jobs.append({name, o, {}, {}});
+    bool ok = false;
+    Job job{name, o, {}, false, {}, {}};
+    job.pdf = pdf(o, name, paint, &ok);
+    jobs.append(job);
     return ok;
 }
 

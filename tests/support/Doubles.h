@@ -2,7 +2,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/print/Printer.h"
 
-#include <QImage>
+#include <QMap>
 #include <QList>
 #include <QStringList>
 
@@ -19,36 +19,29 @@ public:
     ~TestClock() override { desktop::Services::setClock(nullptr); }
 };
 
-// A printer that records what it is given; `fail` makes it the printer failure.
+// A printer that records what it is given. `noPrinter` is a machine without a
+// default printer (the orientation cannot be set either); `fail` is a printer
+// that is there but fails every job.
 class RecordingPrinter : public print::Printer {
 public:
     struct Job {
         QString name;
-        QPageLayout::Orientation orientation;
-        QImage image;
-        QString text;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        QMap<QString, QString> labels; // a page: the text of every label it shows, by name
+        bool buttonsShown = false;     // a page: a button showed on the printed page
+        QString text;                  // plain text
+        QByteArray pdf;                // what was painted, as a PDF (pages, reports, text)
     };
     RecordingPrinter() { print::Printer::setInstance(this); }
     ~RecordingPrinter() override { print::Printer::setInstance(nullptr); }
 
+    bool noPrinter = false;
     bool fail = false;
     QList<Job> jobs;
 
-    bool hasDefaultPrinter() const override { return !fail; }
-    bool printImage(const QImage& image, QPageLayout::Orientation o, const QString& name) override
-    {
-        if (fail)
-            return false;
-        jobs.append({name, o, image, {}});
-        return true;
-    }
-    bool printText(const QString& text, const QString& name) override
-    {
-        if (fail)
-            return false;
-        jobs.append({name, QPageLayout::Portrait, {}, text});
-        return true;
-    }
+    bool hasDefaultPrinter() const override { return !noPrinter; }
+    bool printWidget(QWidget& page, const QString& name) override;
+    bool printText(const QString& text, const QString& name) override;
     bool printPages(const PaintPages& paint, QPageLayout::Orientation o, const QString& name) override;
 };
 

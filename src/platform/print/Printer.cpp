@@ -1,79 +1,124 @@
 #include "platform/print/Printer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
+#include <QWidget>
 
 namespace print {
 
 namespace {
 Printer* current = nullptr;
 
-bool beginOnDefault(QPrinter& printer, QPageLayout::Orientation orientation, const QString& jobName)
+bool printOnDefault(QPageLayout::Orientation orientation, const QString& jobName, const PaintPages& paint)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return false;
-    printer.setPrinterName(info.printerName());
+    QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageOrientation(orientation);
     printer.setDocName(jobName);
-    return printer.isValid();
+    if (!printer.isValid())
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const bool ok = paint(painter, printer);
+    return painter.end() && ok && printer.printerState() != QPrinter::Error;
 }
 } // namespace
+
+void renderWidget(QWidget& page, QPainter& painter, const QRectF& target)
+{
+    const QSize size = page.size();
+    if (size.isEmpty())
+        return;
+    const double scale = std::min(target.width() / size.width(), target.height() / size.height());
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    page.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.restore();
+}
+
+bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title, const PaintPages& paint)
+{
+    QPdfWriter writer(&out);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    const bool ok = paint(painter, writer);
+    return painter.end() && ok;
+}
 
 bool Printer::hasDefaultPrinter() const
 {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
 
-bool Printer::printImage(const QImage& image, QPageLayout::Orientation orientation, const QString& jobName)
+bool Printer::setOrientation(QPageLayout::Orientation orientation)
 {
-    return printPages(
-        [&](QPainter& painter, QPagedPaintDevice& device) {
-            const QRect page = painter.viewport();
-            const QSize scaled = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-            painter.drawImage(QRect(page.topLeft(), scaled), image);
-            Q_UNUSED(device);
-            return true;
-        },
-        orientation, jobName);
+    if (!hasDefaultPrinter())
+        return false;
+    m_orientation = orientation;
+    return true;
+}
+
+bool Printer::printWidget(QWidget& page, const QString& jobName)
+{
+    return printOnDefault(m_orientation, jobName, [&](QPainter& painter, QPagedPaintDevice&) {
+        renderWidget(page, painter, QRectF(painter.viewport()));
+        return true;
+    });
+}
+
+bool Printer::paintText(const QString& text, QPainter& painter, QPagedPaintDevice& device)
+{
+    // A carriage return begins a new line, as on the old printers.
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(10);
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setPlainText(plain);
+    const QSizeF page = QSizeF(painter.viewport().size());
+    doc.setPageSize(page);
+    const int pages = doc.pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0 && !device.newPage())
+            return false;
+        painter.save();
+        painter.translate(0, -p * page.height());
+        doc.drawContents(&painter, QRectF(0, p * page.height(), page.width(), page.height()));
+        painter.restore();
+    }
+    return true;
 }
 
 bool Printer::printText(const QString& text, const QString& jobName)
 {
-    return printPages(
-        [&](QPainter& painter, QPagedPaintDevice& device) {
-            QTextDocument doc;
-            doc.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            doc.setPlainText(text);
-            doc.setPageSize(QSizeF(painter.viewport().size()));
-            const QSizeF pageSize = doc.pageSize();
-            const int pages = doc.pageCount();
-            for (int p = 0; p < pages; ++p) {
-                if (p > 0 && !device.newPage())
-                    return false;
-                painter.save();
-                painter.translate(0, -p * pageSize.height());
-                doc.drawContents(&painter, QRectF(0, p * pageSize.height(), pageSize.width(), pageSize.height()));
-                painter.restore();
-            }
-            return true;
-        },
-        QPageLayout::Portrait, jobName);
+    return printOnDefault(m_orientation, jobName, [&](QPainter& painter, QPagedPaintDevice& device) {
+        return paintText(text, painter, device);
+    });
 }
 
 bool Printer::printPages(const PaintPages& paint, QPageLayout::Orientation orientation, const QString& jobName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!beginOnDefault(printer, orientation, jobName))
-        return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const bool ok = paint(painter, printer);
-    return painter.end() && ok;
+    return printOnDefault(orientation, jobName, paint);
 }
 
 Printer& Printer::instance()

@@ -1,33 +1,63 @@
 #pragma once
-#include <QImage>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
+class QRectF;
+class QWidget;
 
 namespace print {
+
+// Paints a page widget as it is laid out, scaled into `target` with its
+// proportions kept. The widget and its visible children paint themselves
+// through the painter, so on a printer or in a PDF the texts and lines stay
+// texts and lines: sharp at any resolution, never a screen bitmap.
+void renderWidget(QWidget& page, QPainter& painter, const QRectF& target);
+
+// Pages painted into a PDF written to `out`.
+using PaintPages = std::function<bool(QPainter&, QPagedPaintDevice&)>;
+bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title,
+              const PaintPages& paint);
 
 // The default printer. No default printer, or a job that fails, is a printer
 // failure: the call returns false and the window shows its own message.
 class Printer {
 public:
-    using PaintPages = std::function<bool(QPainter&, QPagedPaintDevice&)>;
+    using PaintPages = print::PaintPages;
 
     virtual ~Printer() = default;
     virtual bool hasDefaultPrinter() const;
-    // Prints a page's image scaled to the paper.
-    virtual bool printImage(const QImage& image, QPageLayout::Orientation orientation,
-                            const QString& jobName);
-    // Prints plain text in a fixed-pitch font, page after page.
+
+    // The orientation of the default printer. It is a setting of the printer
+    // that lasts for the run: a print sets it before it prints, and it stays
+    // as set until it is set again. False (and the orientation unchanged)
+    // when there is no default printer.
+    bool setOrientation(QPageLayout::Orientation orientation);
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+
+    // Prints a page widget as one sheet in the printer's orientation, scaled
+    // to the paper.
+    virtual bool printWidget(QWidget& page, const QString& jobName);
+    // Prints plain text in the printer's orientation, page after page; long
+    // lines wrap.
     virtual bool printText(const QString& text, const QString& jobName);
-    // Paints any number of pages (reports); `paint` calls newPage() between pages.
+    // Paints any number of pages (reports) in the orientation given;
+    // `paint` calls newPage() between pages.
     virtual bool printPages(const PaintPages& paint, QPageLayout::Orientation orientation,
                             const QString& jobName);
 
     static Printer& instance();
     static void setInstance(Printer* p); // not owned; nullptr puts the real printer back
+
+protected:
+    // Paints plain text onto pages of the device; used by printText.
+    static bool paintText(const QString& text, QPainter& painter, QPagedPaintDevice& device);
+
+private:
+    QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
 };
 
 } // namespace print

@@ -1,0 +1,71 @@
+// The printer service: pages painted as vector pages, plain text over several
+// sheets, the printer's orientation as a setting of the run.
+#include "Doubles.h"
+#include "PdfSzoveg.h"
+#include "platform/print/Printer.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+class TestPrinter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aWidgetPaintsItsTextsNotABitmap()
+    {
+        QWidget lap;
+        lap.resize(600, 400);
+        auto* a = new QLabel(QStringLiteral("Árvíztűrő tükörfúrógép"), &lap);
+        a->move(10, 10);
+        auto* b = new QLabel(QStringLiteral("ŐŰ őű 12,50"), &lap);
+        b->move(300, 350);
+        auto* rejtett = new QLabel(QStringLiteral("rejtett"), &lap);
+        rejtett->hide();
+
+        QByteArray pdf;
+        QBuffer out(&pdf);
+        out.open(QIODevice::WriteOnly);
+        QVERIFY(print::paintPdf(out, QPageLayout::Landscape, QStringLiteral("lap"),
+                                [&](QPainter& p, QPagedPaintDevice&) {
+                                    print::renderWidget(lap, p, QRectF(p.viewport()));
+                                    return true;
+                                }));
+        const auto lapok = testing::pdfSzovegek(pdf);
+        QCOMPARE(lapok.size(), 1);
+        QCOMPARE(lapok.first(), (QStringList{QStringLiteral("Árvíztűrő tükörfúrógép"), QStringLiteral("ŐŰ őű 12,50")}));
+        QCOMPARE(testing::pdfKepek(pdf), 0);
+    }
+
+    void plainTextRunsOverSheets()
+    {
+        testing::RecordingPrinter printer;
+        QString szoveg = QStringLiteral("Készlet           Cikkszám");
+        for (int i = 1; i <= 150; ++i)
+            szoveg += QStringLiteral("\r  %1  Cikkszám: C-%1\r").arg(i);
+        QVERIFY(print::Printer::instance().printText(szoveg, QStringLiteral("lista")));
+        const auto lapok = testing::pdfSzovegek(printer.jobs.first().pdf);
+        QVERIFY(lapok.size() > 1);
+        QCOMPARE(lapok.first().first(), QStringLiteral("Készlet           Cikkszám"));
+        // Every carriage return began a line of its own.
+        QVERIFY(lapok.first().contains(QStringLiteral("  1  Cikkszám: C-1")));
+        QVERIFY(lapok.last().contains(QStringLiteral("  150  Cikkszám: C-150")));
+    }
+
+    void orientationIsKeptUntilSetAgain()
+    {
+        testing::RecordingPrinter printer;
+        print::Printer& p = print::Printer::instance();
+        QVERIFY(p.setOrientation(QPageLayout::Landscape));
+        QVERIFY(p.printText(QStringLiteral("a"), QStringLiteral("a")));
+        QCOMPARE(printer.jobs.last().orientation, QPageLayout::Landscape);
+        printer.noPrinter = true;
+        QVERIFY(!p.setOrientation(QPageLayout::Portrait));
+        QCOMPARE(p.orientation(), QPageLayout::Landscape);
+        QVERIFY(!p.printText(QStringLiteral("b"), QStringLiteral("b")));
+    }
+};
+
+QTEST_MAIN(TestPrinter)
+#include "tst_printer.moc"

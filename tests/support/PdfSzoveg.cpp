@@ -1,0 +1,183 @@
+#include "PdfSzoveg.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace testing {
+
+namespace {
+struct Objektum {
+    QByteArray szotar;
+    QByteArray folyam; // decoded
+};
+
+QByteArray kibont(const QByteArray& szotar, const QByteArray& nyers)
+{
+    if (!szotar.contains("/FlateDecode"))
+        return nyers;
+    // qUncompress wants the expected size in front; any size will do.
+    QByteArray be(4, '\0');
+    be[0] = char(0x00);
+    be[1] = char(0x10);
+    be += nyers;
+    return qUncompress(be);
+}
+
+QHash<int, Objektum> objektumok(const QByteArray& pdf)
+{
+    QHash<int, Objektum> o;
+    static const QRegularExpression kezdet(QStringLiteral("(\\d+) 0 obj\\b"));
+    qsizetype pos = 0;
+    const QString latin = QString::fromLatin1(pdf);
+    while (true) {
+        const auto m = kezdet.match(latin, pos);
+        if (!m.hasMatch())
+            break;
+        const int szam = m.captured(1).toInt();
+        const qsizetype eleje = m.capturedEnd();
+        const qsizetype vege = pdf.indexOf("endobj", eleje);
+        const qsizetype folyamKezd = pdf.indexOf("stream", eleje);
+        Objektum obj;
+        if (folyamKezd >= 0 && (vege < 0 || folyamKezd < vege)) {
+            obj.szotar = pdf.mid(eleje, folyamKezd - eleje);
+            qsizetype adat = folyamKezd + 6;
+            if (pdf.at(adat) == '\r')
+                ++adat;
+            if (pdf.at(adat) == '\n')
+                ++adat;
+            const qsizetype folyamVeg = pdf.indexOf("endstream", adat);
+            obj.folyam = kibont(obj.szotar, pdf.mid(adat, folyamVeg - adat));
+            pos = pdf.indexOf("endobj", folyamVeg);
+        } else {
+            obj.szotar = pdf.mid(eleje, vege - eleje);
+            pos = vege;
+        }
+        o.insert(szam, obj);
+        if (pos < 0)
+            break;
+    }
+    return o;
+}
+
+int hivatkozas(const QByteArray& szotar, const char* kulcs)
+{
+    const QRegularExpression re(QStringLiteral("/%1\\s+(\\d+) 0 R").arg(QLatin1String(kulcs)));
+    const auto m = re.match(QString::fromLatin1(szotar));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+using Kodtabla = QHash<uint, QString>;
+
+QString hexSzoveg(const QString& hex)
+{
+    QString s;
+    for (int i = 0; i + 4 <= hex.size(); i += 4)
+        s.append(QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16))));
+    return s;
+}
+
+Kodtabla cmap(const QByteArray& folyam)
+{
+    Kodtabla t;
+    const QString s = QString::fromLatin1(folyam);
+    static const QRegularExpression tartomany(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(<[0-9A-Fa-f]+>|\\[[^\\]]*\\])"));
+    static const QRegularExpression hexek(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression egyes(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression blokk(QStringLiteral("begin(bfrange|bfchar)(.*?)end\\1"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    for (auto b = blokk.globalMatch(s); b.hasNext();) {
+        const auto bm = b.next();
+        if (bm.captured(1) == QLatin1String("bfchar")) {
+            for (auto it = egyes.globalMatch(bm.captured(2)); it.hasNext();) {
+                const auto m = it.next();
+                t.insert(m.captured(1).toUInt(nullptr, 16), hexSzoveg(m.captured(2)));
+            }
+            continue;
+        }
+        for (auto it = tartomany.globalMatch(bm.captured(2)); it.hasNext();) {
+            const auto m = it.next();
+            const uint tol = m.captured(1).toUInt(nullptr, 16);
+            const uint ig = m.captured(2).toUInt(nullptr, 16);
+            const QString cel = m.captured(3);
+            if (cel.startsWith(QLatin1Char('['))) {
+                uint kod = tol;
+                for (auto h = hexek.globalMatch(cel); h.hasNext() && kod <= ig; ++kod)
+                    t.insert(kod, hexSzoveg(h.next().captured(1)));
+            } else {
+                const uint elso = cel.mid(1, cel.size() - 2).toUInt(nullptr, 16);
+                for (uint kod = tol; kod <= ig; ++kod)
+                    t.insert(kod, QString(QChar(char16_t(elso + (kod - tol)))));
+            }
+        }
+    }
+    return t;
+}
+} // namespace
+
+QList<QStringList> pdfSzovegek(const QByteArray& pdf)
+{
+    const QHash<int, Objektum> o = objektumok(pdf);
+    QList<int> lapok;
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it->szotar.contains("/Type /Pages"))
+            continue;
+        static const QRegularExpression gyerek(QStringLiteral("(\\d+) 0 R"));
+        const QByteArray sz = it->szotar;
+        const qsizetype k = sz.indexOf("/Kids");
+        const QByteArray kids = sz.mid(k, sz.indexOf(']', k) - k);
+        for (auto m = gyerek.globalMatch(QString::fromLatin1(kids)); m.hasNext();)
+            lapok.append(m.next().captured(1).toInt());
+    }
+
+    QList<QStringList> eredmeny;
+    static const QRegularExpression jel(
+        QStringLiteral("/(\\w+)\\s+[-\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj|\\bET\\b"));
+    for (int lap : lapok) {
+        const Objektum& l = o.value(lap);
+        QHash<QString, Kodtabla> betuk;
+        const QByteArray forras = o.value(hivatkozas(l.szotar, "Resources")).szotar;
+        const qsizetype f = forras.indexOf("/Font");
+        if (f >= 0) {
+            const QByteArray fonts = forras.mid(f, forras.indexOf(">>", f) - f);
+            static const QRegularExpression nevek(QStringLiteral("/(\\w+)\\s+(\\d+) 0 R"));
+            for (auto m = nevek.globalMatch(QString::fromLatin1(fonts)); m.hasNext();) {
+                const auto n = m.next();
+                const int fontObj = n.captured(2).toInt();
+                betuk.insert(n.captured(1), cmap(o.value(hivatkozas(o.value(fontObj).szotar, "ToUnicode")).folyam));
+            }
+        }
+        QStringList sorok;
+        QString sor;
+        Kodtabla aktualis;
+        const QString tartalom = QString::fromLatin1(o.value(hivatkozas(l.szotar, "Contents")).folyam);
+        for (auto it = jel.globalMatch(tartalom); it.hasNext();) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                aktualis = betuk.value(m.captured(1));
+            } else if (m.capturedLength(2) > 0 || m.captured(0).endsWith(QLatin1String("Tj"))) {
+                const QString hex = m.captured(2);
+                for (int i = 0; i + 4 <= hex.size(); i += 4) {
+                    QString c = aktualis.value(hex.mid(i, 4).toUInt(nullptr, 16));
+                    // Qt names the blank by the tab that shares its glyph.
+                    c.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                    sor += c;
+                }
+            } else if (!sor.isEmpty()) {
+                sorok.append(sor);
+                sor.clear();
+            }
+        }
+        if (!sor.isEmpty())
+            sorok.append(sor);
+        eredmeny.append(sorok);
+    }
+    return eredmeny;
+}
+
+int pdfKepek(const QByteArray& pdf)
+{
+    return int(pdf.count("/Subtype /Image"));
+}
+
+} // namespace testing

@@ -1,0 +1,14 @@
+#pragma once
+#include <QByteArray>
+#include <QStringList>
+
+namespace testing {
+
+// Reads back what a PDF made by Qt shows: the texts of each page, one line
+// per text run (one label, one report field), in the order they were painted.
+// Enough to check printed pages; not a general PDF reader.
+QList<QStringList> pdfSzovegek(const QByteArray& pdf);
+// How many raster images the PDF holds (a page printed as a bitmap has one).
+int pdfKepek(const QByteArray& pdf);
+
+} // namespace testing
