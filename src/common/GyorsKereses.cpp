@@ -1,0 +1,61 @@
+#include "common/GyorsKereses.h"
+
+#include "common/Regionalis.h"
+#include "platform/db/Criteria.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+
+#include <QLineEdit>
+
+namespace polvex {
+
+GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag)
+{
+    using M = GyorsKeresesTag::Mod;
+    for (const QString& nev : tag.uritendo)
+        if (auto* masik = ablak.findChild<QLineEdit*>(nev))
+            masik->clear();
+    auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
+    if (!doboz || !lista.isOpen())
+        return GyorsKeresesEredmeny::Semmi;
+    const QString szoveg = doboz->text();
+
+    db::Criteria feltetel;
+    if (tag.mod == M::PontosSzam) {
+        const auto szam = regionalis::szovegSzam(szoveg);
+        if (!szam || *szam == 0)
+            return GyorsKeresesEredmeny::Semmi;
+        feltetel = db::Criteria::equals(tag.oszlop, *szam);
+    } else {
+        if (tag.mod == M::ElsoSorrol) {
+            if (lista.rs().recordCount() == 0)
+                return GyorsKeresesEredmeny::Semmi;
+            lista.moveFirst();
+        }
+        if (szoveg.isEmpty())
+            return GyorsKeresesEredmeny::Semmi;
+        feltetel = db::Criteria::like(tag.oszlop, szoveg + QLatin1Char('*'));
+    }
+
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(true);
+    const auto talalat = lista.find(feltetel, forms::DataControl::Find::First);
+    prompts.setBusy(false);
+    return talalat == forms::DataControl::FindResult::Found ? GyorsKeresesEredmeny::Talalt
+                                                            : GyorsKeresesEredmeny::NincsTalalat;
+}
+
+void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag,
+                         std::function<void(GyorsKeresesEredmeny)> utana)
+{
+    auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
+    if (!doboz)
+        return;
+    QObject::connect(doboz, &QLineEdit::textChanged, &lista, [&ablak, &lista, tag, utana] {
+        const auto e = GyorsKereses(ablak, lista, tag);
+        if (utana)
+            utana(e);
+    });
+}
+
+} // namespace polvex

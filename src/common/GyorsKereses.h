@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+namespace forms { class DataControl; }
+
+namespace polvex {
+
+// GyorsKereses: quick find while typing. On every change of a small unbound
+// box the list's first row (in its current order) whose column begins with
+// the box's text becomes current. The member first empties the other boxes
+// it names (their own handlers then see an empty box and do nothing); an
+// empty box does nothing; no match is silent and the list stays where it was.
+struct GyorsKeresesTag {
+    enum class Mod {
+        Elotag,     // the column begins with the text (a pattern: "*" and "?" keep their meaning)
+        ElsoSorrol, // the same, acting only while the list has rows and putting it on its first row first
+        PontosSzam  // the column equals the typed number; "", "*" and 0 do nothing
+    };
+    QString doboz;         // the box
+    QString oszlop;        // the column searched
+    QStringList uritendo;  // the boxes emptied first
+    Mod mod = Mod::Elotag;
+};
+
+namespace gyorskereses {
+using G = GyorsKeresesTag;
+// article window
+inline const G CikkszamformText32{QStringLiteral("Text32"), QStringLiteral("cikkszám"), {}};
+inline const G CikkszamformText33{QStringLiteral("Text33"), QStringLiteral("megnevezés"), {}};
+inline const G CikkszamformText34{QStringLiteral("Text34"), QStringLiteral("ARUKOD"),
+                                  {QStringLiteral("Text32"), QStringLiteral("Text33")}};
+} // namespace gyorskereses
+
+enum class GyorsKeresesEredmeny {
+    Semmi,       // an empty box (or a text the member ignores): nothing happened
+    Talalt,      // the match is the current row
+    NincsTalalat // the list stands where it stood (or on its first row, ElsoSorrol)
+};
+
+// The change handler of a member's box in `ablak`.
+GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag);
+
+// Connects the member's box to its handler; `utana` (optional) runs after
+// each search with its result, for what a window does besides (its pictures,
+// a remembered position).
+void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag,
+                         std::function<void(GyorsKeresesEredmeny)> utana = {});
+
+} // namespace polvex

@@ -1,0 +1,88 @@
+#pragma once
+#include "platform/desktop/Prompts.h"
+
+#include <QString>
+#include <functional>
+
+namespace polvex {
+
+// ZarolasKezeles: a data operation that another workstation's lock, or the
+// database refusing the change, can make fail (locking the row for editing,
+// adding a row, storing it, deleting it). The operation is tried with its
+// failure caught; on failure the arrow pointer, a beep and one message box
+// with an OK button, then the handler stops with the data as they were. No
+// retry: the texts ask the user to try again.
+struct ZarolasUzenet {
+    QString szoveg;
+    QString cim;
+    desktop::Prompts::Icon ikon = desktop::Prompts::Icon::Critical;
+};
+
+// The messages, by the window and the operation that fails there. Each
+// window that locks, adds or stores rows takes its rows from here.
+namespace zarolas {
+using Ikon = desktop::Prompts::Icon;
+
+// Locking the row for editing
+inline const ZarolasUzenet CikkZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                      QStringLiteral("Adatzárolás"), Ikon::Critical}; // article window: "Hibára jelölés", the deletions
+inline const ZarolasUzenet CimzettOrszagZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                               QStringLiteral("FIGYELEM!"), Ikon::Critical}; // recipient window: a choice from its country list
+inline const ZarolasUzenet UzemeltetoZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                            QStringLiteral("Adatzárolás (lock)!"), Ikon::Warning}; // operator window: its combo box, its cancel command
+inline const ZarolasUzenet CimzettMentesZarolt{QStringLiteral("Az jelenleg zárolt! Próbálja újra!"),
+                                               QStringLiteral("FIGYELEM!"), Ikon::Critical}; // recipient window: "OK-Mentés"
+inline const ZarolasUzenet UzemeltetoKilepesZarolt{QStringLiteral("Az adat zárolt, jelenleg nem szerkeszthető!"),
+                                                   QStringLiteral("Hálózati adatzárolás (5)! Próbálja újra!"),
+                                                   Ikon::Warning}; // operator window: leaving it
+inline const ZarolasUzenet ValutavaltoZarolt{
+    QStringLiteral("Az adat nem menthető!"),
+    QStringLiteral("FIGYELEM! Adatzárolás (rekord lock) vagy nem kért új sort - ValutavaltData"),
+    Ikon::Critical}; // currency converter: "OK"
+
+// Adding a row
+inline const ZarolasUzenet CikkUjSor{QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
+                                     QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"),
+                                     Ikon::Critical}; // article window: "Új cikkszám"; the first row from Text1, Text4, Text5
+inline const ZarolasUzenet CikkUresTorzsUjSor{QStringLiteral("Az tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
+                                              QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"),
+                                              Ikon::Critical}; // article window: the first row from Text2, Text3, Text6
+inline const ZarolasUzenet CikkVtszAtvetelUjSor{QStringLiteral("Az tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
+                                                QStringLiteral("A hibáról kérem értesítse a fejlesztőket!"),
+                                                Ikon::Critical}; // article window: a tariff number taken from its list
+inline const ZarolasUzenet CikkUjVtszUjSor{QStringLiteral("A VTSZ tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
+                                           QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"),
+                                           Ikon::Critical}; // article window: "Új vámtarifaszám"
+
+// Storing the row
+inline const ZarolasUzenet CikkMentes{QStringLiteral("A rekord még nem menthető! Próbálja újra!"),
+                                      QStringLiteral("UPDATE hiba! Valószínűleg futtatni kell a Dobrix programot!"),
+                                      Ikon::Critical}; // article window: "Hibára jelölés", "Új cikkszám", a row stored when the list moves; the first row from Text2 to Text5
+inline const ZarolasUzenet CikkVtszAtvetelMentes{QStringLiteral("A rekord még nem menthető! Próbálja újra!"),
+                                                 QStringLiteral("UPDATE hiba! Valószínűleg futtatni kel a Dobrix programot!"),
+                                                 Ikon::Critical}; // article window: a tariff number taken from its list
+inline const ZarolasUzenet CikkText1Mentes{QStringLiteral("A rekord még nem menthető! Valószínűleg nincs frissítve az adatbázis!"),
+                                           QStringLiteral("FIGYELEM! (Cikkszam update HIBA)"),
+                                           Ikon::Critical}; // article window: the first row from Text1
+inline const ZarolasUzenet CikkText6Mentes{
+    QStringLiteral("A rekord még nem menthető! Valószínűleg nincs frissítve a táblastruktúra!"),
+    QStringLiteral("FIGYELEM! (Cikkszam update HIBA)"), Ikon::Critical}; // article window: the first row from Text6
+inline const ZarolasUzenet CikkUjVtszMentes{
+    QStringLiteral("A rekord még nem menthető! Valószínűleg nem volt frissítve az adatbázis!"),
+    QStringLiteral("FIGYELEM! Vamtarifaszam UPDATE HIBA!"), Ikon::Critical}; // article window: "Új vámtarifaszám"
+inline const ZarolasUzenet UzemeltetoMentes{QStringLiteral("A rekord még nem menthető! Próbálja újra!"),
+                                            QStringLiteral("FIGYELEM! (Üzemeltető)"),
+                                            Ikon::Warning}; // operator window: its combo box, leaving it
+inline const ZarolasUzenet UzemeltetoNaploMentes{QStringLiteral("A rekord még nem menthető! Próbálja újra!"),
+                                                 QStringLiteral("FIGYELEM! (Napló)"),
+                                                 Ikon::Warning}; // operator window: its audit record on leaving
+} // namespace zarolas
+
+// The failure report alone: arrow pointer, beep, the message.
+void ZarolasKezeles(const ZarolasUzenet& uzenet);
+// Runs `muvelet`; a db::DbError out of it is reported with `uzenet` and the
+// result is false. The operation itself leaves nothing half done (a recordset
+// in edit mode is the caller's to cancel).
+bool ZarolasKezeles(const ZarolasUzenet& uzenet, const std::function<void()>& muvelet);
+
+} // namespace polvex

@@ -1,0 +1,171 @@
+// Saving by leaving and returning to the row, and the exit routine that
+// closes a window's data controls.
+#include "DataFolder.h"
+#include "ScriptedPrompts.h"
+#include "common/Alapbeallitasok.h"
+#include "common/KilepesLezaras.h"
+#include "common/KonyvjelzosMentes.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+using namespace polvex;
+
+namespace {
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kCikk = QStringLiteral("Cikkszám");
+
+struct Lista {
+    QLineEdit nev;
+    forms::DataControl dc{QStringLiteral("Cikkszam")};
+    explicit Lista(const testing::DataFolder& data)
+    {
+        dc.bind(&nev, QStringLiteral("megnevezés"));
+        dc.open(data.open(kBetarol), db::Source{kCikk, {}, {}, {{QStringLiteral("megnevezés"), false}}});
+    }
+};
+
+void tolt(const testing::DataFolder& data)
+{
+    for (const char* n : {"Alátét", "Csavar", "Szög"})
+        data.insert(kBetarol, kCikk, {{QStringLiteral("megnevezés"), QString::fromUtf8(n)}});
+}
+} // namespace
+
+class TestMentes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ertekekAlaphelyzet();
+        alapBeallitasok();
+    }
+
+    void storesTheRowAndReturnsToIt()
+    {
+        testing::DataFolder data;
+        tolt(data);
+        Lista l(data);
+        testing::ScriptedPrompts prompts;
+        l.dc.moveTo(1);
+        l.nev.setText(QStringLiteral("Csavar M6"));
+        QCOMPARE(KonyvjelzosMentes(konyvjelzos::Cikkszamform, l.dc), MentesEredmeny::Mentve);
+        QCOMPARE(l.dc.rs().absolutePosition(), 1);
+        QCOMPARE(l.nev.text(), QStringLiteral("Csavar M6"));
+        QVERIFY(!l.dc.hasPendingEdits());
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Csavar M6")}), 1);
+
+        // Past the last row: the last row.
+        l.dc.moveLast();
+        l.dc.rs().moveNext();
+        QCOMPARE(KonyvjelzosMentes(konyvjelzos::Cikkszamform, l.dc), MentesEredmeny::Mentve);
+        QCOMPARE(l.nev.text(), QStringLiteral("Szög"));
+
+        // The row deleted by another workstation meanwhile: a beep and the last row.
+        l.dc.moveFirst();
+        data.open(kBetarol)->execute(QStringLiteral("DELETE FROM \"Cikkszám\" WHERE \"megnevezés\" = 'Alátét'"));
+        QCOMPARE(KonyvjelzosMentes(konyvjelzos::Cikkszamform, l.dc), MentesEredmeny::Mentve);
+        QCOMPARE(prompts.beeps(), 1);
+        QCOMPARE(l.nev.text(), QStringLiteral("Szög"));
+        QVERIFY(prompts.shown().isEmpty());
+    }
+
+    void typedValuesThatCannotBeStoredStay()
+    {
+        testing::DataFolder data;
+        tolt(data);
+        Lista l(data);
+        QSignalSpy failed(&l.dc, &forms::DataControl::storeFailed);
+        l.dc.moveTo(1);
+        l.nev.setText(QStringLiteral("Csavar M6"));
+        auto masik = data.open(kBetarol);
+        masik->begin();
+        masik->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"hiba\" = 0"));
+        QCOMPARE(KonyvjelzosMentes(konyvjelzos::Cikkszamform, l.dc), MentesEredmeny::Sikertelen);
+        masik->rollback();
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(l.dc.rs().absolutePosition(), 1);
+        QCOMPARE(l.nev.text(), QStringLiteral("Csavar M6"));
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Csavar")}), 1);
+    }
+
+    void emptyListSteps_data()
+    {
+        using U = KonyvjelzosMentesTag::UresListan;
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<int>("valasz"); // -1: no question, 1 Yes, 0 No
+        QTest::addColumn<int>("sorok");
+        QTest::addColumn<QString>("futott");
+        QTest::newRow("empty row") << int(U::UresSor) << -1 << 1 << "";
+        QTest::newRow("nothing") << int(U::Semmi) << -1 << 0 << "";
+        QTest::newRow("new-row command") << int(U::UjAdat) << -1 << 0 << "új";
+        QTest::newRow("message") << int(U::Uzenet) << -1 << 0 << "";
+        QTest::newRow("message, then leave") << int(U::UzenetKilepes) << -1 << 0 << "ki";
+        QTest::newRow("question, Yes") << int(U::Kerdes) << 1 << 0 << "új";
+        QTest::newRow("question, No") << int(U::Kerdes) << 0 << 0 << "ki";
+    }
+
+    void emptyListSteps()
+    {
+        QFETCH(int, mod);
+        QFETCH(int, valasz);
+        QFETCH(int, sorok);
+        QFETCH(QString, futott);
+        using U = KonyvjelzosMentesTag::UresListan;
+        testing::DataFolder data;
+        Lista l(data);
+        KonyvjelzosMentesTag tag = konyvjelzos::Cikkszamform;
+        tag.uresListan = U(mod);
+        tag.uresSzoveg = QStringLiteral("Nincs adat!");
+        testing::ScriptedPrompts prompts;
+        if (U(mod) == U::Uzenet || U(mod) == U::UzenetKilepes)
+            prompts.expectMessage();
+        if (valasz >= 0)
+            prompts.answer(valasz ? desktop::Prompts::Answer::Yes : desktop::Prompts::Answer::No);
+        QString mi;
+        const KonyvjelzosLepesek lepesek{[&] { mi += QStringLiteral("új"); }, [&] { mi += QStringLiteral("ki"); }};
+        QCOMPARE(KonyvjelzosMentes(tag, l.dc, lepesek), MentesEredmeny::UresLista);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(mi, futott);
+        QCOMPARE(data.count(kBetarol, kCikk), sorok);
+        QCOMPARE(l.dc.rs().hasCurrentRow(), sorok > 0);
+    }
+
+    void exitRoutineStoresClosesAndUnloads()
+    {
+        testing::DataFolder data;
+        tolt(data);
+        forms::Ablak ablak;
+        ablak.SetQui(1);
+        QLineEdit nev(&ablak);
+        auto* cikkszam = new forms::DataControl(QStringLiteral("Cikkszam"), &ablak);
+        auto* regiszt = new forms::DataControl(QStringLiteral("Regisztrálás"), &ablak);
+        cikkszam->bind(&nev, QStringLiteral("megnevezés"));
+        cikkszam->open(data.open(kBetarol), db::Source{kCikk, {}, {}, {}});
+        regiszt->open(data.open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+        testing::ScriptedPrompts prompts;
+        bool lezarva = false;
+        QTimer::singleShot(0, [&] {
+            nev.setText(QStringLiteral("Alátét 8"));
+            KilepesLezaras(ablak, kilepes::Cikkszamform); // its data controls it lacks are passed over
+            lezarva = true;
+        });
+        ablak.megnyitas();
+        QVERIFY(lezarva);
+        QVERIFY(!ablak.isVisible());
+        QCOMPARE(ablak.kilepesOr(), 0);
+        QVERIFY(!cikkszam->isOpen());
+        QVERIFY(!regiszt->isOpen());
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Alátét 8")}), 1);
+        QVERIFY(prompts.shown().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMentes)
+#include "tst_mentes.moc"

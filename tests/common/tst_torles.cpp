@@ -1,0 +1,206 @@
+// The rights check of commands that change data, the lock handling, and
+// deletion after confirmation, against another workstation that holds the
+// article file.
+#include "DataFolder.h"
+#include "ScriptedPrompts.h"
+#include "common/Alapbeallitasok.h"
+#include "common/Jogosultsag.h"
+#include "common/TorlesMegerositessel.h"
+#include "common/ZarolasKezeles.h"
+#include "platform/forms/DataControl.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace polvex;
+using Prompts = desktop::Prompts;
+
+namespace {
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kCikk = QStringLiteral("Cikkszám");
+
+void tolt(const testing::DataFolder& data, const QStringList& nevek)
+{
+    for (const QString& n : nevek)
+        data.insert(kBetarol, kCikk, {{QStringLiteral("megnevezés"), n}});
+}
+
+// Another workstation in the middle of a write to the article file.
+std::shared_ptr<db::Database> zarol(const testing::DataFolder& data)
+{
+    auto masik = data.open(kBetarol);
+    masik->begin();
+    masik->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"hiba\" = 0"));
+    return masik;
+}
+} // namespace
+
+class TestTorles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ertekekAlaphelyzet();
+        alapBeallitasok();
+    }
+
+    void onlyLevelsBelowThreeMayChangeData_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<bool>("szabad");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("3") << "3" << false;
+        QTest::newRow("not one digit") << "12" << false;
+        QTest::newRow("not a level") << "x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyLevelsBelowThreeMayChangeData()
+    {
+        QFETCH(QString, szint);
+        QFETCH(bool, szabad);
+        ertekek().FelhasznaloJogszint = szint;
+        testing::ScriptedPrompts prompts;
+        if (!szabad)
+            prompts.expectMessage();
+        prompts.setBusy(true);
+        QCOMPARE(ModositasiJog(QStringLiteral("Törlés")), szabad);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        if (!szabad) {
+            QCOMPARE(prompts.shown().at(0).text, QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!"));
+            QCOMPARE(prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: ") + szint);
+            QCOMPARE(prompts.shown().at(0).icon, Prompts::Icon::Warning);
+            QCOMPARE(prompts.beeps(), 1);
+            QVERIFY(!prompts.busy());
+        }
+    }
+
+    void lockedOperationIsReportedAndStops()
+    {
+        testing::DataFolder data;
+        tolt(data, {QStringLiteral("Csavar")});
+        auto masik = zarol(data);
+        auto db = data.open(kBetarol);
+        db::Recordset rs(db, kCikk);
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage();
+        bool utana = false;
+        QVERIFY(!ZarolasKezeles(zarolas::CikkZarolt, [&] {
+            rs.edit();
+            rs.setValue(QStringLiteral("hiba"), 1);
+            try {
+                rs.update();
+            } catch (...) {
+                rs.cancelUpdate();
+                throw;
+            }
+            utana = true;
+        }));
+        masik->rollback();
+        QVERIFY(!utana);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.shown().at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(prompts.shown().at(0).title, QStringLiteral("Adatzárolás"));
+        QCOMPARE(prompts.shown().at(0).icon, Prompts::Icon::Critical);
+        QCOMPARE(prompts.beeps(), 1);
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"hiba\" IS NULL")), 1);
+        // Without the lock the same operation goes through silently.
+        QVERIFY(ZarolasKezeles(zarolas::CikkZarolt, [&] {
+            rs.edit();
+            rs.setValue(QStringLiteral("hiba"), 1);
+            rs.update();
+        }));
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"hiba\" = 1")), 1);
+    }
+
+    void questionsAfterTheRightsCheck_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<QList<int>>("valaszok"); // Yes 1, No 0
+        QTest::addColumn<bool>("torolheto");
+        QTest::newRow("both Yes") << "2" << QList<int>{1, 1} << true;
+        QTest::newRow("No to the first") << "1" << QList<int>{0} << false;
+        QTest::newRow("No to the second") << "0" << QList<int>{1, 0} << false;
+        QTest::newRow("level 3 is not asked") << "3" << QList<int>{} << false;
+    }
+
+    void questionsAfterTheRightsCheck()
+    {
+        QFETCH(QString, szint);
+        QFETCH(QList<int>, valaszok);
+        QFETCH(bool, torolheto);
+        ertekek().FelhasznaloJogszint = szint;
+        testing::ScriptedPrompts prompts;
+        if (valaszok.isEmpty())
+            prompts.expectMessage();
+        for (int v : valaszok)
+            prompts.answer(v ? Prompts::Answer::Yes : Prompts::Answer::No);
+        QCOMPARE(TorlesMegerositessel(torles::MindenTorol), torolheto);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        if (valaszok.size() == 2) {
+            QCOMPARE(prompts.shown().at(1).text.count(QStringLiteral("\r\n")), 2);
+            QCOMPARE(prompts.shown().at(1).icon, Prompts::Icon::Warning);
+        }
+        QCOMPARE(prompts.beeps(), qMax<int>(1, valaszok.size()));
+    }
+
+    void deletingTheCurrentRowMovesToTheNext()
+    {
+        testing::DataFolder data;
+        tolt(data, {QStringLiteral("Alátét"), QStringLiteral("Csavar"), QStringLiteral("Szög")});
+        QLineEdit nev;
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
+        dc.bind(&nev, QStringLiteral("megnevezés"));
+        dc.open(data.open(kBetarol), db::Source{kCikk, {}, {}, {{QStringLiteral("megnevezés"), false}}});
+        testing::ScriptedPrompts prompts;
+        dc.moveTo(1);
+        nev.setText(QStringLiteral("Csavar M6")); // typed into the row deleted: dropped
+        QVERIFY(SorTorles(dc, zarolas::CikkZarolt));
+        QCOMPARE(nev.text(), QStringLiteral("Szög"));
+        QVERIFY(SorTorles(dc, zarolas::CikkZarolt)); // the last row: past the end
+        QVERIFY(dc.rs().eof());
+        QVERIFY(!SorTorles(dc, zarolas::CikkZarolt));
+        QCOMPARE(data.count(kBetarol, kCikk), 1);
+        QVERIFY(prompts.shown().isEmpty());
+
+        // Under another workstation's lock the row stays and the lock message shows.
+        dc.moveFirst();
+        auto masik = zarol(data);
+        prompts.expectMessage();
+        QVERIFY(!SorTorles(dc, zarolas::CikkZarolt));
+        masik->rollback();
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.shown().at(0).title, QStringLiteral("Adatzárolás"));
+        QCOMPARE(data.count(kBetarol, kCikk), 1);
+        QCOMPARE(nev.text(), QStringLiteral("Alátét"));
+    }
+
+    void deletingEveryRowIsAllOrNothing()
+    {
+        testing::DataFolder data;
+        tolt(data, {QStringLiteral("Alátét"), QStringLiteral("Csavar"), QStringLiteral("Szög")});
+        data.insert(kBetarol, kCikk, {{QStringLiteral("megnevezés"), QStringLiteral("Tipli")}, {QStringLiteral("MENNYISEG"), 4}});
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
+        dc.open(data.open(kBetarol), db::Source{kCikk, QStringLiteral("\"MENNYISEG\" > 0"), {}, {}});
+        testing::ScriptedPrompts prompts;
+
+        auto masik = zarol(data);
+        prompts.expectMessage();
+        QCOMPARE(MindenSorTorlese(dc, zarolas::CikkZarolt), -1);
+        masik->rollback();
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(data.count(kBetarol, kCikk), 4);
+        QCOMPARE(dc.rs().recordCount(), 1);
+
+        // Only the rows of the list as it is shown go.
+        QCOMPARE(MindenSorTorlese(dc, zarolas::CikkZarolt), 1);
+        QCOMPARE(dc.rs().recordCount(), 0);
+        QCOMPARE(data.count(kBetarol, kCikk), 3);
+    }
+};
+
+QTEST_MAIN(TestTorles)
+#include "tst_torles.moc"
