@@ -1,0 +1,20 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace desktop {
+
+// Reads rich text (RTF) into a document: paragraphs, line breaks and tabs,
+// bold, italic, underline and type size, the characters of the file's code
+// page (\'xx, through iconv; code page 1250 unless the file names another)
+// and Unicode characters (\uN). Font and colour tables, pictures and the other
+// destinations are passed over. The document's old content is replaced.
+// False, with the document left empty, when the text is not rich text.
+bool rtfBeolvasas(const QByteArray& rtf, QTextDocument& doc);
+
+// The same from a file; false when it is missing, unreadable or not rich text.
+bool rtfFajlBeolvasas(const QString& path, QTextDocument& doc);
+
+} // namespace desktop

@@ -1,0 +1,89 @@
+// The rich-text reader of the help files and the manual.
+#include "platform/desktop/RtfOlvaso.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+class TestRtf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("szoveg");
+        QTest::newRow("code page 1250 by \\'xx")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'c1rv\\'edzt\\'fbr\\'f5 t\\'fck\\'f6rf\\'far\\'f3g\\'e9p \\'d5\\'db}")
+            << QStringLiteral("Árvíztűrő tükörfúrógép ŐŰ");
+        QTest::newRow("raw code page 1250 bytes")
+            << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \xf5sz \xfc\xfct\xe9s}") << QStringLiteral("ősz üütés");
+        QTest::newRow("code page 1250 when the file names none") << QByteArray("{\\rtf1 \\'f5\\'fb}") << QStringLiteral("őű");
+        QTest::newRow("the code page the file names") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'f5\\'e9}")
+                                                      << QStringLiteral("õé");
+        QTest::newRow("\\uN and its stand-in") << QByteArray("{\\rtf1 t\\u337?r\\u369\\'fb}") << QStringLiteral("tőrű");
+        QTest::newRow("\\uc0 and a negative \\uN") << QByteArray("{\\rtf1\\uc0 \\u-3988 x}")
+                                                  << QString(QChar(char16_t(65536 - 3988))) + QStringLiteral("x");
+        QTest::newRow("paragraphs, lines and tabs")
+            << QByteArray("{\\rtf1 egy\\par\r\nk\\'e9t\\line h\\'e1rom\\tab n\\'e9gy}")
+            << QStringLiteral("egy\nkét\nhárom\tnégy");
+        QTest::newRow("escaped braces and backslash") << QByteArray("{\\rtf1 a\\{b\\}c\\\\d}") << QStringLiteral("a{b}c\\d");
+        QTest::newRow("tables, pictures and ignorable groups are passed over")
+            << QByteArray("{\\rtf1{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                          "{\\*\\generator Msftedit;}{\\info{\\title C\\'edm}}el\\'f5{\\pict\\pngblip 89504e47}tt{\\*\\bkmkstart x}}")
+            << QStringLiteral("előtt");
+        QTest::newRow("quotes and dashes")
+            << QByteArray("{\\rtf1 \\ldblquote A\\rdblquote\\endash B\\emdash C\\bullet}")
+            << QString::fromUtf8("\u201cA\u201d\u2013B\u2014C\u2022");
+    }
+    void textOfTheFile()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, szoveg);
+        QTextDocument doc;
+        QVERIFY(desktop::rtfBeolvasas(rtf, doc));
+        QCOMPARE(doc.toPlainText(), szoveg);
+    }
+
+    void formatsOfTheText()
+    {
+        QTextDocument doc;
+        QVERIFY(desktop::rtfBeolvasas("{\\rtf1\\fs24 sima {\\b\\fs32 C\\'edm}\\par \\i d\\'f5lt\\i0  \\ul al\\'e1\\ulnone  v\\'e9ge}", doc));
+        auto formatum = [&](const QString& szo) {
+            const QTextCursor c = doc.find(szo);
+            return c.charFormat();
+        };
+        QCOMPARE(formatum(QStringLiteral("sima")).fontWeight(), int(QFont::Normal));
+        QCOMPARE(formatum(QStringLiteral("sima")).fontPointSize(), 12.0);
+        QCOMPARE(formatum(QStringLiteral("Cím")).fontWeight(), int(QFont::Bold));
+        QCOMPARE(formatum(QStringLiteral("Cím")).fontPointSize(), 16.0);
+        QVERIFY(formatum(QStringLiteral("dőlt")).fontItalic());
+        QVERIFY(!formatum(QStringLiteral("dőlt")).fontUnderline());
+        QVERIFY(formatum(QStringLiteral("alá")).fontUnderline());
+        // The group's end puts the bold and the size back.
+        QCOMPARE(formatum(QStringLiteral("vége")).fontWeight(), int(QFont::Normal));
+        QVERIFY(!formatum(QStringLiteral("vége")).fontUnderline());
+        QCOMPARE(doc.blockCount(), 2);
+    }
+
+    void notRichTextIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString utvonal = dir.filePath(QStringLiteral("a.rtf"));
+        QFile f(utvonal);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Ez csak sima sz\xf6veg.");
+        f.close();
+        QTextDocument doc;
+        doc.setPlainText(QStringLiteral("régi"));
+        QVERIFY(!desktop::rtfFajlBeolvasas(utvonal, doc));
+        QVERIFY(doc.isEmpty());
+        QVERIFY(!desktop::rtfFajlBeolvasas(dir.filePath(QStringLiteral("nincs.rtf")), doc));
+        QVERIFY(!desktop::rtfFajlBeolvasas(QString(), doc));
+    }
+};
+
+QTEST_MAIN(TestRtf)
+#include "tst_rtf.moc"
