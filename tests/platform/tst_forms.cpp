@@ -327,6 +327,63 @@ private slots:
         QCOMPARE(headers.count(), 1);
         QCOMPARE(headers.at(0).at(1).toString(), QStringLiteral("CimNev"));
     }
+    void gridCellsAreStoredInTheirOwnRowAndTheEmptyRowAddsOne()
+    {
+        testing::DataFolder data;
+        for (const char* n : {"Első", "Második", "Harmadik"})
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QString::fromUtf8(n)}});
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(data.open(kFile), db::Source{kTable});
+        QLineEdit nev;
+        dc.bind(&nev, QStringLiteral("CimNev"));
+        forms::RecordsetModel model(&dc);
+        model.setColumns({QStringLiteral("CimNev")});
+        model.setEditable(true);
+        QTableView view;
+        model.attach(&view);
+        view.show();
+        auto editor = [&]() -> QLineEdit* { // the open one; a closed one waits for its deletion
+            for (auto* e : view.viewport()->findChildren<QLineEdit*>())
+                if (!e->isHidden())
+                    return e;
+            return nullptr;
+        };
+
+        // A cell still being typed is stored by storeOpenEdit.
+        dc.moveFirst();
+        view.edit(model.index(0, 0));
+        QVERIFY(editor());
+        editor()->setText(QStringLiteral("Egyes"));
+        QVERIFY(model.storeOpenEdit());
+        QCOMPARE(dc.rs().value(QStringLiteral("CimNev")).toString(), QStringLiteral("Egyes"));
+        QCOMPARE(nev.text(), QStringLiteral("Egyes"));
+
+        // The list moves while a cell is open: the cell goes into its own row,
+        // and the list stays on the row it moved to.
+        view.edit(model.index(0, 0));
+        editor()->setText(QStringLiteral("Egy"));
+        dc.moveLast();
+        QCOMPARE(dc.rs().absolutePosition(), 2);
+        QCOMPARE(nev.text(), QStringLiteral("Harmadik"));
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("CimNev = ?"), {QStringLiteral("Egy")}), 1);
+
+        // The empty row under the last one adds a row with the typed value.
+        QCOMPARE(model.rowCount(), 3);
+        model.setAddRow(true);
+        QCOMPARE(model.rowCount(), 4);
+        QVERIFY(model.data(model.index(3, 0), Qt::DisplayRole).toString().isEmpty());
+        view.setCurrentIndex(model.index(3, 0));
+        QVERIFY(dc.rs().eof());
+        view.edit(model.index(3, 0));
+        editor()->setText(QStringLiteral("Negyedik"));
+        QVERIFY(model.storeOpenEdit());
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(data.count(kFile, kTable), 4);
+        QCOMPARE(dc.rs().absolutePosition(), 3); // on the new row
+        QCOMPARE(nev.text(), QStringLiteral("Negyedik"));
+        model.setEditable(false);
+        QCOMPARE(model.rowCount(), 4); // no empty row in a read-only grid
+    }
 };
 
 QTEST_MAIN(TestForms)

@@ -1,9 +1,11 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/DataControl.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <optional>
 
 namespace forms {
 
@@ -16,6 +18,9 @@ RecordsetModel::RecordsetModel(DataControl* control, QObject* parent)
 {
     connect(control, &DataControl::reread, this, &RecordsetModel::reload);
     connect(control, &DataControl::repositioned, this, [this] {
+        // A cell still open keeps what was typed into it: it is stored into
+        // its own row before the rows are drawn again.
+        storeOpenEdit();
         m_cache.clear();
         if (rowCount() > 0)
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -62,7 +67,13 @@ void RecordsetModel::attach(QTableView* view)
                 if (m_syncing || !current.isValid())
                     return;
                 const db::Recordset* rs = m_control->recordset();
-                if (rs && rs->absolutePosition() != current.row()) {
+                if (rs && isAddRow(current.row())) {
+                    // The empty row at the bottom: the list stands past its last row.
+                    m_syncing = true;
+                    if (!rs->eof() && m_control->moveLast())
+                        m_control->moveNext();
+                    m_syncing = false;
+                } else if (rs && rs->absolutePosition() != current.row()) {
                     m_syncing = true;
                     m_control->moveTo(current.row());
                     m_syncing = false;
@@ -94,7 +105,39 @@ void RecordsetModel::followCurrent()
 int RecordsetModel::rowCount(const QModelIndex& parent) const
 {
     const db::Recordset* rs = m_control->recordset();
-    return parent.isValid() || !rs ? 0 : rs->recordCount();
+    return parent.isValid() || !rs ? 0 : rs->recordCount() + (m_addRow && m_editable ? 1 : 0);
+}
+
+bool RecordsetModel::isAddRow(int row) const
+{
+    const db::Recordset* rs = m_control->recordset();
+    return m_addRow && m_editable && rs && row == rs->recordCount();
+}
+
+void RecordsetModel::setEditable(bool editable)
+{
+    if (editable == m_editable)
+        return;
+    if (!m_addRow) {
+        m_editable = editable;
+        return;
+    }
+    beginResetModel(); // the empty row at the bottom comes or goes
+    m_editable = editable;
+    m_cache.clear();
+    endResetModel();
+    followCurrent();
+}
+
+void RecordsetModel::setAddRow(bool on)
+{
+    if (on == m_addRow)
+        return;
+    beginResetModel();
+    m_addRow = on;
+    m_cache.clear();
+    endResetModel();
+    followCurrent();
 }
 
 int RecordsetModel::columnCount(const QModelIndex& parent) const
@@ -115,6 +158,8 @@ QVariantList RecordsetModel::row(int r) const
     if (m_cache.size() > kCacheRows)
         m_cache.clear();
     QVariantList values;
+    if (isAddRow(r))
+        return values; // the empty row at the bottom
     try {
         values = m_control->rs().rowValues(r);
     } catch (const db::DbError&) {
@@ -159,24 +204,101 @@ bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!m_editable || role != Qt::EditRole || !index.isValid())
         return false;
-    if (!m_control->moveTo(index.row()))
-        return false;
-    db::Recordset& rs = m_control->rs();
+    m_lastStoreOk = storeValue(index, value);
+    return m_lastStoreOk;
+}
+
+// A typed cell is written into its own row without moving the data control:
+// the view commits a cell also while the list is moving to another row, and
+// the bound controls keep showing (and holding the pending edits of) the
+// current row.
+bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
+{
+    db::Recordset* rs = m_control->recordset();
     const int f = fieldIndex(index.column());
+    if (!rs || f < 0)
+        return false;
+    const QVariant stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
+    if (isAddRow(index.row())) {
+        try {
+            rs->addNew();
+            rs->setValue(f, stored);
+            rs->update();
+        } catch (const db::DbError& e) {
+            if (rs->editMode() != db::Recordset::EditMode::None)
+                rs->cancelUpdate();
+            emit m_control->storeFailed(e);
+            return false;
+        }
+        // The empty row became the new row; a new empty row stands under it.
+        beginInsertRows({}, index.row() + 1, index.row() + 1);
+        m_cache.remove(index.row());
+        endInsertRows();
+        emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+        if (m_view && m_view->currentIndex().row() == index.row()) {
+            m_syncing = true;
+            m_control->moveTo(index.row());
+            m_syncing = false;
+        }
+        return true;
+    }
+    const int current = rs->absolutePosition();
+    const bool elsewhere = current != index.row();
+    std::optional<db::Recordset::Bookmark> back;
+    const bool pastEnd = rs->eof();
+    if (elsewhere && current >= 0)
+        back = rs->bookmark();
+    auto returnToCurrent = [&] {
+        if (!elsewhere)
+            return;
+        try {
+            if (back)
+                rs->setBookmark(*back);
+            else if (pastEnd) {
+                rs->moveLast();
+                rs->moveNext();
+            } else {
+                rs->moveFirst();
+                rs->movePrevious();
+            }
+        } catch (const db::DbError&) {
+        }
+    };
     try {
-        rs.edit();
-        rs.setValue(f, Megjelenites::aktualis().ertek(value.toString(), rs.fieldKind(f)));
-        rs.update();
+        if (elsewhere)
+            rs->setAbsolutePosition(index.row());
+        rs->edit();
+        rs->setValue(f, stored);
+        rs->update();
     } catch (const db::DbError& e) {
-        if (rs.editMode() != db::Recordset::EditMode::None)
-            rs.cancelUpdate();
+        if (rs->editMode() != db::Recordset::EditMode::None)
+            rs->cancelUpdate();
+        returnToCurrent();
         emit m_control->storeFailed(e);
         return false;
     }
+    returnToCurrent();
     m_cache.remove(index.row());
-    m_control->showCurrent();
+    if (!elsewhere)
+        m_control->showCurrent();
     emit dataChanged(index, index);
     return true;
+}
+
+bool RecordsetModel::storeOpenEdit()
+{
+    if (!m_view)
+        return true;
+    m_lastStoreOk = true;
+    // An open cell editor is a child of the viewport; the view knows its cell.
+    for (QWidget* editor : m_view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isHidden())
+            continue;
+        QMetaObject::invokeMethod(m_view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+        QMetaObject::invokeMethod(m_view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
+    return m_lastStoreOk;
 }
 
 void RecordsetModel::reload()

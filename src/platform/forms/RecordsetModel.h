@@ -23,7 +23,17 @@ public:
     // The columns shown, by field name; empty: every field in order.
     void setColumns(const QStringList& fields, const QStringList& headers = {});
     QString fieldOfColumn(int column) const;
-    void setEditable(bool editable) { m_editable = editable; }
+    void setEditable(bool editable);
+    bool editable() const { return m_editable; }
+    // The empty row under the last one, where a value typed into a cell of
+    // an editable grid adds a new row holding it (the grid's AllowAddNew).
+    void setAddRow(bool on);
+    bool addRow() const { return m_addRow; }
+
+    // Stores the value of a cell whose editor is still open in the attached
+    // view (typed but not yet left) and closes the editor. True when there
+    // was none or it was stored; false when the store failed (storeFailed).
+    bool storeOpenEdit();
 
     // Connects a view: selection, current row and header clicks.
     void attach(QTableView* view);
@@ -45,11 +55,15 @@ private:
     QVariantList row(int r) const;
     int fieldIndex(int column) const;
     void followCurrent();
+    bool storeValue(const QModelIndex& index, const QVariant& value);
+    bool isAddRow(int row) const;
 
     DataControl* m_control;
     QStringList m_fields;
     QStringList m_headers;
     bool m_editable = false;
+    bool m_addRow = false;
+    bool m_lastStoreOk = true;
     QPointer<QTableView> m_view;
     mutable QHash<int, QVariantList> m_cache;
     bool m_syncing = false;
