@@ -1,0 +1,199 @@
+#include "platform/print/Lap.h"
+
+#include "platform/desktop/Services.h"
+#include "platform/forms/VbEgysegek.h"
+#include "platform/print/Printer.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace print {
+
+namespace {
+constexpr int kGombSzeles = 1215; // twips
+constexpr int kGombMagas = 615;
+constexpr int kMargo = 120;
+
+// The type sizes of the old forms are whole pixels at 96 dpi (9.75 points
+// are 13 pixels); the page keeps them in pixels, so that it lays out the
+// same on every screen and scales as one piece onto the paper.
+QFont betu(const LapTerv& lap, const CimkeTerv& c)
+{
+    // The window's default font: the old forms' MS Sans Serif 8.25.
+    QFont f(c.pont > 0 ? lap.betuCsalad : QStringLiteral("Sans Serif"));
+    f.setPixelSize(qRound((c.pont > 0 ? c.pont : 8.25) * 96.0 / 72.0));
+    f.setBold(c.felkover);
+    f.setUnderline(c.alahuzott);
+    return f;
+}
+} // namespace
+
+Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move(terv))
+{
+    setObjectName(m_terv.nev);
+    if (m_terv.keret)
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    else
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The whole page is the window's client area: what shows is what prints.
+    setFixedSize(forms::twip(m_terv.szelesseg), forms::twip(m_terv.magassag));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    for (const CimkeTerv& t : std::as_const(m_terv.cimkek)) {
+        auto* l = new QLabel(this);
+        l->setObjectName(t.nev);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(betu(m_terv, t));
+        l->setAlignment(t.igazitas | Qt::AlignTop);
+        l->setText(t.felirat);
+        Cimke c{l, &t, forms::twip(t.bal)};
+        if (t.szelesseg > 0) {
+            l->setWordWrap(t.sorok > 1);
+            l->setGeometry(forms::twip(t.bal), forms::twip(t.felso), forms::twip(t.szelesseg),
+                           t.sorok * l->fontMetrics().height());
+        } else {
+            // A label that sizes to its text keeps the edge (or the centre)
+            // that its alignment names, as it stood with its design caption.
+            l->adjustSize();
+            if (t.igazitas & Qt::AlignRight)
+                c.horgony += l->width();
+            else if (t.igazitas & Qt::AlignHCenter)
+                c.horgony += l->width() / 2;
+            igazit(c);
+        }
+        m_cimkek.insert(t.nev, c);
+    }
+
+    auto gomb = [this](const QString& nev, const QString& felirat, const QIcon& kep, int sorszam) {
+        auto* b = new QPushButton(kep, felirat, this);
+        b->setObjectName(nev);
+        b->setStyleSheet(QStringLiteral("QPushButton { background-color: #00ffff; color: black; }"));
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(false);
+        const int jobb = m_terv.szelesseg - kMargo - (2 - sorszam) * kGombSzeles;
+        b->setGeometry(forms::twipRect(jobb - kGombSzeles, kMargo, kGombSzeles, kGombMagas));
+        return b;
+    };
+    m_tovabb = gomb(QStringLiteral("Command1"), QStringLiteral("Tovább"), style()->standardIcon(QStyle::SP_ArrowForward), 0);
+    m_nyomtat = gomb(QStringLiteral("Command2"), m_terv.nyomtatGomb,
+                     QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)), 1);
+    m_megse = gomb(QStringLiteral("Command3"), QStringLiteral("Mégse"), style()->standardIcon(QStyle::SP_DialogCancelButton), 2);
+    connect(m_tovabb, &QPushButton::clicked, this, &Lap::tovabb);
+    connect(m_nyomtat, &QPushButton::clicked, this, &Lap::nyomtat);
+    connect(m_megse, &QPushButton::clicked, this, &Lap::megse);
+    // Closed, the page forgets what was written into it.
+    connect(this, &forms::Ablak::bezarva, this, [this] { m_betoltve = false; });
+}
+
+Lap::~Lap() = default;
+
+void Lap::felirat(const QString& cimke, const QString& szoveg)
+{
+    if (!m_betoltve)
+        lapBetoltese();
+    auto it = m_cimkek.find(cimke);
+    if (it == m_cimkek.end()) {
+        qWarning("%s: no label %s", qPrintable(objectName()), qPrintable(cimke));
+        return;
+    }
+    it->label->setText(szoveg);
+    igazit(*it);
+}
+
+QString Lap::felirat(const QString& cimke) const
+{
+    const auto it = m_cimkek.constFind(cimke);
+    return it == m_cimkek.constEnd() ? QString() : it->label->text();
+}
+
+void Lap::betoltes()
+{
+    if (!m_betoltve)
+        lapBetoltese();
+    // Every page opens centred on the screen.
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Lap::lapBetoltese()
+{
+    m_betoltve = true;
+    for (Cimke& c : m_cimkek) {
+        c.label->setText(c.terv->felirat);
+        igazit(c);
+    }
+    gombokLathatok(true);
+    lapBetoltve();
+}
+
+void Lap::igazit(Cimke& c)
+{
+    if (c.terv->szelesseg > 0)
+        return;
+    QLabel* l = c.label;
+    l->adjustSize();
+    int bal = c.horgony;
+    if (c.terv->igazitas & Qt::AlignRight)
+        bal -= l->width();
+    else if (c.terv->igazitas & Qt::AlignHCenter)
+        bal -= l->width() / 2;
+    l->move(bal, forms::twip(c.terv->felso));
+}
+
+void Lap::paintEvent(QPaintEvent* e)
+{
+    forms::Ablak::paintEvent(e);
+    QPainter p(this);
+    for (const VonalTerv& v : m_terv.vonalak) {
+        p.setPen(QPen(Qt::black, v.vastag ? 2 : 1));
+        p.drawLine(forms::twip(v.x1), forms::twip(v.y1), forms::twip(v.x2), forms::twip(v.y2));
+    }
+}
+
+void Lap::gombokLathatok(bool lathato)
+{
+    m_tovabb->setVisible(lathato);
+    m_nyomtat->setVisible(lathato);
+    m_megse->setVisible(lathato);
+}
+
+void Lap::tovabb()
+{
+    bezaras();
+}
+
+void Lap::megse()
+{
+    megszakitva();
+    bezaras();
+}
+
+void Lap::nyomtat()
+{
+    desktop::Prompts& prompts = desktop::Services::prompts();
+    Printer& printer = Printer::instance();
+    prompts.setBusy(true);
+    // The buttons do not belong on the paper. The window's border never
+    // reaches it: the page itself is printed, not the window around it.
+    gombokLathatok(false);
+    printer.setOrientation(m_terv.irany); // a printer that is not there fails below
+    if (!printer.printWidget(*this, m_terv.nev)) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(m_terv.hibaUzenet, m_terv.hibaCim, m_terv.hibaIkon);
+        gombokLathatok(true);
+        return;
+    }
+    printer.setOrientation(QPageLayout::Portrait);
+    gombokLathatok(true);
+    prompts.setBusy(false);
+}
+
+} // namespace print
