@@ -11,6 +11,7 @@ const char* kindName(ScriptedPrompts::Kind k)
     case ScriptedPrompts::Kind::Message: return "message";
     case ScriptedPrompts::Kind::Question: return "question";
     case ScriptedPrompts::Kind::Input: return "input";
+    case ScriptedPrompts::Kind::SaveFile: return "save file";
     }
     return "?";
 }
@@ -50,6 +51,12 @@ ScriptedPrompts& ScriptedPrompts::cancelInput()
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::saveAs(const QString& path)
+{
+    m_script.append({Kind::SaveFile, Answer::Ok, path});
+    return *this;
+}
+
 std::optional<ScriptedPrompts::Step> ScriptedPrompts::next(Kind kind, const QString& text)
 {
     if (m_script.isEmpty()) {
@@ -82,6 +89,13 @@ std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QStri
 {
     m_shown.append({Kind::Input, prompt, title, Icon::None});
     const auto s = next(Kind::Input, prompt);
+    return s ? s->text : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString& suggested, const QString&)
+{
+    m_shown.append({Kind::SaveFile, suggested, title, Icon::None});
+    const auto s = next(Kind::SaveFile, suggested);
     return s ? s->text : std::nullopt;
 }
 

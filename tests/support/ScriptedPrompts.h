@@ -13,7 +13,7 @@ namespace testing {
 // expect is an error that the test sees in errors().
 class ScriptedPrompts : public desktop::Prompts {
 public:
-    enum class Kind { Message, Question, Input };
+    enum class Kind { Message, Question, Input, SaveFile };
     struct Shown {
         Kind kind;
         QString text;
@@ -29,10 +29,12 @@ public:
     ScriptedPrompts& answer(Answer a);                  // a question
     ScriptedPrompts& type(const QString& text);         // an input box, "OK"
     ScriptedPrompts& cancelInput();                     // an input box, "Mégse"
+    ScriptedPrompts& saveAs(const QString& path);       // a file name to save into
 
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override { m_busy = busy; }
     bool busy() const override { return m_busy; }

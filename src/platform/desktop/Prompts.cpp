@@ -1,6 +1,7 @@
 #include "platform/desktop/Prompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -93,6 +94,16 @@ std::optional<QString> WidgetPrompts::input(const QString& prompt, const QString
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();
+}
+
+std::optional<QString> WidgetPrompts::saveFileName(const QString& title, const QString& suggested,
+                                                   const QString& filter)
+{
+    ArrowWhileShown arrow(m_busy);
+    const QString name = QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
 }
 
 void WidgetPrompts::beep()

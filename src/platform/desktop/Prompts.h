@@ -26,6 +26,10 @@ public:
     // (which differs from an empty "OK").
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText = {}) = 0;
+    // The name of a file to write ("Mentés"), or nothing when "Mégse" was
+    // pressed; `filter` as "PDF (*.pdf)".
+    virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
+                                                const QString& filter) = 0;
     virtual void beep() = 0;
 
     // The mouse pointer: the hourglass is a state that is set, never a stack.
@@ -49,6 +53,7 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override;
     void setBusy(bool busy) override;
     bool busy() const override { return m_busy; }

@@ -1,0 +1,214 @@
+#include "platform/print/Jelentes.h"
+
+#include "platform/db/Database.h"
+#include "platform/print/Printer.h"
+
+#include <QAbstractItemModel>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSet>
+
+namespace print {
+
+JelentesAdat JelentesAdat::lekerdezes(const db::Database& db, const QString& sql, const QVariantList& params)
+{
+    JelentesAdat a;
+    a.sorok = db.query(sql, params, &a.oszlopok);
+    return a;
+}
+
+JelentesAdat JelentesAdat::modell(const QAbstractItemModel& model)
+{
+    JelentesAdat a;
+    for (int c = 0; c < model.columnCount(); ++c)
+        a.oszlopok.append(model.headerData(c, Qt::Horizontal).toString());
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QVariantList sor;
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QModelIndex i = model.index(r, c);
+            const QVariant v = model.data(i, Qt::EditRole);
+            sor.append(v.isValid() ? v : model.data(i, Qt::DisplayRole));
+        }
+        a.sorok.append(sor);
+    }
+    return a;
+}
+
+Jelentes::Jelentes(JelentesTerv terv, JelentesAdat adat) : m_terv(std::move(terv)), m_adat(std::move(adat)) {}
+
+QList<Jelentes::Oldal> Jelentes::tordeles(int lapMagassag) const
+{
+    const JelentesTerv& t = m_terv;
+    const int alja = lapMagassag - t.lapLab.magassag;
+
+    // The columns whose totals a footer shows.
+    QSet<QString> osszegzett;
+    auto gyujt = [&](const JelentesSav& s) {
+        for (const JelentesMezo& m : s.mezok)
+            if (m.fajta == JelentesMezo::Fajta::Osszeg)
+                osszegzett.insert(m.ertek);
+    };
+    for (const JelentesCsoport& g : t.csoportok)
+        gyujt(g.lab);
+    gyujt(t.jelentesLab);
+
+    QList<Oldal> oldalak;
+    Oldal oldal;
+    int y = 0;
+    int fejAlja = 0;
+    auto ujOldal = [&] {
+        oldal.clear();
+        y = 0;
+        if (t.lapFej.magassag > 0) {
+            oldal.append({&t.lapFej, 0, -1, {}});
+            y = t.lapFej.magassag;
+        }
+        fejAlja = y;
+    };
+    auto oldalVege = [&] {
+        if (t.lapLab.magassag > 0)
+            oldal.append({&t.lapLab, alja, -1, {}});
+        oldalak.append(oldal);
+    };
+    auto tesz = [&](const JelentesSav& s, int sor, const QHash<QString, double>& osszegek) {
+        if (s.magassag <= 0)
+            return;
+        // A band that does not fit goes onto the next page; one taller than
+        // a whole page stands on a page of its own.
+        if (y + s.magassag > alja && y > fejAlja) {
+            oldalVege();
+            ujOldal();
+        }
+        oldal.append({&s, y, sor, osszegek});
+        y += s.magassag;
+    };
+
+    QList<int> csoportOszlop;
+    for (const JelentesCsoport& g : t.csoportok)
+        csoportOszlop.append(int(m_adat.oszlopok.indexOf(g.oszlop)));
+    QList<QHash<QString, double>> csoportOssz(t.csoportok.size());
+    QHash<QString, double> mindOssz;
+    auto ertek = [&](int sor, int oszlop) {
+        return oszlop >= 0 && oszlop < m_adat.sorok.at(sor).size() ? m_adat.sorok.at(sor).at(oszlop) : QVariant();
+    };
+
+    ujOldal();
+    tesz(t.jelentesFej, -1, {});
+    const int n = int(m_adat.sorok.size());
+    for (int r = 0; r < n; ++r) {
+        // The outermost group whose value changes here closes the groups
+        // inside it too.
+        int valtozo = int(t.csoportok.size());
+        for (int g = 0; g < t.csoportok.size(); ++g)
+            if (r == 0 || ertek(r, csoportOszlop.at(g)) != ertek(r - 1, csoportOszlop.at(g))) {
+                valtozo = g;
+                break;
+            }
+        if (r > 0)
+            for (int g = int(t.csoportok.size()) - 1; g >= valtozo; --g) {
+                tesz(t.csoportok.at(g).lab, r - 1, csoportOssz.at(g));
+                csoportOssz[g].clear();
+            }
+        for (int g = valtozo; g < t.csoportok.size(); ++g)
+            tesz(t.csoportok.at(g).fej, r, {});
+
+        for (const QString& o : osszegzett) {
+            const double v = ertek(r, int(m_adat.oszlopok.indexOf(o))).toDouble();
+            mindOssz[o] += v;
+            for (auto& cs : csoportOssz)
+                cs[o] += v;
+        }
+        tesz(t.reszlet, r, {});
+    }
+    if (n > 0)
+        for (int g = int(t.csoportok.size()) - 1; g >= 0; --g)
+            tesz(t.csoportok.at(g).lab, n - 1, csoportOssz.at(g));
+    tesz(t.jelentesLab, -1, mindOssz);
+    oldalVege();
+    return oldalak;
+}
+
+int Jelentes::lapokSzama(int lapMagassag) const
+{
+    return int(tordeles(lapMagassag).size());
+}
+
+QString Jelentes::mezoSzoveg(const JelentesMezo& m, const Elhelyezes& e, int lap, int lapok) const
+{
+    auto forma = [&](const QVariant& v) { return m.forma ? m.forma(v) : v.toString(); };
+    switch (m.fajta) {
+    case JelentesMezo::Fajta::Szoveg: return m.ertek;
+    case JelentesMezo::Fajta::Oszlop: {
+        const int o = int(m_adat.oszlopok.indexOf(m.ertek));
+        if (e.sor < 0 || o < 0 || o >= m_adat.sorok.at(e.sor).size())
+            return {};
+        return forma(m_adat.sorok.at(e.sor).at(o));
+    }
+    case JelentesMezo::Fajta::Osszeg: return forma(e.osszegek.value(m.ertek));
+    case JelentesMezo::Fajta::Lapszam: {
+        QString s = m.ertek;
+        s.replace(QLatin1String("%1"), QString::number(lap));
+        s.replace(QLatin1String("%2"), QString::number(lapok));
+        return s;
+    }
+    }
+    return {};
+}
+
+void Jelentes::savRajzol(QPainter& p, const Elhelyezes& e, double kepPont, int lap, int lapok) const
+{
+    auto px = [kepPont](int twips) { return twips * kepPont; };
+    for (const JelentesMezo& m : e.sav->mezok) {
+        QFont f(m_terv.betuCsalad);
+        f.setPointSizeF(m.pont);
+        f.setBold(m.felkover);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        const QRectF r(px(m.bal), px(e.y + m.felso), px(m.szelesseg), px(m.magassag));
+        p.drawText(r, int(m.igazitas | Qt::AlignVCenter) | Qt::TextSingleLine, mezoSzoveg(m, e, lap, lapok));
+    }
+    for (const VonalTerv& v : e.sav->vonalak) {
+        p.setPen(QPen(Qt::black, px(v.vastag ? 30 : 15)));
+        p.drawLine(QPointF(px(v.x1), px(e.y + v.y1)), QPointF(px(v.x2), px(e.y + v.y2)));
+    }
+}
+
+bool Jelentes::rajzol(QPainter& painter, QPagedPaintDevice& device) const
+{
+    const double kepPont = device.logicalDpiY() / 1440.0; // device pixels a twip
+    const QList<Oldal> oldalak = tordeles(int(painter.viewport().height() / kepPont));
+    for (int i = 0; i < oldalak.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        for (const Elhelyezes& e : oldalak.at(i))
+            savRajzol(painter, e, kepPont, i + 1, int(oldalak.size()));
+    }
+    return true;
+}
+
+bool Jelentes::nyomtatas() const
+{
+    return Printer::instance().printPages(
+        [this](QPainter& p, QPagedPaintDevice& d) { return rajzol(p, d); }, m_terv.irany, m_terv.cim);
+}
+
+bool Jelentes::pdfMentes(QIODevice& ki) const
+{
+    return paintPdf(ki, m_terv.irany, m_terv.cim, [this](QPainter& p, QPagedPaintDevice& d) { return rajzol(p, d); });
+}
+
+bool Jelentes::pdfMentes(const QString& fajl) const
+{
+    // Written whole or not at all: a failed save leaves no half file.
+    QSaveFile f(fajl);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!pdfMentes(f)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace print
