@@ -1,0 +1,78 @@
+#include "common/LaponkentiNyomtatas.h"
+
+#include "common/Regionalis.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/nyomtatas/NyomtatasiLap.h"
+
+namespace polvex {
+
+void LapAlaphelyzet(const LaponkentiLista& tag, int lapszam)
+{
+    NyomtatasiLap& lap = *tag.lap;
+    const ListaRacs& racs = lap.racs();
+    if (tag.cim)
+        lap.felirat(QStringLiteral("Label1"), tag.cim(lapszam));
+    for (int r = 1; r <= racs.sorok; ++r)
+        for (int o = 1; o <= racs.oszlopok; ++o)
+            lap.felirat(racs.cimke(r, o), QString());
+    lap.felirat(racs.kiadva, QStringLiteral("Kiadva: ") + regionalis::datumSzoveg(desktop::Services::clock().today()));
+    lap.felirat(racs.lapszam, QStringLiteral("Lapszám: ") + QString::number(lapszam));
+}
+
+void LaponkentiNyomtatas(const LaponkentiLista& tag)
+{
+    desktop::Prompts& prompts = desktop::Services::prompts();
+    forms::DataControl& lista = *tag.lista;
+    NyomtatasiLap& lap = *tag.lap;
+    const ListaRacs& racs = lap.racs();
+    auto megmutat = [&] {
+        prompts.setBusy(false);
+        tag.ablak->ModalisMegnyitas(lap, forms::Minta::Sima, false);
+    };
+
+    prompts.setBusy(true);
+    const db::Recordset* rs = lista.recordset();
+    const bool vanSora = rs && rs->recordCount() > 0;
+    if (!vanSora) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(QStringLiteral("Nincs nyomtatandó adat!"), tag.uresCim, tag.uresIkon);
+    } else if (!tag.elsoSortol || lista.moveFirst()) {
+        int lapszam = 1;
+        LapAlaphelyzet(tag, lapszam);
+        int hely = 1;
+        while (true) {
+            // A list that cannot move on (its pending edits could not be
+            // stored) ends the run, never repeats its row.
+            bool elakadt = false;
+            while (hely <= kLaponkentiSorok && !lista.rs().eof()) {
+                const QStringList cellak = tag.sor(lista.rs());
+                for (int o = 1; o <= racs.oszlopok; ++o)
+                    lap.felirat(racs.cimke(hely, o), o <= cellak.size() ? cellak.at(o - 1) : QString());
+                ++hely;
+                if (!lista.moveNext()) {
+                    elakadt = true;
+                    break;
+                }
+            }
+            if (elakadt)
+                break;
+            megmutat();
+            if (hely <= kLaponkentiSorok)
+                break; // the list is exhausted
+            if (ertekek().NyomtatasMegszakitva)
+                break;
+            LapAlaphelyzet(tag, ++lapszam);
+            hely = 1;
+        }
+    }
+
+    prompts.setBusy(false);
+    if (vanSora && lista.rs().eof())
+        lista.moveLast();
+}
+
+} // namespace polvex
