@@ -1,6 +1,7 @@
 // Measures the database work that grows with the data, on a generated data
 // folder of 10,000 articles and 1,000,000 receipt and issue lines (made once
 // in bench-data/ beside the program and kept for later runs).
+#include "articles/Keszlet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
@@ -150,6 +151,50 @@ private slots:
             for (const auto& r : fo->query(QStringLiteral("SELECT \"ARUKOD\", \"MEGNEVEZES\", sum(\"MENNYISEG\") FROM \"KIVET\" GROUP BY \"ARUKOD\", \"MEGNEVEZES\"")))
                 stock[r.at(0).toString() + QChar(0) + r.at(1).toString()] -= r.at(2).toDouble();
             QCOMPARE(stock.size(), kArticles);
+        }
+    }
+
+    // Part 2.103 through its own routines: the stock of one article
+    // ("Készletezés adott sorra"), by name alone, and of every article
+    // ("Készletezés összes adatra") over the article list in name order.
+    void szamitottKeszletOfOneArticle()
+    {
+        auto fo = db::Database::open(QStringLiteral("polvex.qxb"), benchFolder());
+        int i = 0;
+        QBENCHMARK {
+            const int a = (4321 + 7919 * i++) % kArticles;
+            QVERIFY(polvex::SzamitottKeszlet(*fo, goodsCode(a), articleName(a)).has_value());
+        }
+    }
+
+    void szamitottKeszletByNameAlone()
+    {
+        auto fo = db::Database::open(QStringLiteral("polvex.qxb"), benchFolder());
+        QBENCHMARK {
+            QVERIFY(polvex::SzamitottKeszletNevre(*fo, articleName(4321)).has_value());
+        }
+    }
+
+    void cikkKeszleteOsszWritingEveryRow()
+    {
+        auto fo = db::Database::open(QStringLiteral("polvex.qxb"), benchFolder());
+        auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), benchFolder());
+        betarol->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = NULL")); // every cache stale
+        db::Recordset rs(betarol, db::Source{QStringLiteral("Cikkszám"), {}, {}, {{QStringLiteral("megnevezés"), false}}});
+        QBENCHMARK_ONCE {
+            QCOMPARE(polvex::CikkKeszleteOssz(*fo, rs), kArticles);
+        }
+        QCOMPARE(betarol->scalar(QStringLiteral("SELECT count(*) FROM \"Cikkszám\" WHERE \"MENNYISEG\" IS NULL")).toInt(), 0);
+    }
+
+    void cikkKeszleteOsszNothingToWrite()
+    {
+        auto fo = db::Database::open(QStringLiteral("polvex.qxb"), benchFolder());
+        auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), benchFolder());
+        db::Recordset rs(betarol, db::Source{QStringLiteral("Cikkszám"), {}, {}, {{QStringLiteral("megnevezés"), false}}});
+        polvex::CikkKeszleteOssz(*fo, rs); // the caches are current now
+        QBENCHMARK_ONCE {
+            QCOMPARE(polvex::CikkKeszleteOssz(*fo, rs), kArticles);
         }
     }
 };

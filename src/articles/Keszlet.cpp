@@ -1,0 +1,237 @@
+#include "articles/Keszlet.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "shell/MezoSegedek.h"
+
+#include <QLineEdit>
+#include <vector>
+
+namespace polvex {
+
+namespace {
+
+// The receipt lines of the key, with the issue total as a sub-select: one
+// aggregate over the key's group, which yields its row only when a receipt
+// line matched (the original's GROUP BY on the name and code; "n > 0" says
+// the same without comparing the group's texts once more). Both sides compare
+// through the columns' own collation HU, so the indexes on (ARUKOD,
+// MEGNEVEZES, MENNYISEG) answer them without reading the tables. A receipt
+// total without any quantity is Null, and so is the difference: it reads as
+// 0, as the original's Null did.
+const QString kKulcsra = QStringLiteral(
+    "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
+    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"ARUKOD\" = ?1 AND k.\"MEGNEVEZES\" = ?2), 0), 0) AS \"v\""
+    " FROM \"BEVET\" AS b WHERE b.\"ARUKOD\" = ?1 AND b.\"MEGNEVEZES\" = ?2) WHERE \"n\" > 0");
+
+const QString kNevre = QStringLiteral(
+    "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
+    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"MEGNEVEZES\" = ?1), 0), 0) AS \"v\""
+    " FROM \"BEVET\" AS b WHERE b.\"MEGNEVEZES\" = ?1) WHERE \"n\" > 0");
+
+// Exact equality: the HU comparison finds the candidates on the index, the
+// byte comparison (COLLATE BINARY) keeps only the lines equal letter for
+// letter. Bytes that are equal are equal under HU too, so nothing is lost.
+const QString kAtiras = QStringLiteral(
+    "UPDATE \"%1\" SET \"MEGNEVEZES\" = ?3"
+    " WHERE \"ARUKOD\" = ?2 AND \"MEGNEVEZES\" = ?1"
+    " AND \"ARUKOD\" = ?2 COLLATE BINARY AND \"MEGNEVEZES\" = ?1 COLLATE BINARY");
+
+// A box's text is never Null: an unset text is the empty text.
+QString szoveg(const QString& s)
+{
+    return s.isNull() ? QString(QLatin1String("")) : s;
+}
+
+std::optional<double> egySor(db::Statement& st)
+{
+    std::optional<double> v;
+    try {
+        if (st.step())
+            v = st.value(0).toDouble();
+    } catch (...) {
+        st.reset();
+        throw;
+    }
+    st.reset();
+    return v;
+}
+
+struct NyilVegen {
+    ~NyilVegen() { desktop::Services::prompts().setBusy(false); }
+};
+
+} // namespace
+
+std::optional<double> SzamitottKeszlet(const db::Database& fo, const KeszletKulcs& kulcs)
+{
+    db::Statement st(fo, kKulcsra);
+    st.bind(1, szoveg(kulcs.arukod));
+    st.bind(2, szoveg(kulcs.megnevezes));
+    return egySor(st);
+}
+
+std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QString& megnevezes)
+{
+    db::Statement st(fo, kNevre);
+    st.bind(1, szoveg(megnevezes));
+    return egySor(st);
+}
+
+QString SzamitottKeszletLekerdezes()
+{
+    return kKulcsra;
+}
+
+KeszletSzamitas::KeszletSzamitas(const db::Database& fo)
+    : m_st(std::make_unique<db::Statement>(fo, kKulcsra))
+{
+}
+
+KeszletSzamitas::~KeszletSzamitas() = default;
+
+std::optional<double> KeszletSzamitas::operator()(const KeszletKulcs& kulcs)
+{
+    m_st->bind(1, szoveg(kulcs.arukod));
+    m_st->bind(2, szoveg(kulcs.megnevezes));
+    return egySor(*m_st);
+}
+
+std::optional<double> CikkKeszlete(const db::Database& fo, const QLineEdit& arukodDoboz,
+                                   const QLineEdit& nevDoboz, QLineEdit& keszletDoboz)
+{
+    const auto v = SzamitottKeszlet(fo, arukodDoboz.text(), nevDoboz.text());
+    if (v) {
+        const QString t = NullbolSzoveg(QVariant(*v));
+        if (keszletDoboz.text() != t)
+            keszletDoboz.setText(t);
+    }
+    return v;
+}
+
+int CikkKeszleteOssz(const db::Database& fo, db::Recordset& cikkek)
+{
+    if (cikkek.recordCount() == 0)
+        return 0;
+    const int fArukod = cikkek.fieldIndex(QStringLiteral("ARUKOD"));
+    const int fNev = cikkek.fieldIndex(QStringLiteral("megnevezés"));
+    const int fMenny = cikkek.fieldIndex(QStringLiteral("MENNYISEG"));
+    if (fArukod < 0 || fNev < 0 || fMenny < 0)
+        throw db::DbError(db::DbError::Kind::Query,
+                          QStringLiteral("%1: nem a cikkszámtörzs").arg(cikkek.source().table));
+    if (cikkek.isSnapshot())
+        throw db::DbError(db::DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
+
+    // 1. Every row's stock, read without any lock on the article file.
+    struct Valtozas {
+        db::Recordset::Bookmark sor;
+        double ertek;
+    };
+    std::vector<Valtozas> valtozasok;
+    KeszletSzamitas szamitas(fo);
+    int sorok = 0;
+    for (cikkek.moveFirst(); !cikkek.eof(); cikkek.moveNext()) {
+        if (!cikkek.hasCurrentRow())
+            continue; // deleted by another workstation since the list was read
+        ++sorok;
+        const KeszletKulcs kulcs{NullbolSzoveg(cikkek.value(fArukod)), NullbolSzoveg(cikkek.value(fNev))};
+        const double uj = szamitas(kulcs).value_or(0.0);
+        const QVariant regi = cikkek.value(fMenny);
+        if (!regi.isValid() || regi.isNull() || regi.toDouble() != uj)
+            valtozasok.push_back({cikkek.bookmark(), uj});
+    }
+
+    // 2. The changed rows, all in one short write transaction: only MENNYISEG
+    // is written, by the row's key (a dynaset's bookmark is its rowid), so
+    // another workstation's edit of the row's other columns stays, and a row
+    // deleted meanwhile is passed over. The recordset re-reads its rows when
+    // it moves on (step 3).
+    if (!valtozasok.empty()) {
+        db::Database& cikkDb = cikkek.database();
+        const QString tabla = cikkDb.table(cikkek.source().table).qualifiedName();
+        db::WriteTransaction tx(cikkDb);
+        db::Statement st(cikkDb, QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ?1 WHERE rowid = ?2").arg(tabla));
+        for (const Valtozas& v : valtozasok) {
+            st.bind(1, v.ertek);
+            st.bind(2, v.sor);
+            try {
+                st.step();
+            } catch (...) {
+                st.reset();
+                throw;
+            }
+            st.reset();
+        }
+        tx.commit();
+    }
+
+    // 3. The walk ends past the last row.
+    cikkek.moveLast();
+    if (!cikkek.eof())
+        cikkek.moveNext();
+    return sorok;
+}
+
+std::optional<int> CikkKeszleteOssz(const db::Database& fo, forms::DataControl& cikkszam)
+{
+    if (!cikkszam.storePending())
+        return std::nullopt;
+    db::Recordset& rs = cikkszam.rs();
+    std::optional<db::Recordset::Bookmark> vissza;
+    if (rs.hasCurrentRow())
+        vissza = rs.bookmark();
+    int sorok = 0;
+    try {
+        sorok = CikkKeszleteOssz(fo, rs);
+    } catch (const db::DbError&) {
+        bool ott = false;
+        if (vissza)
+            ott = cikkszam.moveToBookmark(*vissza);
+        if (!ott && rs.recordCount() > 0)
+            cikkszam.moveLast();
+        throw;
+    }
+    if (rs.recordCount() > 0)
+        cikkszam.moveLast();
+    return sorok;
+}
+
+std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKulcs& regi,
+                                               const QString& ujNev)
+{
+    if (ujNev.trimmed().isEmpty())
+        return std::nullopt;
+    const QVariantList ertekek{szoveg(regi.megnevezes), szoveg(regi.arukod), ujNev};
+    AtirasEredmeny e;
+    db::WriteTransaction tx(fo);
+    e.bevet = fo.execute(kAtiras.arg(QStringLiteral("BEVET")), ertekek);
+    e.kivet = fo.execute(kAtiras.arg(QStringLiteral("KIVET")), ertekek);
+    tx.commit();
+    return e;
+}
+
+BeKiAtirasEredmeny BeKiAtiras(db::Database& fo, const KeszletKulcs& regi, const QString& ujNev,
+                              AtirasEredmeny* eredmeny)
+{
+    using P = desktop::Prompts;
+    auto& p = desktop::Services::prompts();
+    NyilVegen nyil;
+    p.setBusy(false);
+    p.beep();
+    if (ujNev.trimmed().isEmpty()) {
+        p.message(BeKiUresNevUzenet, BeKiUresNevCim, P::Icon::Warning);
+        return BeKiAtirasEredmeny::UresNev;
+    }
+    if (p.ask(BeKiKerdes, BeKiKerdesCim, P::Buttons::YesNo, P::Icon::Question) != P::Answer::Yes)
+        return BeKiAtirasEredmeny::Nem;
+    p.setBusy(true);
+    const auto e = MegnevezesAtiras(fo, regi, ujNev);
+    if (eredmeny && e)
+        *eredmeny = *e;
+    return BeKiAtirasEredmeny::Atirva;
+}
+
+} // namespace polvex

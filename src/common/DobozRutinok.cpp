@@ -1,0 +1,371 @@
+#include "common/DobozRutinok.h"
+
+#include "platform/db/DbError.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace polvex {
+
+QColor vbSzin(quint32 v)
+{
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+namespace szinek {
+QColor fokusz() { return vbSzin(0x00FFFF80); }
+QColor ablakHatter() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor sarga() { return vbSzin(0x0000FFFF); }
+QColor vilagosSarga() { return vbSzin(0x00C0FFFF); }
+QColor narancs() { return vbSzin(0x000080FF); }
+QColor vilagosNarancs() { return vbSzin(0x00C0E0FF); }
+QColor turkiz() { return vbSzin(0x00C0C000); }
+} // namespace szinek
+
+namespace {
+
+QLineEdit* szovegDoboz(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+bool szamjegy(int kod) { return kod >= '0' && kod <= '9'; }
+
+constexpr int kBackspace = 8;
+
+} // namespace
+
+void FokuszSzinezes(QWidget* w, const QColor& szin)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    if (p.color(QPalette::Active, QPalette::Base) == szin && p.color(QPalette::Inactive, QPalette::Base) == szin)
+        return;
+    p.setColor(QPalette::Active, QPalette::Base, szin);
+    p.setColor(QPalette::Inactive, QPalette::Base, szin);
+    w->setPalette(p);
+    if (auto* v = qobject_cast<QAbstractItemView*>(w))
+        v->viewport()->update();
+}
+
+QColor hatterSzin(const QWidget* w)
+{
+    return w ? w->palette().color(QPalette::Active, QPalette::Base) : QColor();
+}
+
+void FokuszKijeloles(QLineEdit& doboz, Kijeloles mod)
+{
+    const int hossz = int(doboz.text().size());
+    switch (mod) {
+    case Kijeloles::Nincs:
+        return;
+    case Kijeloles::Teljes:
+    case Kijeloles::TeljesKattintasra:
+        // Start 0, then the length of the text.
+        doboz.setCursorPosition(0);
+        if (hossz > 0)
+            doboz.setSelection(0, hossz);
+        return;
+    case Kijeloles::CsakHossz: {
+        // Only the length: from where the caret stands, as far as the text goes.
+        const int kezdet = doboz.hasSelectedText() ? doboz.selectionStart() : doboz.cursorPosition();
+        if (hossz > kezdet)
+            doboz.setSelection(kezdet, hossz);
+        return;
+    }
+    }
+}
+
+std::optional<int> BillentyuKod(const QKeyEvent& e)
+{
+    const int key = e.key();
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if (key == Qt::Key_Backspace && !(mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return kBackspace;
+    // Tab, Enter, Esc, Delete, arrows, function keys, modifiers: no character.
+    if (key >= Qt::Key_Escape || key == 0)
+        return std::nullopt;
+    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (mods & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        return std::nullopt; // Ctrl with a digit or a sign types nothing
+    }
+    const QString t = e.text();
+    if (t.isEmpty())
+        return std::nullopt; // a dead key waiting for its letter
+    return int(t.at(0).unicode());
+}
+
+bool BillentyuSzuroElfogad(Szuro szuro, int kod)
+{
+    switch (szuro) {
+    case Szuro::Nincs: return true;
+    case Szuro::SzamSzuro: return szamjegy(kod) || kod == ',' || kod == kBackspace;
+    case Szuro::ElojelesSzamSzuro: return szamjegy(kod) || kod == '-' || kod == ',' || kod == kBackspace;
+    case Szuro::SzamjegySzuro: return szamjegy(kod) || kod == kBackspace;
+    case Szuro::ElojelesEgeszSzuro: return szamjegy(kod) || kod == '-' || kod == kBackspace;
+    case Szuro::NemSzamjegySzuro: return !szamjegy(kod);
+    case Szuro::CsakValasztas: return false;
+    case Szuro::Egyedi: return false;
+    }
+    return false;
+}
+
+bool JogszintElfogad(bool szintGepelheto, int kod)
+{
+    if (kod == kBackspace)
+        return true;
+    return szintGepelheto && (kod == '0' || kod == '1' || kod == '2');
+}
+
+bool UresbolNulla(QLineEdit& doboz, Nullazas mod)
+{
+    const QString t = doboz.text();
+    bool nulla = false;
+    switch (mod) {
+    case Nullazas::Nincs: break;
+    case Nullazas::Ures: nulla = t.isEmpty(); break;
+    case Nullazas::UresMinuszVesszo:
+        nulla = t.isEmpty() || t == QLatin1String("-") || t == QLatin1String(",");
+        break;
+    }
+    if (nulla)
+        doboz.setText(QStringLiteral("0"));
+    return nulla;
+}
+
+// ---------------------------------------------------------------------------
+
+DobozRutinok::DobozRutinok(QObject* szulo) : QObject(szulo) {}
+
+DobozRutinok::~DobozRutinok()
+{
+    for (auto it = m_vezerlok.cbegin(); it != m_vezerlok.cend(); ++it)
+        if (QWidget* w = it.value()->sor.vezerlo)
+            w->removeEventFilter(this);
+}
+
+DobozRutinok* DobozRutinok::telepit(QWidget* ablak, const QList<Doboz>& tabla)
+{
+    auto* r = new DobozRutinok(ablak);
+    r->felvesz(tabla);
+    return r;
+}
+
+void DobozRutinok::felvesz(const QList<Doboz>& tabla)
+{
+    for (const Doboz& d : tabla)
+        felvesz(d);
+}
+
+void DobozRutinok::felvesz(const Doboz& sor)
+{
+    QWidget* w = sor.vezerlo;
+    if (!w)
+        return;
+    const bool uj = !m_vezerlok.contains(w);
+    auto a = std::make_shared<Allapot>(sor);
+    m_vezerlok.insert(w, a);
+    if (uj) {
+        w->installEventFilter(this);
+        connect(w, &QObject::destroyed, this, [this, w] { m_vezerlok.remove(w); });
+    }
+    // Listed while it has the focus: it is entered now, as it would have been.
+    if (w->hasFocus())
+        belepes(w);
+}
+
+std::shared_ptr<DobozRutinok::Allapot> DobozRutinok::allapot(const QObject* o) const
+{
+    return m_vezerlok.value(o);
+}
+
+const Doboz* DobozRutinok::sor(const QWidget* vezerlo) const
+{
+    const auto a = allapot(vezerlo);
+    return a ? &a->sor : nullptr;
+}
+
+bool DobozRutinok::bent(const QWidget* vezerlo) const
+{
+    const auto a = allapot(vezerlo);
+    return a && a->bent;
+}
+
+void DobozRutinok::alaphelyzet()
+{
+    for (auto it = m_vezerlok.cbegin(); it != m_vezerlok.cend(); ++it) {
+        Allapot& a = *it.value();
+        a.bent = false;
+        if (a.sor.szinezes)
+            FokuszSzinezes(a.sor.vezerlo, a.sor.nyugalmiSzin.isValid() ? a.sor.nyugalmiSzin : szinek::ablakHatter());
+    }
+}
+
+void DobozRutinok::belepes(QWidget* w)
+{
+    const auto a = allapot(w); // kept alive while the window's rules run
+    if (!a || a->bent)
+        return;
+    a->bent = true;
+    const Doboz& d = a->sor;
+    if (d.belepesElott && !d.belepesElott())
+        return;
+    if (d.szinezes)
+        FokuszSzinezes(w, d.fokuszSzin.isValid() ? d.fokuszSzin : szinek::fokusz());
+    if (d.kijeloles == Kijeloles::Teljes || d.kijeloles == Kijeloles::CsakHossz)
+        if (QLineEdit* e = szovegDoboz(w))
+            FokuszKijeloles(*e, d.kijeloles);
+    if (d.belepesUtan)
+        d.belepesUtan();
+}
+
+void DobozRutinok::elhagyas(QWidget* w)
+{
+    const auto a = allapot(w);
+    if (!a || !a->bent)
+        return;
+    a->bent = false;
+    const Doboz& d = a->sor;
+    if (d.szinezes)
+        FokuszSzinezes(w, d.nyugalmiSzin.isValid() ? d.nyugalmiSzin : szinek::ablakHatter());
+    if (d.nullazas != Nullazas::Nincs)
+        if (QLineEdit* e = szovegDoboz(w))
+            UresbolNulla(*e, d.nullazas);
+    if (d.elhagyasUtan)
+        d.elhagyasUtan();
+}
+
+bool DobozRutinok::billentyu(Allapot& a, QKeyEvent* e)
+{
+    const std::optional<int> kod = BillentyuKod(*e);
+    if (!kod)
+        return false; // keys that type nothing never reach the filter
+    const Doboz& d = a.sor;
+    if (d.billentyuElott && !d.billentyuElott())
+        return false;
+    bool jo = true;
+    if (d.szuro == Szuro::Egyedi)
+        jo = d.egyediSzuro ? d.egyediSzuro(*kod) : true;
+    else
+        jo = BillentyuSzuroElfogad(d.szuro, *kod);
+    if (jo)
+        return false;
+    desktop::Services::prompts().beep();
+    e->accept();
+    return true; // the code becomes 0: nothing is inserted
+}
+
+bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
+{
+    const auto a = allapot(o);
+    if (!a)
+        return false;
+    auto* w = static_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        belepes(w);
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason ok = static_cast<QFocusEvent*>(e)->reason();
+        // Another window or a popup in front: the box is not left.
+        if (ok == Qt::ActiveWindowFocusReason || ok == Qt::PopupFocusReason)
+            break;
+        // The focus went into a part of the control (a grid's cell editor).
+        if (QWidget* f = QApplication::focusWidget(); f && f != w && w->isAncestorOf(f))
+            break;
+        elhagyas(w);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (a->sor.szuro != Szuro::Nincs || a->sor.billentyuElott)
+            return billentyu(*a, static_cast<QKeyEvent*>(e));
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
+            break;
+        if (a->sor.kijeloles == Kijeloles::TeljesKattintasra) {
+            if (QLineEdit* le = szovegDoboz(w)) {
+                // The box's own handling of the click first, then the selection.
+                static_cast<QObject*>(w)->event(e);
+                FokuszKijeloles(*le, Kijeloles::Teljes);
+                if (a->sor.kattintaskor)
+                    a->sor.kattintaskor();
+                return true;
+            }
+        }
+        if (a->sor.kattintaskor)
+            a->sor.kattintaskor();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+
+bool UresTorzsIndito(forms::DataControl& lista, const UresTorzsUzenet& u)
+{
+    using P = desktop::Prompts;
+    db::Recordset* rs = lista.recordset();
+    if (!rs || rs->recordCount() > 0)
+        return true;
+    auto& p = desktop::Services::prompts();
+    try {
+        rs->addNew();
+    } catch (const db::DbError&) {
+        p.beep();
+        p.message(u.hozzaadas, u.hozzaadasCim, P::Icon::Critical);
+        return false;
+    }
+    try {
+        rs->update(); // no column filled in: the table's defaults
+    } catch (const db::DbError&) {
+        if (rs->editMode() != db::Recordset::EditMode::None)
+            rs->cancelUpdate();
+        p.setBusy(false);
+        p.beep();
+        p.message(u.mentes, u.mentesCim, P::Icon::Critical);
+        return false;
+    }
+    lista.moveLast();
+    return true;
+}
+
+UresTorzsUzenet uresTorzsUzenet(QStringView doboz)
+{
+    const QString zarolt = QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!");
+    const QString zaroltAz = QStringLiteral("Az tábla jelenleg zárolt! Lépjen vissza és próbálja újra!");
+    const QString addNew = QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!");
+    const QString probalja = QStringLiteral("A rekord még nem menthető! Próbálja újra!");
+    const QString dobrix = QStringLiteral("UPDATE hiba! Valószínűleg futtatni kell a Dobrix programot!");
+    const QString cikkUpdate = QStringLiteral("FIGYELEM! (Cikkszam update HIBA)");
+    if (doboz == u"Text1")
+        return {zarolt, addNew, QStringLiteral("A rekord még nem menthető! Valószínűleg nincs frissítve az adatbázis!"), cikkUpdate};
+    if (doboz == u"Text2" || doboz == u"Text3")
+        return {zaroltAz, addNew, probalja, dobrix};
+    if (doboz == u"Text6")
+        return {zaroltAz, addNew, QStringLiteral("A rekord még nem menthető! Valószínűleg nincs frissítve a táblastruktúra!"), cikkUpdate};
+    // Text4, Text5
+    return {zarolt, addNew, probalja, dobrix};
+}
+
+} // namespace polvex

@@ -1,0 +1,506 @@
+// Part 2.108: the edit-box routines on real boxes: focus colours, selection on
+// entering, the key filters, empty to "0" and the seeding of an empty table.
+#include "DataFolder.h"
+#include "ScriptedPrompts.h"
+#include "common/Alapbeallitasok.h"
+#include "common/DobozRutinok.h"
+#include "platform/forms/DataControl.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace polvex;
+
+namespace {
+
+// A window with a few boxes, shown and active.
+struct Ablak {
+    QWidget w;
+    QLineEdit* elso = new QLineEdit(&w); // not listed: it has the focus when the window shows
+    QLineEdit* a = new QLineEdit(&w);
+    QLineEdit* b = new QLineEdit(&w);
+    QLineEdit* c = new QLineEdit(&w);
+    QTableView* racs = new QTableView(&w);
+    QStandardItemModel modell{2, 2};
+
+    Ablak()
+    {
+        auto* l = new QVBoxLayout(&w);
+        for (QWidget* x : std::initializer_list<QWidget*>{elso, a, b, c, racs})
+            l->addWidget(x);
+        a->setObjectName("a");
+        b->setObjectName("b");
+        c->setObjectName("c");
+        racs->setModel(&modell);
+        elso->setFocus();
+        w.show();
+        w.activateWindow();
+    }
+    bool aktiv() { return QTest::qWaitForWindowActive(&w); }
+};
+
+QColor alap() { return szinek::ablakHatter(); }
+
+} // namespace
+
+class TestDobozRutinok : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { alapBeallitasok(); }
+
+    // --- colours ------------------------------------------------------------
+
+    void theOriginalsColourValues()
+    {
+        QCOMPARE(szinek::fokusz(), QColor(128, 255, 255));
+        QCOMPARE(szinek::sarga(), QColor(255, 255, 0));
+        QCOMPARE(szinek::vilagosSarga(), QColor(255, 255, 192));
+        QCOMPARE(szinek::narancs(), QColor(255, 128, 0));
+        QCOMPARE(szinek::vilagosNarancs(), QColor(255, 224, 192));
+        QCOMPARE(szinek::turkiz(), QColor(0, 192, 192));
+    }
+
+    void tabbingColoursTheEnteredBoxAndRestoresTheLeftOne()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        DobozRutinok::telepit(&t.w, {Doboz(t.a), Doboz(t.b), Doboz(t.racs)});
+        t.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hatterSzin(t.a), szinek::fokusz());
+        QCOMPARE(hatterSzin(t.b), alap());
+        QTest::keyClick(t.a, Qt::Key_Tab);
+        QVERIFY(t.b->hasFocus());
+        QCOMPARE(hatterSzin(t.a), alap());
+        QCOMPARE(hatterSzin(t.b), szinek::fokusz());
+        // c is not listed: b goes back, c stays as it is.
+        QTest::keyClick(t.b, Qt::Key_Tab);
+        QCOMPARE(hatterSzin(t.b), alap());
+        QCOMPARE(hatterSzin(t.c), alap());
+        QTest::keyClick(t.c, Qt::Key_Tab);
+        QVERIFY(t.racs->hasFocus());
+        QCOMPARE(hatterSzin(t.racs), szinek::fokusz());
+        t.a->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(hatterSzin(t.racs), alap());
+    }
+
+    void variantColoursOfTheSupplierGridAndTheOrderSuffixBox()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        t.b->setPalette([] { QPalette p; p.setColor(QPalette::Base, szinek::narancs()); return p; }());
+        DobozRutinok::telepit(&t.w, {Doboz(t.racs).fokuszSzinnel(szinek::sarga()).nyugalmiSzinnel(szinek::vilagosSarga()),
+                                     Doboz(t.b).nyugalmiSzinnel(szinek::narancs()),
+                                     Doboz(t.a)});
+        t.racs->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hatterSzin(t.racs), szinek::sarga());
+        t.b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hatterSzin(t.racs), szinek::vilagosSarga());
+        QCOMPARE(hatterSzin(t.b), szinek::fokusz());
+        t.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(hatterSzin(t.b), szinek::narancs());
+    }
+
+    void anotherWindowInFrontNeitherLeavesNorReenters()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        int belepes = 0, elhagyas = 0;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).nullaz(Nullazas::Ures)
+                                         .belepeskor([&] { ++belepes; })
+                                         .elhagyaskor([&] { ++elhagyas; })});
+        t.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(belepes, 1);
+        QFocusEvent ki(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(t.a, &ki);
+        QFocusEvent be(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(t.a, &be);
+        QFocusEvent menu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QApplication::sendEvent(t.a, &menu);
+        QCOMPARE(belepes, 1);
+        QCOMPARE(elhagyas, 0);
+        QCOMPARE(t.a->text(), QString()); // not left: not made "0"
+        QCOMPARE(hatterSzin(t.a), szinek::fokusz());
+        t.b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(elhagyas, 1);
+        QCOMPARE(t.a->text(), QStringLiteral("0"));
+    }
+
+    void theResetPutsEveryBoxBackAtRest()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        auto* r = DobozRutinok::telepit(&t.w, {Doboz(t.a), Doboz(t.b)});
+        t.a->setFocus(Qt::TabFocusReason);
+        QVERIFY(r->bent(t.a));
+        r->alaphelyzet();
+        QVERIFY(!r->bent(t.a));
+        QCOMPARE(hatterSzin(t.a), alap());
+    }
+
+    // --- selection ----------------------------------------------------------
+
+    void enteringSelectsTheWholeText()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).kijelol(Kijeloles::Teljes), Doboz(t.b)});
+        t.a->setText(QStringLiteral("12,50"));
+        t.a->setCursorPosition(3);
+        t.b->setFocus();
+        t.a->setFocus(Qt::OtherFocusReason); // as the program's own SetFocus: Qt itself selects nothing
+        QCOMPARE(t.a->selectedText(), QStringLiteral("12,50"));
+        QTest::keyClicks(t.a, "7");
+        QCOMPARE(t.a->text(), QStringLiteral("7")); // the first typed character replaces it
+    }
+
+    void theLengthOnlyVariantSelectsFromTheCaret()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).kijelol(Kijeloles::CsakHossz), Doboz(t.b)});
+        t.a->setText(QStringLiteral("-1500"));
+        t.b->setFocus();
+        t.a->setCursorPosition(2);
+        t.a->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(t.a->selectedText(), QStringLiteral("500"));
+        t.b->setFocus();
+        t.a->setCursorPosition(0);
+        t.a->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(t.a->selectedText(), QStringLiteral("-1500"));
+    }
+
+    void thePostcodeVariantSelectsOnAClick()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        int kattintas = 0;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).kijelol(Kijeloles::TeljesKattintasra).kattintasra([&] { ++kattintas; })});
+        t.a->setText(QStringLiteral("1134"));
+        t.b->setFocus();
+        t.a->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!t.a->hasSelectedText()); // not on entering
+        QTest::mouseClick(t.a, Qt::LeftButton, {}, QPoint(5, t.a->height() / 2));
+        QCOMPARE(t.a->selectedText(), QStringLiteral("1134"));
+        QCOMPARE(kattintas, 1);
+    }
+
+    // --- key filters --------------------------------------------------------
+
+    void filterSets_data()
+    {
+        QTest::addColumn<int>("szuro");
+        QTest::addColumn<QString>("gepelt");
+        QTest::addColumn<QString>("marad");
+        QTest::addColumn<int>("sipolas");
+        const int szam = int(Szuro::SzamSzuro), elojeles = int(Szuro::ElojelesSzamSzuro),
+                  jegy = int(Szuro::SzamjegySzuro), egesz = int(Szuro::ElojelesEgeszSzuro),
+                  nemjegy = int(Szuro::NemSzamjegySzuro);
+        QTest::newRow("SzamSzuro: comma") << szam << "12,5" << "12,5" << 0;
+        QTest::newRow("SzamSzuro: point refused") << szam << "1.5" << "15" << 1;
+        QTest::newRow("SzamSzuro: minus refused") << szam << "-3" << "3" << 1;
+        QTest::newRow("SzamSzuro: letters and blank") << szam << "1 a2" << "12" << 2;
+        QTest::newRow("SzamSzuro: commas not counted") << szam << ",,1,," << ",,1,," << 0;
+        QTest::newRow("ElojelesSzamSzuro: minus") << elojeles << "-3" << "-3" << 0;
+        QTest::newRow("ElojelesSzamSzuro: minus anywhere") << elojeles << "3-,-" << "3-,-" << 0;
+        QTest::newRow("ElojelesSzamSzuro: point") << elojeles << "-1.5" << "-15" << 1;
+        QTest::newRow("SzamjegySzuro: tariff number") << jegy << "8517" << "8517" << 0;
+        QTest::newRow("SzamjegySzuro: comma and point") << jegy << "85,1.7" << "8517" << 2;
+        QTest::newRow("whole with sign") << egesz << "-12,3" << "-123" << 1;
+        QTest::newRow("no digits") << nemjegy << "N1i*" << "Ni*" << 1;
+    }
+
+    void filterSets()
+    {
+        QFETCH(int, szuro);
+        QFETCH(QString, gepelt);
+        QFETCH(QString, marad);
+        QFETCH(int, sipolas);
+        testing::ScriptedPrompts p;
+        Ablak t;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro(szuro))});
+        t.a->setFocus();
+        QTest::keyClicks(t.a, gepelt);
+        QCOMPARE(t.a->text(), marad);
+        QCOMPARE(p.beeps(), sipolas);
+    }
+
+    void backspaceAndKeysThatTypeNothingPass()
+    {
+        testing::ScriptedPrompts p;
+        Ablak t;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamjegySzuro)});
+        t.a->setFocus();
+        QTest::keyClicks(t.a, "1234");
+        QTest::keyClick(t.a, Qt::Key_Backspace);
+        QCOMPARE(t.a->text(), QStringLiteral("123"));
+        QTest::keyClick(t.a, Qt::Key_Home);
+        QTest::keyClick(t.a, Qt::Key_Delete);
+        QTest::keyClick(t.a, Qt::Key_Right);
+        QTest::keyClick(t.a, Qt::Key_F2);
+        QTest::keyClick(t.a, Qt::Key_Shift);
+        QCOMPARE(t.a->text(), QStringLiteral("23"));
+        QCOMPARE(t.a->cursorPosition(), 1);
+        QCOMPARE(p.beeps(), 0);
+    }
+
+    void theClipboardShortcutsBeepAndDoNothing()
+    {
+        testing::ScriptedPrompts p;
+        Ablak t;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro)});
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        // Unfiltered, the shortcut pastes: the test reaches the box's own paste.
+        t.b->setFocus();
+        QTest::keyClick(t.b, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t.b->text(), QStringLiteral("99"));
+
+        t.a->setFocus();
+        t.a->setText(QStringLiteral("12,5"));
+        t.a->selectAll();
+        QTest::keyClick(t.a, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t.a->text(), QStringLiteral("12,5"));
+        QCOMPARE(p.beeps(), 1);
+        QTest::keyClick(t.a, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(t.a->text(), QStringLiteral("12,5"));
+        QCOMPARE(p.beeps(), 2);
+        QTest::keyClick(t.a, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(p.beeps(), 3);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
+        // The context menu's paste is not filtered.
+        QGuiApplication::clipboard()->setText(QStringLiteral("x.y"));
+        t.a->paste();
+        QCOMPARE(t.a->text(), QStringLiteral("x.y"));
+    }
+
+    void controlCodesOfTheOriginal()
+    {
+        QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString());
+        QKeyEvent ctrlX(QEvent::KeyPress, Qt::Key_X, Qt::ControlModifier, QStringLiteral("x"));
+        QKeyEvent bs(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier, QStringLiteral("k"));
+        QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
+        QKeyEvent kp(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
+        QCOMPARE(BillentyuKod(ctrlV), std::optional<int>(22));
+        QCOMPARE(BillentyuKod(ctrlC), std::optional<int>(3));
+        QCOMPARE(BillentyuKod(ctrlX), std::optional<int>(24));
+        QCOMPARE(BillentyuKod(bs), std::optional<int>(8));
+        QCOMPARE(BillentyuKod(comma), std::optional<int>(44));
+        QCOMPARE(BillentyuKod(kp), std::optional<int>(53));
+        QKeyEvent o(QEvent::KeyPress, 0x150, Qt::NoModifier, QStringLiteral("ő"));
+        QCOMPARE(BillentyuKod(o), std::optional<int>(0x151));
+        QVERIFY(!BillentyuSzuroElfogad(Szuro::SzamSzuro, 0x151));
+        QVERIFY(!BillentyuKod(del).has_value());
+        QVERIFY(!BillentyuKod(tab).has_value());
+        QVERIFY(!BillentyuKod(enter).has_value());
+        QVERIFY(!BillentyuKod(alt).has_value());
+        QVERIFY(!BillentyuSzuroElfogad(Szuro::SzamSzuro, 22));
+        QVERIFY(BillentyuSzuroElfogad(Szuro::NemSzamjegySzuro, 22));
+        QVERIFY(!BillentyuSzuroElfogad(Szuro::CsakValasztas, 'a'));
+    }
+
+    void aPickOnlyListTakesNoKey()
+    {
+        testing::ScriptedPrompts p;
+        Ablak t;
+        auto* lista = new QComboBox(&t.w);
+        lista->addItems({QStringLiteral("Bevét"), QStringLiteral("Visszáru")});
+        DobozRutinok::telepit(&t.w, {Doboz(lista).szinezesNelkul().szur(Szuro::CsakValasztas)});
+        lista->setFocus();
+        QTest::keyClicks(lista, "Vi");
+        QCOMPARE(lista->currentIndex(), 0); // typing does not pick
+        QCOMPARE(p.beeps(), 2);
+        QTest::keyClick(lista, Qt::Key_Down); // the arrows do
+        QCOMPARE(lista->currentIndex(), 1);
+        QCOMPARE(p.beeps(), 2);
+    }
+
+    void theRightsLevelBoxFollowsTheUsersLevel()
+    {
+        testing::ScriptedPrompts p;
+        Ablak t;
+        bool gepelheto = true;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur([&](int k) { return JogszintElfogad(gepelheto, k); })});
+        QTest::keyClicks(t.a, "3102");
+        QCOMPARE(t.a->text(), QStringLiteral("102"));
+        gepelheto = false;
+        QTest::keyClicks(t.a, "1");
+        QTest::keyClick(t.a, Qt::Key_Backspace);
+        QCOMPARE(t.a->text(), QStringLiteral("10"));
+        QCOMPARE(p.beeps(), 2);
+    }
+
+    // --- empty to zero ------------------------------------------------------
+
+    void leavingAnEmptyBoxMakesItZero_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<QString>("utana");
+        const int ures = int(Nullazas::Ures), munkalap = int(Nullazas::UresMinuszVesszo);
+        QTest::newRow("empty") << ures << "" << "0";
+        QTest::newRow("zero kept") << ures << "0" << "0";
+        QTest::newRow("lone minus kept") << ures << "-" << "-";
+        QTest::newRow("not a number kept") << ures << "abc" << "abc";
+        QTest::newRow("work sheet: empty") << munkalap << "" << "0";
+        QTest::newRow("work sheet: minus") << munkalap << "-" << "0";
+        QTest::newRow("work sheet: comma") << munkalap << "," << "0";
+        QTest::newRow("work sheet: number") << munkalap << "-1,5" << "-1,5";
+    }
+
+    void leavingAnEmptyBoxMakesItZero()
+    {
+        QFETCH(int, mod);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, utana);
+        Ablak t;
+        QVERIFY(t.aktiv());
+        QColor szinElhagyaskor;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).nullaz(Nullazas(mod)).elhagyaskor([&] { szinElhagyaskor = hatterSzin(t.a); })});
+        t.a->setFocus(Qt::TabFocusReason);
+        t.a->setText(szoveg);
+        t.b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(t.a->text(), utana);
+        QCOMPARE(szinElhagyaskor, alap()); // the window's own rule runs after the colour
+    }
+
+    // --- the window's own rules -------------------------------------------------
+
+    void aFailedRuleBeforeEnteringKeepsTheRestingColour()
+    {
+        Ablak t;
+        QVERIFY(t.aktiv());
+        bool sikerul = false;
+        int utana = 0;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).kijelol(Kijeloles::Teljes)
+                                         .belepeskorElobb([&] { return sikerul; })
+                                         .belepeskor([&] { ++utana; })});
+        t.a->setText(QStringLiteral("abc"));
+        t.a->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(hatterSzin(t.a), alap());
+        QVERIFY(!t.a->hasSelectedText());
+        QCOMPARE(utana, 0);
+        sikerul = true;
+        t.b->setFocus(Qt::OtherFocusReason);
+        t.a->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(hatterSzin(t.a), szinek::fokusz());
+        QCOMPARE(utana, 1);
+    }
+
+    // --- UresTorzsIndito ----------------------------------------------------
+
+    void enteringAKeyBoxSeedsAnEmptyTableOnce()
+    {
+        testing::DataFolder d;
+        testing::ScriptedPrompts p;
+        Ablak t;
+        QVERIFY(t.aktiv());
+        forms::DataControl cikkszam(QStringLiteral("Cikkszam"));
+        cikkszam.bind(t.a, QStringLiteral("cikkszám"));
+        cikkszam.bind(t.b, QStringLiteral("megnevezés"));
+        cikkszam.open(d.open(QStringLiteral("betarol.mdb")),
+                      db::Source{QStringLiteral("Cikkszám"), {}, {}, {{QStringLiteral("megnevezés"), false}}});
+        DobozRutinok::telepit(&t.w, {
+            Doboz(t.a).belepeskorElobb([&] { return UresTorzsIndito(cikkszam, uresTorzsUzenet(u"Text1")); }),
+            Doboz(t.b).belepeskorElobb([&] { return UresTorzsIndito(cikkszam, uresTorzsUzenet(u"Text2")); }),
+            Doboz(t.c),
+        });
+        t.c->setFocus(Qt::TabFocusReason); // not a key box
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 0);
+        t.b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 1);
+        QVERIFY(cikkszam.rs().hasCurrentRow());
+        QCOMPARE(hatterSzin(t.b), szinek::fokusz());
+        t.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 1);
+        // The user's typing fills the new row.
+        QTest::keyClicks(t.a, "C-1");
+        QVERIFY(cikkszam.storePending());
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), QStringLiteral("\"cikkszám\" = 'C-1'")), 1);
+        QVERIFY2(p.done(), qPrintable(p.report()));
+    }
+
+    void aKeyInTheWeightBoxSeedsFirstThenIsFiltered()
+    {
+        testing::DataFolder d;
+        testing::ScriptedPrompts p;
+        Ablak t;
+        forms::DataControl cikkszam(QStringLiteral("Cikkszam"));
+        cikkszam.bind(t.a, QStringLiteral("NettoSuly"));
+        cikkszam.open(d.open(QStringLiteral("betarol.mdb")), db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szinezesNelkul().szur(Szuro::SzamSzuro).billentyunelElobb(
+                                         [&] { return UresTorzsIndito(cikkszam, uresTorzsUzenet(u"Text4")); })});
+        QTest::keyClick(t.a, Qt::Key_X);
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 1);
+        QCOMPARE(t.a->text(), QString());
+        QCOMPARE(p.beeps(), 1);
+    }
+
+    void aSeedingThatCannotBeStoredShowsTheBoxsMessage_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<QString>("cim");
+        QTest::newRow("Text1") << "Text1" << "A rekord még nem menthető! Valószínűleg nincs frissítve az adatbázis!" << "FIGYELEM! (Cikkszam update HIBA)";
+        QTest::newRow("Text2") << "Text2" << "A rekord még nem menthető! Próbálja újra!" << "UPDATE hiba! Valószínűleg futtatni kell a Dobrix programot!";
+        QTest::newRow("Text5") << "Text5" << "A rekord még nem menthető! Próbálja újra!" << "UPDATE hiba! Valószínűleg futtatni kell a Dobrix programot!";
+        QTest::newRow("Text6") << "Text6" << "A rekord még nem menthető! Valószínűleg nincs frissítve a táblastruktúra!" << "FIGYELEM! (Cikkszam update HIBA)";
+    }
+
+    void aSeedingThatCannotBeStoredShowsTheBoxsMessage()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, cim);
+        testing::DataFolder d;
+        testing::ScriptedPrompts p;
+        Ablak t;
+        QVERIFY(t.aktiv());
+        forms::DataControl cikkszam(QStringLiteral("Cikkszam"));
+        cikkszam.open(d.open(QStringLiteral("betarol.mdb")), db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).belepeskorElobb([&] { return UresTorzsIndito(cikkszam, uresTorzsUzenet(doboz)); }),
+                                     Doboz(t.b)});
+        const auto masik = d.open(QStringLiteral("betarol.mdb"));
+        masik->begin(); // another workstation writes the table
+        p.setBusy(true);
+        p.expectMessage();
+        t.a->setFocus(Qt::TabFocusReason);
+        masik->rollback();
+        QVERIFY2(p.done(), qPrintable(p.report()));
+        QCOMPARE(p.shown().at(0).text, szoveg);
+        QCOMPARE(p.shown().at(0).title, cim);
+        QCOMPARE(p.shown().at(0).icon, desktop::Prompts::Icon::Critical);
+        QCOMPARE(p.beeps(), 1);
+        QVERIFY(!p.busy());
+        QCOMPARE(hatterSzin(t.a), alap());
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 0);
+        // The next entering tries again.
+        t.b->setFocus(Qt::TabFocusReason);
+        t.a->setFocus(Qt::TabFocusReason);
+        QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 1);
+    }
+
+    void theAddFailureMessages()
+    {
+        const auto t1 = uresTorzsUzenet(u"Text1");
+        const auto t3 = uresTorzsUzenet(u"Text3");
+        const auto t4 = uresTorzsUzenet(u"Text4");
+        QCOMPARE(t1.hozzaadas, QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"));
+        QCOMPARE(t3.hozzaadas, QStringLiteral("Az tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"));
+        QCOMPARE(t4.hozzaadas, QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"));
+        QCOMPARE(t1.hozzaadasCim, QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"));
+    }
+};
+
+QTEST_MAIN(TestDobozRutinok)
+#include "tst_dobozrutinok.moc"
