@@ -154,7 +154,7 @@ private slots:
         }
     }
 
-    // Part 2.103 through its own routines: the stock of one article
+    // Through the stock routines themselves: the stock of one article
     // ("Készletezés adott sorra"), by name alone, and of every article
     // ("Készletezés összes adatra") over the article list in name order.
     void szamitottKeszletOfOneArticle()

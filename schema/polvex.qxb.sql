@@ -70,6 +70,8 @@ CREATE TABLE "BEVET" (
 
 -- The stock computation sums the receipt lines of an article by goods code and name.
 CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
+-- The stock by name alone (after an issue started from the article list).
+CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES", "MENNYISEG");
 -- The receipt window finds its current line again by its identifier; not unique.
 CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID");
 -- The production posting looks for a line of the work sheet before posting it.
@@ -145,6 +147,7 @@ CREATE TABLE "KIVET" (
 -- The stock computation sums the issue lines of an article by goods code and name;
 -- the quantity in the index answers it without reading the lines.
 CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
+CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES", "MENNYISEG");
 -- The line's issue-document number.
 CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 

@@ -1,5 +1,5 @@
 #pragma once
-// Part 2.103: the stock computed from the movement lines, and the renaming of
+// The stock computed from the movement lines, and the renaming of
 // an article's name in the receipt and issue lines ("Be-Ki átírás!").
 //
 // `fo` is always the main database polvex.qxb, which holds BEVET and KIVET.
@@ -37,8 +37,8 @@ inline std::optional<double> SzamitottKeszlet(const db::Database& fo, const QStr
 {
     return SzamitottKeszlet(fo, KeszletKulcs{arukod, megnevezes});
 }
-// The same by name alone, whatever the goods code (after the simplified issue,
-// Part 2.104). No index leads with the name: this one reads every line.
+// The same by name alone, whatever the goods code (after the simplified issue
+// from the article window), on the name indexes of the movement lines.
 std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QString& megnevezes);
 // The statement of SzamitottKeszlet (?1 the goods code, ?2 the name), for its
 // query plan.

@@ -1,17 +1,17 @@
 #pragma once
-// Part 2.108: the edit-box routines that every window repeats, driven by the
+// The edit-box routines that every window repeats, driven by the
 // window's table of boxes:
 //   FokuszSzinezes    entering a box or grid gives it the focus colour, leaving
 //                     gives it back its resting colour;
 //   FokuszKijeloles   entering a box selects its text (or from the caret on);
 //   BillentyuSzuro    a typed character outside the box's set is dropped with
 //                     a beep (SzamSzuro, ElojelesSzamSzuro, SzamjegySzuro and
-//                     the variants of the Part);
+//                     their variants);
 //   UresbolNulla      leaving an empty numeric box makes it "0";
 //   UresTorzsIndito   entering a key box of an empty article table seeds it
 //                     with one empty saved row.
 //
-// A window lists its boxes once, in the order of its Part's table:
+// A window lists its boxes once, in the order of its table of boxes:
 //
 //   using namespace polvex;
 //   DobozRutinok::telepit(this, {
@@ -194,7 +194,7 @@ struct UresTorzsUzenet {
     QString mentes, mentesCim;       // the save failure: text, title
 };
 bool UresTorzsIndito(forms::DataControl& lista, const UresTorzsUzenet& uzenet);
-// The messages of the article window's boxes "Text1" to "Text6" (Part 2.108).
+// The messages of the article window's boxes "Text1" to "Text6".
 UresTorzsUzenet uresTorzsUzenet(QStringView doboz);
 
 } // namespace polvex

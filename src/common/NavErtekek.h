@@ -1,5 +1,5 @@
 #pragma once
-// Part 2.109: the online-invoice (NAV Online Számla) attributes of an article
+// The online-invoice (NAV Online Számla) attributes of an article
 // and of a receipt line: the code lists, the check of the three coded boxes
 // when they are left (NAVErtekEllenorzes) and the line-nature list
 // (NAVJellegValasztas). The article window (Text58, Text60, Text61) and the
@@ -59,7 +59,7 @@ inline const QString Check14 = QStringLiteral("NAV online adat: betétdíj jelle
 inline const QString Text58 = QStringLiteral("NAV online adat: átvállalás kódja - 01, 02_aa, 02_ab, 02_b, 02_c, 02_d, 02_ea, 02_eb, 02_fa, 02_fb, 02_ga, 02_gb");
 inline const QString Text59 = QStringLiteral("NAV online adat: átvállalás összege (HUF)");
 inline const QString Text60 = QStringLiteral("NAV online adat: BATTERY, PACKAGING, OTHER_PETROL, ELECTRONIC, TIRE, COMMERCIAL, PLASTIC, OTHER_CHEMICAL, PAPER");
-// As the Part quotes it, with the original's spelling.
+// Kept with its original spelling.
 inline const QString Text61 = QStringLiteral("NAV online adat: DEPOSIT (raktárra vétel), REFUND (vviszaigénylés)");
 } // namespace navTippek
 

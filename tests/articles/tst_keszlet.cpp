@@ -1,4 +1,4 @@
-// Part 2.103: the stock computed from the receipt and issue lines, the stock
+// The stock computed from the receipt and issue lines, the stock
 // of one and of every article, and the renaming "Be-Ki átírás!".
 #include "DataFolder.h"
 #include "ScriptedPrompts.h"

@@ -1,4 +1,4 @@
-// Part 2.108: the edit-box routines on real boxes: focus colours, selection on
+// The edit-box routines on real boxes: focus colours, selection on
 // entering, the key filters, empty to "0" and the seeding of an empty table.
 #include "DataFolder.h"
 #include "ScriptedPrompts.h"

@@ -1,4 +1,4 @@
-// Part 2.109: the online-invoice code checks on leaving their boxes, with
+// The online-invoice code checks on leaving their boxes, with
 // their exact messages, and the line-nature list.
 #include "ScriptedPrompts.h"
 #include "common/DobozRutinok.h"
