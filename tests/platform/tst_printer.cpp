@@ -5,8 +5,11 @@
 #include "platform/print/Printer.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPrinter : public QObject {
@@ -31,11 +34,32 @@ private slots:
                                 [&](QPainter& p, QPagedPaintDevice&) {
                                     print::renderWidget(lap, p, QRectF(p.viewport()));
                                     return true;
-                                }));
+                                },
+                                print::pageResolution(lap)));
         const auto lapok = testing::pdfSzovegek(pdf);
         QCOMPARE(lapok.size(), 1);
         QCOMPARE(lapok.first(), (QStringList{QStringLiteral("Árvíztűrő tükörfúrógép"), QStringLiteral("ŐŰ őű 12,50")}));
         QCOMPARE(testing::pdfKepek(pdf), 0);
+    }
+
+    void onAPrinterThePageStaysVector()
+    {
+        // A printer (here one that writes a PDF file) is where a widget
+        // rendered straight would go out as a bitmap.
+        QTemporaryDir dir;
+        QWidget lap;
+        lap.resize(600, 400);
+        auto* a = new QLabel(QStringLiteral("Tükörfúrógép"), &lap);
+        a->move(10, 10);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("lap.pdf")));
+        QVERIFY(print::printWidgetOn(printer, lap));
+        QFile f(printer.outputFileName());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QCOMPARE(testing::pdfKepek(pdf), 0);
+        QCOMPARE(testing::pdfSzovegek(pdf), QList<QStringList>{{QStringLiteral("Tükörfúrógép")}});
     }
 
     void plainTextRunsOverSheets()

@@ -11,12 +11,13 @@ namespace testing {
 namespace {
 // Painted into a PDF in memory, so that the painting code really runs and
 // the test can read back what came out.
-QByteArray pdf(QPageLayout::Orientation o, const QString& name, const print::PaintPages& paint, bool* ok = nullptr)
+QByteArray pdf(QPageLayout::Orientation o, const QString& name, const print::PaintPages& paint, bool* ok = nullptr,
+               int resolution = 1200)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool painted = print::paintPdf(buffer, o, name, paint);
+    const bool painted = print::paintPdf(buffer, o, name, paint, resolution);
     if (ok)
         *ok = painted;
     return bytes;
@@ -33,10 +34,13 @@ bool RecordingPrinter::printWidget(QWidget& page, const QString& name)
             job.labels.insert(l->objectName(), l->text());
     for (const QAbstractButton* b : page.findChildren<QAbstractButton*>())
         job.buttonsShown = job.buttonsShown || b->isVisibleTo(&page);
-    job.pdf = pdf(orientation(), name, [&](QPainter& painter, QPagedPaintDevice&) {
-        print::renderWidget(page, painter, QRectF(painter.viewport()));
-        return true;
-    });
+    job.pdf = pdf(
+        orientation(), name,
+        [&](QPainter& painter, QPagedPaintDevice&) {
+            print::renderWidget(page, painter, QRectF(painter.viewport()));
+            return true;
+        },
+        nullptr, print::pageResolution(page));
     jobs.append(job);
     return true;
 }

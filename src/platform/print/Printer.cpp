@@ -5,51 +5,87 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 #include <QWidget>
+#include <memory>
 
 namespace print {
 
 namespace {
 Printer* current = nullptr;
 
-bool printOnDefault(QPageLayout::Orientation orientation, const QString& jobName, const PaintPages& paint)
+// The default printer set up for one job; none when there is no default printer.
+std::unique_ptr<QPrinter> defaultPrinter(QPageLayout::Orientation orientation, const QString& jobName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(orientation);
-    printer.setDocName(jobName);
-    if (!printer.isValid())
-        return false;
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setPageOrientation(orientation);
+    printer->setDocName(jobName);
+    if (!printer->isValid())
+        return nullptr;
+    return printer;
+}
+
+bool paintOn(QPrinter& printer, const PaintPages& paint)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const bool ok = paint(painter, printer);
     return painter.end() && ok && printer.printerState() != QPrinter::Error;
 }
+
+bool printOnDefault(QPageLayout::Orientation orientation, const QString& jobName, const PaintPages& paint)
+{
+    const auto printer = defaultPrinter(orientation, jobName);
+    return printer && paintOn(*printer, paint);
+}
 } // namespace
+
+bool printWidgetOn(QPrinter& printer, QWidget& page)
+{
+    printer.setResolution(pageResolution(page));
+    return paintOn(printer, [&](QPainter& painter, QPagedPaintDevice&) {
+        renderWidget(page, painter, QRectF(painter.viewport()));
+        return true;
+    });
+}
 
 void renderWidget(QWidget& page, QPainter& painter, const QRectF& target)
 {
     const QSize size = page.size();
     if (size.isEmpty())
         return;
+    // Rendered straight onto a printer, a widget goes out as a bitmap; its
+    // painting is recorded first and played back onto the device instead.
+    QPicture painting;
+    {
+        QPainter recorder(&painting);
+        page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    page.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.drawPicture(0, 0, painting);
     painter.restore();
 }
 
-bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title, const PaintPages& paint)
+int pageResolution(const QWidget& page)
+{
+    return page.logicalDpiY();
+}
+
+bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title, const PaintPages& paint,
+              int resolution)
 {
     QPdfWriter writer(&out);
-    writer.setResolution(1200);
+    writer.setResolution(resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(10, 10, 10, 10),
                                      QPageLayout::Millimeter));
     writer.setTitle(title);
@@ -75,10 +111,8 @@ bool Printer::setOrientation(QPageLayout::Orientation orientation)
 
 bool Printer::printWidget(QWidget& page, const QString& jobName)
 {
-    return printOnDefault(m_orientation, jobName, [&](QPainter& painter, QPagedPaintDevice&) {
-        renderWidget(page, painter, QRectF(painter.viewport()));
-        return true;
-    });
+    const auto printer = defaultPrinter(m_orientation, jobName);
+    return printer && printWidgetOn(*printer, page);
 }
 
 bool Printer::paintText(const QString& text, QPainter& painter, QPagedPaintDevice& device)

@@ -6,21 +6,27 @@
 class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
+class QPrinter;
 class QRectF;
 class QWidget;
 
 namespace print {
 
 // Paints a page widget as it is laid out, scaled into `target` with its
-// proportions kept. The widget and its visible children paint themselves
-// through the painter, so on a printer or in a PDF the texts and lines stay
-// texts and lines: sharp at any resolution, never a screen bitmap.
+// proportions kept. The widget and its visible children paint themselves,
+// and what they paint is played onto the device as painting, so on a printer
+// or in a PDF the texts and lines stay texts and lines: sharp at any
+// resolution, never a screen bitmap. The device's resolution is to be the
+// widget's (`pageResolution`), as the texts are sized for the device.
 void renderWidget(QWidget& page, QPainter& painter, const QRectF& target);
+int pageResolution(const QWidget& page);
+// Prints a page widget as one sheet on the printer (its resolution set to the page's).
+bool printWidgetOn(QPrinter& printer, QWidget& page);
 
-// Pages painted into a PDF written to `out`.
+// Pages painted into a PDF written to `out`, at `resolution` dots an inch.
 using PaintPages = std::function<bool(QPainter&, QPagedPaintDevice&)>;
 bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title,
-              const PaintPages& paint);
+              const PaintPages& paint, int resolution = 1200);
 
 // The default printer. No default printer, or a job that fails, is a printer
 // failure: the call returns false and the window shows its own message.
