@@ -28,6 +28,7 @@ public:
     int letrehozva = 0, betoltve = 0, aktivalva = 0, kilepve = 0;
     bool bezarBetolteskor = false;
     bool maradjon = false; // the exit routine refuses to close
+    bool bezarAktivalaskor = false;
 
 protected:
     void letrehozas() override
@@ -41,7 +42,12 @@ protected:
         if (bezarBetolteskor)
             bezaras();
     }
-    void aktivalas() override { ++aktivalva; }
+    void aktivalas() override
+    {
+        ++aktivalva;
+        if (bezarAktivalaskor)
+            kilepes();
+    }
     void kilepes() override
     {
         ++kilepve;
@@ -113,6 +119,25 @@ private slots:
         QCOMPARE(w.betoltve, 1);
         QCOMPARE(w.aktivalva, 0);
         QVERIFY(!w.isVisible());
+    }
+
+    void closedByItsFirstActivationEndsTheDialog()
+    {
+        Szamlalo w;
+        w.bezarAktivalaskor = true;
+        QTimer vedo; // the test would wait for ever if the dialog did not end
+        vedo.setSingleShot(true);
+        connect(&vedo, &QTimer::timeout, &w, [&] {
+            w.SetQui(0);
+            w.show(); // a hidden dialog would not end its event loop
+            w.done(QDialog::Rejected);
+        });
+        vedo.start(5000);
+        w.megnyitas();
+        QVERIFY(vedo.isActive());
+        QCOMPARE(w.kilepve, 1);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.nyitva());
     }
 
     void modalOpeningPatterns_data()

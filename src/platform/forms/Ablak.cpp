@@ -99,6 +99,12 @@ void Ablak::bezaras()
         return;
     }
     if (isModal()) {
+        if (m_aktivalasAlatt) {
+            // Closed by its first activation: exec() starts its event loop
+            // only after the showing, and the dialog ends as soon as it runs.
+            QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+            return;
+        }
         done(QDialog::Rejected);
     } else {
         m_nyitva = false;
@@ -146,7 +152,9 @@ void Ablak::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (!m_aktivalva) {
         m_aktivalva = true;
+        m_aktivalasAlatt = true;
         aktivalas();
+        m_aktivalasAlatt = false;
         emit megnyitva();
     }
 }

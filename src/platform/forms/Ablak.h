@@ -77,6 +77,7 @@ private:
     bool m_bezarasKerve = false;
     bool m_betoltesAlatt = false;
     bool m_aktivalva = false;
+    bool m_aktivalasAlatt = false; // the first activation, while exec() is showing the window
 };
 
 // The window objects of the run: each is created the first time anything
