@@ -1,6 +1,7 @@
 #include "shell/foablak/AblakJegyzek.h"
 
 #include "platform/forms/Ablak.h"
+#include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QHash>
 #include <functional>
@@ -13,7 +14,10 @@ using Gyar = std::function<forms::Ablak&()>;
 // Each subsystem adds its windows here.
 const QHash<QString, Gyar>& jegyzek()
 {
-    static const QHash<QString, Gyar> windows{};
+    static const QHash<QString, Gyar> windows{
+        // The user manual
+        {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
+    };
     return windows;
 }
 } // namespace
