@@ -1,12 +1,14 @@
 // The main window driven headless by its controls' names: start-up and
 // activation, the login, the menus before and after it, the commands with
 // steps of their own, and the exit.
+#include "Ablakteszt.h"
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
 #include "shell/Jelszo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/foablak/PolvexFormX.h"
+#include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -409,6 +411,25 @@ private slots:
         QCOMPARE(f.prompts.shown().at(6).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
         QCOMPARE(f.data.count(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas")), 0);
         QVERIFY(f.ablak->isVisible());
+    }
+
+    void manualOpensBeforeTheLoginAndHidesTheMainWindow()
+    {
+        Fo f;
+        f.indit();
+        auto& manual = forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>();
+        bool hidden = false;
+        const auto c = testing::amikorNyitva(manual, [&] {
+            hidden = !f.ablak->isVisible();
+            manual.close();
+        });
+        f.ablak->findChild<QToolButton*>(QStringLiteral("Command6"))->click();
+        QObject::disconnect(c);
+        QVERIFY(hidden);
+        QVERIFY(f.ablak->isVisible());
+        // Closing it activated the main window again: one more record.
+        QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Belépés programba"}));
+        forms::Ablakok::mindTorol();
     }
 
     void tariffPageOpensInTheBrowser()
