@@ -1,5 +1,6 @@
 #include "common/RacsOszlopSzabaly.h"
 
+#include "common/DobozRutinok.h"
 #include "platform/desktop/Services.h"
 
 #include <QAbstractItemView>
@@ -46,20 +47,6 @@ bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& ce
 
 namespace {
 
-// The character a key press types into a cell, if it types one.
-bool gepeltKarakter(const QKeyEvent* e, QChar* karakter)
-{
-    if (e->key() == Qt::Key_Backspace) {
-        *karakter = kVisszatorles;
-        return true;
-    }
-    const QString t = e->text();
-    if (t.isEmpty() || !t.at(0).isPrint())
-        return false;
-    *karakter = t.at(0);
-    return true;
-}
-
 // The grid's delegate: the view puts it on every editor it opens as the
 // editor's event filter, so it sees each key, the one that opened the editor
 // included, before the cell does.
@@ -82,9 +69,10 @@ private:
     // True when the key is dropped.
     bool ellenoriz(QObject* editor, const QKeyEvent* e) const
     {
-        QChar karakter;
-        if (!m_racs || !gepeltKarakter(e, &karakter))
+        const std::optional<int> kod = BillentyuKod(*e);
+        if (!m_racs || !kod)
             return false;
+        const QChar karakter(*kod);
         const auto* sor = qobject_cast<QLineEdit*>(editor);
         const QModelIndex index = m_racs->currentIndex();
         if (!sor || !index.isValid())

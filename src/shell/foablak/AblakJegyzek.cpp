@@ -1,5 +1,7 @@
 #include "shell/foablak/AblakJegyzek.h"
 
+#include "partners/BeraktarozokFormX.h"
+#include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
@@ -15,6 +17,9 @@ using Gyar = std::function<forms::Ablak&()>;
 const QHash<QString, Gyar>& jegyzek()
 {
     static const QHash<QString, Gyar> windows{
+        // Partner masters: suppliers and goods owners, recipients
+        {"BeraktarozokFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<BeraktarozokFormX>(); }},
+        {"CimzettForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<CimzettForm>(); }},
         // The user manual
         {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
     };

@@ -1,0 +1,234 @@
+// The recipient register driven headless by its controls' names: the seed,
+// new recipients and their numbers, the save with its audit record, the
+// renumbering in the list's order, deletion by rights and the full check.
+#include "PartnerTeszt.h"
+#include "partners/CimzettForm.h"
+#include "platform/forms/DataControl.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+using partnerteszt::nyitva;
+
+namespace {
+const QString kFile = QStringLiteral("kitarol.mdb");
+const QString kTable = QStringLiteral("Címzett");
+
+void cimzett(const testing::DataFolder& data, const QVariant& nev, const QVariant& id)
+{
+    data.insert(kFile, kTable, {{QStringLiteral("CimNev"), nev}, {QStringLiteral("recordID"), id}});
+}
+
+// name:number of every row in stored order.
+QStringList sorok(const testing::DataFolder& data)
+{
+    QStringList out;
+    for (const auto& r : data.open(kFile)->query(QStringLiteral("SELECT CimNev, recordID FROM \"Címzett\" ORDER BY rowid")))
+        out.append(r.at(0).toString() + QLatin1Char(':') + (r.at(1).isNull() ? QStringLiteral("~") : r.at(1).toString()));
+    return out;
+}
+
+QLineEdit* doboz(QWidget& w, const char* nev) { return w.findChild<QLineEdit*>(QLatin1String(nev)); }
+void parancs(QWidget& w, const char* menupont) { w.findChild<QAction*>(QLatin1String(menupont))->trigger(); }
+void gomb(QWidget& w, const char* nev) { w.findChild<QPushButton*>(QLatin1String(nev))->click(); }
+forms::DataControl& lista(QWidget& w) { return *w.findChild<forms::DataControl*>(QStringLiteral("Cimzett")); }
+} // namespace
+
+class TestCimzettForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void emptyRegisterIsSeededWithANamelessRow()
+    {
+        partnerteszt::Kornyezet k;
+        k.prompts.answer(Answer::Yes); // the full check on leaving
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            QCOMPARE(sorok(k.data), QStringList{QStringLiteral(":1")});
+            QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("CimNev IS NULL")), 1);
+            QCOMPARE(doboz(w, "Text1")->text(), QStringLiteral("1"));
+            gomb(w, "Kilepes");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.data.count(kFile, kTable), 0);
+    }
+
+    void newRecipient_data()
+    {
+        QTest::addColumn<QVariantList>("ids");
+        QTest::addColumn<int>("expected"); // 0: refused
+        const QVariant none;
+        QTest::newRow("1..5 and one without") << QVariantList{2, none, 1, 5, 3, 4} << 6;
+        QTest::newRow("only a 0") << QVariantList{0} << 1;
+        QTest::newRow("none numbered") << QVariantList{none, none} << 0;
+    }
+    void newRecipient()
+    {
+        QFETCH(QVariantList, ids);
+        QFETCH(int, expected);
+        partnerteszt::Kornyezet k;
+        for (const QVariant& id : ids)
+            cimzett(k.data, QStringLiteral("Cég"), id);
+        if (expected == 0)
+            k.prompts.expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            parancs(w, "UjAdat");
+            QVERIFY(w.findChild<QTableView*>(QStringLiteral("DBGrid1"))->isVisible());
+            if (expected)
+                QCOMPARE(doboz(w, "Text1")->text(), QString::number(expected));
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        if (expected) {
+            QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("recordID = ? AND CimNev = ''"), {expected}), 1);
+            QCOMPARE(k.akciok(), QStringList{QStringLiteral("Új beszállító felvitele")});
+        } else {
+            QCOMPARE(k.prompts.shown().at(0).text,
+                     QStringLiteral("Nincs ID azonosító! Ellenőrizze az adatokat vagy szervizelje!"));
+            QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! HIBA!"));
+            QCOMPARE(k.data.count(kFile, kTable), int(ids.size()));
+            QVERIFY(k.akciok().isEmpty());
+        }
+    }
+
+    void saveStoresFirstAndThenWritesItsAuditRecord_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("stored") << false;
+        QTest::newRow("another workstation holds the file") << true;
+    }
+    void saveStoresFirstAndThenWritesItsAuditRecord()
+    {
+        QFETCH(bool, locked);
+        partnerteszt::Kornyezet k;
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        if (locked)
+            k.prompts.expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
+            auto other = k.data.open(kFile);
+            if (locked)
+                other->begin();
+            gomb(w, "Command4");
+            if (locked) {
+                other->rollback();
+                QCOMPARE(doboz(w, "Text2")->text(), QStringLiteral("Alfa Kft")); // the typed value is kept
+                lista(w).discardPending();
+            }
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        if (locked) {
+            QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+            QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM!"));
+            QCOMPARE(sorok(k.data), QStringList{QStringLiteral("Alfa:1")});
+            QVERIFY(k.akciok().isEmpty());
+        } else {
+            QCOMPARE(sorok(k.data), QStringList{QStringLiteral("Alfa Kft:1")});
+            QCOMPARE(k.akciok(), QStringList{QStringLiteral("Címzet adatmentés (saját törzs)")});
+        }
+    }
+
+    void renumberingFollowsTheSortAndStopsAtALockedRow()
+    {
+        partnerteszt::Kornyezet k;
+        for (const auto& [nev, id] : QList<QPair<QString, int>>{{"Dénes", 40}, {"Béla", 20}, {"Aladár", 10}, {"Cecil", 30}, {"Ödön", 50}})
+            cimzett(k.data, nev, id);
+        k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            auto* header = w.findChild<QTableView*>(QStringLiteral("DBGrid1"))->horizontalHeader();
+            emit header->sectionClicked(0); // CimNev ascending
+            // Another workstation takes the file as the fourth row comes up.
+            auto other = k.data.open(kFile);
+            int moves = 0;
+            connect(&lista(w), &forms::DataControl::repositioned, &w, [&] {
+                if (++moves == 4)
+                    other->begin();
+            });
+            parancs(w, "CimSzerviz");
+            other->rollback();
+            QCOMPARE(k.prompts.beeps() > 0, true);
+            // Afterwards a save on a register that stands past its rows is refused.
+            lista(w).moveLast();
+            lista(w).moveNext();
+            gomb(w, "Command4");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Újra generáljuk az ID-ket? Biztos benne?"));
+        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(k.prompts.shown().at(2).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(sorok(k.data), (QStringList{"Dénes:40", "Béla:2", "Aladár:1", "Cecil:3", "Ödön:50"}));
+    }
+
+    void renumberingRunsToTheEnd()
+    {
+        partnerteszt::Kornyezet k;
+        for (const auto& [nev, id] : QList<QPair<QString, int>>{{"Béla", 7}, {"Aladár", 7}, {"Cecil", 0}})
+            cimzett(k.data, nev, id);
+        k.prompts.answer(Answer::Yes);
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            parancs(w, "CimSzerviz");
+            QVERIFY(lista(w).rs().eof()); // no row is current afterwards
+        });
+        QCOMPARE(sorok(k.data), (QStringList{"Béla:1", "Aladár:2", "Cecil:3"}));
+        QVERIFY(k.akciok().isEmpty());
+    }
+
+    void deletionNeedsTheSupplierRights_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("2") << "2";
+        QTest::newRow("3") << "3";
+    }
+    void deletionNeedsTheSupplierRights()
+    {
+        QFETCH(QString, level);
+        partnerteszt::Kornyezet k(level);
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        const bool may = level != QLatin1String("3");
+        if (may)
+            k.prompts.answer(Answer::Yes);
+        else
+            k.prompts.expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] { parancs(w, "CimzettTorol"); });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        if (may) {
+            QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Biztosan véglegesen TÖRLI a kijelölt adatot?"));
+            QCOMPARE(k.data.count(kFile, kTable), 0);
+        } else {
+            QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("A törléshez 0-2 jogosultság szükséges!"));
+            QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("Jogosultsági szintje: 3"));
+            QCOMPARE(k.data.count(kFile, kTable), 1);
+        }
+    }
+
+    void saveOnAnEmptyRegisterClosesTheWindow()
+    {
+        partnerteszt::Kornyezet k;
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        k.prompts.answer(Answer::Yes).expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        bool closed = false;
+        nyitva(w, [&] {
+            parancs(w, "CimzettTorol");
+            gomb(w, "Command4");
+            closed = !w.isVisible();
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("A kilépés után vihető fel adat ismét!"));
+        QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! Még üres a törzs!"));
+        QVERIFY(closed);
+    }
+};
+
+QTEST_MAIN(TestCimzettForm)
+#include "tst_cimzettform.moc"
