@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
@@ -138,6 +139,17 @@ private slots:
         QCOMPARE(w.kilepve, 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.nyitva());
+    }
+
+    void centredOnItsScreen()
+    {
+        Szamlalo w;
+        w.resize(300, 200);
+        w.move(0, 0);
+        w.kozepre();
+        QVERIFY(w.screen());
+        const QPoint kozep = w.screen()->availableGeometry().center();
+        QVERIFY((w.geometry().center() - kozep).manhattanLength() <= 2);
     }
 
     void modalOpeningPatterns_data()

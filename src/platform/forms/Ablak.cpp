@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace forms {
 
@@ -89,6 +90,12 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     case Minta::Sima: break;
     }
     aktivalas();
+}
+
+void Ablak::kozepre()
+{
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void Ablak::bezaras()

@@ -44,6 +44,9 @@ public:
     void bezaras();
     bool nyitva() const { return m_nyitva; }
 
+    // Puts the window in the middle of its screen.
+    void kozepre();
+
     // Runs the activation steps again (after a window opened from here closed).
     void aktivalasUjra() { aktivalas(); }
 
