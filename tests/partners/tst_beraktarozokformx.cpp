@@ -1,8 +1,11 @@
 // The supplier register driven headless by its controls' names: the seed of
 // an empty register, new suppliers and their numbers, deletion by rights, the
-// hand-back, the exit with the full check, the name search and the sorting.
+// hand-back, the exit with the full check, the name search, the sorting, and
+// the main menu items that open both registers.
 #include "PartnerTeszt.h"
 #include "partners/BeraktarozokFormX.h"
+#include "partners/CimzettForm.h"
+#include "shell/foablak/PolvexFormX.h"
 #include "platform/forms/DataControl.h"
 
 #include <QAction>
@@ -238,6 +241,38 @@ private slots:
         });
         QCOMPARE(firsts, (QStringList{"Aladár", "Cecil", "Aladár", "Cecil", "Aladár", "Cecil", "Aladár", "Cecil",
                                       "Aladár", "Aladár", "Cecil"}));
+    }
+    void mainMenuOpensBothRegisters_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Beszállítók (eladók)") << "ZirBeszallito" << "BeraktarozokFormX";
+        QTest::newRow("Címzettek (vevők)") << "ZirCimzett" << "CimzettForm";
+    }
+    void mainMenuOpensBothRegisters()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        partnerteszt::Kornyezet k;
+        testing::RecordingEnd end;
+        auto& fo = forms::Ablakok::peldany<PolvexFormX>();
+        QVERIFY(fo.inditas());
+        forms::Ablak* w = window == QLatin1String("CimzettForm")
+                              ? static_cast<forms::Ablak*>(&forms::Ablakok::peldany<CimzettForm>())
+                              : &forms::Ablakok::peldany<BeraktarozokFormX>();
+        bool opened = false, mainDisabled = false;
+        int menubol = 0;
+        QObject::connect(w, &forms::Ablak::megnyitva, w, [&] {
+            opened = true;
+            mainDisabled = !fo.isEnabled();
+            menubol = ertekek().MenubolNyitva;
+            QTimer::singleShot(0, w, [w] { w->bezaras(); });
+        });
+        fo.menuParancs(item);
+        QVERIFY(opened);
+        QVERIFY(mainDisabled);
+        QCOMPARE(menubol, 1);
+        QVERIFY(fo.isEnabled());
     }
 };
 

@@ -228,6 +228,25 @@ bool DataControl::movePrevious()
 bool DataControl::moveTo(int position) { return guarded([this, position] { m_rs->setAbsolutePosition(position); }); }
 bool DataControl::moveToBookmark(db::Recordset::Bookmark b) { return guarded([this, b] { m_rs->setBookmark(b); }); }
 
+bool DataControl::addRow(const QVariantMap& values)
+{
+    if (!m_rs || !storePending())
+        return false;
+    try {
+        m_rs->addNew();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            m_rs->setValue(it.key(), it.value());
+        m_rs->update();
+    } catch (const db::DbError& e) {
+        if (m_rs->editMode() != db::Recordset::EditMode::None)
+            m_rs->cancelUpdate();
+        emit storeFailed(e);
+        return false;
+    }
+    emit reread(); // one row more
+    return moveToBookmark(m_rs->lastModified());
+}
+
 bool DataControl::refresh()
 {
     const bool ok = guarded([this] { m_rs->requery(); });

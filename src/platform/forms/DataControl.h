@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 
@@ -65,6 +66,12 @@ public:
     bool moveToBookmark(db::Recordset::Bookmark b);
     // Re-reads the rows (Refresh): pending edits are stored first.
     bool refresh();
+    // Adds a row holding `values` (by field; the other fields stay empty),
+    // stores it at once and makes it the current row, the last of the list
+    // until the rows are read again. Pending edits are stored first. A row
+    // that cannot be added or stored is storeFailed and false: nothing is
+    // stored and the position stays.
+    bool addRow(const QVariantMap& values = {});
     // Opens the rows of another source (its order and condition). Pending
     // edits are stored first; when that fails nothing changes and the result
     // is false. A source that cannot be opened is DbError, and the old one

@@ -1,8 +1,8 @@
 #include "shell/foablak/AblakJegyzek.h"
 
-#include "partners/BeraktarozokFormX.h"
-#include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
+#include "reference/ValutaArfolyamForm.h"
+#include "reference/ValutavaltoFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QHash>
@@ -17,11 +17,11 @@ using Gyar = std::function<forms::Ablak&()>;
 const QHash<QString, Gyar>& jegyzek()
 {
     static const QHash<QString, Gyar> windows{
-        // Partner masters: suppliers and goods owners, recipients
-        {"BeraktarozokFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<BeraktarozokFormX>(); }},
-        {"CimzettForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<CimzettForm>(); }},
         // The user manual
         {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
+        // Reference tables: exchange rates and the currency converter
+        {"ValutaArfolyamForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutaArfolyamForm>(); }},
+        {"ValutavaltoFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutavaltoFormX>(); }},
     };
     return windows;
 }

@@ -1,0 +1,27 @@
+#include "common/TablakMegnyitasa.h"
+
+#include "platform/db/DbError.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+
+namespace polvex {
+
+bool TablakMegnyitasa(forms::Ablak& ablak, const std::function<void()>& nyitas)
+{
+    try {
+        nyitas();
+        return true;
+    } catch (const db::DbError& e) {
+        for (forms::DataControl* dc : ablak.findChildren<forms::DataControl*>())
+            dc->close();
+        auto& prompts = desktop::Services::prompts();
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(e.message(), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
+        ablak.bezaras();
+        return false;
+    }
+}
+
+} // namespace polvex
