@@ -3,6 +3,8 @@
 #include "platform/forms/Ablak.h"
 #include "reference/ValutaArfolyamForm.h"
 #include "reference/ValutavaltoFormX.h"
+#include "reference/ValutaArfolyamForm.h"
+#include "reference/ValutavaltoFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QHash>
@@ -19,6 +21,9 @@ const QHash<QString, Gyar>& jegyzek()
     static const QHash<QString, Gyar> windows{
         // The user manual
         {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
+        // Reference tables: exchange rates and the currency converter
+        {"ValutaArfolyamForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutaArfolyamForm>(); }},
+        {"ValutavaltoFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutavaltoFormX>(); }},
         // Reference tables: exchange rates and the currency converter
         {"ValutaArfolyamForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutaArfolyamForm>(); }},
         {"ValutavaltoFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutavaltoFormX>(); }},
