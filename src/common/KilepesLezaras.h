@@ -24,11 +24,16 @@ struct KilepesLezarasTag {
 };
 
 namespace kilepes {
+// article window: "&Kilépés", "ex" (its connection to the movement lines,
+// for the stock sums and the renaming, is closed first, by its own steps)
 inline const KilepesLezarasTag Cikkszamform{
     QStringLiteral("cikkszamform"),
-    {{QStringLiteral("BeSumData")}, {QStringLiteral("Cikkszam"), true}, {QStringLiteral("Regisztrálás")},
-     {QStringLiteral("Cikkszam")}, {QStringLiteral("Vamtarifaszam")}, {QStringLiteral("BeData")},
-     {QStringLiteral("KiData")}, {QStringLiteral("SzamlaData")}}};
+    {{QStringLiteral("Cikkszam"), true}, {QStringLiteral("Regisztrálás")}, {QStringLiteral("Cikkszam")},
+     {QStringLiteral("Vamtarifaszam")}, {QStringLiteral("SzamlaData")}}};
+// article window: a deletion that finds the list empty or leaves it empty
+inline const KilepesLezarasTag CikkszamformTorles{
+    QStringLiteral("cikkszamform"),
+    {{QStringLiteral("Regisztrálás")}, {QStringLiteral("Cikkszam")}, {QStringLiteral("Vamtarifaszam")}}};
 } // namespace kilepes
 
 // The closing steps and the unloading; the window's own steps come first.

@@ -371,14 +371,24 @@ private slots:
         Fo f;
         f.indit();
         f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
-        f.prompts.answer(Answer(answer)).expectMessage();
+        const bool cikktorzs = Answer(answer) == Answer::Yes;
+        f.prompts.answer(Answer(answer));
+        if (cikktorzs)
+            f.prompts.answer(Answer::No); // the article window's empty-table question: not shown then
+        else
+            f.prompts.expectMessage();
         f.ablak->findChild<QToolButton*>(QStringLiteral("Command4"))->click();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Új raktári kivételezés?"));
         QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Igen=cikktörzs, Nem=kivétek lapja"));
-        QVERIFY(f.prompts.shown().at(1).text.contains(window)); // not in this version yet
+        if (cikktorzs)
+            QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("Törzsadat hiba! Nincs cikkszámtörzs felvéve! Felvesz most?"));
+        else
+            QVERIFY(f.prompts.shown().at(1).text.contains(window)); // not in this version yet
         QVERIFY(f.ablak->isEnabled());
         QCOMPARE(ertekek().MenubolNyitva, 1);
+        // The windows it opened are the run's objects, not the test's main window's children.
+        forms::Ablakok::mindTorol();
     }
 
     void importCopyStep()
