@@ -2,6 +2,7 @@
 #include "ui_BeraktarozokFormX.h"
 
 #include "common/DobozRutinok.h"
+#include "common/FotoBetoltes.h"
 #include "common/Jogosultsag.h"
 #include "common/KovetkezoAzonosito.h"
 #include "common/RacsOszlopSzabaly.h"
@@ -16,8 +17,6 @@
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 
-#include <QEvent>
-#include <QPixmap>
 #include <QStyle>
 
 namespace polvex {
@@ -106,6 +105,7 @@ void BeraktarozokFormX::letrehozas()
 
 void BeraktarozokFormX::betoltes()
 {
+    kozepre();
     if (!adatkapcsolatok()) {
         bezaras();
         return;
@@ -133,18 +133,8 @@ void BeraktarozokFormX::azonositoMutatasa()
 
 void BeraktarozokFormX::kepLepes()
 {
-    if (!m_partnerek->isOpen() || sorok() == 0)
-        return;
-    const QString utvonal = ui->Text13->text();
-    if (utvonal.isEmpty()) {
-        ui->Image1->clear();
-        return;
-    }
-    QPixmap kep;
-    if (!kep.load(utvonal))
-        return; // the picture shown before stays
-    ui->Image1->setPixmap(kep);
-    ui->Image1->update();
+    if (sorok() > 0)
+        FotoBetoltes(*ui->Image1, ui->Text13->text());
 }
 
 void BeraktarozokFormX::Mentes()

@@ -74,6 +74,7 @@ void CimzettForm::letrehozas()
 
 void CimzettForm::betoltes()
 {
+    kozepre();
     if (!adatkapcsolatok()) {
         bezaras();
         return;

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -92,6 +93,26 @@ private slots:
         QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM!"));
         QCOMPARE(k.data.count(kFile, kTable), 1);
         QVERIFY(k.akciok().isEmpty());
+    }
+
+    void pictureFollowsTheRowOnActivationAndOnAClickOnly()
+    {
+        partnerteszt::Kornyezet k;
+        QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(k.data.file(QStringLiteral("a.png"))));
+        QVERIFY(QImage(2, 2, QImage::Format_RGB32).save(k.data.file(QStringLiteral("b.png"))));
+        szallito(k.data, QStringLiteral("Alfa"), 1, {{"FotoPath", k.data.file(QStringLiteral("a.png"))}});
+        szallito(k.data, QStringLiteral("Béta"), 2, {{"FotoPath", k.data.file(QStringLiteral("b.png"))}});
+        auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
+        nyitva(w, [&] {
+            auto* kep = w.findChild<QLabel*>(QStringLiteral("Image1"));
+            QCOMPARE(kep->pixmap().width(), 4); // shown on opening
+            w.findChild<QToolButton*>(QStringLiteral("kovetkezo"))->click(); // the navigation bar
+            QCOMPARE(doboz(w, "Text2")->text(), QStringLiteral("Béta"));
+            QCOMPARE(kep->pixmap().width(), 4);
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(1, 0)).center());
+            QCOMPARE(kep->pixmap().width(), 2);
+        });
     }
 
     void deletionNeedsLevelZeroToTwo_data()
