@@ -20,13 +20,13 @@ using Gyar = std::function<forms::Ablak&()>;
 const QHash<QString, Gyar>& jegyzek()
 {
     static const QHash<QString, Gyar> windows{
-        // The user manual
-        {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
         // Partner masters: suppliers and goods owners, recipients
         {"BeraktarozokFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<BeraktarozokFormX>(); }},
         {"CimzettForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<CimzettForm>(); }},
         // Article master
         {"cikkszamform", [] () -> forms::Ablak& { return forms::Ablakok::peldany<cikkszamform>(); }},
+        // The user manual
+        {"PolvexWFelhasznaloiKezikonyvForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<PolvexWFelhasznaloiKezikonyvForm>(); }},
         // Reference tables: exchange rates and the currency converter
         {"ValutaArfolyamForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutaArfolyamForm>(); }},
         {"ValutavaltoFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutavaltoFormX>(); }},
