@@ -1,0 +1,63 @@
+#pragma once
+// The world of a reference-window test: a data folder made from the fresh
+// databases, a fixed clock, scripted prompts, and a fresh start of the
+// program-wide values, the sort counters and the window objects.
+#include "Ablakteszt.h"
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "common/OszlopRendezes.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace testing {
+
+struct TorzsVilag {
+    DataFolder data;
+    TestClock clock;
+    ScriptedPrompts prompts;
+
+    explicit TorzsVilag(const QString& jogszint)
+    {
+        forms::Ablakok::mindTorol();
+        polvex::ertekekAlaphelyzet();
+        polvex::OszlopRendezesAlaphelyzet();
+        polvex::ertekek().FelhasznaloJogszint = jogszint;
+    }
+    ~TorzsVilag() { forms::Ablakok::mindTorol(); }
+
+    // The first column of a query on a file, Null shown as "<Null>".
+    QStringList oszlop(const QString& file, const QString& sql) const
+    {
+        QStringList out;
+        for (const auto& r : data.open(file)->query(sql))
+            out.append(r.at(0).isNull() ? QStringLiteral("<Null>") : r.at(0).toString());
+        return out;
+    }
+
+    // How a window still open after the test's steps is closed: by its close
+    // box (its exit routine runs), or shut without its exit routine.
+    enum class Maradek { Bezarogomb, Kenyszer };
+
+    // Opens the window of the run modally and runs `lepes` once it shows.
+    template <typename T>
+    T& nyit(std::function<void(T&)> lepes, Maradek maradek = Maradek::Bezarogomb)
+    {
+        auto& w = forms::Ablakok::peldany<T>();
+        auto c = amikorNyitva(w, [&w, lepes, maradek] {
+            if (lepes)
+                lepes(w);
+            if (w.isVisible() && maradek == Maradek::Kenyszer)
+                w.SetQui(0);
+            if (w.isVisible())
+                w.close();
+        });
+        w.megnyitas();
+        QObject::disconnect(c);
+        return w;
+    }
+};
+
+} // namespace testing
