@@ -2,9 +2,12 @@
 // folder of 10,000 articles and 1,000,000 receipt and issue lines (made once
 // in bench-data/ beside the program and kept for later runs).
 #include "articles/Keszlet.h"
+#include "common/KeszletSzuro.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +198,55 @@ private slots:
         polvex::CikkKeszleteOssz(*fo, rs); // the caches are current now
         QBENCHMARK_ONCE {
             QCOMPARE(polvex::CikkKeszleteOssz(*fo, rs), kArticles);
+        }
+    }
+
+    // The article window's list: the articles in name order with their 39
+    // columns, opened as the window opens it and shown a screenful (30 rows)
+    // at a time, as the grid asks for them.
+    void openArticleList()
+    {
+        auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), benchFolder());
+        QBENCHMARK {
+            forms::DataControl lista(QStringLiteral("Cikkszam"));
+            lista.open(betarol, polvex::keszletszuro::Cikkszamform.teljes);
+            forms::RecordsetModel modell(&lista);
+            modell.setColumns(lista.rs().fieldNames().mid(0, 39));
+            QCOMPARE(modell.rowCount(), kArticles);
+            for (int r = 0; r < 30; ++r)
+                for (int c = 0; c < modell.columnCount(); ++c)
+                    modell.data(modell.index(r, c), Qt::DisplayRole);
+        }
+    }
+
+    void scrollArticleListScreenful()
+    {
+        auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), benchFolder());
+        forms::DataControl lista(QStringLiteral("Cikkszam"));
+        lista.open(betarol, polvex::keszletszuro::Cikkszamform.teljes);
+        forms::RecordsetModel modell(&lista);
+        modell.setColumns(lista.rs().fieldNames().mid(0, 39));
+        int elso = 0;
+        QBENCHMARK {
+            // The next screenful down the list, through to the end and round again.
+            elso = (elso + 30) % (kArticles - 30);
+            for (int r = elso; r < elso + 30; ++r)
+                for (int c = 0; c < modell.columnCount(); ++c)
+                    modell.data(modell.index(r, c), Qt::DisplayRole);
+            QVERIFY(!modell.data(modell.index(elso, 1), Qt::DisplayRole).toString().isEmpty());
+        }
+    }
+
+    // Moving the window's current row down the list, as the navigation bar
+    // or the arrow keys do: each move shows the row in the bound boxes.
+    void stepThroughArticleList()
+    {
+        auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), benchFolder());
+        forms::DataControl lista(QStringLiteral("Cikkszam"));
+        lista.open(betarol, polvex::keszletszuro::Cikkszamform.teljes);
+        QBENCHMARK {
+            if (!lista.moveNext() || lista.rs().eof())
+                lista.moveFirst();
         }
     }
 };
