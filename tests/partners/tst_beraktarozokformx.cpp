@@ -115,6 +115,29 @@ private slots:
         });
     }
 
+    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndCloses()
+    {
+        partnerteszt::Kornyezet k;
+        szallito(k.data, QStringLiteral("Alfa"), 1);
+        k.prompts.expectMessage(); // no full-check question follows
+        auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
+        bool closed = false;
+        nyitva(w, [&] {
+            doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
+            auto other = k.data.open(kFile);
+            other->begin();
+            parancs(w, "Kilepes");
+            other->rollback();
+            closed = !w.isVisible();
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.shown().size(), 1);
+        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Ellenőrizze majd az adatokat!"));
+        QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! FRISSÍTÉSI HIBA!"));
+        QVERIFY(closed);
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("BerNev = 'Alfa'")), 1);
+    }
+
     void deletionNeedsLevelZeroToTwo_data()
     {
         QTest::addColumn<QString>("level");

@@ -182,6 +182,28 @@ private slots:
         QVERIFY(k.akciok().isEmpty());
     }
 
+    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndCloses()
+    {
+        partnerteszt::Kornyezet k;
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        k.prompts.answer(Answer::No).expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        bool closed = false;
+        nyitva(w, [&] {
+            doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
+            auto other = k.data.open(kFile);
+            other->begin();
+            gomb(w, "Kilepes");
+            other->rollback();
+            closed = !w.isVisible();
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.shown().size(), 2);
+        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QVERIFY(closed);
+        QCOMPARE(sorok(k.data), QStringList{QStringLiteral("Alfa:1")});
+    }
+
     void deletionNeedsTheSupplierRights_data()
     {
         QTest::addColumn<QString>("level");
