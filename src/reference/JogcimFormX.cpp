@@ -7,6 +7,7 @@
 #include "common/OszlopRendezes.h"
 #include "common/RacsOszlopSzabaly.h"
 #include "common/SegedletMegnyitas.h"
+#include "common/TablakMegnyitasa.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
@@ -177,17 +178,12 @@ void JogcimFormX::betoltes()
 {
     SetQui(1);
     auto& e = ertekek();
-    try {
-        NyelvData->open(db::Database::open(QStringLiteral("polvex.qxb")), rekordForras());
-        RegisztData->open(db::Database::open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
-    } catch (const db::DbError& hiba) {
-        Services::prompts().beep();
-        Services::prompts().message(hiba.message(), QStringLiteral("FIGYELEM!"), Ikon::Critical);
-        NyelvData->close();
-        RegisztData->close();
-        bezaras();
+    if (!TablakMegnyitasa(*this, [this] {
+            NyelvData->open(db::Database::open(QStringLiteral("polvex.qxb")), rekordForras());
+            RegisztData->open(db::Database::open(QStringLiteral("regiszt.mdb")),
+                              db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+        }))
         return;
-    }
     // The pictures beside the two items of the "&Törlés" menu.
     ui->SorTorol->setIcon(QIcon(ui->SortT->pixmap()));
     ui->MindTorol->setIcon(QIcon(ui->MindtT->pixmap()));
@@ -303,20 +299,10 @@ void JogcimFormX::UjAdat()
         ZarolasKezeles(kZarolt);
         return;
     }
-    db::Recordset& rs = NyelvData->rs();
-    const bool hozzaadva = ZarolasKezeles(kZarolt, [&] {
-        try {
-            rs.addNew();
-            rs.update();
-        } catch (...) {
-            rs.cancelUpdate();
-            throw;
-        }
-    });
+    const bool hozzaadva = NyelvData->addRow(); // a failure is reported by storeFailed
     m_racs->reload();
     if (!hozzaadva)
         return;
-    NyelvData->moveLast();
     naplo(QStringLiteral("Jogcím törzs új adatsor"));
     ModosiT();
 }

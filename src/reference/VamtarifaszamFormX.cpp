@@ -8,6 +8,7 @@
 #include "common/KonyvjelzosMentes.h"
 #include "common/OszlopRendezes.h"
 #include "common/SegedletMegnyitas.h"
+#include "common/TablakMegnyitasa.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
@@ -137,20 +138,15 @@ void VamtarifaszamFormX::letrehozas()
 
 bool VamtarifaszamFormX::listaMegnyitasa()
 {
-    try {
+    if (Vamtarifaszam->isOpen() && Regisztralas->isOpen())
+        return true;
+    return TablakMegnyitasa(*this, [this] {
         if (!Vamtarifaszam->isOpen())
             Vamtarifaszam->open(db::Database::open(QStringLiteral("betarol.mdb")), db::Source{kTabla, {}, {}, {}});
         if (!Regisztralas->isOpen())
-            Regisztralas->open(db::Database::open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
-    } catch (const db::DbError& hiba) {
-        Services::prompts().setBusy(false);
-        Services::prompts().beep();
-        Services::prompts().message(hiba.message(), QStringLiteral("FIGYELEM!"), Ikon::Critical);
-        Vamtarifaszam->close();
-        Regisztralas->close();
-        return false;
-    }
-    return true;
+            Regisztralas->open(db::Database::open(QStringLiteral("regiszt.mdb")),
+                               db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+    });
 }
 
 int VamtarifaszamFormX::listaSorai()
@@ -200,10 +196,8 @@ void VamtarifaszamFormX::betoltes()
     if (!elokeszitve) {
         // Each opening reads the list afresh, unsorted, on its last row.
         Vamtarifaszam->close();
-        if (!listaMegnyitasa()) {
-            bezaras();
-            return;
-        }
+        if (!listaMegnyitasa())
+            return; // told, and the window does not open
         if (Vamtarifaszam->rs().recordCount() > 0) {
             Vamtarifaszam->moveLast();
             konyvjelzo();
@@ -265,20 +259,8 @@ void VamtarifaszamFormX::UjVamtarifaszam()
         return;
     auto& prompts = Services::prompts();
     prompts.setBusy(true);
-    db::Recordset& rs = Vamtarifaszam->rs();
-    const bool hozzaadva = ZarolasKezeles(kZarolt, [&] {
-        try {
-            rs.addNew();
-            rs.update();
-        } catch (...) {
-            rs.cancelUpdate();
-            throw;
-        }
-    });
-    if (hozzaadva) {
+    if (Vamtarifaszam->addRow()) // a failure is reported by storeFailed
         m_racs->reload();
-        Vamtarifaszam->moveLast();
-    }
     prompts.setBusy(false);
 }
 

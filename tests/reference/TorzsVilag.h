@@ -41,9 +41,10 @@ struct TorzsVilag {
     // box (its exit routine runs), or shut without its exit routine.
     enum class Maradek { Bezarogomb, Kenyszer };
 
-    // Opens the window of the run modally and runs `lepes` once it shows.
+    // Opens the window of the run modally (or lets `nyitas` open it, as a
+    // menu or another window does) and runs `lepes` once it shows.
     template <typename T>
-    T& nyit(std::function<void(T&)> lepes, Maradek maradek = Maradek::Bezarogomb)
+    T& nyit(std::function<void(T&)> lepes, Maradek maradek = Maradek::Bezarogomb, std::function<void()> nyitas = {})
     {
         auto& w = forms::Ablakok::peldany<T>();
         auto c = amikorNyitva(w, [&w, lepes, maradek] {
@@ -54,7 +55,10 @@ struct TorzsVilag {
             if (w.isVisible())
                 w.close();
         });
-        w.megnyitas();
+        if (nyitas)
+            nyitas();
+        else
+            w.megnyitas();
         QObject::disconnect(c);
         return w;
     }

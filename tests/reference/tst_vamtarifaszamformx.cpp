@@ -4,6 +4,7 @@
 // steps an opener takes on the list before showing the window.
 #include "TorzsVilag.h"
 #include "reference/VamtarifaszamFormX.h"
+#include "shell/foablak/PolvexFormX.h"
 #include "shell/segedlet/HelpFormXZir.h"
 
 #include <QHeaderView>
@@ -33,9 +34,9 @@ struct Vilag : testing::TorzsVilag {
     }
     QStringList szamok() { return oszlop(kBetarol, QStringLiteral("SELECT \"Vámtarifaszám\" FROM \"Vámtarifaszám\" ORDER BY rowid")); }
     // A window that its exit routine kept open is shut without it.
-    VamtarifaszamFormX& nyit(std::function<void(VamtarifaszamFormX&)> lepes = {})
+    VamtarifaszamFormX& nyit(std::function<void(VamtarifaszamFormX&)> lepes = {}, std::function<void()> nyitas = {})
     {
-        return TorzsVilag::nyit<VamtarifaszamFormX>(lepes, Maradek::Kenyszer);
+        return TorzsVilag::nyit<VamtarifaszamFormX>(lepes, Maradek::Kenyszer, nyitas);
     }
 };
 
@@ -314,6 +315,25 @@ private slots:
             testing::kattint(w, "Kilepesgomb");
         });
         QVERIFY(megnyilt);
+    }
+
+    void mainMenuSajatTorzsOpensItOverTheDisabledMainWindow()
+    {
+        Vilag v;
+        ertekek().MenubolNyitva = 0;
+        testing::RecordingEnd vege;
+        auto& fo = forms::Ablakok::peldany<PolvexFormX>();
+        QVERIFY(fo.inditas());
+        bool foTiltva = false;
+        int menubol = 0;
+        v.nyit([&](VamtarifaszamFormX& w) {
+            foTiltva = !fo.isEnabled();
+            menubol = ertekek().MenubolNyitva;
+            testing::kattint(w, "Kilepesgomb");
+        }, [&] { fo.menuParancs(QStringLiteral("VTSZSajat")); });
+        QVERIFY(foTiltva);
+        QCOMPARE(menubol, 1);
+        QVERIFY(fo.isEnabled());
     }
 };
 

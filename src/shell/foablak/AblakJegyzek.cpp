@@ -4,7 +4,9 @@
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
+#include "reference/JogcimFormX.h"
 #include "reference/ValutaArfolyamForm.h"
+#include "reference/VamtarifaszamFormX.h"
 #include "reference/ValutavaltoFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
@@ -30,6 +32,10 @@ const QHash<QString, Gyar>& jegyzek()
         // Reference tables: exchange rates and the currency converter
         {"ValutaArfolyamForm", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutaArfolyamForm>(); }},
         {"ValutavaltoFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<ValutavaltoFormX>(); }},
+        // Reference tables: the own customs tariff numbers ("Saját törzs") and the
+        // transaction titles, which the receipt and issue windows open as a picker
+        {"VamtarifaszamFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<VamtarifaszamFormX>(); }},
+        {"JogcimFormX", [] () -> forms::Ablak& { return forms::Ablakok::peldany<JogcimFormX>(); }},
     };
     return windows;
 }
