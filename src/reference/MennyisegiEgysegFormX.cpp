@@ -162,6 +162,7 @@ void MennyisegiEgysegFormX::nyomtatas()
 
 void MennyisegiEgysegFormX::segedlet()
 {
+    SegedletMegnyitas(*this, valutaegyseg::MennyisegiEgysegSegedlet);
 }
 
 void MennyisegiEgysegFormX::kilepes()

@@ -480,7 +480,7 @@ void ValutaArfolyamForm::szerviz()
 
 void ValutaArfolyamForm::segedlet()
 {
-    Services::prompts().setBusy(false);
+    SegedletMegnyitas(*this, valutaegyseg::ArfolyamSegedlet);
 }
 
 void ValutaArfolyamForm::kilepes()

@@ -2,6 +2,7 @@
 #include "common/KilepesLezaras.h"
 #include "common/KonyvjelzosMentes.h"
 #include "common/RacsOszlopSzabaly.h"
+#include "common/SegedletMegnyitas.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
 
@@ -35,6 +36,12 @@ inline const KilepesLezarasTag ArfolyamKilepes{
     {{QStringLiteral("KiData")}, {QStringLiteral("Regisztrálás")}, {QStringLiteral("DevizaKeresk")}}};
 inline const KilepesLezarasTag ValutavaltoKilepes{QStringLiteral("ValutavaltoFormX"), {{QStringLiteral("ValutavaltData")}}};
 inline const KilepesLezarasTag MennyisegiEgysegKilepes{QStringLiteral("MennyisegiEgysegFormX"), {{QStringLiteral("MEgysegData")}}};
+
+// The help commands and their topics.
+inline const SegedletTag ArfolyamSegedlet{QStringLiteral("ValutaArfolyamForm"), QStringLiteral("&Segédlet"),
+                                          QStringLiteral("ArfolyamFormX"), SegedletTag::Nyil::Utana};
+inline const SegedletTag MennyisegiEgysegSegedlet{QStringLiteral("MennyisegiEgysegFormX"), QStringLiteral("&Segédlet"),
+                                                  QStringLiteral("MennyisegiEgysegFormX")};
 
 // The deletions; a user who may not change data may not delete either.
 inline const TorlesMegerositesselTag MennyisegiEgysegTorles{

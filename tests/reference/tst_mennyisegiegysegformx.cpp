@@ -6,6 +6,7 @@
 #include "ScriptedPrompts.h"
 #include "reference/MennyisegiEgysegFormX.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/segedlet/HelpFormXZir.h"
 
 #include <QAction>
 #include <QTableView>
@@ -35,6 +36,7 @@ struct Egysegek {
         ertekek().FelhasznaloJogszint = QStringLiteral("2");
         ertekek().ProgramMappa = data.path();
     }
+    ~Egysegek() { forms::Ablakok::mindTorol(); } // the help window, before the window it opened over
 
     // Opens the window, runs the steps inside its modal loop and leaves it
     // through "Kilépés" when it is still open.
@@ -282,6 +284,26 @@ private slots:
         QVERIFY(!e.ablak.isVisible());
         QVERIFY(e.prompts.shown().at(0).text.contains(kPolvex, Qt::CaseInsensitive));
         QCOMPARE(e.prompts.shown().at(0).icon, desktop::Prompts::Icon::Critical);
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+    }
+
+    void helpFromTheButtonAndTheMenu()
+    {
+        Egysegek e;
+        auto bezar = [&] {
+            QTimer::singleShot(0, [&] {
+                HelpFormXZir& help = forms::Ablakok::peldany<HelpFormXZir>();
+                QVERIFY(help.isVisible());
+                help.findChild<QAction*>(QStringLiteral("Kilepes"))->trigger();
+            });
+        };
+        e.futtat([&] {
+            bezar();
+            e.gomb("Command7");
+            bezar();
+            e.ablak.findChild<QAction*>(QStringLiteral("Segedlet"))->trigger();
+            QVERIFY(e.ablak.isVisible());
+        });
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
     }
 

@@ -8,6 +8,7 @@
 #include "reference/EgysegarKerekites.h"
 #include "reference/ValutaArfolyamForm.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/segedlet/HelpFormXZir.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -41,6 +42,7 @@ struct Arfolyam {
         ertekek().FelhasznaloJogszint = QStringLiteral("2");
         ertekek().ProgramMappa = data.path();
     }
+    ~Arfolyam() { forms::Ablakok::mindTorol(); } // the help window, before the window it opened over
 
     // Opens the window, runs the steps inside its modal loop and leaves it
     // through "&Kilépés".
@@ -554,6 +556,27 @@ private slots:
         ertekek().MennyisegTizedes = 3;
         ertekek().EgysegarTizedes = 2;
         a.futtat([&] { QCOMPARE(a.szoveg("Label8"), QStringLiteral("Tizedesek (Mennyiség, Egységár): 3, 2")); });
+    }
+
+    void helpOpensWithTheWindowsTopic()
+    {
+        Arfolyam a;
+        a.futtat([&] {
+            QTimer::singleShot(0, [&] {
+                HelpFormXZir& help = forms::Ablakok::peldany<HelpFormXZir>();
+                QVERIFY(help.isVisible());
+                QVERIFY(!a.ablak->isEnabled());
+                QVERIFY(ertekek().SegedletKulcs.isEmpty()); // the help window took the topic
+                ertekek().MennyisegTizedes = 4;              // the rate window shows it when active again
+                help.findChild<QAction*>(QStringLiteral("Kilepes"))->trigger();
+            });
+            ertekek().SegedletKulcs = QStringLiteral("x");
+            a.menu("Segedlet");
+            QVERIFY(a.ablak->isEnabled());
+            QCOMPARE(a.szoveg("Label8"), QStringLiteral("Tizedesek (Mennyiség, Egységár): 4, 0"));
+            QVERIFY(!a.prompts.busy());
+        });
+        QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
     }
 
     void closeBoxRunsTheExitRoutine()
