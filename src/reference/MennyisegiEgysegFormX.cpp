@@ -75,6 +75,7 @@ MennyisegiEgysegFormX::~MennyisegiEgysegFormX() = default;
 
 void MennyisegiEgysegFormX::betoltes()
 {
+    kozepre();
     if (!TablakMegnyitasa(*this, [this] {
             m_egyseg->open(db::Database::open(QStringLiteral("polvex.qxb")), db::Source{kTabla, {}, {}, {}});
         }))

@@ -166,6 +166,7 @@ bool ValutaArfolyamForm::utolsoUtan() const
 
 void ValutaArfolyamForm::betoltes()
 {
+    kozepre();
     if (!TablakMegnyitasa(*this, [this] {
             m_deviza->open(db::Database::open(QStringLiteral("betarol.mdb")), db::Source{kTabla, {}, {}, {}});
             m_ki->open(db::Database::open(QStringLiteral("polvex.qxb")), db::Source{QStringLiteral("KIVET"), {}, {}, {}});

@@ -151,6 +151,7 @@ ValutavaltoFormX::~ValutavaltoFormX() = default;
 
 void ValutavaltoFormX::betoltes()
 {
+    kozepre();
     if (!TablakMegnyitasa(*this, [this] {
             m_parok->open(db::Database::open(QStringLiteral("parameter.mdb")), db::Source{QStringLiteral("Valutavalto"), {}, {}, {}});
         }))

@@ -320,6 +320,33 @@ private slots:
         });
     }
 
+    void emptyTableChangesNothing()
+    {
+        Arfolyam a;
+        a.prompts.answer(Answer::Yes).expectMessage();
+        a.futtat([&] {
+            a.gomb("Command10");
+            a.gomb("Command6"); // correction: nothing to correct
+            QVERIFY(!a.lathato("DBGrid2"));
+            a.gomb("Command2");
+            a.menu("ArfTorol");
+            a.menu("ArfSzerv");
+            a.gomb("Command7");
+            a.gomb("Command10");
+            a.gomb("Command5"); // entry: the calendar on today, no last week
+            QCOMPARE(a.ablak->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(), QDate(2024, 3, 5));
+            QCOMPARE(a.szoveg("Label7"), QStringLiteral("-----"));
+            a.gomb("Command7");
+            a.gomb("Command10");
+            a.gomb("Command3");
+            a.nap("MonthView2", QDate(2024, 3, 5));
+        });
+        QCOMPARE(a.sorok(), QStringList{});
+        QCOMPARE(a.prompts.shown().at(1).text, QStringLiteral("Nincs ilyen nap! Keressen újra!"));
+        QCOMPARE(a.naplo(), (QStringList{"Devizaárfolyam felvitel", "Devizaárfolyamból kilépés"}));
+        QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
+    }
+
     void daySearchFindsTheDaysLastRow()
     {
         Arfolyam a;
