@@ -111,6 +111,22 @@ private slots:
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
     }
 
+    void aClickOnTheLastRowAfterPrintingPrintsAgain()
+    {
+        Egysegek e;
+        e.egyseg(QStringLiteral("db"), QStringLiteral("darab"));
+        e.egyseg(QStringLiteral("kg"), QStringLiteral("kilogramm"));
+        e.futtat([&] {
+            e.kijelol(1);
+            e.gomb("Command4"); // past the last row afterwards
+            const QRect sor = e.racs()->visualRect(e.racs()->model()->index(1, 1));
+            QTest::mouseClick(e.racs()->viewport(), Qt::LeftButton, {}, sor.center());
+            e.gomb("Command4");
+        });
+        QCOMPARE(e.printer.jobs.size(), 2);
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+    }
+
     void noPrinterSaysSo()
     {
         Egysegek e;

@@ -96,8 +96,12 @@ void RecordsetModel::followCurrent()
         const QModelIndex i = index(pos, qMax(0, m_view->currentIndex().column()));
         m_view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_view->scrollTo(i);
-    } else {
+    } else if (isAddRow(m_view->currentIndex().row())) {
         m_view->selectionModel()->clearSelection();
+    } else {
+        // No current row: the view has none either, so that a click on any
+        // row, the one that was current before included, makes it current.
+        m_view->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
     }
     m_syncing = false;
 }
