@@ -252,6 +252,21 @@ private slots:
         QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Anna"));
     }
 
+    void typedNameOpensThePasswordBox()
+    {
+        Fo f;
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.indit();
+        auto* combo = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        auto* jelszo = f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(!jelszo->isVisibleTo(f.ablak.get())); // hidden until a name is given
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QVERIFY(!jelszo->isVisibleTo(f.ablak.get())); // no name yet
+        combo->setEditText(QStringLiteral("Anna"));
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QVERIFY(jelszo->isVisibleTo(f.ablak.get()));
+    }
+
     void rowWithoutPasswordTakesOnlyAnEmptyBox()
     {
         Fo f;

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <cmath>
@@ -631,6 +632,16 @@ void PolvexFormX::elerhetoseg()
 
 bool PolvexFormX::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == ui->Combo1) {
+        // Tab or Enter after a typed name goes on to the password box.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool tovabb = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (tovabb && !ui->Combo1->currentText().isEmpty() && !ui->Text1->isVisible()) {
+            belepesVezerlokMutatasa(true);
+            ui->Text1->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == ui->Combo1) {
             // A typed name opens the password box as a picked one does.
