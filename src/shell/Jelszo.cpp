@@ -1,5 +1,7 @@
 #include "shell/Jelszo.h"
 
+#include "platform/db/Value.h"
+
 #include <sodium.h>
 #include <stdexcept>
 
@@ -34,8 +36,7 @@ QString JelszoTarolas(const QString& jelszo)
 
 JelszoEredmeny JelszoEllenorzes(const QString& jelszo, const QVariant& tarolt)
 {
-    const bool isNull = !tarolt.isValid() || (tarolt.isNull() && tarolt.typeId() != QMetaType::QString);
-    const QString stored = isNull ? QString() : tarolt.toString();
+    const QString stored = db::isNullValue(tarolt) ? QString() : tarolt.toString();
     if (hasheltJelszo(stored)) {
         init();
         const QByteArray pw = jelszo.toUtf8();

@@ -3,16 +3,12 @@
 #include "common/Regionalis.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 
 namespace polvex {
 
 namespace {
-
-bool isNull(const QVariant& v)
-{
-    return !v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString);
-}
 
 QVariant fieldOrNull(const db::Recordset& rs, const QString& field)
 {
@@ -44,7 +40,7 @@ QString DatumErtek::szoveg() const
 
 SzamErtek NullbolSzam(const QVariant& v)
 {
-    if (isNull(v))
+    if (db::isNullValue(v))
         return 0.0;
     switch (v.typeId()) {
     case QMetaType::Bool: return v.toBool() ? -1.0 : 0.0;
@@ -65,7 +61,7 @@ SzamErtek NullbolSzam(const QVariant& v)
 
 QString NullbolSzoveg(const QVariant& v)
 {
-    if (isNull(v))
+    if (db::isNullValue(v))
         return QString(QLatin1String(""));
     switch (v.typeId()) {
     case QMetaType::QString: return v.toString();
@@ -73,23 +69,16 @@ QString NullbolSzoveg(const QVariant& v)
     case QMetaType::QDate: return regionalis::datumSzoveg(v.toDate());
     case QMetaType::QDateTime: return regionalis::datumIdoSzoveg(v.toDateTime());
     case QMetaType::QTime: return regionalis::idoSzoveg(v.toTime());
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return regionalis::szamSzoveg(v.toDouble());
-    default: return v.canConvert<QString>() ? v.toString() : QString(QLatin1String(""));
+    default:
+        if (db::isNumberType(v.typeId()))
+            return regionalis::szamSzoveg(v.toDouble());
+        return v.canConvert<QString>() ? v.toString() : QString(QLatin1String(""));
     }
 }
 
 DatumErtek NullbolDatum(const QVariant& v)
 {
-    if (isNull(v))
+    if (db::isNullValue(v))
         return QDateTime(desktop::Services::clock().today(), QTime(0, 0));
     switch (v.typeId()) {
     case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));

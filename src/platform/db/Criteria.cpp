@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/HuCollation.h"
 #include "platform/db/JetPattern.h"
+#include "platform/db/Value.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,27 +26,9 @@ namespace {
 using NodeP = std::shared_ptr<const Criteria::Node>;
 using Node = Criteria::Node;
 
-bool isNullValue(const QVariant& v)
-{
-    return !v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString);
-}
-
 bool isNumeric(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return true;
-    default: return false;
-    }
+    return isNumberType(v.typeId()) || v.typeId() == QMetaType::Bool;
 }
 
 double numberOf(const QVariant& v)

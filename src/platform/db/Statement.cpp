@@ -27,20 +27,12 @@ void Statement::bind(int index, const QVariant& in)
 {
     const QVariant v = toStored(in);
     int rc = SQLITE_OK;
-    if (!v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString)) {
+    if (isNullValue(v)) {
         rc = sqlite3_bind_null(m_stmt, index);
+    } else if (isWholeNumberType(v.typeId())) {
+        rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
     } else {
         switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            rc = sqlite3_bind_int64(m_stmt, index, v.toLongLong());
-            break;
         case QMetaType::Double:
         case QMetaType::Float:
             rc = sqlite3_bind_double(m_stmt, index, v.toDouble());

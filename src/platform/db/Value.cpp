@@ -84,16 +84,10 @@ QVariant asDateTime(const QVariant& v, const QString& column)
 
 QVariant asNumber(const QVariant& v, bool integer, const QString& column)
 {
+    if (isWholeNumberType(v.typeId()))
+        return v.toLongLong();
     switch (v.typeId()) {
     case QMetaType::Bool: return qlonglong(v.toBool() ? -1 : 0);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return v.toLongLong();
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
@@ -120,6 +114,31 @@ QVariant asNumber(const QVariant& v, bool integer, const QString& column)
 
 } // namespace
 
+bool isNullValue(const QVariant& v)
+{
+    return !v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString);
+}
+
+bool isWholeNumberType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort: return true;
+    default: return false;
+    }
+}
+
+bool isNumberType(int typeId)
+{
+    return isWholeNumberType(typeId) || typeId == QMetaType::Double || typeId == QMetaType::Float;
+}
+
 ColumnKind kindFromDeclaredType(const QString& declaredType)
 {
     const QString t = declaredType.trimmed().toUpper();
@@ -138,7 +157,7 @@ ColumnKind kindFromDeclaredType(const QString& declaredType)
 
 QVariant toStored(const QVariant& value, ColumnKind kind, const QString& column)
 {
-    if (!value.isValid() || value.isNull() && value.typeId() != QMetaType::QString)
+    if (isNullValue(value))
         return QVariant();
     switch (kind) {
     case ColumnKind::Date: return asDate(value, column);

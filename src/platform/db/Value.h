@@ -24,6 +24,13 @@ QVariant toStored(const QVariant& value, ColumnKind kind = ColumnKind::Other,
 // QDateTime, numbers as qlonglong or double, texts as QString, NULL as QVariant().
 QVariant fromStored(const QVariant& stored, ColumnKind kind);
 
+// Null: an invalid QVariant, or a null one that is not a QString (an empty
+// QString is the empty text, never Null).
+bool isNullValue(const QVariant& v);
+// The whole-number and the floating-point types a QVariant may carry.
+bool isWholeNumberType(int typeId);
+bool isNumberType(int typeId);
+
 // Quotes an identifier for SQL ("a""b").
 QString quoteIdentifier(const QString& name);
 
