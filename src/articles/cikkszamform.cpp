@@ -9,22 +9,30 @@
 #include "common/KeszletSzuro.h"
 #include "common/KilepesLezaras.h"
 #include "common/KonyvjelzosMentes.h"
+#include "common/LaponkentiNyomtatas.h"
 #include "common/NavErtekek.h"
+#include "common/NemElerheto.h"
 #include "common/OszlopRendezes.h"
 #include "common/Regionalis.h"
 #include "common/SegedletMegnyitas.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
+#include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/print/Jelentes.h"
+#include "platform/print/JelentesElonezet.h"
+#include "reference/VamtarifaszamFormX.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/TelepitesiBeallitasok.h"
+#include "shell/foablak/AblakJegyzek.h"
+#include "shell/nyomtatas/NyomtatasiLapok.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,12 +40,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QStyle>
 #include <QTableView>
+#include <span>
 
 namespace polvex {
 
@@ -82,11 +93,10 @@ const char* const kNullazando[] = {"Text4", "Text8", "Text9", "Text11", "Text12"
                                    "Text19", "Text20", "Text21", "Text37", "Text38", "Text24", "Text40",
                                    "Text26", "Text27"};
 
-// The menus and their items; an item without a command belongs to a part of
-// the window this version does not have yet.
+// The menus and their items.
 enum class Parancs {
-    Nincs, UjCikk, CikkHibaC, CikkTorlC, MindenTorol, KeszletSorra, KeszletOsszesre, Vonalkod, Segedlet, Kilepes,
-    Elvalaszto
+    UjCikk, UjVamC, CikkHibaC, CikkTorlC, MindenTorol, AdatImport, KeszletSorra, KeszletOsszesre, Vonalkod,
+    CikkAtadas, Adatlap, Lista, ManualKeszlet, ArukiadasAtadas, Segedlet, Kilepes, Elvalaszto
 };
 struct MenuTetel {
     const char* menu; // the menu it stands in; empty for a menu of its own
@@ -96,23 +106,23 @@ struct MenuTetel {
 };
 const MenuTetel kMenu[] = {
     {"Adatmuveletek", "UjCikkszam", "Új cikkszám", Parancs::UjCikk},
-    {"Adatmuveletek", "UjVamtarifaszam", "Új vámtarifaszám", Parancs::Nincs},
+    {"Adatmuveletek", "UjVamC", "Új vámtarifaszám", Parancs::UjVamC},
     {"Adatmuveletek", "", "", Parancs::Elvalaszto},
     {"Adatmuveletek", "CikkHibaC", "Hibára jelölés", Parancs::CikkHibaC},
     {"Adatmuveletek", "", "", Parancs::Elvalaszto},
     {"Adatmuveletek", "CikkTorlC", "Törlés-kijelölt sor", Parancs::CikkTorlC},
     {"Adatmuveletek", "MindenTorol", "Törlés-MINDEN ADAT", Parancs::MindenTorol},
     {"Adatmuveletek", "", "", Parancs::Elvalaszto},
-    {"Adatmuveletek", "AdatImport", "Adatimport számlázóból", Parancs::Nincs},
+    {"Adatmuveletek", "AdatImport", "Adatimport számlázóból", Parancs::AdatImport},
     {"Adatmuveletek", "", "", Parancs::Elvalaszto},
     {"Adatmuveletek", "CikkKeszlete", "Készletezés adott sorra", Parancs::KeszletSorra},
     {"Adatmuveletek", "CikkKeszleteOssz", "Készletezés összes adatra", Parancs::KeszletOsszesre},
     {"", "Vonalkod", "&Vonalkód", Parancs::Vonalkod},
-    {"", "Atadas", "Á&tadás", Parancs::Nincs},
-    {"Nyomtatas", "Adatlap", "Adatlap", Parancs::Nincs},
-    {"Nyomtatas", "Lista", "Lista", Parancs::Nincs},
-    {"Nyomtatas", "ManualisKeszlet", "Manuális készlet (törzsből)", Parancs::Nincs},
-    {"", "Arukiadas", "&Egyszerűsített raktár kivét (árukiadás)", Parancs::Nincs},
+    {"", "AdatAtadaS", "Á&tadás", Parancs::CikkAtadas},
+    {"Nyomtatas", "CikkNyomMindet", "Adatlap", Parancs::Adatlap},
+    {"Nyomtatas", "CikkNyomDatum", "Lista", Parancs::Lista},
+    {"Nyomtatas", "ManualKeszlet", "Manuális készlet (törzsből)", Parancs::ManualKeszlet},
+    {"", "KitarolasS", "&Egyszerűsített raktár kivét (árukiadás)", Parancs::ArukiadasAtadas},
     {"", "Segedlet", "&Segédlet", Parancs::Segedlet},
     {"", "Kilepes", "&Kilépés", Parancs::Kilepes},
 };
@@ -130,10 +140,10 @@ struct Gomb {
 };
 const Gomb kGombok[] = {
     {"uj", Parancs::UjCikk, QStyle::SP_FileIcon},
-    {"ki", Parancs::Nincs, QStyle::SP_ArrowUp},
+    {"Command11", Parancs::ArukiadasAtadas, QStyle::SP_ArrowUp},
     {"Command9", Parancs::CikkTorlC, QStyle::SP_TrashIcon},
     {"von", Parancs::Vonalkod, QStyle::SP_FileDialogListView},
-    {"at", Parancs::Nincs, QStyle::SP_DialogApplyButton},
+    {"Command13", Parancs::CikkAtadas, QStyle::SP_DialogApplyButton},
     {"ex", Parancs::Kilepes, QStyle::SP_DialogCloseButton},
 };
 
@@ -154,6 +164,68 @@ std::shared_ptr<db::Database> megnyit(forms::DataControl& dc, const QString& faj
 QString szamSzoveg(double v)
 {
     return regionalis::szamSzoveg(v);
+}
+
+// A hand-back value taken from a box of the current article: the box's text,
+// or its text read as a number with the decimal comma (0 when it holds none).
+struct AtadottErtek {
+    const char* doboz;
+    QString ProgramErtekek::*szoveg = nullptr;
+    double ProgramErtekek::*szam = nullptr;
+};
+using PE = ProgramErtekek;
+constexpr AtadottErtek sz(const char* doboz, QString PE::*ertek) { return {doboz, ertek, nullptr}; }
+constexpr AtadottErtek n(const char* doboz, double PE::*ertek) { return {doboz, nullptr, ertek}; }
+
+// CikkAtadas, in its order; the load empties the first seven.
+const AtadottErtek kCikkAtadas[] = {
+    sz("Text1", &PE::AtadottCikkszam),       n("Text9", &PE::AtadottAfa),
+    sz("Text2", &PE::AtadottMegnevezes),     sz("Text3", &PE::AtadottMennyEgys),
+    n("Text8", &PE::AtadottNetto),           sz("Text13", &PE::AtadottPenznem),
+    sz("Text18", &PE::AtadottSzj),           sz("Text58", &PE::AtadottNAVAtvallalas),
+    n("Text59", &PE::AtadottNAVAtvallaltOsszeg), sz("Text60", &PE::AtadottNAVTermekaram),
+    sz("Text61", &PE::AtadottNAVVisszaigenylesRaktar), sz("Text48", &PE::AtadottNAVJelleg),
+};
+const std::span<const AtadottErtek> kCikkAtadasUritve{kCikkAtadas, 7};
+
+// ArukiadasAtadas: what the issue window builds its new line and its saves from.
+const AtadottErtek kArukiadasAtadas[] = {
+    sz("Text2", &PE::AtadottMegnevezes),     n("Text9", &PE::AtadottAfa),
+    sz("Text3", &PE::AtadottMennyEgys),      n("Text8", &PE::AtadottNetto),
+    sz("Text16", &PE::AtadottArukod),        sz("Text29", &PE::AtadottTarhely1),
+    sz("Text1", &PE::AtadottCikkszam),       n("Text37", &PE::AtadottArfolyam),
+    sz("Text39", &PE::AtadottDevizanem),     n("Text38", &PE::AtadottNettoDevizaEgysegar),
+    n("Text40", &PE::AtadottBruttoDevizaEgysegar), n("Text12", &PE::AtadottBeszNetto),
+    sz("Text13", &PE::AtadottPenznem),       sz("Text41", &PE::AtadottKVTDAdonemKod),
+    sz("Text46", &PE::AtadottCSKID),         n("Text47", &PE::AtadottEgysegnyiSuly),
+    n("Text42", &PE::AtadottKVTDKedvezmeny), n("Text45", &PE::AtadottTermekdijTetel),
+    n("Text44", &PE::AtadottTermekdijTetelDeviza), sz("Text43", &PE::AtadottTermekdijKod),
+    sz("Text18", &PE::AtadottSzj),           sz("Text58", &PE::AtadottNAVAtvallalas),
+    n("Text59", &PE::AtadottNAVAtvallaltOsszeg), sz("Text60", &PE::AtadottNAVTermekaram),
+    sz("Text61", &PE::AtadottNAVVisszaigenylesRaktar), sz("Text48", &PE::AtadottNAVJelleg),
+};
+
+void atadas(const QWidget& ablak, std::span<const AtadottErtek> tabla)
+{
+    PE& pe = ertekek();
+    for (const AtadottErtek& e : tabla) {
+        const QString szoveg = ablak.findChild<QLineEdit*>(QLatin1String(e.doboz))->text();
+        if (e.szoveg)
+            pe.*e.szoveg = szoveg;
+        else
+            pe.*e.szam = regionalis::szovegSzam(szoveg).value_or(0.0);
+    }
+}
+
+void atadasUrites(std::span<const AtadottErtek> tabla)
+{
+    PE& pe = ertekek();
+    for (const AtadottErtek& e : tabla) {
+        if (e.szoveg)
+            pe.*e.szoveg = QString(QLatin1String(""));
+        else
+            pe.*e.szam = 0;
+    }
 }
 
 } // namespace
@@ -178,30 +250,30 @@ cikkszamform::cikkszamform(QWidget* parent)
     for (const Kotes& k : kKotesek)
         m_cikkszam->bind(findChild<QWidget*>(QLatin1String(k.vezerlo)), QString::fromUtf8(k.oszlop));
     m_regisztParameterek->bind(ui->Label18, QStringLiteral("RaklapSuly"));
+    // The tariff description that a pick stores with the number: Label9 shows
+    // it, this hidden box holds it as a pending edit of the row.
+    m_tarifalisMegnevezes = new QLineEdit(this);
+    m_tarifalisMegnevezes->setObjectName(QStringLiteral("TarifalisMegnevezes"));
+    m_tarifalisMegnevezes->hide();
+    m_cikkszam->bind(m_tarifalisMegnevezes, QStringLiteral("tarifális megnevezés"));
+    // The tariff list: the number, and an empty second column.
+    m_vtszModell->setColumns({QStringLiteral("Vámtarifaszám"), QString()}, {QStringLiteral("Vámtarifaszám"), QString()});
+    ui->Felirat_DBGrid1->hide();
 
     for (const Gomb& g : kGombok) {
         auto* b = findChild<QToolButton*>(QLatin1String(g.nev));
         b->setIcon(style()->standardIcon(g.kep));
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        const Parancs p = g.parancs;
-        const QString tipp = b->toolTip();
-        connect(b, &QToolButton::clicked, this, [this, p, tipp] {
-            switch (p) {
-            case Parancs::UjCikk: UjCikk(); break;
-            case Parancs::CikkTorlC: CikkTorlC(); break;
-            case Parancs::Vonalkod: Vonalkod(); break;
-            case Parancs::Kilepes: kilepes(); break;
-            default: nemElerheto(tipp); break;
-            }
-        });
+        connect(b, &QToolButton::clicked, this, [this, p = g.parancs] { futtat(int(p)); });
     }
     const std::pair<QPushButton*, const KeresoKerdesTag*> keresesek[] = {
         {ui->Command1, &kereses::CikkszamformCommand1}, {ui->Command2, &kereses::CikkszamformCommand2},
         {ui->Command3, &kereses::CikkszamformCommand3}, {ui->Command4, &kereses::CikkszamformCommand4}};
     for (const auto& [gomb, tag] : keresesek)
         connect(gomb, &QPushButton::clicked, this, [this, tag = tag] { KeresoKerdes(*tag, *m_cikkszam); });
-    connect(ui->Command5, &QPushButton::clicked, this, [this] { nemElerheto(QStringLiteral("Vámtarifa- szám keresés")); });
+    connect(ui->Command5, &QPushButton::clicked, this, &cikkszamform::VtszKereses);
+    connect(ui->DBGrid2, &QTableView::doubleClicked, this, &cikkszamform::VtszValasztas);
     connect(ui->Command6, &QPushButton::clicked, this, &cikkszamform::BeKiAtirasParancs);
     connect(ui->Command7, &QPushButton::clicked, this, &cikkszamform::BeszerzesiArKiBe);
     connect(ui->ok, &QPushButton::clicked, this, &cikkszamform::CikkMentes);
@@ -270,22 +342,30 @@ void cikkszamform::menukFelepitese()
         const QString felirat = QString::fromUtf8(t.felirat);
         QAction* a = *t.menu ? menu(t.menu)->addAction(felirat) : m_menuSor->addAction(felirat);
         a->setObjectName(QString::fromLatin1(t.nev));
-        const Parancs p = t.parancs;
-        connect(a, &QAction::triggered, this, [this, p, felirat] {
-            switch (p) {
-            case Parancs::UjCikk: UjCikk(); break;
-            case Parancs::CikkHibaC: CikkHibaC(); break;
-            case Parancs::CikkTorlC: CikkTorlC(); break;
-            case Parancs::MindenTorol: MindenTorol(); break;
-            case Parancs::KeszletSorra: KeszletSorra(); break;
-            case Parancs::KeszletOsszesre: KeszletOsszesre(); break;
-            case Parancs::Vonalkod: Vonalkod(); break;
-            case Parancs::Segedlet: Segedlet(); break;
-            case Parancs::Kilepes: kilepes(); break;
-            case Parancs::Nincs:
-            case Parancs::Elvalaszto: nemElerheto(QString(felirat).remove(QLatin1Char('&'))); break;
-            }
-        });
+        connect(a, &QAction::triggered, this, [this, p = t.parancs] { futtat(int(p)); });
+    }
+}
+
+void cikkszamform::futtat(int parancs)
+{
+    switch (Parancs(parancs)) {
+    case Parancs::UjCikk: UjCikk(); break;
+    case Parancs::UjVamC: UjVamC(); break;
+    case Parancs::CikkHibaC: CikkHibaC(); break;
+    case Parancs::CikkTorlC: CikkTorlC(); break;
+    case Parancs::MindenTorol: MindenTorol(); break;
+    case Parancs::AdatImport: AdatImport(); break;
+    case Parancs::KeszletSorra: KeszletSorra(); break;
+    case Parancs::KeszletOsszesre: KeszletOsszesre(); break;
+    case Parancs::Vonalkod: Vonalkod(); break;
+    case Parancs::CikkAtadas: CikkAtadas(); break;
+    case Parancs::Adatlap: AdatlapNyomtatas(); break;
+    case Parancs::Lista: CikkListaNyomtatas(); break;
+    case Parancs::ManualKeszlet: ManualKeszlet(); break;
+    case Parancs::ArukiadasAtadas: ArukiadasAtadas(); break;
+    case Parancs::Segedlet: Segedlet(); break;
+    case Parancs::Kilepes: kilepes(); break;
+    case Parancs::Elvalaszto: break;
     }
 }
 
@@ -351,8 +431,10 @@ void cikkszamform::betoltes()
     ui->Label8->hide();
     ui->DBGrid2->hide();
     prompts.setBusy(false);
-    pe.AtadottSzj.clear();
-    pe.AtadottMegnevezes.clear();
+    // Closed without "Átadás", the window hands back nothing.
+    atadasUrites(kCikkAtadasUritve);
+    pe.ValasztasTortent = 0;
+    racsFelirat(QString());
 
     {
         const QSignalBlocker csend(ui->Check2);
@@ -430,6 +512,10 @@ void cikkszamform::uresTablaKerdes()
 
 void cikkszamform::aktivalas()
 {
+    // The pages of a print run belong to the run: closing one does not move
+    // the list off the row the run goes on from.
+    if (m_nyomtatasFut)
+        return;
     auto& prompts = Services::prompts();
     szamlaAdatbazisMegnyitasa();
     if (!m_cikkszam->isOpen())
@@ -463,20 +549,31 @@ void cikkszamform::aktivalas()
 
 void cikkszamform::szamlaAdatbazisMegnyitasa()
 {
+    if (ertekek().FakturonUtvonal.isEmpty() || szamlaForras())
+        return;
+    auto& prompts = Services::prompts();
+    prompts.beep();
+    prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
+                    QStringLiteral("FIGYELEM! SÚLYOS HIBA!"), Prompts::Icon::Critical);
+}
+
+bool cikkszamform::szamlaForras()
+{
+    // The invoicing program's article table in its own connection, only read
+    // (by the import); the file's name is found whatever its case.
+    m_szamla->close();
     const QString utvonal = ertekek().FakturonUtvonal;
     if (utvonal.isEmpty())
-        return;
-    // The invoicing program's article table, only read (by the import).
+        return false;
     try {
         auto db = db::Database::open(QStringLiteral("Betarol.mdb"), QString(utvonal).replace(QLatin1Char('\\'), QLatin1Char('/')),
                                      db::Database::Mode::ReadOnly);
+        db->executeScript(QStringLiteral("PRAGMA trusted_schema=OFF;"));
         m_szamla->open(db, db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+        return true;
     } catch (const db::DbError&) {
         m_szamla->close();
-        auto& prompts = Services::prompts();
-        prompts.beep();
-        prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
-                        QStringLiteral("FIGYELEM! SÚLYOS HIBA!"), Prompts::Icon::Critical);
+        return false;
     }
 }
 
@@ -640,6 +737,7 @@ void cikkszamform::resizeEvent(QResizeEvent* e)
     if (szelesseg <= 0)
         return; // the list keeps its last width
     ui->DBGrid1->resize(szelesseg, ui->DBGrid1->height());
+    ui->Felirat_DBGrid1->resize(szelesseg, ui->Felirat_DBGrid1->height());
     ui->Cikkszam->resize(szelesseg, ui->Cikkszam->height());
 }
 
@@ -841,11 +939,16 @@ bool cikkszamform::eventFilter(QObject* o, QEvent* e)
 
 bool cikkszamform::uresTorzsIndito(const char* doboz)
 {
+    return uresTorzsIndito(uresTorzsUzenet(QString::fromLatin1(doboz)));
+}
+
+bool cikkszamform::uresTorzsIndito(const UresTorzsUzenet& uzenet)
+{
     // A user who may not change data seeds nothing.
     if (ertekek().jogszint() >= 3 || !m_cikkszam->isOpen())
         return true;
     const int elotte = m_cikkszam->rs().recordCount();
-    const bool tovabb = UresTorzsIndito(*m_cikkszam, uresTorzsUzenet(QString::fromLatin1(doboz)));
+    const bool tovabb = UresTorzsIndito(*m_cikkszam, uzenet);
     if (m_cikkszam->rs().recordCount() != elotte)
         m_modell->reload();
     return tovabb;
@@ -865,10 +968,414 @@ void cikkszamform::jogszintSzerintiSzerkeszthetoseg()
     ui->Combo1->setEnabled(szabad);
 }
 
-void cikkszamform::nemElerheto(const QString& felirat)
+// ---------------------------------------------------------------------------
+// Hand-overs
+
+void cikkszamform::CikkAtadas()
 {
-    Services::prompts().message(QStringLiteral("A(z) „%1” funkció ebben a változatban még nem érhető el.").arg(felirat),
-                                kFigyelem, Prompts::Icon::Information);
+    // No check of the current row: without one the empty boxes are handed back.
+    atadas(*this, kCikkAtadas);
+    ertekek().ValasztasTortent = 1;
+    kilepes();
+}
+
+void cikkszamform::ArukiadasAtadas()
+{
+    auto& pe = ertekek();
+    ui->Label21->setText(QStringLiteral("Raktári kivét"));
+    pe.KiadottMennyiseg = 0;
+    setEnabled(false);
+    atadas(*this, kArukiadasAtadas);
+    // Without a current article there is no row to come back to: the list
+    // then stands on its last row afterwards.
+    if (m_cikkszam->isOpen() && m_cikkszam->rs().hasCurrentRow())
+        CikkKonyvjelzo = m_cikkszam->rs().bookmark();
+    else
+        CikkKonyvjelzo.reset();
+    // The article's typed values are stored before the user works elsewhere
+    // (a failure is reported; they stay in the boxes).
+    if (m_cikkszam->isOpen())
+        m_cikkszam->storePending();
+
+    kivetAblakMegnyitasa();
+
+    // Whatever happened in the issue window. The values were meant for that
+    // window only: one opened later from the main menu takes nothing of them.
+    atadasUrites(kArukiadasAtadas);
+    if (m_cikkszam->isOpen() && (!CikkKonyvjelzo || !m_cikkszam->moveToBookmark(*CikkKonyvjelzo))) {
+        Services::prompts().beep();
+        // The row is gone (deleted meanwhile) or there was none: the list is
+        // read again and stands on its last row.
+        m_cikkszam->refresh();
+        if (m_cikkszam->rs().recordCount() > 0)
+            m_cikkszam->moveLast();
+    }
+    setEnabled(true);
+    // The article's own stock, by goods code and name: an article of the same
+    // name with another goods code does not count.
+    try {
+        KeszletSorra();
+    } catch (const db::DbError&) {
+    }
+    ui->Label21->setText(kJavitas);
+}
+
+void cikkszamform::kivetAblakMegnyitasa()
+{
+    forms::Ablak* kivet = ablakNevSzerint(QStringLiteral("KivetFormX"));
+    if (!kivet) {
+        NemElerhetoUzenet(QStringLiteral("Egyszerűsített raktár kivét (árukiadás)"));
+        return;
+    }
+    ModalisMegnyitas(*kivet, forms::Minta::Tilt, false);
+}
+
+// ---------------------------------------------------------------------------
+// The tariff list
+
+namespace {
+const QString kVtszSzam = QStringLiteral("Vámtarifaszám");
+
+void tarifatorzsUres()
+{
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("A saját tarifatörzs feltöltése kötelező!"), QStringLiteral("FIGYELEM! TÖRZSADAT HIBA!"),
+                    Prompts::Icon::Warning);
+}
+} // namespace
+
+void cikkszamform::VtszKereses()
+{
+    if (!m_vamtarifaszam->isOpen() || m_vamtarifaszam->rs().recordCount() == 0) {
+        tarifatorzsUres();
+        return;
+    }
+    ui->DBGrid2->show(); // shown from now on until the window closes
+    if (KeresoKerdes(kereses::CikkszamformCommand5, *m_vamtarifaszam) == KeresesEredmeny::Talalt)
+        ui->DBGrid2->setFocus();
+}
+
+void cikkszamform::VtszValasztas()
+{
+    auto& prompts = Services::prompts();
+    if (!m_vamtarifaszam->isOpen() || m_vamtarifaszam->rs().recordCount() == 0) {
+        tarifatorzsUres();
+        return;
+    }
+    if (!ModositasiJog(QStringLiteral("Vámtarifaszám választás")) || !m_cikkszam->isOpen())
+        return;
+    prompts.setBusy(true);
+    // An empty article table gets its first row to take the number.
+    const UresTorzsUzenet uzenet{zarolas::CikkVtszAtvetelUjSor.szoveg, zarolas::CikkVtszAtvetelUjSor.cim,
+                                 zarolas::CikkVtszAtvetelMentes.szoveg, zarolas::CikkVtszAtvetelMentes.cim};
+    if (!uresTorzsIndito(uzenet)) {
+        prompts.setBusy(false);
+        return;
+    }
+    const db::Recordset& tarifa = m_vamtarifaszam->rs();
+    auto poziciobol = [&](int i) {
+        return i < tarifa.fieldCount() ? NullbolSzoveg(tarifa, tarifa.fieldName(i)) : QString();
+    };
+    // The description stands at position 24 of the tariff row.
+    QString leiras = poziciobol(24);
+    if (leiras.size() < 2)
+        leiras = QStringLiteral("Nincs tarifális megnevezése!");
+    ui->Label9->setText(leiras);
+    m_tarifalisMegnevezes->setText(leiras);
+    // Stored with the article's next save, as the number.
+    const QString szam = NullbolSzoveg(tarifa, kVtszSzam);
+    ui->Label6->setText(szam);
+    ui->Text6->setText(szam);
+    prompts.setBusy(false);
+}
+
+void cikkszamform::UjVamC()
+{
+    auto& prompts = Services::prompts();
+    ui->Label21->setText(QStringLiteral("Új vámtarifaszám"));
+    auto& vtsz = forms::Ablakok::peldany<VamtarifaszamFormX>();
+    if (vtsz.listaSorai() == 0) {
+        if (!ModositasiJog(QStringLiteral("Új vámtarifaszám"))) {
+            ui->Label21->setText(kJavitas);
+            return;
+        }
+        switch (vtsz.uresElsoSor()) {
+        case VamtarifaszamFormX::Elokeszites::Kesz: break;
+        case VamtarifaszamFormX::Elokeszites::HozzaadasHiba: ZarolasKezeles(zarolas::CikkUjVtszUjSor); return;
+        case VamtarifaszamFormX::Elokeszites::MentesHiba: ZarolasKezeles(zarolas::CikkUjVtszMentes); return;
+        }
+    } else {
+        vtsz.elsoSorra();
+    }
+    prompts.setBusy(false);
+    ModalisMegnyitas(vtsz, forms::Minta::Tilt, false);
+
+    // The rows added there, and the number handed back (or whatever a
+    // hand-back of the run left in AtadottSzj), found exactly.
+    prompts.setBusy(true);
+    if (m_vamtarifaszam->isOpen()) {
+        m_vamtarifaszam->refresh();
+        m_vamtarifaszam->find(db::Criteria::like(kVtszSzam, ertekek().AtadottSzj), forms::DataControl::Find::First);
+    }
+    ui->Label21->setText(kJavitas);
+    prompts.setBusy(false);
+}
+
+// ---------------------------------------------------------------------------
+// Import from the invoicing program
+
+void cikkszamform::AdatImport()
+{
+    if (!ModositasiJog(QStringLiteral("Adatimport számlázóból")) || !m_cikkszam->isOpen())
+        return;
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    if (prompts.ask(QStringLiteral("Áthozza a cikktörzset a számlázóból? A régi adatok megmaradnak!"),
+                    QStringLiteral("FIGYELEM! Adatimport számlázóból!"), Prompts::Buttons::YesNo, Prompts::Icon::Question)
+        == Prompts::Answer::Yes)
+        szamlaImport();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Nulla készlettel (mennyiség) módosítsa az új cikket, majd bevételezzen!"), kFigyelem,
+                    Prompts::Icon::Warning);
+}
+
+void cikkszamform::szamlaImport()
+{
+    auto& prompts = Services::prompts();
+    if (!szamlaForras()) {
+        prompts.beep();
+        prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
+                        QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"), Prompts::Icon::Critical);
+        return;
+    }
+    db::Recordset& forras = m_szamla->rs();
+    if (forras.recordCount() == 0) {
+        prompts.beep();
+        prompts.message(QStringLiteral("A számlázó cikktörzsében nincs adat!"), QStringLiteral("FIGYELEM! HIBA!"),
+                        Prompts::Icon::Warning);
+        return;
+    }
+    // Every source row becomes a new article, column by column by position;
+    // the rows already there stay as they are.
+    constexpr int kOszlopok = 89;
+    db::Recordset& cikkek = m_cikkszam->rs();
+    for (forras.moveFirst(); !forras.eof(); forras.moveNext()) {
+        if (!m_cikkszam->storePending())
+            return; // reported; nothing more is added
+        try {
+            cikkek.addNew();
+        } catch (const db::DbError&) {
+            prompts.beep();
+            racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
+            continue;
+        }
+        for (int i = 0; i < kOszlopok; ++i) {
+            try {
+                cikkek.setValue(i, forras.value(i));
+            } catch (const db::DbError&) {
+                prompts.beep(); // the column keeps its default
+            }
+        }
+        try {
+            cikkek.update();
+        } catch (const db::DbError&) {
+            cikkek.cancelUpdate();
+            prompts.beep();
+            racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
+            prompts.setBusy(false);
+            continue;
+        }
+        m_modell->reload();
+        m_cikkszam->moveLast(); // the new article
+    }
+}
+
+void cikkszamform::racsFelirat(const QString& felirat)
+{
+    // The article list's caption, above its rows while it says anything.
+    QLabel* cim = ui->Felirat_DBGrid1;
+    if (cim->text() == felirat && cim->isVisibleTo(this) == !felirat.isEmpty())
+        return;
+    cim->setText(felirat);
+    cim->setVisible(!felirat.isEmpty());
+    QRect g = ui->DBGrid1->geometry();
+    const int alja = g.bottom();
+    g.setTop(cim->y() + (felirat.isEmpty() ? 0 : cim->height()));
+    g.setBottom(alja);
+    ui->DBGrid1->setGeometry(g);
+}
+
+// ---------------------------------------------------------------------------
+// Prints
+
+namespace {
+
+// The data sheet: the prompt and the label of each column at positions 0 to
+// 31, in position order.
+struct AdatlapSor {
+    const char* cimke;
+    const char* elotag;
+    bool igenNem = false; // a yes/no column
+};
+const AdatlapSor kAdatlap[] = {
+    {"Label3", "Cikkszám: "},         {"Label4", "Megnevezés: "},
+    {"Label5", "Vámtarifaszám: "},    {"Label6", "Mennyiségi egység: "},
+    {"Label33", "Hibára jelölt: "},   {"Label7", "Tarifális megnevezés: "},
+    {"Label34", "Késztermék (anyagnormás): ", true},
+    {"Label8", "Nettó súly: "},       {"Label11", "Érzékeny áru: "},
+    {"Label10", "Árucsoport: "},      {"Label12", "Nettó ár: "},
+    {"Label13", "ÁFA %: "},           {"Label15", "Mennyiség: "},
+    {"Label14", "Bruttó ár: "},       {"Label16", "Gyári szám: "},
+    {"Label18", "Garancia vége: "},   {"Label22", "Jövedéki adó: "},
+    {"Label23", "Fogyasztási adó: "}, {"Label24", "Göngyöleg: "},
+    {"Label25", "SZJ: "},             {"Label26", "Pénznem: "},
+    {"Label27", "Tárgyi adómentes (TAM): "}, {"Label20", "Beszerzési ár: "},
+    {"Label21", "Árrés %: "},         {"Label29", "Megjegyzés: "},
+    {"Label28", "Árukód: "},          {"Label9", "Bruttó súly: "},
+    {"Label30", "Különös mennyiség: "}, {"Label31", "Különös mértékegység 1: "},
+    {"Label17", "Garancia kezdete: "}, {"Label19", "Származás: "},
+    {"Label32", "Különös mértékegység 2: "},
+};
+
+void adatlapKitoltes(NyomtatasiLap& lap, const db::Recordset& rs)
+{
+    for (int i = 0; i < int(std::size(kAdatlap)); ++i) {
+        const AdatlapSor& s = kAdatlap[i];
+        QVariant v;
+        try {
+            v = rs.value(i);
+        } catch (const db::DbError&) {
+            // no such column, or the row is gone: the prompt alone
+        }
+        if (s.igenNem && !v.isNull())
+            v = NullbolSzam(v).szam() != 0.0;
+        lap.felirat(QLatin1String(s.cimke), QString::fromUtf8(s.elotag) + NullbolSzoveg(v));
+    }
+    lap.felirat(QStringLiteral("Label35"),
+                QStringLiteral("Dátum: ") + regionalis::datumSzoveg(Services::clock().today()));
+}
+
+// The stored-stock report over the whole article table, in its stored order.
+print::JelentesTerv manualisKeszletTerv()
+{
+    using M = print::JelentesMezo;
+    auto mezo = [](M::Fajta fajta, const QString& ertek, int bal, int felso, int szelesseg) {
+        M m;
+        m.fajta = fajta;
+        m.ertek = ertek;
+        m.bal = bal;
+        m.felso = felso;
+        m.szelesseg = szelesseg;
+        m.magassag = 300;
+        m.forma = [](const QVariant& v) { return NullbolSzoveg(v); };
+        return m;
+    };
+    print::JelentesTerv t;
+    t.cim = QStringLiteral("Manuális készlet - PolvexW");
+    t.betuCsalad = QStringLiteral("Arial");
+    M cim = mezo(M::Fajta::Szoveg, QStringLiteral("Cikkszám szerinti manuális készlet"), 0, 120, 9000);
+    cim.pont = 14;
+    cim.felkover = true;
+    cim.magassag = 400;
+    t.lapFej = {720, {cim}, {}};
+    M keszlet = mezo(M::Fajta::Oszlop, QStringLiteral("MENNYISEG"), 1400, 330, 1800);
+    keszlet.igazitas = Qt::AlignRight;
+    t.reszlet = {720,
+                 {mezo(M::Fajta::Szoveg, QStringLiteral("Cikkszám:"), 0, 0, 1300),
+                  mezo(M::Fajta::Oszlop, QStringLiteral("cikkszám"), 1400, 0, 6000),
+                  mezo(M::Fajta::Szoveg, QStringLiteral("Készlet:"), 0, 330, 1300), keszlet,
+                  mezo(M::Fajta::Oszlop, QStringLiteral("mennyiségi egység"), 3400, 330, 1500)},
+                 {}};
+    t.lapLab = {420,
+                {mezo(M::Fajta::Lapszam, QStringLiteral("%1"), 0, 60, 1500),
+                 mezo(M::Fajta::Szoveg, regionalis::datumSzoveg(Services::clock().today()), 7500, 60, 2000)},
+                {}};
+    return t;
+}
+
+} // namespace
+
+void cikkszamform::AdatlapNyomtatas()
+{
+    auto& pe = ertekek();
+    auto& prompts = Services::prompts();
+    ui->Label21->setText(QStringLiteral("Nyomtatás..."));
+    setEnabled(false);
+    auto vege = [&] {
+        prompts.setBusy(false);
+        setEnabled(true);
+        ui->Label21->setText(kJavitas);
+    };
+    if (!m_cikkszam->isOpen() || m_cikkszam->rs().recordCount() == 0) {
+        vege();
+        return;
+    }
+    pe.NyomtatasMegszakitva = false;
+    const QScopedValueRollback futas(m_nyomtatasFut, true);
+    db::Recordset& rs = m_cikkszam->rs();
+    if (rs.eof())
+        m_cikkszam->moveLast();
+    else if (rs.bof())
+        m_cikkszam->moveFirst();
+    auto& lap = forms::Ablakok::peldany<CikkNyomFormX>();
+    // From the current article to the last one of the list as it is shown.
+    while (rs.hasCurrentRow()) {
+        adatlapKitoltes(lap, rs);
+        prompts.setBusy(false);
+        ModalisMegnyitas(lap, forms::Minta::Tilt, false);
+        setEnabled(false);
+        if (pe.NyomtatasMegszakitva)
+            break; // the list stays on the article shown last
+        if (!m_cikkszam->moveNext())
+            break; // its typed values could not be stored: reported
+    }
+    vege();
+}
+
+void cikkszamform::CikkListaNyomtatas()
+{
+    ui->Label21->setText(QStringLiteral("Nyomtatás..."));
+    if (m_cikkszam->isOpen()) {
+        LaponkentiLista tag;
+        tag.ablak = this;
+        tag.lista = m_cikkszam;
+        tag.lap = &forms::Ablakok::peldany<CikkListaFormX>();
+        tag.sor = [](const db::Recordset& rs) {
+            return QStringList{NullbolSzoveg(rs, QStringLiteral("cikkszám")), NullbolSzoveg(rs, QStringLiteral("megnevezés")),
+                               NullbolSzoveg(rs, QStringLiteral("vámtarifaszám")),
+                               NullbolSzoveg(rs, rs.fieldName(3))}; // the unit, by its position
+        };
+        tag.uresCim = QStringLiteral("FIGYELEM! Nincs adat!");
+        tag.uresIkon = Prompts::Icon::Information;
+        const QScopedValueRollback futas(m_nyomtatasFut, true);
+        LaponkentiNyomtatas(tag);
+    }
+    ui->Label21->setText(kJavitas);
+}
+
+void cikkszamform::ManualKeszlet()
+{
+    auto& prompts = Services::prompts();
+    prompts.setBusy(true);
+    std::optional<print::JelentesAdat> adat;
+    try {
+        // Nothing is recomputed: the stock values stored in the table.
+        const auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
+        adat = print::JelentesAdat::lekerdezes(
+            *betarol, QStringLiteral("SELECT \"cikkszám\", \"MENNYISEG\", \"mennyiségi egység\" FROM \"Cikkszám\" ORDER BY rowid"));
+    } catch (const db::DbError& e) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(e.message(), QStringLiteral("Manuális készlet - PolvexW"), Prompts::Icon::Critical);
+        return;
+    }
+    print::JelentesElonezet elonezet{print::Jelentes(manualisKeszletTerv(), std::move(*adat))};
+    prompts.setBusy(false);
+    ModalisMegnyitas(elonezet, forms::Minta::Tilt, false);
 }
 
 } // namespace polvex

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenuBar;
 namespace Ui { class cikkszamform; }
 namespace db { class Database; }
@@ -15,6 +16,7 @@ namespace forms { class DataControl; class RecordsetModel; }
 namespace polvex {
 
 class DobozRutinok;
+struct UresTorzsUzenet;
 
 // The article register over `Cikkszám` of betarol.mdb, and the article picker
 // of the order windows: the list of articles in name order beside the boxes
@@ -38,6 +40,15 @@ public:
     void KeszletOsszesre(); // "Készletezés összes adatra"
     void BeKiAtirasParancs();   // "Be-Ki átírás!"
     void BeszerzesiArKiBe();    // "Beszerzési ár KI-BE"
+    void CikkAtadas();          // "Átadás", "át"
+    void ArukiadasAtadas();     // "Egyszerűsített raktár kivét (árukiadás)", "ki"
+    void VtszKereses();         // "Vámtarifa- szám keresés"
+    void VtszValasztas();       // a double-click on the tariff list
+    void UjVamC();              // "Új vámtarifaszám"
+    void AdatImport();          // "Adatimport számlázóból"
+    void AdatlapNyomtatas();    // "Adatlap"
+    void CikkListaNyomtatas();  // "Lista"
+    void ManualKeszlet();       // "Manuális készlet (törzsből)"
 
     // The window's state, kept for as long as the window object lives.
     std::optional<db::Recordset::Bookmark> CikkKonyvjelzo; // the list position the activation returns to
@@ -60,6 +71,10 @@ public:
     static void ArKepzes(Arak& arak);
 
 protected:
+    // Opens the issue window modally for the article just handed over and
+    // returns when it has closed.
+    virtual void kivetAblakMegnyitasa();
+
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
@@ -77,9 +92,13 @@ private:
     void listaEsemeny(bool keszlettel);
     void arukodValtozas();
     void regiErtekekMegjegyzese();
-    void nemElerheto(const QString& felirat);
+    void futtat(int parancs); // a menu item or a picture button
     void jogszintSzerintiSzerkeszthetoseg();
     bool uresTorzsIndito(const char* doboz);
+    bool uresTorzsIndito(const UresTorzsUzenet& uzenet);
+    bool szamlaForras();
+    void szamlaImport();
+    void racsFelirat(const QString& felirat);
     void naplo(bool hiba, const QString& akcio);
     db::Database* regiszt() const;
 
@@ -93,6 +112,8 @@ private:
     forms::RecordsetModel* m_modell;
     forms::RecordsetModel* m_vtszModell;
     DobozRutinok* m_dobozok = nullptr;
+    QLineEdit* m_tarifalisMegnevezes; // the description a tariff pick stores with the number
+    bool m_nyomtatasFut = false;      // a print run is showing its pages
     std::shared_ptr<db::Database> m_fo;
     bool m_uresTablaKerdes = false; // the creation's empty-table question, after the first load
     QString m_keszletSzuroNev;      // the in-stock filter's remembered name

@@ -61,6 +61,12 @@ inline const K CikkszamformCommand4{QStringLiteral("Kérem a megjegyzést:"), QS
     QStringLiteral("MEGJEGYZES"), K::Irany::Kovetkezo,
     QStringLiteral("Nincs ilyen megjegyzés! Keressen újra, vagy tallózzon a listában!"), Ikon::Warning,
     QStringLiteral("FIGYELEM! Eredménytelen keresés!"), true, true, K::Feltetel::Sorok};
+// article window: Command5 "Vámtarifa- szám keresés", in its tariff list (the
+// window refuses an empty tariff list itself, with its own message)
+inline const K CikkszamformCommand5{QStringLiteral("Kérem a vámtarifaszámot:"),
+    QStringLiteral("Keresés a vámtarifaszám törzsben"), QStringLiteral("Vámtarifaszám"), K::Irany::Elso,
+    QStringLiteral("Nincs ilyen vámtarifaszám! Keressen újra, tallózzon a listában vagy vigyen fel újat!"),
+    Ikon::Warning, QStringLiteral("FIGYELEM! Eredménytelen keresés!"), true, true, K::Feltetel::Nincs};
 } // namespace kereses
 
 enum class KeresesEredmeny {

@@ -53,6 +53,41 @@ struct ProgramErtekek {
     QString AtadottMegnevezes;
     std::optional<qint64> VtszKonyvjelzo;
 
+    // The article hand-backs. CikkAtadas ("Átadás" of the article window)
+    // fills AtadottCikkszam, AtadottAfa, AtadottMegnevezes, AtadottMennyEgys,
+    // AtadottNetto, AtadottPenznem, AtadottSzj and the five online-invoice
+    // values, and sets ValasztasTortent to 1; the article window's load
+    // empties the first seven (and ValasztasTortent), so that an article
+    // window closed without "Átadás" hands back nothing. ArukiadasAtadas (the
+    // simplified issue) fills all of them for the issue window that the
+    // article window opens, and empties them again when that window returns.
+    // KiadottMennyiseg: the quantity issued during one visit of the issue window.
+    QString AtadottCikkszam;
+    double AtadottAfa = 0;
+    QString AtadottMennyEgys;
+    double AtadottNetto = 0;
+    QString AtadottPenznem;
+    QString AtadottNAVAtvallalas;
+    double AtadottNAVAtvallaltOsszeg = 0;
+    QString AtadottNAVTermekaram;
+    QString AtadottNAVVisszaigenylesRaktar;
+    QString AtadottNAVJelleg;
+    QString AtadottArukod;
+    QString AtadottTarhely1;
+    double AtadottArfolyam = 0;
+    QString AtadottDevizanem;
+    double AtadottNettoDevizaEgysegar = 0;
+    double AtadottBruttoDevizaEgysegar = 0;
+    double AtadottBeszNetto = 0;
+    QString AtadottKVTDAdonemKod;
+    QString AtadottCSKID;
+    double AtadottEgysegnyiSuly = 0;
+    double AtadottKVTDKedvezmeny = 0;
+    double AtadottTermekdijTetel = 0;
+    double AtadottTermekdijTetelDeviza = 0;
+    QString AtadottTermekdijKod;
+    double KiadottMennyiseg = 0;
+
     // The rights level as a number; a level that is not one digit "0" to "3"
     // counts as "3".
     int jogszint() const;

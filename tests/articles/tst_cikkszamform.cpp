@@ -2,9 +2,7 @@
 // article, the save with its prices and required fields, leaving, the faulty
 // mark and the deletions with their rights and lock handling, the searches
 // and the sort through the window's own controls.
-#include "DataFolder.h"
-#include "Doubles.h"
-#include "ScriptedPrompts.h"
+#include "CikkTeszt.h"
 #include "articles/cikkszamform.h"
 #include "common/Alapbeallitasok.h"
 #include "common/OszlopRendezes.h"
@@ -66,36 +64,13 @@ std::shared_ptr<db::Database> zarol(const testing::DataFolder& data)
     return masik;
 }
 
-template <typename T>
-T* vezerlo(QWidget& w, const char* nev)
-{
-    T* c = w.findChild<T*>(QLatin1String(nev));
-    if (!c)
-        qWarning("no control %s", nev);
-    return c;
-}
+using cikkteszt::menu;
+using cikkteszt::nyitva;
+using cikkteszt::szoveg;
+using cikkteszt::vezerlo;
 
 QLineEdit* doboz(QWidget& w, const char* nev) { return vezerlo<QLineEdit>(w, nev); }
-QString szoveg(QWidget& w, const char* nev) { return doboz(w, nev)->text(); }
 void kattint(QWidget& w, const char* nev) { vezerlo<QAbstractButton>(w, nev)->click(); }
-void menu(QWidget& w, const char* nev) { vezerlo<QAction>(w, nev)->trigger(); }
-
-// Opens the window and runs `lepes` once it shows; the window is closed
-// afterwards whatever `lepes` did, so that a failed check never hangs.
-void nyitva(cikkszamform& w, const std::function<void()>& lepes)
-{
-    auto c = QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&w, lepes] {
-        QTimer::singleShot(0, &w, [&w, lepes] {
-            lepes();
-            if (w.isVisible()) {
-                w.SetQui(0);
-                w.close();
-            }
-        });
-    });
-    w.megnyitas();
-    QObject::disconnect(c);
-}
 
 // A data folder with the three articles, the scripted prompts, and the
 // window (destroyed first).

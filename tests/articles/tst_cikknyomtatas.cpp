@@ -1,0 +1,236 @@
+// The article window's prints, headless: the paged article list, the data
+// sheets from the current article, and the stored-stock report saved as PDF
+// from its preview.
+#include "CikkTeszt.h"
+#include "PdfSzoveg.h"
+#include "articles/cikkszamform.h"
+#include "platform/print/JelentesElonezet.h"
+#include "shell/nyomtatas/NyomtatasiLapok.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace polvex;
+using namespace cikkteszt;
+
+namespace {
+
+// One page of the article list as it was shown.
+struct ListaOldal {
+    QString lapszam;
+    QString kiadva;
+    QList<QStringList> sorok; // the filled row slots, four columns each
+    bool uresVege = true;     // every slot after them, 23 to 25 included, is empty
+};
+
+// Records each list page shown and closes it; "Mégse" on page `megse`.
+QMetaObject::Connection listaOldalak(QList<ListaOldal>& oldalak, int megse)
+{
+    auto& lap = forms::Ablakok::peldany<CikkListaFormX>();
+    return testing::amikorNyitva(lap, [&oldalak, &lap, megse] {
+        ListaOldal o;
+        o.lapszam = lap.felirat(QStringLiteral("Label105"));
+        o.kiadva = lap.felirat(QStringLiteral("Label104"));
+        for (int r = 1; r <= 25; ++r) {
+            QStringList sor;
+            for (int c = 1; c <= 4; ++c)
+                sor.append(lap.felirat(lap.racs().cimke(r, c)));
+            if (!sor.first().isEmpty() && o.uresVege && r <= 22)
+                o.sorok.append(sor);
+            else
+                o.uresVege = o.uresVege && sor.join(QString()).isEmpty();
+        }
+        oldalak.append(o);
+        testing::kattint(lap, oldalak.size() == megse ? "Command3" : "Command1");
+    });
+}
+
+QString nev(int i) { return QStringLiteral("Cikk %1").arg(i, 2, 10, QLatin1Char('0')); }
+
+} // namespace
+
+class TestCikkNyomtatas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void articleList_data()
+    {
+        QTest::addColumn<int>("cikkek");
+        QTest::addColumn<int>("kezdet");       // the current article when "Lista" is chosen
+        QTest::addColumn<int>("megse");        // the page closed with "Mégse"; 0: none
+        QTest::addColumn<QList<int>>("lapok"); // rows on each page shown
+        QTest::addColumn<int>("utana");        // the current article afterwards
+        QTest::newRow("23 articles: 22 and 1") << 23 << 0 << 0 << QList<int>{22, 1} << 22;
+        QTest::newRow("exactly 22: an empty second page") << 22 << 0 << 0 << QList<int>{22, 0} << 21;
+        QTest::newRow("from the 20th of 30") << 30 << 19 << 0 << QList<int>{11} << 29;
+        QTest::newRow("Mégse on page 2 of 3: the first row of page 3") << 50 << 0 << 2 << QList<int>{22, 22} << 44;
+    }
+
+    void articleList()
+    {
+        QFETCH(int, cikkek);
+        QFETCH(int, kezdet);
+        QFETCH(int, megse);
+        QFETCH(QList<int>, lapok);
+        QFETCH(int, utana);
+        Kornyezet k;
+        k.cikkek(cikkek);
+        // One article has a tariff number and a unit of its own.
+        k.data.open(kBetarol)->execute(
+            QStringLiteral("UPDATE \"Cikkszám\" SET \"vámtarifaszám\" = '73181500', \"mennyiségi egység\" = 'kg' "
+                           "WHERE \"megnevezés\" = ?"),
+            {nev(kezdet + 2)});
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        QList<ListaOldal> oldalak;
+        const auto c = listaOldalak(oldalak, megse);
+        nyitva(w, [&] {
+            QVERIFY(w.cikkszam().moveTo(kezdet));
+            menu(w, "CikkNyomDatum");
+            QCOMPARE(w.cikkszam().rs().absolutePosition(), utana);
+            QCOMPARE(cimke(w, "Label21"), QStringLiteral("Javítás"));
+            testing::kattint(w, "ex");
+        });
+        QObject::disconnect(c);
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(oldalak.size(), lapok.size());
+        int kovetkezo = kezdet + 1;
+        for (int i = 0; i < oldalak.size(); ++i) {
+            const ListaOldal& o = oldalak.at(i);
+            QCOMPARE(o.lapszam, QStringLiteral("Lapszám: %1").arg(i + 1));
+            QCOMPARE(o.kiadva, QStringLiteral("Kiadva: 2024.03.05."));
+            QCOMPARE(o.sorok.size(), lapok.at(i));
+            QVERIFY(o.uresVege);
+            for (const QStringList& sor : o.sorok) {
+                const bool sajat = kovetkezo == kezdet + 2;
+                QCOMPARE(sor, (QStringList{QStringLiteral("C-%1").arg(kovetkezo, 2, 10, QLatin1Char('0')), nev(kovetkezo),
+                                           sajat ? QStringLiteral("73181500") : QString(),
+                                           sajat ? QStringLiteral("kg") : QStringLiteral("db")}));
+                ++kovetkezo;
+            }
+        }
+    }
+
+    void dataSheets_data()
+    {
+        QTest::addColumn<int>("kezdet");  // the current article
+        QTest::addColumn<int>("megse");   // the sheet closed with "Mégse"; 0: none
+        QTest::addColumn<QStringList>("lapok"); // the article number of each sheet
+        QTest::addColumn<int>("utana");   // the current article afterwards; -1: past the last
+        QTest::newRow("from the 5th of 10") << 4 << 0
+                                            << QStringList{"C-05", "C-06", "C-07", "C-08", "C-09", "C-10"} << -1;
+        QTest::newRow("Mégse on the second sheet") << 0 << 2 << QStringList{"C-01", "C-02"} << 1;
+    }
+
+    void dataSheets()
+    {
+        QFETCH(int, kezdet);
+        QFETCH(int, megse);
+        QFETCH(QStringList, lapok);
+        QFETCH(int, utana);
+        Kornyezet k;
+        k.cikkek(10);
+        k.data.open(kBetarol)->execute(
+            QStringLiteral("UPDATE \"Cikkszám\" SET \"flag\" = -1, \"NETTO\" = 1200.5, \"GONGYOLEG\" = 'I', "
+                           "\"GARANCIALE\" = '2024-12-31', \"MENNYISEG\" = 0, \"hiba\" = 1, \"SZJ\" = '7318' "
+                           "WHERE \"cikkszám\" = 'C-05'"));
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        auto& lap = forms::Ablakok::peldany<CikkNyomFormX>();
+        QStringList latott;
+        QMap<QString, QString> otodik; // the labels of the fifth article's sheet
+        bool tiltva = true;
+        QString allapot;
+        const auto c = testing::amikorNyitva(lap, [&] {
+            latott.append(lap.felirat(QStringLiteral("Label3")).mid(QStringLiteral("Cikkszám: ").size()));
+            tiltva = tiltva && !w.isEnabled();
+            allapot = cimke(w, "Label21");
+            if (latott.last() == QLatin1String("C-05"))
+                for (const char* l : {"Label3", "Label4", "Label5", "Label6", "Label33", "Label34", "Label12", "Label15",
+                                      "Label18", "Label24", "Label25", "Label29", "Label35"})
+                    otodik.insert(QLatin1String(l), lap.felirat(QLatin1String(l)));
+            testing::kattint(lap, latott.size() == megse ? "Command3" : "Command1");
+        });
+        nyitva(w, [&] {
+            QVERIFY(w.cikkszam().moveTo(kezdet));
+            menu(w, "CikkNyomMindet");
+            QCOMPARE(w.cikkszam().rs().absolutePosition(), utana);
+            QVERIFY(w.isEnabled());
+            QCOMPARE(cimke(w, "Label21"), QStringLiteral("Javítás"));
+            testing::kattint(w, "ex");
+        });
+        QObject::disconnect(c);
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(latott, lapok);
+        QVERIFY(tiltva);
+        QCOMPARE(allapot, QStringLiteral("Nyomtatás..."));
+        if (kezdet == 4) {
+            const QMap<QString, QString> vart{
+                {QStringLiteral("Label3"), QStringLiteral("Cikkszám: C-05")},
+                {QStringLiteral("Label4"), QStringLiteral("Megnevezés: Cikk 05")},
+                {QStringLiteral("Label5"), QStringLiteral("Vámtarifaszám: ")},
+                {QStringLiteral("Label6"), QStringLiteral("Mennyiségi egység: db")},
+                {QStringLiteral("Label33"), QStringLiteral("Hibára jelölt: 1")},
+                {QStringLiteral("Label34"), QStringLiteral("Késztermék (anyagnormás): True")},
+                {QStringLiteral("Label12"), QStringLiteral("Nettó ár: 1200,5")},
+                {QStringLiteral("Label15"), QStringLiteral("Mennyiség: 0")},
+                {QStringLiteral("Label18"), QStringLiteral("Garancia vége: 2024.12.31.")},
+                {QStringLiteral("Label24"), QStringLiteral("Göngyöleg: I")},
+                {QStringLiteral("Label25"), QStringLiteral("SZJ: 7318")},
+                {QStringLiteral("Label29"), QStringLiteral("Megjegyzés: ")},
+                {QStringLiteral("Label35"), QStringLiteral("Dátum: 2024.03.05.")},
+            };
+            QCOMPARE(otodik, vart);
+        }
+    }
+
+    // The report lists every article of the table with its stored stock,
+    // whatever the window's filter, in the table's own order.
+    void storedStockReportAsPdf()
+    {
+        Kornyezet k;
+        k.cikk(QStringLiteral("SZ-1"), QStringLiteral("Szög"), {{QStringLiteral("MENNYISEG"), 12.5}});
+        k.cikk(QStringLiteral("AL-2"), QStringLiteral("Alátét"),
+               {{QStringLiteral("MENNYISEG"), -2.0}, {QStringLiteral("mennyiségi egység"), QStringLiteral("kg")}});
+        k.cikk(QStringLiteral("CS-3"), QStringLiteral("Csavar"), {{QStringLiteral("MENNYISEG"), 0.0}});
+        QTemporaryDir mappa;
+        const QString fajl = mappa.filePath(QStringLiteral("keszlet.pdf"));
+        k.prompts.saveAs(fajl);
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        QString cim;
+        nyitva(w, [&] {
+            vezerlo<QCheckBox>(w, "Check2")->setChecked(true); // in stock only: Szög
+            QCOMPARE(w.cikkszam().rs().recordCount(), 1);
+            // The preview is made by the command: it is found once it shows.
+            QTimer figyelo;
+            QObject::connect(&figyelo, &QTimer::timeout, &w, [&] {
+                auto* e = w.findChild<print::JelentesElonezet*>();
+                if (!e || !e->isVisible())
+                    return;
+                figyelo.stop();
+                cim = e->windowTitle();
+                testing::kattint(*e, "PdfMentes");
+                testing::kattint(*e, "Bezaras");
+            });
+            figyelo.start(10);
+            menu(w, "ManualKeszlet");
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(cim, QStringLiteral("Manuális készlet - PolvexW"));
+        QFile f(fajl);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QStringList> lapok = testing::pdfSzovegek(f.readAll());
+        QCOMPARE(lapok.size(), 1);
+        const QStringList& s = lapok.first();
+        QCOMPARE(s.first(), QStringLiteral("Cikkszám szerinti manuális készlet"));
+        const QStringList sorok = s.mid(1, 15);
+        QCOMPARE(sorok, (QStringList{"Cikkszám:", "SZ-1", "Készlet:", "12,5", "db",
+                                     "Cikkszám:", "AL-2", "Készlet:", "-2", "kg",
+                                     "Cikkszám:", "CS-3", "Készlet:", "0", "db"}));
+        QVERIFY(s.contains(QStringLiteral("1")));          // the page number
+        QVERIFY(s.contains(QStringLiteral("2024.03.05."))); // the date of printing
+    }
+};
+
+QTEST_MAIN(TestCikkNyomtatas)
+#include "tst_cikknyomtatas.moc"
