@@ -197,6 +197,10 @@ private slots:
                      ->scalar(QStringLiteral("SELECT count(*) FROM \"Cikkszám\"")).toInt(), 1);
         QCOMPARE(data.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 0);
 
+        // A file opened read-only, as one from outside is, follows none of its links.
+        auto readOnly = Database::open(QStringLiteral("polvex.qxb"), data.path(), Database::Mode::ReadOnly);
+        QVERIFY(!readOnly->hasTable(QStringLiteral("Cikkszám")));
+
         // A link to a missing file is refused and the file is not created.
         const QString missing = QStringLiteral(";DATABASE=") + program.path() + QStringLiteral("/kitarol.mdb");
         QVERIFY_THROWS_EXCEPTION(DbError, fo->createLink(QStringLiteral("Címzett"), QStringLiteral("Címzett"), missing));

@@ -128,7 +128,10 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
                           .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
     }
     configure();
-    attachLinks();
+    // A file opened only to be read (one that comes from outside, such as the
+    // invoicing program's articles) never attaches the files its links name.
+    if (mode == Mode::ReadWrite)
+        attachLinks();
 }
 
 Database::~Database()

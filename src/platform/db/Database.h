@@ -43,7 +43,8 @@ public:
 
     // Opens the file by its name in `folder` (the current folder when empty),
     // whatever the case of the name on disk. A missing file is DbError Missing
-    // naming it; the file is never created. Every linked file is attached.
+    // naming it; the file is never created. A read-write connection attaches
+    // every linked file; a read-only one attaches none.
     static std::shared_ptr<Database> open(const QString& fileName, const QString& folder = {},
                                           Mode mode = Mode::ReadWrite);
     // Creates a new, empty database file (only for building the fresh copies).

@@ -7,6 +7,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/VbEgysegek.h"
+#include "common/NemElerheto.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
@@ -136,8 +137,6 @@ int egeszre(double v)
     const double r = std::nearbyint(v);
     return int(std::clamp(r, -32768.0, 32767.0));
 }
-
-const QString kFigyelem = QStringLiteral("FIGYELEM!");
 
 } // namespace
 
@@ -513,9 +512,7 @@ void PolvexFormX::ablakMegnyitasa(const QString& ablak, Minta minta, bool menubo
 {
     forms::Ablak* w = ablakNevSzerint(ablak);
     if (!w) {
-        Services::prompts().message(
-            QStringLiteral("A(z) „%1” funkció ebben a változatban még nem érhető el.").arg(felirat), kFigyelem,
-            Prompts::Icon::Information);
+        NemElerhetoUzenet(felirat);
         return;
     }
     ModalisMegnyitas(*w, minta, menubol);
