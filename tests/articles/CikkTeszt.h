@@ -2,11 +2,8 @@
 // What the article-window tests of the hand-overs, the prints and the import
 // share: a data folder with the doubles, articles put into it, and running
 // steps while the window is open.
+#include "AblakVilag.h"
 #include "Ablakteszt.h"
-#include "DataFolder.h"
-#include "Doubles.h"
-#include "ScriptedPrompts.h"
-#include "common/OszlopRendezes.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "shell/ProgramErtekek.h"
@@ -24,22 +21,8 @@ inline const QString kBetarol = QStringLiteral("betarol.mdb");
 inline const QString kCikk = QStringLiteral("Cikkszám");
 inline const QString kPolvex = QStringLiteral("polvex.qxb");
 
-struct Kornyezet {
-    testing::DataFolder data;
-    testing::TestClock clock;
-    testing::ScriptedPrompts prompts;
-    testing::RecordingPrinter printer;
-
-    explicit Kornyezet(const QString& jogszint = QStringLiteral("2"))
-    {
-        forms::Ablakok::mindTorol();
-        polvex::ertekekAlaphelyzet();
-        polvex::OszlopRendezesAlaphelyzet();
-        auto& pe = polvex::ertekek();
-        pe.ProgramMappa = data.path();
-        pe.FelhasznaloJogszint = jogszint;
-    }
-    ~Kornyezet() { forms::Ablakok::mindTorol(); }
+struct Kornyezet : testing::AblakVilag {
+    using AblakVilag::AblakVilag;
 
     // An article: its number, name and unit, and any other columns by name.
     qint64 cikk(const QString& szam, const QString& nev, QVariantMap tobbi = {}) const

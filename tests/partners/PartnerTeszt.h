@@ -1,10 +1,7 @@
 #pragma once
 // What the partner-window tests share: a data folder with the doubles, and
 // running a step while a window is open.
-#include "DataFolder.h"
-#include "Doubles.h"
-#include "ScriptedPrompts.h"
-#include "common/OszlopRendezes.h"
+#include "AblakVilag.h"
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
 
@@ -13,30 +10,10 @@
 
 namespace partnerteszt {
 
-struct Kornyezet {
-    testing::DataFolder data;
-    testing::TestClock clock;
-    testing::ScriptedPrompts prompts;
-    testing::RecordingPrinter printer;
-
+struct Kornyezet : testing::AblakVilag {
     explicit Kornyezet(const QString& jogszint = QStringLiteral("2"))
+        : AblakVilag(jogszint, QStringLiteral("Teszt Elek"))
     {
-        polvex::ertekekAlaphelyzet();
-        polvex::OszlopRendezesAlaphelyzet();
-        auto& pe = polvex::ertekek();
-        pe.ProgramMappa = data.path();
-        pe.FelhasznaloNev = QStringLiteral("Teszt Elek");
-        pe.FelhasznaloJogszint = jogszint;
-    }
-    ~Kornyezet() { forms::Ablakok::mindTorol(); }
-
-    QStringList akciok() const
-    {
-        QStringList out;
-        for (const auto& r : data.open(QStringLiteral("regiszt.mdb"))
-                                 ->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
-            out.append(r.at(0).toString());
-        return out;
     }
 };
 

@@ -2,11 +2,8 @@
 // The world of a reference-window test: a data folder made from the fresh
 // databases, a fixed clock, scripted prompts, and a fresh start of the
 // program-wide values, the sort counters and the window objects.
+#include "AblakVilag.h"
 #include "Ablakteszt.h"
-#include "DataFolder.h"
-#include "Doubles.h"
-#include "ScriptedPrompts.h"
-#include "common/OszlopRendezes.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QStringList>
@@ -14,19 +11,8 @@
 
 namespace testing {
 
-struct TorzsVilag {
-    DataFolder data;
-    TestClock clock;
-    ScriptedPrompts prompts;
-
-    explicit TorzsVilag(const QString& jogszint)
-    {
-        forms::Ablakok::mindTorol();
-        polvex::ertekekAlaphelyzet();
-        polvex::OszlopRendezesAlaphelyzet();
-        polvex::ertekek().FelhasznaloJogszint = jogszint;
-    }
-    ~TorzsVilag() { forms::Ablakok::mindTorol(); }
+struct TorzsVilag : AblakVilag {
+    explicit TorzsVilag(const QString& jogszint) : AblakVilag(jogszint) {}
 
     // The first column of a query on a file, Null shown as "<Null>".
     QStringList oszlop(const QString& file, const QString& sql) const
