@@ -20,13 +20,7 @@ void uresLista(const KonyvjelzosMentesTag& tag, forms::DataControl& lista, const
     case U::UresSor:
         try {
             db::Recordset& rs = lista.rs();
-            rs.addNew();
-            try {
-                rs.update();
-            } catch (const db::DbError&) {
-                rs.cancelUpdate();
-                throw;
-            }
+            rs.writeRow(db::Recordset::EditMode::Add, {});
             lista.moveToBookmark(rs.lastModified());
         } catch (const db::DbError&) {
         }

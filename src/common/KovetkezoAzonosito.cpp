@@ -36,16 +36,11 @@ std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlo
         }
     }
 
-    rs.addNew();
-    try {
-        rs.setValue(tabla.columns.at(i).name, uj);
+    rs.writeRow(db::Recordset::EditMode::Add, [&](db::Recordset& r) {
+        r.setValue(tabla.columns.at(i).name, uj);
         for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
-            rs.setValue(it.key(), it.value());
-        rs.update();
-    } catch (...) {
-        rs.cancelUpdate();
-        throw;
-    }
+            r.setValue(it.key(), it.value());
+    });
     tx.commit();
     return uj;
 }

@@ -431,6 +431,22 @@ void Recordset::cancelUpdate()
     m_changed.clear();
 }
 
+void Recordset::writeRow(EditMode mode, const std::function<void(Recordset&)>& fill)
+{
+    if (mode == EditMode::Add)
+        addNew();
+    else
+        edit();
+    try {
+        if (fill)
+            fill(*this);
+        update();
+    } catch (...) {
+        cancelUpdate();
+        throw;
+    }
+}
+
 void Recordset::deleteCurrent()
 {
     dropAhead();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,10 @@ public:
     // as it was and the buffer in place (DbError WriteFailed or RowDeleted).
     void update();
     void cancelUpdate();
+    // Adds a row (EditMode::Add) or changes the current one (EditMode::Edit)
+    // with the values that `fill` sets, and stores it. A failure drops the
+    // edit buffer, leaves the stored data as it was and is thrown (DbError).
+    void writeRow(EditMode mode, const std::function<void(Recordset&)>& fill);
     // Deletes the current row; the position then stands on the deleted row
     // until it moves.
     void deleteCurrent();

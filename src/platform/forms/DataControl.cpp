@@ -173,14 +173,12 @@ bool DataControl::storePending()
         return true;
     }
     try {
-        m_rs->edit();
-        for (const Kotes& k : m_kotesek)
-            if (k.dirty && k.control)
-                m_rs->setValue(k.field, controlValue(k));
-        m_rs->update();
+        m_rs->writeRow(db::Recordset::EditMode::Edit, [this](db::Recordset& rs) {
+            for (const Kotes& k : m_kotesek)
+                if (k.dirty && k.control)
+                    rs.setValue(k.field, controlValue(k));
+        });
     } catch (const db::DbError& e) {
-        if (m_rs->editMode() != db::Recordset::EditMode::None)
-            m_rs->cancelUpdate();
         emit storeFailed(e);
         return false;
     }
@@ -233,13 +231,11 @@ bool DataControl::addRow(const QVariantMap& values)
     if (!m_rs || !storePending())
         return false;
     try {
-        m_rs->addNew();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            m_rs->setValue(it.key(), it.value());
-        m_rs->update();
+        m_rs->writeRow(db::Recordset::EditMode::Add, [&values](db::Recordset& rs) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                rs.setValue(it.key(), it.value());
+        });
     } catch (const db::DbError& e) {
-        if (m_rs->editMode() != db::Recordset::EditMode::None)
-            m_rs->cancelUpdate();
         emit storeFailed(e);
         return false;
     }

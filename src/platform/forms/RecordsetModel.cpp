@@ -225,12 +225,8 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     const QVariant stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
     if (isAddRow(index.row())) {
         try {
-            rs->addNew();
-            rs->setValue(f, stored);
-            rs->update();
+            rs->writeRow(db::Recordset::EditMode::Add, [f, &stored](db::Recordset& r) { r.setValue(f, stored); });
         } catch (const db::DbError& e) {
-            if (rs->editMode() != db::Recordset::EditMode::None)
-                rs->cancelUpdate();
             emit m_control->storeFailed(e);
             return false;
         }
@@ -271,12 +267,8 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     try {
         if (elsewhere)
             rs->setAbsolutePosition(index.row());
-        rs->edit();
-        rs->setValue(f, stored);
-        rs->update();
+        rs->writeRow(db::Recordset::EditMode::Edit, [f, &stored](db::Recordset& r) { r.setValue(f, stored); });
     } catch (const db::DbError& e) {
-        if (rs->editMode() != db::Recordset::EditMode::None)
-            rs->cancelUpdate();
         returnToCurrent();
         emit m_control->storeFailed(e);
         return false;

@@ -3,6 +3,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
@@ -417,17 +418,14 @@ void PolvexFormX::Bejelentkezes()
             const QString szo = m_beallitasok.alapFelhasznalo;
             if (!szo.isEmpty()) {
                 try {
-                    db::Recordset& rs = Regiszt->rs();
-                    rs.addNew();
-                    rs.setValue(QStringLiteral("Felhasználó"), szo);
-                    rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
-                    rs.setValue(QStringLiteral("JogosultságiSzint"), QStringLiteral("1"));
-                    rs.setValue(QStringLiteral("Eredet"), QStringLiteral("automatikus"));
-                    rs.setValue(QStringLiteral("Dátum"), Services::clock().today());
-                    rs.update();
+                    Regiszt->rs().writeRow(db::Recordset::EditMode::Add, [&szo](db::Recordset& rs) {
+                        rs.setValue(QStringLiteral("Felhasználó"), szo);
+                        rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
+                        rs.setValue(QStringLiteral("JogosultságiSzint"), QStringLiteral("1"));
+                        rs.setValue(QStringLiteral("Eredet"), QStringLiteral("automatikus"));
+                        rs.setValue(QStringLiteral("Dátum"), Services::clock().today());
+                    });
                 } catch (const db::DbError&) {
-                    if (Regiszt->rs().editMode() != db::Recordset::EditMode::None)
-                        Regiszt->rs().cancelUpdate();
                 }
             }
             NaploBejegyzes(m_regiszt.get(), naplo::Fo, m_akcio);
@@ -444,19 +442,16 @@ void PolvexFormX::Bejelentkezes()
                 if (!e.egyezik)
                     continue;
                 sikeres = true;
-                const SzamErtek szint = NullbolSzam(rs, QStringLiteral("JogosultságiSzint"));
-                const QVariant nyers = rs.value(QStringLiteral("JogosultságiSzint"));
-                const bool ures = !nyers.isValid() || szint.ures();
-                const double sz = szint.szam();
-                jogszint = (!ures && sz >= 0 && sz <= 3 && sz == std::floor(sz)) ? QString::number(int(sz)) : QStringLiteral("3");
+                // The level read as a number and written as its digit; Null,
+                // or anything that is no digit 0 to 3, counts as "3" below.
+                const QVariant szint = rs.value(QStringLiteral("JogosultságiSzint"));
+                jogszint = db::isNullValue(szint) ? QStringLiteral("3") : NullbolSzam(szint).szoveg();
                 if (e.ujraTarolando) {
                     try {
-                        rs.edit();
-                        rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
-                        rs.update();
+                        rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) {
+                            r.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
+                        });
                     } catch (const db::DbError&) {
-                        if (rs.editMode() != db::Recordset::EditMode::None)
-                            rs.cancelUpdate();
                     }
                 }
                 break;
@@ -469,7 +464,7 @@ void PolvexFormX::Bejelentkezes()
     if (sikeres) {
         pe.FelhasznaloNev = nev;
         pe.FelhasznaloJogszint = jogszint;
-        pe.FelhasznaloJogszint = QString::number(pe.jogszint());
+        pe.FelhasznaloJogszint = QString::number(pe.jogszint()); // no digit 0-3: "3"
         ui->FelhasznaloLabel->setText(QStringLiteral("Felhasználó, aláíró: ") + pe.FelhasznaloNev);
         ui->Combo1->hide();
         ui->Text1->hide();
