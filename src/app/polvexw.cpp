@@ -1,10 +1,11 @@
 // PolvexW: the stock register. The data folder is the current folder.
+#include "app/AblakLista.h"
 #include "common/Alapbeallitasok.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/MagyarFeliratok.h"
 #include "shell/ProgramErtekek.h"
-#include "shell/foablak/PolvexFormX.h"
+#include "app/PolvexFormX.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("PolvexW"));
     forms::magyarFeliratok(app);
     polvex::alapBeallitasok();
+    polvex::ablakListaFelvetel();
     auto& pe = polvex::ertekek();
     pe.ProgramMappa = QCoreApplication::applicationDirPath();
 

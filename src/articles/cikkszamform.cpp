@@ -13,7 +13,7 @@
 #include "common/NavErtekek.h"
 #include "common/NemElerheto.h"
 #include "common/OszlopRendezes.h"
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "common/SegedletMegnyitas.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
@@ -31,7 +31,7 @@
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/TelepitesiBeallitasok.h"
-#include "shell/foablak/AblakJegyzek.h"
+#include "shell/AblakJegyzek.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "common/Alapbeallitasok.h"
 
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"

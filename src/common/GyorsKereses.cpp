@@ -1,6 +1,6 @@
 #include "common/GyorsKereses.h"
 
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "platform/db/Criteria.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"

@@ -1,6 +1,6 @@
 #include "common/LaponkentiNyomtatas.h"
 
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"

@@ -2,8 +2,8 @@
 #include "ui_MennyisegiEgysegFormX.h"
 
 #include "common/Jogosultsag.h"
-#include "common/Regionalis.h"
-#include "common/SzovegesListaNyomtatas.h"
+#include "shell/Regionalis.h"
+#include "shell/SzovegesListaNyomtatas.h"
 #include "common/TablakMegnyitasa.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

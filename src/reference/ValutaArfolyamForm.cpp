@@ -2,7 +2,7 @@
 #include "ui_ValutaArfolyamForm.h"
 
 #include "common/Jogosultsag.h"
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "common/TablakMegnyitasa.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"

@@ -1,6 +1,6 @@
 #include "shell/MezoSegedek.h"
 
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Value.h"

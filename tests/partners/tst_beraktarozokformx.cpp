@@ -5,7 +5,7 @@
 #include "PartnerTeszt.h"
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
-#include "shell/foablak/PolvexFormX.h"
+#include "app/PolvexFormX.h"
 #include "platform/forms/DataControl.h"
 
 #include <QAction>

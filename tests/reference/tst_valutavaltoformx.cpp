@@ -9,7 +9,8 @@
 #include "reference/ValutaArfolyamForm.h"
 #include "reference/ValutavaltoFormX.h"
 #include "shell/ProgramErtekek.h"
-#include "shell/foablak/AblakJegyzek.h"
+#include "app/AblakLista.h"
+#include "shell/AblakJegyzek.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -469,6 +470,7 @@ private slots:
     void mainMenuOpensTheConverterAndTheRates()
     {
         Valto v;
+        ablakListaFelvetel();
         QCOMPARE(ablakNevSzerint(QStringLiteral("ValutavaltoFormX")), static_cast<forms::Ablak*>(&v.ablak()));
         QCOMPARE(ablakNevSzerint(QStringLiteral("ValutaArfolyamForm")),
                  static_cast<forms::Ablak*>(&forms::Ablakok::peldany<ValutaArfolyamForm>()));

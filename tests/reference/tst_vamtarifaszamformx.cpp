@@ -4,7 +4,7 @@
 // steps an opener takes on the list before showing the window.
 #include "TorzsVilag.h"
 #include "reference/VamtarifaszamFormX.h"
-#include "shell/foablak/PolvexFormX.h"
+#include "app/PolvexFormX.h"
 #include "shell/segedlet/HelpFormXZir.h"
 
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 // whatever the machine's locale.
 #include "DataFolder.h"
 #include "Doubles.h"
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 #include "platform/db/Recordset.h"
 #include "shell/MezoSegedek.h"
 

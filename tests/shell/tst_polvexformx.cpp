@@ -7,7 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "shell/Jelszo.h"
 #include "shell/ProgramErtekek.h"
-#include "shell/foablak/PolvexFormX.h"
+#include "app/PolvexFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QComboBox>

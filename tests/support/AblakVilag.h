@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
+#include "app/AblakLista.h"
 #include "common/OszlopRendezes.h"
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
@@ -24,6 +25,7 @@ struct AblakVilag {
         forms::Ablakok::mindTorol();
         polvex::ertekekAlaphelyzet();
         polvex::OszlopRendezesAlaphelyzet();
+        polvex::ablakListaFelvetel();
         auto& pe = polvex::ertekek();
         pe.ProgramMappa = data.path();
         pe.FelhasznaloNev = felhasznalo;

@@ -1,7 +1,7 @@
 #include "shell/segedlet/HelpFormXZir.h"
 #include "ui_HelpFormXZir.h"
 
-#include "common/SzovegesListaNyomtatas.h"
+#include "shell/SzovegesListaNyomtatas.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/RtfOlvaso.h"
 #include "platform/desktop/Services.h"

@@ -1,7 +1,7 @@
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 #include "ui_PolvexWFelhasznaloiKezikonyvForm.h"
 
-#include "common/SzovegesListaNyomtatas.h"
+#include "shell/SzovegesListaNyomtatas.h"
 #include "platform/desktop/RtfOlvaso.h"
 #include "platform/desktop/Services.h"
 

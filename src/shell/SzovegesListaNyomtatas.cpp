@@ -1,4 +1,4 @@
-#include "common/SzovegesListaNyomtatas.h"
+#include "shell/SzovegesListaNyomtatas.h"
 
 #include "platform/desktop/Services.h"
 #include "platform/print/Printer.h"

@@ -1,4 +1,4 @@
-#include "common/Regionalis.h"
+#include "shell/Regionalis.h"
 
 #include <QRegularExpression>
 #include <cmath>

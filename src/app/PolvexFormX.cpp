@@ -1,6 +1,7 @@
-#include "shell/foablak/PolvexFormX.h"
+#include "app/PolvexFormX.h"
 #include "ui_PolvexFormX.h"
 
+#include "app/AblakLista.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
@@ -14,7 +15,7 @@
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/TablaCsatolas.h"
-#include "shell/foablak/AblakJegyzek.h"
+#include "shell/AblakJegyzek.h"
 
 #include <QAction>
 #include <QDir>
@@ -148,6 +149,7 @@ PolvexFormX::PolvexFormX(QWidget* parent)
       RegisztData(new forms::DataControl(QStringLiteral("RegisztData"), this)),
       BettorzsData(new forms::DataControl(QStringLiteral("BettorzsData"), this))
 {
+    ablakListaFelvetel(); // the windows that its menus open
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     menukFelepitese();

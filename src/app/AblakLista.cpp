@@ -1,0 +1,43 @@
+#include "app/AblakLista.h"
+
+#include "articles/cikkszamform.h"
+#include "partners/BeraktarozokFormX.h"
+#include "partners/CimzettForm.h"
+#include "platform/forms/Ablak.h"
+#include "reference/JogcimFormX.h"
+#include "reference/ValutaArfolyamForm.h"
+#include "reference/VamtarifaszamFormX.h"
+#include "reference/ValutavaltoFormX.h"
+#include "shell/AblakJegyzek.h"
+#include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
+
+namespace polvex {
+
+namespace {
+template <typename T>
+void felvesz(const char* nev)
+{
+    ablakFelvetel(QString::fromLatin1(nev), [] () -> forms::Ablak& { return forms::Ablakok::peldany<T>(); });
+}
+} // namespace
+
+// Each subsystem adds its windows here.
+void ablakListaFelvetel()
+{
+    // Partner masters: suppliers and goods owners, recipients
+    felvesz<BeraktarozokFormX>("BeraktarozokFormX");
+    felvesz<CimzettForm>("CimzettForm");
+    // Article master
+    felvesz<cikkszamform>("cikkszamform");
+    // The user manual
+    felvesz<PolvexWFelhasznaloiKezikonyvForm>("PolvexWFelhasznaloiKezikonyvForm");
+    // Reference tables: exchange rates and the currency converter
+    felvesz<ValutaArfolyamForm>("ValutaArfolyamForm");
+    felvesz<ValutavaltoFormX>("ValutavaltoFormX");
+    // Reference tables: the own customs tariff numbers ("Saját törzs") and the
+    // transaction titles, which the receipt and issue windows open as a picker
+    felvesz<VamtarifaszamFormX>("VamtarifaszamFormX");
+    felvesz<JogcimFormX>("JogcimFormX");
+}
+
+} // namespace polvex

@@ -1,0 +1,26 @@
+#include "shell/AblakJegyzek.h"
+
+#include <QHash>
+
+namespace polvex {
+
+namespace {
+QHash<QString, AblakGyar>& jegyzek()
+{
+    static QHash<QString, AblakGyar> ablakok;
+    return ablakok;
+}
+} // namespace
+
+void ablakFelvetel(const QString& nev, AblakGyar gyar)
+{
+    jegyzek().insert(nev, std::move(gyar));
+}
+
+forms::Ablak* ablakNevSzerint(const QString& nev)
+{
+    const auto it = jegyzek().constFind(nev);
+    return it == jegyzek().constEnd() ? nullptr : &it.value()();
+}
+
+} // namespace polvex
