@@ -1,6 +1,7 @@
 // PolvexW: the stock register. The data folder is the current folder.
 #include "app/AblakLista.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/MagyarFeliratok.h"
@@ -19,6 +20,15 @@ int main(int argc, char** argv)
     polvex::ablakListaFelvetel();
     auto& pe = polvex::ertekek();
     pe.ProgramMappa = QCoreApplication::applicationDirPath();
+
+    // Held for the whole run: the maintenance tool renews no file meanwhile.
+    desktop::FolderLock mappaZar;
+    if (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared) == desktop::FolderLock::Result::Held) {
+        desktop::Services::prompts().message(
+            QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
+            QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
+        return 1;
+    }
 
     auto& fo = forms::Ablakok::peldany<polvex::PolvexFormX>();
     desktop::Services::prompts().setParentWindow(&fo);

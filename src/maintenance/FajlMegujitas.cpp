@@ -1,0 +1,393 @@
+#include "maintenance/FajlMegujitas.h"
+
+#include "platform/db/HuCollation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace dobrix {
+
+namespace {
+
+const QString kForras = QStringLiteral("Dobrix");
+constexpr int kVarakozasMs = 2000;
+
+// Tables that are never copied: the engine's own and the old system tables.
+bool kihagyando(const QString& nev)
+{
+    static const QSet<QString> rendszer{
+        QStringLiteral("msysaces"),          QStringLiteral("msysmodules"),
+        QStringLiteral("msysmodules2"),      QStringLiteral("msysobjects"),
+        QStringLiteral("msysqueries"),       QStringLiteral("msysrelationships"),
+        QStringLiteral("msysaccessobjects"), QStringLiteral("msysimexcolumns"),
+        QStringLiteral("msysimexspecs")};
+    const QString kis = nev.toLower();
+    return kis.startsWith(QLatin1String("sqlite_")) || rendszer.contains(kis);
+}
+
+// Tables whose rows always come from the backup.
+bool ujratoltendo(const QString& nev)
+{
+    static const QSet<QString> lista{QStringLiteral("users"), QStringLiteral("bettorzs"),
+                                     QStringLiteral("paraméter"), QStringLiteral("bevet"),
+                                     QStringLiteral("kivet")};
+    return lista.contains(nev.toLower());
+}
+
+QString azonosito(const QString& nev)
+{
+    QString q = nev;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString fajlNev(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// Writes a file's data and its folder entry to the disk.
+void lemezre(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void torol(const QString& path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+struct Utasitas {
+    sqlite3_stmt* st = nullptr;
+    ~Utasitas() { sqlite3_finalize(st); }
+};
+
+} // namespace
+
+Kapcsolat::Kapcsolat(const QString& path, Mod mod) : m_path(path)
+{
+    const int flags = mod == Mod::Iras ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString leiras = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(rc);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw Hiba{QStringLiteral("SQLite"),
+                   QStringLiteral("Az adatbázis nem nyitható meg: %1 (%2)").arg(path, leiras)};
+    }
+    sqlite3_busy_timeout(m_db, kVarakozasMs);
+    polvex_register_hu_collation(m_db);
+}
+
+Kapcsolat::~Kapcsolat()
+{
+    if (m_db) {
+        if (!sqlite3_get_autocommit(m_db))
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(m_db);
+    }
+}
+
+void Kapcsolat::hiba(int code) const
+{
+    Q_UNUSED(code);
+    throw Hiba{QStringLiteral("SQLite"),
+               QStringLiteral("%1: %2").arg(fajlNev(m_path), QString::fromUtf8(sqlite3_errmsg(m_db)))};
+}
+
+void Kapcsolat::vegrehajt(const QString& sql, const QStringList& params)
+{
+    Utasitas u;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &u.st, nullptr);
+    if (rc != SQLITE_OK)
+        hiba(rc);
+    QList<QByteArray> kotott;
+    for (int i = 0; i < params.size(); ++i) {
+        kotott.append(params.at(i).toUtf8());
+        sqlite3_bind_text(u.st, i + 1, kotott.last().constData(), int(kotott.last().size()), SQLITE_TRANSIENT);
+    }
+    while ((rc = sqlite3_step(u.st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        hiba(rc);
+}
+
+QStringList Kapcsolat::oszlop(const QString& sql, const QStringList& params) const
+{
+    Utasitas u;
+    const QByteArray text = sql.toUtf8();
+    int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &u.st, nullptr);
+    if (rc != SQLITE_OK)
+        hiba(rc);
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray p = params.at(i).toUtf8();
+        sqlite3_bind_text(u.st, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+    }
+    QStringList out;
+    while ((rc = sqlite3_step(u.st)) == SQLITE_ROW)
+        out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(u.st, 0))));
+    if (rc != SQLITE_DONE)
+        hiba(rc);
+    return out;
+}
+
+qint64 Kapcsolat::szam(const QString& sql, const QStringList& params) const
+{
+    const QStringList sor = oszlop(sql, params);
+    return sor.isEmpty() ? 0 : sor.first().toLongLong();
+}
+
+bool Kapcsolat::kizarolagos()
+{
+    const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return false;
+    if (rc != SQLITE_OK)
+        hiba(rc);
+    return true;
+}
+
+void frissEllenorzes(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        throw Hiba{kForras, QStringLiteral("Hiányzik a friss adatbázis: %1").arg(path)};
+    try {
+        Kapcsolat k(path, Kapcsolat::Mod::Olvasas);
+        const QStringList eredmeny = k.oszlop(QStringLiteral("PRAGMA integrity_check"));
+        if (eredmeny != QStringList{QStringLiteral("ok")})
+            throw Hiba{kForras, QStringLiteral("Hibás a friss adatbázis: %1 (%2)")
+                                    .arg(path, eredmeny.join(QLatin1Char(' ')).left(300))};
+    } catch (const Hiba& h) {
+        if (h.forras == kForras)
+            throw;
+        throw Hiba{kForras, QStringLiteral("Hibás a friss adatbázis: %1 (%2)").arg(path, h.leiras)};
+    }
+}
+
+FajlMegujitas::FajlMegujitas(QString munkaFajl, QString mentes, QString friss)
+    : m_munka(std::move(munkaFajl)), m_mentes(std::move(mentes)), m_friss(std::move(friss))
+{
+}
+
+FajlMegujitas::~FajlMegujitas()
+{
+    elvetes();
+}
+
+QString FajlMegujitas::ideiglenesNev(const QString& munkaFajl)
+{
+    return munkaFajl + QStringLiteral(".dobrix-uj");
+}
+
+bool FajlMegujitas::letezik() const
+{
+    return QFileInfo::exists(m_munka);
+}
+
+void FajlMegujitas::zarolas()
+{
+    const QString nev = fajlNev(m_munka);
+    for (const char* vege : {"-journal", "-wal"}) {
+        if (QFileInfo::exists(m_munka + QLatin1String(vege)))
+            throw Hiba{kForras, QStringLiteral("A(z) %1 mellett írásnapló (%1%2) van: egy másik program éppen ír "
+                                               "bele, vagy egy írása félbemaradt. Zárjon be minden programot, amely "
+                                               "az adatbázist használja, indítsa el egyszer a PolvexW programot, "
+                                               "majd futtassa újra!")
+                                    .arg(nev, QLatin1String(vege))};
+    }
+    if (!QFileInfo(m_munka).isFile())
+        throw Hiba{kForras, QStringLiteral("A(z) %1 nem adatbázisfájl.").arg(nev)};
+    m_regi = std::make_unique<Kapcsolat>(m_munka, Kapcsolat::Mod::Iras);
+    if (!m_regi->kizarolagos()) {
+        m_regi.reset();
+        throw Hiba{kForras, QStringLiteral("A(z) %1 zárolt: egy másik program dolgozik vele.").arg(nev)};
+    }
+}
+
+void FajlMegujitas::mentes()
+{
+    if (QFileInfo::exists(m_mentes))
+        throw Hiba{kForras, QStringLiteral("A mentés már létezik, nem írható felül: %1").arg(m_mentes)};
+    // The file's exclusive lock is held and no journal lies beside it, so the
+    // file on the disk is the whole database and nobody changes it meanwhile.
+    const QString ideiglenes = m_mentes + QStringLiteral(".masolat");
+    torol(ideiglenes);
+    if (!QFile::copy(m_munka, ideiglenes)) {
+        torol(ideiglenes);
+        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1").arg(m_mentes)};
+    }
+    lemezre(ideiglenes);
+    // link() never replaces a backup that appeared meanwhile.
+    if (::link(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_mentes).constData()) != 0) {
+        torol(ideiglenes);
+        throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1").arg(m_mentes)};
+    }
+    torol(ideiglenes);
+    lemezre(m_mentes);
+}
+
+void FajlMegujitas::ujFajl()
+{
+    const QString ideiglenes = ideiglenesNev(m_munka);
+    torol(ideiglenes);
+    if (!QFile::copy(m_friss, ideiglenes)) {
+        torol(ideiglenes);
+        throw Hiba{kForras, QStringLiteral("A friss adatbázis nem másolható: %1").arg(m_friss)};
+    }
+    QFile(ideiglenes).setPermissions(QFile(ideiglenes).permissions() | QFileDevice::WriteOwner);
+    m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras);
+    m_uj->vegrehajt(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    m_uj->vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
+    if (QFileInfo::exists(m_mentes))
+        m_uj->vegrehajt(QStringLiteral("ATTACH DATABASE ?1 AS regi"), {m_mentes});
+}
+
+void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::function<void(const TablaLepes&)>& lepes,
+                           const std::function<void()>& kesz)
+{
+    const QStringList uj = m_uj->oszlop(
+        QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    const QStringList regi = m_uj->oszlop(
+        QStringLiteral("SELECT name FROM regi.sqlite_master WHERE type = 'table' ORDER BY rowid"));
+    kezdes(int(uj.size()));
+    const QString fajl = fajlNev(m_munka);
+    for (const QString& tabla : uj) {
+        const bool masolando = !kihagyando(tabla);
+        lepes({tabla, masolando});
+        if (masolando) {
+            QString forras;
+            for (const QString& r : regi)
+                if (r.toLower() == tabla.toLower())
+                    forras = r;
+            if (!forras.isEmpty()) {
+                try {
+                    // The fields of the backup's table that the fresh one also
+                    // has, by name without regard to case, in the backup's order.
+                    const QStringList ujMezok = m_uj->oszlop(
+                        QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla});
+                    QSet<QString> ujKis;
+                    for (const QString& m : ujMezok)
+                        ujKis.insert(m.toLower());
+                    QStringList mezok;
+                    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'regi')"),
+                                                         {forras}))
+                        if (ujKis.contains(m.toLower()))
+                            mezok.append(azonosito(m));
+                    // Row order is data: rows keep their rowid where the table has one.
+                    static const QSet<QString> rowidNevek{QStringLiteral("rowid"), QStringLiteral("oid"),
+                                                          QStringLiteral("_rowid_")};
+                    const bool rowidos =
+                        m_uj->szam(QStringLiteral("SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1"),
+                                   {tabla}) != 0 &&
+                        !(ujKis & rowidNevek).size();
+                    const QString lista = mezok.join(QLatin1Char(','));
+                    const QString cel = QStringLiteral("main.") + azonosito(tabla);
+                    const QString masolas =
+                        QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2%3 FROM regi.%4 ORDER BY rowid")
+                            .arg(cel, rowidos ? QStringLiteral("rowid,") : QString(), lista, azonosito(forras));
+                    const bool ujratolt = ujratoltendo(tabla);
+                    bool fut = ujratolt;
+                    if (!ujratolt)
+                        fut = m_uj->szam(QStringLiteral("SELECT count(*) FROM %1").arg(cel)) == 0 &&
+                              tabla.toLower() != QLatin1String("betarolaskitarolas");
+                    const bool vanSor =
+                        m_uj->szam(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regi.%1)").arg(azonosito(forras))) != 0;
+                    if (fut && !vanSor && !ujratolt)
+                        fut = false; // nothing to copy
+                    if (fut) {
+                        if (mezok.isEmpty())
+                            throw Hiba{kForras, QStringLiteral("nincs közös mező")};
+                        // Emptying and copy are one: a failed copy keeps the shipped rows.
+                        m_uj->vegrehajt(QStringLiteral("BEGIN IMMEDIATE"));
+                        try {
+                            if (ujratolt)
+                                m_uj->vegrehajt(QStringLiteral("DELETE FROM %1").arg(cel));
+                            m_uj->vegrehajt(masolas);
+                            m_uj->vegrehajt(QStringLiteral("COMMIT"));
+                        } catch (...) {
+                            sqlite3_exec(m_uj->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                            throw;
+                        }
+                    }
+                } catch (const Hiba&) {
+                    m_sikertelen.append(QStringLiteral("%1: %2").arg(fajl, tabla));
+                }
+            }
+        }
+        kesz();
+    }
+    sorszamok();
+}
+
+// The counters of the tables that number their rows go on from where the
+// backup's stood, so that no number of a deleted row is given again.
+void FajlMegujitas::sorszamok()
+{
+    try {
+        const auto van = [this](const QString& schema) {
+            return m_uj->szam(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence'")
+                                  .arg(schema)) != 0;
+        };
+        if (!van(QStringLiteral("main")) || !van(QStringLiteral("regi")))
+            return;
+        m_uj->vegrehajt(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            m_uj->vegrehajt(QStringLiteral(
+                "UPDATE main.sqlite_sequence SET seq = (SELECT max(r.seq) FROM regi.sqlite_sequence r "
+                "WHERE lower(r.name) = lower(main.sqlite_sequence.name)) WHERE seq < (SELECT max(r.seq) FROM "
+                "regi.sqlite_sequence r WHERE lower(r.name) = lower(main.sqlite_sequence.name))"));
+            m_uj->vegrehajt(QStringLiteral(
+                "INSERT INTO main.sqlite_sequence (name, seq) SELECT m.name, r.seq FROM main.sqlite_master m "
+                "JOIN regi.sqlite_sequence r ON lower(r.name) = lower(m.name) WHERE m.type = 'table' AND r.seq > 0 "
+                "AND NOT EXISTS (SELECT 1 FROM main.sqlite_sequence s WHERE s.name = m.name)"));
+            m_uj->vegrehajt(QStringLiteral("COMMIT"));
+        } catch (...) {
+            sqlite3_exec(m_uj->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const Hiba&) {
+        m_sikertelen.append(QStringLiteral("%1: sqlite_sequence").arg(fajlNev(m_munka)));
+    }
+}
+
+void FajlMegujitas::csere()
+{
+    const QString ideiglenes = ideiglenesNev(m_munka);
+    if (m_uj) {
+        if (QFileInfo::exists(m_mentes))
+            m_uj->vegrehajt(QStringLiteral("DETACH DATABASE regi"));
+        m_uj.reset();
+    }
+    lemezre(ideiglenes);
+    if (::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_munka).constData()) != 0)
+        throw Hiba{kForras, QStringLiteral("A megújított fájl nem tehető a helyére: %1").arg(m_munka)};
+    lemezre(m_munka);
+    m_regi.reset();
+}
+
+void FajlMegujitas::elvetes()
+{
+    m_uj.reset();
+    m_regi.reset();
+    torol(ideiglenesNev(m_munka));
+}
+
+} // namespace dobrix

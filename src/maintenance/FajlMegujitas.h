@@ -1,0 +1,103 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace dobrix {
+
+// A failing step of a run: where it failed and what happened, as the error
+// prompt shows them.
+struct Hiba {
+    QString forras;
+    QString leiras;
+};
+
+// One connection to one database file, with the collation of the text
+// columns registered.
+class Kapcsolat {
+public:
+    enum class Mod { Iras, Olvasas };
+    Kapcsolat(const QString& path, Mod mod); // Hiba when it cannot be opened
+    ~Kapcsolat();
+    Kapcsolat(const Kapcsolat&) = delete;
+    Kapcsolat& operator=(const Kapcsolat&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    QString path() const { return m_path; }
+    // Runs one statement with bound text parameters; Hiba on failure.
+    void vegrehajt(const QString& sql, const QStringList& params = {});
+    // The first column of every row of a query.
+    QStringList oszlop(const QString& sql, const QStringList& params = {}) const;
+    qint64 szam(const QString& sql, const QStringList& params = {}) const;
+    // Takes the file's exclusive lock (no other connection reads or writes it
+    // until the connection closes); false when another connection holds a lock.
+    bool kizarolagos();
+
+    [[noreturn]] void hiba(int code) const;
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+// What happened to the tables of one file.
+struct TablaLepes {
+    QString nev;   // the table in hand
+    bool masolando; // past the skip test: its data is copied from the backup
+};
+
+// The renewal of one working file: its backup into the run's backup folder,
+// the fresh copy built beside it under a temporary name with the user's data
+// copied back, and the fresh file renamed over the working one. Until that
+// rename the working file is the old one, whole; after it, the renewed one.
+class FajlMegujitas {
+public:
+    // `munkaFajl`: the working file's path; `mentes`: its place in the backup
+    // folder; `friss`: the fresh copy.
+    FajlMegujitas(QString munkaFajl, QString mentes, QString friss);
+    ~FajlMegujitas();
+
+    bool letezik() const; // the working file is there
+
+    // Refuses a working file with a journal beside it, and takes its exclusive
+    // lock, held until the renewal is over. Hiba when it cannot.
+    void zarolas();
+    // Copies the working file, whole, into the backup folder; an existing
+    // backup file is never overwritten.
+    void mentes();
+    // The fresh copy under the temporary name, opened with the backup attached.
+    void ujFajl();
+    // Copies the data of each table of the fresh copy from the backup (when
+    // there is one); `lepes` is told of each table before it is handled, and
+    // `kesz` after. Failed copies are passed over and named in sikertelen().
+    void tablak(const std::function<void(int darab)>& kezdes, const std::function<void(const TablaLepes&)>& lepes,
+                const std::function<void()>& kesz);
+    // Puts the renewed file in place of the working one.
+    void csere();
+    // Drops what a failed or abandoned renewal left (the temporary file).
+    void elvetes();
+
+    const QStringList& sikertelen() const { return m_sikertelen; }
+
+    // The temporary name of the file being built.
+    static QString ideiglenesNev(const QString& munkaFajl);
+
+private:
+    void sorszamok();
+
+    QString m_munka;
+    QString m_mentes;
+    QString m_friss;
+    std::unique_ptr<Kapcsolat> m_regi;
+    std::unique_ptr<Kapcsolat> m_uj;
+    QStringList m_sikertelen;
+};
+
+// Checks a fresh copy before the run moves anything: it is there, it opens,
+// and the engine's integrity check passes. Hiba otherwise.
+void frissEllenorzes(const QString& path);
+
+} // namespace dobrix

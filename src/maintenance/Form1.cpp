@@ -1,0 +1,269 @@
+#include "maintenance/Form1.h"
+#include "ui_Form1.h"
+
+#include "maintenance/FajlMegujitas.h"
+#include "platform/desktop/FileNames.h"
+#include "platform/desktop/FolderLock.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/VbEgysegek.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <QStyle>
+#include <map>
+
+namespace dobrix {
+
+using desktop::Prompts;
+using desktop::Services;
+
+namespace {
+
+const QString kForras = QStringLiteral("Dobrix");
+
+QString fajlNevBejegyzesbol(const QString& bejegyzes)
+{
+    const int per = bejegyzes.lastIndexOf(QLatin1Char('\\'));
+    return per < 0 ? bejegyzes : bejegyzes.mid(per + 1);
+}
+
+bool kihagyottBejegyzes(const QString& bejegyzes)
+{
+    return bejegyzes.left(2).toUpper() == QLatin1String("C:");
+}
+
+void szin(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    pal.setColor(QPalette::Button, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(QString munkaMappa, QString programMappa, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Form1>()), m_munkaMappa(std::move(munkaMappa)),
+      m_programMappa(std::move(programMappa))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(forms::twip(6375), forms::twip(3150));
+    szin(this, QColor(192, 255, 192));
+    for (QPushButton* b : {ui->Command1, ui->Command2})
+        szin(b, QColor(0, 192, 0));
+    ui->Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    ui->Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui->Command1->setDefault(true);
+    ui->Command2->setAutoDefault(false);
+    ui->Label2->setText(QStringLiteral("Dobrix02 - ") + webcim(m_programMappa));
+    ui->Label2->adjustSize();
+    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+        m_lista = fajlLista();
+        AdatbazisFrissites();
+    });
+    connect(ui->Command2, &QPushButton::clicked, this, &Form1::close);
+}
+
+Form1::~Form1() = default;
+
+bool Form1::azonnaliInditas(const QStringList& argumentumok)
+{
+    return argumentumok.join(QLatin1Char(' ')).toLower() == QLatin1String("/s");
+}
+
+QStringList Form1::fajlLista()
+{
+    return {QStringLiteral("betarol.mdb"),      QStringLiteral("polvex.qxb"),
+            QStringLiteral("ZirInterface.qxb"), QStringLiteral("kitarol.mdb"),
+            QStringLiteral("parameter.mdb"),    QStringLiteral("parameter.qxb"),
+            QStringLiteral("lszamla.mdb"),      QStringLiteral("regiszt.mdb")};
+}
+
+QString Form1::webcim(const QString& programMappa)
+{
+    const QSettings ini(QDir(programMappa).filePath(QStringLiteral("polvexw.ini")), QSettings::IniFormat);
+    return ini.value(QStringLiteral("Dobrix/Weblap")).toString();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    if (m_fut)
+        e->ignore(); // no close while a run is under way
+    else
+        QDialog::closeEvent(e);
+}
+
+void Form1::reject()
+{
+    if (!m_fut)
+        QDialog::reject();
+}
+
+void Form1::esemenyek()
+{
+    QCoreApplication::processEvents();
+}
+
+// The error prompt: Yes goes on, No ends the run.
+bool Form1::folytatja(const Hiba& h)
+{
+    auto& p = Services::prompts();
+    p.setBusy(false);
+    const bool igen = p.ask(h.forras + QLatin1Char('\n') + h.leiras + QLatin1Char('\n') +
+                                QStringLiteral("Folytatja a futtatást?"),
+                            QStringLiteral("Hiba!"), Prompts::Buttons::YesNo, Prompts::Icon::Critical) ==
+                      Prompts::Answer::Yes;
+    if (igen)
+        p.setBusy(true);
+    else
+        vege();
+    return igen;
+}
+
+void Form1::vege()
+{
+    ui->Command1->setEnabled(true);
+    ui->Command2->setEnabled(true);
+    Services::prompts().setBusy(false);
+    m_fut = false;
+}
+
+void Form1::AdatbazisFrissites()
+{
+    if (m_lista.isEmpty())
+        m_lista = fajlLista();
+    auto& prompts = Services::prompts();
+    prompts.setBusy(true);
+    m_fut = true;
+    ui->Command1->setEnabled(false);
+    ui->Command2->setEnabled(false);
+    ui->pb1->setRange(0, int(m_lista.size()));
+    ui->pb1->setValue(0);
+
+    const QDir munka(m_munkaMappa);
+    const QString frissMappa = QDir(m_programMappa).filePath(QStringLiteral("Data"));
+
+    // No file is renewed while a PolvexW works on the folder.
+    desktop::FolderLock zar;
+    for (;;) {
+        const auto eredmeny = zar.take(m_munkaMappa, desktop::FolderLock::Kind::Exclusive);
+        if (eredmeny == desktop::FolderLock::Result::Taken)
+            break;
+        const QString leiras =
+            eredmeny == desktop::FolderLock::Result::Held
+                ? QStringLiteral("A PolvexW fut ezen az adatmappán (%1), ezért egy adatbázis sem újítható meg. "
+                                 "Lépjen ki minden PolvexW programból, majd folytassa!")
+                      .arg(m_munkaMappa)
+                : QStringLiteral("Az adatmappában (%1) nem hozható létre a zárolófájl (%2): a mappa nem írható.")
+                      .arg(m_munkaMappa, desktop::FolderLock::fileName());
+        if (!folytatja({kForras, leiras}))
+            return;
+    }
+
+    // Every fresh copy is checked, and every working file locked, before
+    // anything is moved. A file that fails is passed over on Yes.
+    std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
+    const QString mappaNev =
+        QStringLiteral("SAVE-") + Services::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    m_mentesiMappa = munka.filePath(mappaNev);
+    for (const QString& bejegyzes : m_lista) {
+        if (kihagyottBejegyzes(bejegyzes))
+            continue;
+        const QString nev = fajlNevBejegyzesbol(bejegyzes);
+        const QString friss = QDir(frissMappa).filePath(nev);
+        try {
+            frissEllenorzes(friss);
+        } catch (const Hiba& h) {
+            if (!folytatja(h))
+                return;
+            continue;
+        }
+        QString munkaFajl = desktop::findFileNoCase(m_munkaMappa, bejegyzes);
+        if (munkaFajl.isEmpty())
+            munkaFajl = munka.filePath(bejegyzes);
+        auto m = std::make_unique<FajlMegujitas>(munkaFajl, QDir(m_mentesiMappa).filePath(bejegyzes), friss);
+        try {
+            if (m->letezik())
+                m->zarolas();
+        } catch (const Hiba& h) {
+            if (!folytatja(h))
+                return;
+            continue;
+        }
+        munkak[bejegyzes] = std::move(m);
+    }
+
+    if (!munka.mkdir(mappaNev)) {
+        if (!folytatja({kForras, QStringLiteral("A mentési mappa nem hozható létre: %1").arg(m_mentesiMappa)}))
+            return;
+    }
+
+    QStringList sikertelen;
+    for (const QString& bejegyzes : m_lista) {
+        ui->l1->setText(QStringLiteral("Adatbázis :") + bejegyzes);
+        esemenyek();
+        if (kihagyottBejegyzes(bejegyzes))
+            continue;
+        const auto it = munkak.find(bejegyzes);
+        if (it != munkak.end()) {
+            FajlMegujitas& m = *it->second;
+            try {
+                const bool volt = m.letezik();
+                if (volt)
+                    m.mentes();
+                m.ujFajl();
+                if (volt) {
+                    ui->Label1->clear();
+                    m.tablak(
+                        [this](int darab) {
+                            ui->pb2->setRange(0, darab);
+                            ui->pb2->setValue(0);
+                        },
+                        [this](const TablaLepes& t) {
+                            ui->l2->setText(QStringLiteral("Tábla :") + t.nev);
+                            esemenyek();
+                            if (t.masolando) {
+                                ui->Label1->setText(QStringLiteral("Adatok másolása..."));
+                                esemenyek();
+                            }
+                        },
+                        [this] {
+                            ui->Label1->clear();
+                            esemenyek();
+                            ui->pb2->setValue(ui->pb2->value() + 1);
+                        });
+                }
+                m.csere();
+                sikertelen += m.sikertelen();
+            } catch (const Hiba& h) {
+                m.elvetes(); // the working file stays as it was
+                if (!folytatja(h))
+                    return;
+            }
+            munkak.erase(it); // gives up the file's lock
+        }
+        ui->pb1->setValue(ui->pb1->value() + 1);
+        ui->Label1->setText(QStringLiteral("Adatbázis másolása..."));
+        esemenyek();
+        ui->Label1->clear();
+        esemenyek();
+    }
+
+    zar.release();
+    vege();
+    if (!sikertelen.isEmpty())
+        prompts.message(QStringLiteral("Ezeknek a tábláknak az adatai nem másolódtak vissza; a régi adatok a(z) %1 "
+                                       "mappában megvannak:\n%2")
+                            .arg(mappaNev, sikertelen.join(QLatin1Char('\n'))),
+                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
+    prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);
+}
+
+} // namespace dobrix

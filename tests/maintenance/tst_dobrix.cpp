@@ -1,0 +1,390 @@
+// The maintenance run on a data folder made from the fresh databases, with
+// its own program folder whose Data/ holds the fresh copies.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "maintenance/Form1.h"
+#include "platform/desktop/FolderLock.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <QtTest>
+#include <sqlite3.h>
+
+using testing::DataFolder;
+using testing::ScriptedPrompts;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+
+// A file's rows, table by table, as one text: equal texts are equal data.
+QString tartalom(const QString& path)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    QString out;
+    auto lekerdez = [&](const QString& sql) {
+        QStringList sorok;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return QStringList{QStringLiteral("HIBA: ") + QString::fromUtf8(sqlite3_errmsg(h))};
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList sor;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                sor.append(sqlite3_column_type(st, i) == SQLITE_NULL
+                               ? QStringLiteral("<null>")
+                               : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
+            sorok.append(sor.join(QLatin1Char('|')));
+        }
+        sqlite3_finalize(st);
+        return sorok;
+    };
+    for (const QString& t : lekerdez(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+        QString q = t;
+        q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        out += t + QLatin1Char('\n') +
+               lekerdez(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(q)).join(QLatin1Char('\n')) +
+               QLatin1Char('\n');
+    }
+    sqlite3_close(h);
+    return out;
+}
+
+void sql(const QString& path, const QString& utasitas)
+{
+    sqlite3* h = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char* hiba = nullptr;
+    const int rc = sqlite3_exec(h, utasitas.toUtf8().constData(), nullptr, nullptr, &hiba);
+    const QString szoveg = hiba ? QString::fromUtf8(hiba) : QString();
+    sqlite3_free(hiba);
+    sqlite3_close(h);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(szoveg));
+}
+
+QStringList sorok(const QString& path, const QString& lekerdezes)
+{
+    QStringList out;
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, lekerdezes.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+    else
+        out.append(QStringLiteral("HIBA: ") + QString::fromUtf8(sqlite3_errmsg(h)));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return out;
+}
+
+// A working folder, a program folder with its fresh copies, scripted
+// prompts and a fixed clock.
+struct Vilag {
+    DataFolder data;
+    QTemporaryDir program;
+    ScriptedPrompts prompts;
+    testing::TestClock clock;
+    std::unique_ptr<dobrix::Form1> ablak;
+
+    Vilag()
+    {
+        QDir(program.path()).mkdir(QStringLiteral("Data"));
+        const QDir fresh(DataFolder::freshFolder());
+        for (const QString& f : fresh.entryList(QDir::Files))
+            QFile::copy(fresh.filePath(f), friss(f));
+        QFile::copy(fresh.filePath(QStringLiteral("../polvexw.ini")),
+                    QDir(program.path()).filePath(QStringLiteral("polvexw.ini")));
+        ablak = std::make_unique<dobrix::Form1>(data.path(), program.path());
+    }
+    QString friss(const QString& nev) const { return QDir(program.path()).filePath(QStringLiteral("Data/") + nev); }
+    QString munka(const QString& nev) const { return data.file(nev); }
+    QStringList mentesiMappak() const
+    {
+        return QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs);
+    }
+    QString cimke(const char* nev) const { return ablak->findChild<QLabel*>(QLatin1String(nev))->text(); }
+    // Every working file's content, by name.
+    QMap<QString, QString> mind() const
+    {
+        QMap<QString, QString> out;
+        for (const QString& f : dobrix::Form1::fajlLista())
+            out.insert(f, QFileInfo::exists(munka(f)) ? tartalom(munka(f)) : QStringLiteral("<nincs>"));
+        return out;
+    }
+};
+
+} // namespace
+
+class TestDobrix : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLineStartsTheRunOnlyForTheSwitch_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("azonnal");
+        QTest::newRow("/s") << QStringList{"/s"} << true;
+        QTest::newRow("/S") << QStringList{"/S"} << true;
+        QTest::newRow("empty") << QStringList{} << false;
+        QTest::newRow("second word") << QStringList{"/s", "x"} << false;
+        QTest::newRow("other sign") << QStringList{"-s"} << false;
+        QTest::newRow("longer") << QStringList{"/sx"} << false;
+    }
+    void commandLineStartsTheRunOnlyForTheSwitch()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, azonnal);
+        QCOMPARE(dobrix::Form1::azonnaliInditas(args), azonnal);
+    }
+
+    void theWindowAsItOpens()
+    {
+        Vilag v;
+        QCOMPARE(v.ablak->windowTitle(), QStringLiteral("Dobrix - Adatbázis frissítése/javítása- PolvexW"));
+        QCOMPARE(v.cimke("Label2"), QStringLiteral("Dobrix02 - https://www.polvexw.hu/"));
+        QVERIFY(v.cimke("l1").isEmpty() && v.cimke("l2").isEmpty() && v.cimke("Label1").isEmpty());
+        QVERIFY(v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->isDefault());
+        QVERIFY(!v.ablak->findChild<QPushButton*>(QStringLiteral("Command2"))->autoDefault());
+        QCOMPARE(v.ablak->size(), QSize(425, 210));
+    }
+
+    // A run renews every file: the user's data back in the current
+    // structure, the shipped rows of tables that ship rows kept, the old
+    // files whole in the backup folder.
+    void aRunRenewsEveryFileAndKeepsTheData()
+    {
+        Vilag v;
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"),
+                      {{"Felhasználó", "Kató"}, {"JogosultságiSzint", "1"}});
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"),
+                      {{"Felhasználó", "O'Neil"}, {"JogosultságiSzint", "2"}});
+        // A refill table gets exactly the backup's rows, whatever the fresh copy ships.
+        sql(v.friss(QStringLiteral("regiszt.mdb")),
+            QStringLiteral("INSERT INTO Users (\"Felhasználó\") VALUES ('szállított')"));
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{"BerNev", "Szállító Kft."}});
+        const int orszagok = v.data.count(QStringLiteral("betarol.mdb"), QStringLiteral("Orszagjel"));
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Orszagjel"), {{"Országjel", "ZZ"}});
+        v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), {{"MEGNEVEZES", "csavar"}});
+        // A column only the backup has is dropped; one only the fresh table has gets its default.
+        sql(v.munka(QStringLiteral("kitarol.mdb")), QStringLiteral("ALTER TABLE \"Címzett\" ADD COLUMN \"Regi\" TEXT"));
+        sql(v.friss(QStringLiteral("kitarol.mdb")),
+            QStringLiteral("ALTER TABLE \"Címzett\" ADD COLUMN \"Uj\" TEXT DEFAULT 'alap'"));
+        sql(v.munka(QStringLiteral("kitarol.mdb")),
+            QStringLiteral("INSERT INTO \"Címzett\" (\"Regi\") VALUES ('eldobva')"));
+        const auto elotte = v.mind();
+
+        QSet<QString> latott;
+        QTimer figyelo;
+        connect(&figyelo, &QTimer::timeout, [&] {
+            latott.insert(v.cimke("l1"));
+            latott.insert(v.cimke("l2"));
+            // A close request during the run is refused.
+            v.ablak->close();
+            latott.insert(v.ablak->isVisible() ? QStringLiteral("<nyitva>") : QStringLiteral("<bezárva>"));
+        });
+        v.ablak->show();
+        figyelo.start(0);
+        v.prompts.expectMessage();
+        v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        figyelo.stop();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(v.prompts.shown().last().title, QStringLiteral("Dobrix"));
+        QVERIFY(latott.contains(QStringLiteral("Adatbázis :betarol.mdb")));
+        QVERIFY(latott.contains(QStringLiteral("Tábla :BEVET")));
+        QVERIFY(!latott.contains(QStringLiteral("<bezárva>")));
+        QVERIFY(!v.ablak->fut());
+        QCOMPARE(v.cimke("l1"), QStringLiteral("Adatbázis :regiszt.mdb"));
+        QVERIFY(v.cimke("Label1").isEmpty());
+        auto* pb1 = v.ablak->findChild<QProgressBar*>(QStringLiteral("pb1"));
+        QCOMPARE(pb1->value(), pb1->maximum());
+        QCOMPARE(pb1->maximum(), 8);
+
+        const QString regiszt = v.munka(QStringLiteral("regiszt.mdb"));
+        QCOMPARE(sorok(regiszt, QStringLiteral("SELECT \"Felhasználó\" FROM Users ORDER BY rowid")),
+                 (QStringList{"Kató", "O'Neil"}));
+        QCOMPARE(v.data.count(QStringLiteral("betarol.mdb"), QStringLiteral("Orszagjel")), orszagok);
+        QCOMPARE(v.data.count(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar")), 1);
+        QCOMPARE(v.data.count(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET")), 1);
+        const QString kitarol = v.munka(QStringLiteral("kitarol.mdb"));
+        QCOMPARE(sorok(kitarol, QStringLiteral("SELECT \"Uj\" FROM \"Címzett\"")), QStringList{"alap"});
+        QCOMPARE(sorok(kitarol, QStringLiteral("SELECT count(*) FROM pragma_table_info('Címzett') WHERE name = 'Regi'")),
+                 QStringList{"0"});
+
+        // The old files lie whole in the one backup folder of the run.
+        QCOMPARE(v.mentesiMappak(), QStringList{"SAVE-20240305-102030"});
+        const QDir mentes(v.ablak->mentesiMappa());
+        for (auto it = elotte.begin(); it != elotte.end(); ++it)
+            QCOMPARE(tartalom(mentes.filePath(it.key())), it.value());
+        // No temporary file is left behind.
+        QCOMPARE(QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*"), QStringLiteral("*.masolat*")},
+                                               QDir::Files),
+                 QStringList{});
+    }
+
+    void aSecondRunMakesASecondFolderAndKeepsTheDataAgain()
+    {
+        Vilag v;
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{"BerNev", "Első"}});
+        v.prompts.expectMessage().expectMessage();
+        v.ablak->AdatbazisFrissites();
+        const auto utana = v.mind();
+        v.clock.set(v.clock.now().addSecs(1));
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.mentesiMappak(), (QStringList{"SAVE-20240305-102030", "SAVE-20240305-102031"}));
+        QCOMPARE(v.mind(), utana);
+    }
+
+    void aMissingWorkingFileIsMadeWithoutAPrompt()
+    {
+        Vilag v;
+        QVERIFY(v.data.remove(QStringLiteral("lszamla.mdb")));
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(tartalom(v.munka(QStringLiteral("lszamla.mdb"))), tartalom(v.friss(QStringLiteral("lszamla.mdb"))));
+        QVERIFY(!QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("lszamla.mdb"))));
+    }
+
+    // What stops a run before anything is moved: a bad fresh copy, a running
+    // PolvexW, another workstation writing. No leaves every working file as
+    // it was.
+    void aRunStopsBeforeAnythingIsMoved_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("szoveg");
+        QTest::newRow("fresh copy missing") << "nincs" << "Hiányzik a friss adatbázis";
+        QTest::newRow("fresh copy damaged") << "hibas" << "Hibás a friss adatbázis";
+        QTest::newRow("PolvexW running") << "polvexw" << "A PolvexW fut ezen az adatmappán";
+        QTest::newRow("another process writes") << "iras" << "zárolt";
+        QTest::newRow("journal beside") << "naplo" << "mellett írásnapló (polvex.qxb-journal) van";
+    }
+    void aRunStopsBeforeAnythingIsMoved()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, szoveg);
+        Vilag v;
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        const auto elotte = v.mind();
+        QProcess masik;
+        sqlite3* iro = nullptr;
+        if (eset == "nincs") {
+            QFile::remove(v.friss(QStringLiteral("regiszt.mdb")));
+        } else if (eset == "hibas") {
+            QFile f(v.friss(QStringLiteral("kitarol.mdb")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(8192, 'x'));
+        } else if (eset == "polvexw") {
+            // A real second process holds the folder's lock, as a running PolvexW does.
+            masik.start(QStringLiteral("flock"),
+                        {QStringLiteral("-s"), v.munka(desktop::FolderLock::fileName()), QStringLiteral("sleep"),
+                         QStringLiteral("30")});
+            QVERIFY(masik.waitForStarted());
+            QTRY_VERIFY([&] {
+                desktop::FolderLock probe;
+                return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
+                       desktop::FolderLock::Result::Held;
+            }());
+        } else if (eset == "iras") {
+            QCOMPARE(sqlite3_open(QFile::encodeName(v.munka(QStringLiteral("regiszt.mdb"))).constData(), &iro),
+                     SQLITE_OK);
+            QCOMPARE(sqlite3_exec(iro, "BEGIN IMMEDIATE", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+        } else if (eset == "naplo") {
+            QFile f(v.munka(QStringLiteral("polvex.qxb-journal")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("j");
+        }
+        v.prompts.answer(Answer::No);
+        v.ablak->AdatbazisFrissites();
+        if (iro) {
+            sqlite3_exec(iro, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(iro);
+        }
+        masik.kill();
+        masik.waitForFinished();
+        QFile::remove(v.munka(QStringLiteral("polvex.qxb-journal")));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().size(), 1);
+        QCOMPARE(v.prompts.shown().first().title, QStringLiteral("Hiba!"));
+        QVERIFY2(v.prompts.shown().first().text.contains(szoveg), qPrintable(v.prompts.shown().first().text));
+        QVERIFY(v.prompts.shown().first().text.endsWith(QStringLiteral("\nFolytatja a futtatást?")));
+        QCOMPARE(v.mind(), elotte);
+        QCOMPARE(v.mentesiMappak(), QStringList{});
+        QVERIFY(!v.ablak->fut());
+        QVERIFY(v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    }
+
+    // Yes at a bad fresh copy goes on with the other files; the file whose
+    // copy is bad is not replaced.
+    void yesPassesOverTheFileThatFailed()
+    {
+        Vilag v;
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        QFile::remove(v.friss(QStringLiteral("kitarol.mdb")));
+        const QString kitarolElotte = tartalom(v.munka(QStringLiteral("kitarol.mdb")));
+        v.prompts.answer(Answer::Yes).expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(tartalom(v.munka(QStringLiteral("kitarol.mdb"))), kitarolElotte);
+        QVERIFY(!QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("kitarol.mdb"))));
+        QCOMPARE(sorok(v.munka(QStringLiteral("regiszt.mdb")), QStringLiteral("SELECT \"Felhasználó\" FROM Users")),
+                 QStringList{"Kató"});
+    }
+
+    // Names come only from the files' own schema, quoted; the backup path is
+    // bound: odd table names and a folder with an apostrophe work.
+    void oddNamesAndPathsWork()
+    {
+        QTemporaryDir szulo;
+        const QString mappa = QDir(szulo.path()).filePath(QStringLiteral("O'Brien [adat]"));
+        QVERIFY(QDir().mkpath(mappa));
+        Vilag v;
+        const QString furcsa = QStringLiteral("CREATE TABLE \"a\"\"b]c\" (\"x'y\" TEXT)");
+        sql(v.friss(QStringLiteral("parameter.mdb")), furcsa);
+        sql(v.munka(QStringLiteral("parameter.mdb")), furcsa + QStringLiteral("; INSERT INTO \"a\"\"b]c\" VALUES ('ok')"));
+        for (const QString& f : dobrix::Form1::fajlLista())
+            QVERIFY(QFile::copy(v.munka(f), QDir(mappa).filePath(f)));
+        dobrix::Form1 ablak(mappa, v.program.path());
+        v.prompts.expectMessage();
+        ablak.AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(sorok(QDir(mappa).filePath(QStringLiteral("parameter.mdb")), QStringLiteral("SELECT * FROM \"a\"\"b]c\"")),
+                 QStringList{"ok"});
+    }
+
+    // A table whose copy fails keeps its shipped rows and is named once
+    // before the closing message.
+    void aFailedCopyKeepsTheShippedRowsAndIsNamed()
+    {
+        Vilag v;
+        // The backup's rows break a rule of the fresh table.
+        sql(v.friss(QStringLiteral("regiszt.mdb")),
+            QStringLiteral("INSERT INTO Users (\"Felhasználó\") VALUES ('szállított');"
+                           "CREATE TRIGGER nem BEFORE INSERT ON Users WHEN NEW.\"Felhasználó\" = 'rossz' "
+                           "BEGIN SELECT RAISE(ABORT, 'nem'); END;"));
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "jó"}});
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "rossz"}});
+        v.prompts.expectMessage().expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().at(0).text.contains(QStringLiteral("regiszt.mdb: Users")));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(sorok(v.munka(QStringLiteral("regiszt.mdb")), QStringLiteral("SELECT \"Felhasználó\" FROM Users")),
+                 QStringList{"szállított"});
+    }
+};
+
+QTEST_MAIN(TestDobrix)
+#include "tst_dobrix.moc"
