@@ -11,6 +11,7 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "reference/ArfolyamHet.h"
+#include "reference/ArfolyamKivetekbe.h"
 #include "reference/EgysegarKerekites.h"
 #include "reference/ValutaEsEgysegTagok.h"
 #include "shell/MezoSegedek.h"
@@ -526,25 +527,10 @@ void ValutaArfolyamForm::raktarbanAktival()
     ui->Label15->repaint();
     naplo(QStringLiteral("Árfolyam raktárba: ") + regionalis::datumSzoveg(ma()));
 
-    db::Recordset& ki = m_ki->rs();
     bool sikerult = true;
     try {
-        // One write for the whole table: every line gets the rate, or, when
-        // the table cannot be written, none does.
-        db::WriteTransaction t(ki.database());
-        for (ki.moveFirst(); !ki.eof(); ki.moveNext()) {
-            const double netto = NullbolSzam(ki.value(QStringLiteral("NETTO"))).szam();
-            ki.edit();
-            ki.setValue(QStringLiteral("Devizanem"), c);
-            ki.setValue(QStringLiteral("Árfolyam"), r.szam());
-            ki.setValue(QStringLiteral("DevizaÁrfolyam"), r.szam());
-            ki.setValue(QStringLiteral("NettoDevizaEgységár"), EgysegarKerekites(netto / r.szam()));
-            ki.update();
-        }
-        t.commit();
+        ArfolyamKivetekbe(m_ki->rs(), c, r.szam());
     } catch (const db::DbError&) {
-        if (ki.editMode() != db::Recordset::EditMode::None)
-            ki.cancelUpdate();
         sikerult = false;
     }
     m_ki->refresh();
