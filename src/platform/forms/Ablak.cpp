@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace forms {
@@ -40,6 +41,29 @@ void Ablak::elokeszites()
     m_betoltesAlatt = true;
     betoltes();
     m_betoltesAlatt = false;
+    gombokAlaphelyzete();
+}
+
+void Ablak::gombokAlaphelyzete()
+{
+    // A dialog makes every push button auto-default: the one with the focus,
+    // or the first one, would take Enter. Only the named default keeps it.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->window() == this && !b->isDefault() && b != m_alapGomb)
+            b->setAutoDefault(false);
+}
+
+void Ablak::setAlapGomb(QAbstractButton* gomb)
+{
+    if (auto* regi = qobject_cast<QPushButton*>(m_alapGomb.data()); regi && regi != gomb)
+        regi->setDefault(false);
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b != gomb && b->isDefault())
+            b->setDefault(false);
+    m_alapGomb = gomb;
+    if (auto* b = qobject_cast<QPushButton*>(gomb))
+        b->setDefault(true);
+    gombokAlaphelyzete();
 }
 
 void Ablak::megnyitas()
@@ -149,6 +173,12 @@ void Ablak::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->ignore();
+        return;
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && m_alapGomb && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
+        if (m_alapGomb->isVisible() && m_alapGomb->isEnabled())
+            m_alapGomb->click();
         return;
     }
     QDialog::keyPressEvent(e);

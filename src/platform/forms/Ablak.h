@@ -1,5 +1,7 @@
 #pragma once
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -47,6 +49,14 @@ public:
     // Puts the window in the middle of its screen.
     void kozepre();
 
+    // The window's default button: Enter presses it wherever the focus is in
+    // the window (a tool button too); nullptr: none. Until it is set, the
+    // push button that the form marks as default is the window's default.
+    // No other button reacts to Enter: a dialog's push buttons are made not
+    // auto-default at every opening.
+    void setAlapGomb(QAbstractButton* gomb);
+    QAbstractButton* alapGomb() const { return m_alapGomb; }
+
     // Runs the activation steps again (after a window opened from here closed).
     void aktivalasUjra() { aktivalas(); }
 
@@ -72,7 +82,9 @@ protected:
 
 private:
     void elokeszites();
+    void gombokAlaphelyzete();
 
+    QPointer<QAbstractButton> m_alapGomb;
     int m_kilepesOr = 0;
     int m_kilepesOrLetrehozaskor = 0;
     bool m_letrehozva = false;
