@@ -80,7 +80,26 @@ void RecordsetModel::attach(QTableView* view)
                     followCurrent();
                 }
             });
+    // A column opens at least as wide as its heading.
+    connect(this, &QAbstractItemModel::modelReset, view, [this] { widenToHeadings(); });
+    connect(this, &QAbstractItemModel::headerDataChanged, view, [this] { widenToHeadings(); });
+    widenToHeadings();
     followCurrent();
+}
+
+void RecordsetModel::widenToHeadings()
+{
+    if (!m_view)
+        return;
+    QHeaderView* h = m_view->horizontalHeader();
+    for (int i = 0; i < h->count(); ++i) {
+        // A hidden column (width 0) stays hidden.
+        if (h->isSectionHidden(i) || h->sectionSize(i) == 0)
+            continue;
+        const int kell = h->sectionSizeHint(i);
+        if (h->sectionSize(i) < kell)
+            h->resizeSection(i, kell);
+    }
 }
 
 void RecordsetModel::followCurrent()

@@ -55,6 +55,7 @@ private:
     QVariantList row(int r) const;
     int fieldIndex(int column) const;
     void followCurrent();
+    void widenToHeadings();
     bool storeValue(const QModelIndex& index, const QVariant& value);
     bool isAddRow(int row) const;
 
