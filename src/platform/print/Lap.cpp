@@ -13,9 +13,10 @@
 namespace print {
 
 namespace {
-constexpr int kGombSzeles = 1215; // twips
+constexpr int kGombSzeles = 1500; // twips: wide enough for "Nyomtatás" beside its picture
 constexpr int kGombMagas = 615;
 constexpr int kMargo = 120;
+constexpr int kGombFelso = 0;     // above the headings that start at 600 twips
 
 // The type sizes of the old forms are whole pixels at 96 dpi (9.75 points
 // are 13 pixels); the page keeps them in pixels, so that it lays out the
@@ -34,6 +35,7 @@ QFont betu(const LapTerv& lap, const CimkeTerv& c)
 Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move(terv))
 {
     setObjectName(m_terv.nev);
+    setWindowTitle(m_terv.cim);
     if (m_terv.keret)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     else
@@ -78,7 +80,7 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
         b->setFocusPolicy(Qt::TabFocus);
         b->setAutoDefault(false);
         const int jobb = m_terv.szelesseg - kMargo - (2 - sorszam) * kGombSzeles;
-        b->setGeometry(forms::twipRect(jobb - kGombSzeles, kMargo, kGombSzeles, kGombMagas));
+        b->setGeometry(forms::twipRect(jobb - kGombSzeles, kGombFelso, kGombSzeles, kGombMagas));
         return b;
     };
     m_tovabb = gomb(QStringLiteral("Command1"), QStringLiteral("Tovább"), style()->standardIcon(QStyle::SP_ArrowForward), 0);

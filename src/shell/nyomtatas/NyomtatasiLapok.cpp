@@ -1,5 +1,7 @@
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
+#include <QHash>
+
 namespace polvex {
 
 namespace {
@@ -58,11 +60,26 @@ void racsCimkek(LapTerv& lap, const ListaRacs& racs, int elsoSor, const QList<in
 const QString kNincsKesz = QStringLiteral("A nyomtató nincs készenlétben!");
 const QString kEllenorizze = QStringLiteral("FIGYELEM! Ellenőrizze a nyomtatót!");
 
+// The pages' captions, which the task bar shows while a page is open.
+QString lapCime(const QString& nev)
+{
+    static const QHash<QString, QString> cimek{
+        {QStringLiteral("CikkNyomFormX"), QStringLiteral("Cikk adatlap")},
+        {QStringLiteral("CikkListaFormX"), QStringLiteral("Cikkszám lista")},
+        {QStringLiteral("BeszallitoNyomFormX"), QStringLiteral("Partnerlista")},
+        {QStringLiteral("ArutulajOsszNyomFormX"), QStringLiteral("Beraktározó összesítő")},
+        {QStringLiteral("VevoKivetNyomFormX"), QStringLiteral("Vevő vásárlásai")},
+        {QStringLiteral("BevBizNyomFormX"), QStringLiteral("Bevételi bizonylat")},
+        {QStringLiteral("KivBizNyomFormX"), QStringLiteral("Kiadási bizonylat")}};
+    return cimek.value(nev) + QStringLiteral(" - PolvexW");
+}
+
 LapTerv ujLap(const QString& nev, int szelesseg, int magassag, QPageLayout::Orientation irany,
               const QString& hibaUzenet, const QString& hibaCim)
 {
     LapTerv t;
     t.nev = nev;
+    t.cim = lapCime(nev);
     t.szelesseg = szelesseg;
     t.magassag = magassag;
     t.irany = irany;
