@@ -174,6 +174,12 @@ PolvexFormX::PolvexFormX(QWidget* parent)
     belepesVezerlokMutatasa(false); // the password box shows once a name is given
     ui->Combo1->installEventFilter(this);
     ui->Text1->installEventFilter(this);
+    // The login block keeps its place while the password box comes and goes.
+    for (QWidget* w : {static_cast<QWidget*>(ui->Frame1), static_cast<QWidget*>(ui->Text1)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     for (QWidget* w : {static_cast<QWidget*>(ui->Image1), static_cast<QWidget*>(ui->Image2),
                        static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Picture2)})
         w->installEventFilter(this);
@@ -475,7 +481,7 @@ void PolvexFormX::Bejelentkezes()
         ui->Image5->hide();
         ui->Label2->hide();
         MenukEngedelyezese();
-        ui->Command1->setDefault(false);
+        setAlapGomb(ui->Command7); // Enter now exits
         ui->Command7->setFocus();
         prompts.setBusy(false);
         return;
