@@ -23,4 +23,11 @@ forms::Ablak* ablakNevSzerint(const QString& nev)
     return it == jegyzek().constEnd() ? nullptr : &it.value()();
 }
 
+QStringList ablakNevek()
+{
+    QStringList nevek = jegyzek().keys();
+    nevek.sort();
+    return nevek;
+}
+
 } // namespace polvex

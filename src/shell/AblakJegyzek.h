@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace forms { class Ablak; }
@@ -17,5 +18,8 @@ void ablakFelvetel(const QString& nev, AblakGyar gyar);
 // The window of that name; nullptr for a window that this version does not
 // have (or that the list does not hold yet).
 forms::Ablak* ablakNevSzerint(const QString& nev);
+
+// The names of the windows in the list, sorted.
+QStringList ablakNevek();
 
 } // namespace polvex

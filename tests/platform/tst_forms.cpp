@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
@@ -337,6 +339,77 @@ private slots:
         QVERIFY(!dc.moveToBookmark(elso));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(dc.rs().absolutePosition(), 1);
+    }
+
+    // Only the named default reacts to Enter, whichever box or button has
+    // the focus; with none named Enter presses nothing; a tool button can be
+    // the default too.
+    void enterPressesOnlyTheNamedDefault_data()
+    {
+        QTest::addColumn<QString>("alap");     // "": none, "b2": the form's default, "eszkoz": a tool button set as default
+        QTest::addColumn<QString>("fokusz");   // the focused control
+        QTest::addColumn<QString>("kattintva");
+        QTest::newRow("none named, in a box") << QString() << "doboz" << "";
+        QTest::newRow("none named, on a button") << QString() << "b1" << "";
+        QTest::newRow("form default, in a box") << "b2" << "doboz" << "b2";
+        QTest::newRow("form default, on another button") << "b3" << "b1" << "b3";
+        QTest::newRow("tool button, in a box") << "eszkoz" << "doboz" << "eszkoz";
+    }
+
+    void enterPressesOnlyTheNamedDefault()
+    {
+        QFETCH(QString, alap);
+        QFETCH(QString, fokusz);
+        QFETCH(QString, kattintva);
+        Szamlalo w;
+        auto* doboz = new QLineEdit(&w);
+        doboz->setObjectName(QStringLiteral("doboz"));
+        QStringList kattintasok;
+        QList<QAbstractButton*> gombok;
+        for (const char* n : {"b1", "b2", "b3"}) {
+            auto* b = new QPushButton(QLatin1String(n), &w);
+            gombok.append(b);
+        }
+        gombok.append(new QToolButton(&w));
+        gombok.last()->setText(QStringLiteral("eszkoz"));
+        int x = 0;
+        for (QAbstractButton* b : gombok) {
+            b->setObjectName(b->text());
+            b->setGeometry(x, 40, 60, 24);
+            x += 64;
+            connect(b, &QAbstractButton::clicked, &w, [&kattintasok, b] { kattintasok << b->objectName(); });
+        }
+        if (alap == QLatin1String("eszkoz"))
+            w.setAlapGomb(gombok.last());
+        else if (!alap.isEmpty())
+            w.findChild<QPushButton*>(alap)->setDefault(true); // as a form marks it
+        amikorNyitva([&] {
+            auto* f = w.findChild<QWidget*>(fokusz);
+            f->setFocus();
+            QTest::keyClick(f, Qt::Key_Return);
+            QTest::keyClick(f, Qt::Key_Enter, Qt::KeypadModifier);
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        const QStringList vart = kattintva.isEmpty() ? QStringList() : QStringList{kattintva, kattintva};
+        QCOMPARE(kattintasok, vart);
+    }
+
+    // A grid's columns open at least as wide as their headings.
+    void gridColumnsFitTheirHeadings()
+    {
+        testing::DataFolder data;
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        forms::RecordsetModel model(&dc);
+        const QString hosszu = QStringLiteral("Számlázási cím székhelye és irányítószáma");
+        model.setColumns({QStringLiteral("CimNev"), QStringLiteral("recordID")}, {QStringLiteral("Név"), hosszu});
+        QTableView view;
+        model.attach(&view);
+        QVERIFY(view.horizontalHeader()->sectionSize(1) >= view.fontMetrics().horizontalAdvance(hosszu));
+        model.setColumns({QStringLiteral("recordID"), QStringLiteral("CimNev")}, {hosszu, QStringLiteral("Név")});
+        QVERIFY(view.horizontalHeader()->sectionSize(0) >= view.fontMetrics().horizontalAdvance(hosszu));
     }
 
     void gridReadsLazilyAndFollowsTheCurrentRow()

@@ -1,0 +1,240 @@
+#include "Elrendezes.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+
+namespace testing {
+
+namespace {
+
+// A control is what the user sees as one piece: its inner parts are its own.
+bool egyDarab(const QWidget* w)
+{
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
+           qobject_cast<const QMenuBar*>(w) || qobject_cast<const QTabBar*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QStatusBar*>(w) || qobject_cast<const QToolBar*>(w);
+}
+
+// Whether the widget itself draws anything (a plain holder of other controls
+// does not, so only its contents can overlap).
+bool latszik(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().isEmpty() || l->frameShape() != QFrame::NoFrame || l->autoFillBackground() ||
+               !l->pixmap().isNull();
+    if (egyDarab(w))
+        return true;
+    if (qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w))
+        return true;
+    if (const auto* f = qobject_cast<const QFrame*>(w))
+        return f->frameShape() != QFrame::NoFrame || f->autoFillBackground();
+    if (w->autoFillBackground())
+        return true;
+    // A widget without children paints itself (a custom control).
+    for (const QObject* o : w->children())
+        if (o->isWidgetType() && !static_cast<const QWidget*>(o)->isWindow())
+            return false;
+    return true;
+}
+
+QString nev(const QWidget* w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        n += QStringLiteral(" \"%1\"").arg(b->text());
+    else if (const auto* l = qobject_cast<const QLabel*>(w); l && !l->text().isEmpty())
+        n += QStringLiteral(" \"%1\"").arg(l->text().left(30));
+    if (w->parentWidget() && !w->parentWidget()->isWindow())
+        n += QStringLiteral(" in ") + nev(w->parentWidget());
+    return n;
+}
+
+struct Darab {
+    QWidget* w;
+    QRect hely; // in the window's coordinates
+};
+
+// Every visible control of the window, holders before what they hold; the
+// inner parts of a control are not visited.
+void bejar(QWidget* top, QWidget* szulo, const std::function<void(QWidget* w, QWidget* szulo)>& f)
+{
+    for (QObject* o : szulo->children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() || !w->isVisibleTo(top))
+            continue;
+        f(w, szulo);
+        if (!egyDarab(w))
+            bejar(top, w, f);
+    }
+}
+
+void gyujt(QWidget* top, QList<Darab>& darabok, QStringList& hibak)
+{
+    bejar(top, top, [&](QWidget* w, QWidget* szulo) {
+        const QRect kint = w->geometry().intersected(szulo->rect());
+        if (kint != w->geometry() && !w->geometry().isEmpty())
+            hibak << QStringLiteral("%1 sticks out of %2 (%3,%4 %5x%6 in %7x%8)")
+                         .arg(nev(w), nev(szulo))
+                         .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())
+                         .arg(szulo->width()).arg(szulo->height());
+        if (latszik(w) && !w->geometry().isEmpty())
+            darabok.append({w, QRect(w->mapTo(top, QPoint(0, 0)), w->size())});
+    });
+}
+
+bool ose(const QWidget* a, const QWidget* b)
+{
+    for (const QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+        if (p == a)
+            return true;
+    return false;
+}
+
+QString felirat(QString s)
+{
+    s.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    s.remove(QLatin1Char('&'));
+    s.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return s;
+}
+
+int szovegSzelesseg(const QFontMetrics& fm, const QString& s)
+{
+    int w = 0;
+    for (const QString& sor : s.split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(sor));
+    return w;
+}
+
+void szovegek(QWidget* w, QStringList& hibak)
+{
+    const QSize meret = w->size();
+    auto kicsi = [&](const QString& mi, QSize kell) {
+        if (kell.width() > meret.width() || kell.height() > meret.height())
+            hibak << QStringLiteral("%1: %2 needs %3x%4, has %5x%6")
+                         .arg(nev(w), mi)
+                         .arg(kell.width()).arg(kell.height()).arg(meret.width()).arg(meret.height());
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+            return;
+        // A line needs the letters' height, not the gap below them.
+        const int reszes = l->fontMetrics().lineSpacing() - l->fontMetrics().height();
+        if (l->wordWrap())
+            kicsi(QStringLiteral("its text"), QSize(0, l->heightForWidth(l->width()) - reszes));
+        else
+            kicsi(QStringLiteral("its text"), l->sizeHint() - QSize(0, reszes));
+    } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (!b->text().isEmpty())
+            kicsi(QStringLiteral("its caption"), b->sizeHint());
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty())
+            return;
+        const QFontMetrics fm = b->fontMetrics();
+        const QStyle* st = b->style();
+        int kell = szovegSzelesseg(fm, felirat(b->text())) + 2 * st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 +
+                   2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        if (!b->icon().isNull())
+            kell += b->iconSize().width() + 4;
+        kicsi(QStringLiteral("its caption"), QSize(kell, fm.height() + 2));
+    } else if (auto* t = qobject_cast<QToolButton*>(w)) {
+        // Beside or under its picture, the caption needs its own width.
+        if (!t->text().isEmpty() && !(t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull()))
+            kicsi(QStringLiteral("its caption"),
+                  QSize(szovegSzelesseg(t->fontMetrics(), felirat(t->text())) + 6, t->fontMetrics().height() + 2));
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        kicsi(QStringLiteral("its title and contents"), g->minimumSizeHint());
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+        QSize kell = s->minimumSizeHint();
+        kell.setHeight(0);
+        kicsi(QStringLiteral("its value"), kell);
+    } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+        auto* tv = qobject_cast<QTableView*>(v);
+        QHeaderView* h = tv ? tv->horizontalHeader() : nullptr;
+        if (!h || !h->isVisible() || !v->model())
+            return;
+        const int margo = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+                continue;
+            const QString szoveg = v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (szoveg.isEmpty())
+                continue;
+            QFont f = h->font();
+            const QVariant fv = v->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+            if (fv.canConvert<QFont>())
+                f = fv.value<QFont>();
+            const QFontMetrics fm(f);
+            const int sorok = int(szoveg.count(QLatin1Char('\n'))) + 1;
+            const QSize kell(szovegSzelesseg(fm, szoveg) + margo, sorok * fm.height());
+            if (kell.width() > h->sectionSize(i) || kell.height() > h->height())
+                hibak << QStringLiteral("%1: heading \"%2\" needs %3x%4, has %5x%6")
+                             .arg(nev(w), QString(szoveg).replace(QLatin1Char('\n'), QLatin1Char('|')))
+                             .arg(kell.width()).arg(kell.height()).arg(h->sectionSize(i)).arg(h->height());
+        }
+    }
+    if (w->layout() && !qobject_cast<QGroupBox*>(w)) {
+        const QSize kell = w->layout()->minimumSize();
+        if (kell.width() > meret.width() || kell.height() > meret.height())
+            hibak << QStringLiteral("%1: its contents need %2x%3, has %4x%5")
+                         .arg(nev(w)).arg(kell.width()).arg(kell.height()).arg(meret.width()).arg(meret.height());
+    }
+}
+
+} // namespace
+
+QStringList elrendezesHibak(QWidget& ablak)
+{
+    QStringList hibak;
+    QList<Darab> darabok;
+    gyujt(&ablak, darabok, hibak);
+    for (int i = 0; i < darabok.size(); ++i)
+        for (int j = i + 1; j < darabok.size(); ++j) {
+            const Darab& a = darabok.at(i);
+            const Darab& b = darabok.at(j);
+            if (ose(a.w, b.w) || ose(b.w, a.w))
+                continue;
+            const QRect k = a.hely.intersected(b.hely);
+            if (k.width() >= 2 && k.height() >= 2)
+                hibak << QStringLiteral("%1 and %2 overlap (%3x%4 at %5,%6)")
+                             .arg(nev(a.w), nev(b.w)).arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y());
+        }
+    bejar(&ablak, &ablak, [&](QWidget* w, QWidget*) { szovegek(w, hibak); });
+    if (ablak.layout()) {
+        const QSize kell = ablak.layout()->minimumSize();
+        if (kell.width() > ablak.width() || kell.height() > ablak.height())
+            hibak << QStringLiteral("the window's contents need %1x%2, it has %3x%4")
+                         .arg(kell.width()).arg(kell.height()).arg(ablak.width()).arg(ablak.height());
+    }
+    return hibak;
+}
+
+} // namespace testing
