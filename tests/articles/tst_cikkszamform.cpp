@@ -436,7 +436,7 @@ private slots:
             kattint(w, "ex");
         });
         QVERIFY2(prompts.done(), qPrintable(prompts.report()));
-        QCOMPARE(prompts.shown().at(0).text, QStringLiteral("A '%1' funkcióra Önnek nincs jogosultsága!").arg(funkcio));
+        QCOMPARE(prompts.shown().at(0).text, testing::jogtalan(funkcio));
         QCOMPARE(prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QVERIFY(!irhato);
         QCOMPARE(data.count(kBetarol, kCikk), 3);

@@ -58,6 +58,29 @@ private slots:
         QTest::newRow("empty") << "" << false;
     }
 
+    // The article goes by the caption's first sound, as it is read out.
+    void theRefusalIsGrammatical_data()
+    {
+        QTest::addColumn<QString>("funkcio");
+        QTest::addColumn<QString>("uzenet");
+        QTest::newRow("vowel") << "OK-mentés" << "Az 'OK-mentés' funkcióra Önnek nincs jogosultsága!";
+        QTest::newRow("accented vowel") << "Új adat" << "Az 'Új adat' funkcióra Önnek nincs jogosultsága!";
+        QTest::newRow("small vowel") << "ország választás" << "Az 'ország választás' funkcióra Önnek nincs jogosultsága!";
+        QTest::newRow("consonant") << "Törlés" << "A 'Törlés' funkcióra Önnek nincs jogosultsága!";
+        QTest::newRow("consonant after a vowel") << "Mentés" << "A 'Mentés' funkcióra Önnek nincs jogosultsága!";
+    }
+
+    void theRefusalIsGrammatical()
+    {
+        QFETCH(QString, funkcio);
+        QFETCH(QString, uzenet);
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage();
+        QVERIFY(!ModositasiJog(funkcio));
+        QCOMPARE(prompts.shown().at(0).text, uzenet);
+    }
+
     void onlyLevelsBelowThreeMayChangeData()
     {
         QFETCH(QString, szint);

@@ -243,7 +243,7 @@ private slots:
             parancs(w, "Kilepes");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("A 'Új adat' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Az 'Új adat' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(k.data.count(kFile, kTable), 0);
     }

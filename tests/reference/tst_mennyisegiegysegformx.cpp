@@ -285,7 +285,7 @@ private slots:
             QVERIFY(!e.racs()->model()->flags(e.racs()->model()->index(0, 0)).testFlag(Qt::ItemIsEditable));
             e.gomb(qPrintable(button));
         });
-        QCOMPARE(e.prompts.shown().at(0).text, QStringLiteral("A '%1' funkcióra Önnek nincs jogosultsága!").arg(caption));
+        QCOMPARE(e.prompts.shown().at(0).text, testing::jogtalan(caption));
         QCOMPARE(e.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(e.sorok(), QStringList{"db/darab"});
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));

@@ -431,7 +431,7 @@ private slots:
                 a.menu(qPrintable(command));
             QVERIFY(a.ablak->findChild<QLineEdit*>(QStringLiteral("Text3"))->isReadOnly());
         });
-        QCOMPARE(a.prompts.shown().at(0).text, QStringLiteral("A '%1' funkcióra Önnek nincs jogosultsága!").arg(caption));
+        QCOMPARE(a.prompts.shown().at(0).text, testing::jogtalan(caption));
         QCOMPARE(a.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(a.sorok(), QStringList{"1 EUR 2024-03-06  "});
         QCOMPARE(a.data.count(kPolvex, QStringLiteral("KIVET"), QStringLiteral("\"Devizanem\" IS NULL")), 1);

@@ -461,7 +461,7 @@ private slots:
             else
                 v.menu(qPrintable(command));
         });
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A '%1' funkcióra Önnek nincs jogosultsága!").arg(caption));
+        QCOMPARE(v.prompts.shown().at(0).text, testing::jogtalan(caption));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(v.parok(), QStringList{"EUR>USD"});
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));

@@ -265,8 +265,8 @@ private slots:
             testing::kattint(w, "Kilepesgomb");
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(v.prompts.texts(), (QStringList{QStringLiteral("A 'OK-ment' funkcióra Önnek nincs jogosultsága!"),
-                                                 QStringLiteral("A 'Új vámtarifaszám' funkcióra Önnek nincs jogosultsága!"),
+        QCOMPARE(v.prompts.texts(), (QStringList{QStringLiteral("Az 'OK-ment' funkcióra Önnek nincs jogosultsága!"),
+                                                 QStringLiteral("Az 'Új vámtarifaszám' funkcióra Önnek nincs jogosultsága!"),
                                                  QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!")}));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(v.szamok(), QStringList{QStringLiteral("12")});

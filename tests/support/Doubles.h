@@ -8,6 +8,13 @@
 
 namespace testing {
 
+// The refusal of a command at rights level 3: "Az" before a vowel.
+inline QString jogtalan(const QString& funkcio)
+{
+    const bool az = QStringLiteral("aáeéiíoóöőuúüű").contains(funkcio.at(0).toLower());
+    return QStringLiteral("%1 '%2' funkcióra Önnek nincs jogosultsága!").arg(az ? QStringLiteral("Az") : QStringLiteral("A"), funkcio);
+}
+
 // A fixed today for the run of a test.
 class TestClock : public desktop::FixedClock {
 public:
