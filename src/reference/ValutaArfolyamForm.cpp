@@ -209,12 +209,12 @@ void ValutaArfolyamForm::felvitel()
         const db::Recordset& rs = m_deviza->rs();
         const QDate nap = napja(rs.value(kNap));
         const QVariant het = rs.value(kHet);
-        // The calendar shows the last row's week in the year of its day; a
-        // row without a day leaves it on today, a week that the year does not
-        // have on the day itself.
+        // The calendar shows the last row's week in the week year of its day;
+        // a row without a day leaves it on today, a week that the year does
+        // not have on the day itself.
         QDate mutatott = ma();
         if (nap.isValid())
-            mutatott = hetElsoNapja(nap.year(), int(NullbolSzam(het).szam())).value_or(nap);
+            mutatott = hetElsoNapja(arfolyamHete(nap).ev, int(NullbolSzam(het).szam())).value_or(nap);
         ui->MonthView1->setSelectedDate(mutatott);
         ui->Label7->setText(NullbolSzoveg(het));
     }

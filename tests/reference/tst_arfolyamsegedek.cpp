@@ -57,7 +57,8 @@ private slots:
         ertekekAlaphelyzet();
     }
 
-    void weekIsIsoYearIsTheDatesOwn_data()
+    // The year goes with the week: the turn of the year gives no key twice.
+    void weekAndYearAreTheIsoWeeks_data()
     {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<int>("week");
@@ -65,12 +66,13 @@ private slots:
         QTest::newRow("a Wednesday in March") << QDate(2024, 3, 13) << 11 << 2024;
         QTest::newRow("Monday begins the week") << QDate(2024, 3, 11) << 11 << 2024;
         QTest::newRow("Sunday ends it") << QDate(2024, 3, 17) << 11 << 2024;
-        QTest::newRow("30 December in next year's week 1") << QDate(2024, 12, 30) << 1 << 2024;
-        QTest::newRow("1 January in last year's week 53") << QDate(2021, 1, 1) << 53 << 2021;
-        QTest::newRow("1 January in last year's week 52") << QDate(2023, 1, 1) << 52 << 2023;
+        QTest::newRow("30 December in next year's week 1") << QDate(2024, 12, 30) << 1 << 2025;
+        QTest::newRow("3 January of 2024 in its own week 1") << QDate(2024, 1, 3) << 1 << 2024;
+        QTest::newRow("1 January in last year's week 53") << QDate(2021, 1, 1) << 53 << 2020;
+        QTest::newRow("1 January in last year's week 52") << QDate(2023, 1, 1) << 52 << 2022;
     }
 
-    void weekIsIsoYearIsTheDatesOwn()
+    void weekAndYearAreTheIsoWeeks()
     {
         QFETCH(QDate, day);
         QFETCH(int, week);
@@ -78,21 +80,21 @@ private slots:
         QCOMPARE(arfolyamHete(day), (ArfolyamHet{week, year}));
     }
 
-    void firstDayOfAWeekInAYear_data()
+    void mondayOfAWeekInAYear_data()
     {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("week");
         QTest::addColumn<QDate>("first");
         QTest::newRow("week 11 of 2024") << 2024 << 11 << QDate(2024, 3, 11);
         QTest::newRow("week 1 of 2024 is its first day") << 2024 << 1 << QDate(2024, 1, 1);
-        QTest::newRow("week 53 of 2021: its first days") << 2021 << 53 << QDate(2021, 1, 1);
-        QTest::newRow("week 1 of 2021 after them") << 2021 << 1 << QDate(2021, 1, 4);
+        QTest::newRow("week 1 of 2025 begins in December") << 2025 << 1 << QDate(2024, 12, 30);
+        QTest::newRow("week 1 of 2021 after 2020's week 53") << 2021 << 1 << QDate(2021, 1, 4);
         QTest::newRow("week 53 of 2020 in December") << 2020 << 53 << QDate(2020, 12, 28);
         QTest::newRow("no week 53 in 2024") << 2024 << 53 << QDate();
         QTest::newRow("no week 0") << 2024 << 0 << QDate();
     }
 
-    void firstDayOfAWeekInAYear()
+    void mondayOfAWeekInAYear()
     {
         QFETCH(int, year);
         QFETCH(int, week);
