@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/MagyarFeliratok.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
@@ -11,6 +12,7 @@ namespace polvex {
 
 void alapBeallitasok()
 {
+    forms::magyarTerulet();
     auto& m = forms::Megjelenites::aktualis();
     m.szoveg = [](const QVariant& v) { return NullbolSzoveg(v); };
     m.ertek = [](const QString& text, db::ColumnKind kind) -> QVariant {

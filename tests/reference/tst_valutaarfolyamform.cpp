@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
@@ -166,6 +167,45 @@ private slots:
         QCOMPARE(a.data.count(kBetarol, kTabla, QStringLiteral("\"Alkalmazás ideje\" = '2024-03-13' AND \"DevizaEgység\" = 1 AND \"Árfolyam\" IS NULL")), 3);
         QCOMPARE(a.naplo(), (QStringList{"Devizaárfolyam felvitel", "Deviza karbantartás-új adatsorok", "Devizaárfolyamból kilépés"}));
         QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
+    }
+
+    // 30 December 2024 is in week 1 of 2025: the row carries that year, so
+    // that it does not share its key with the first days of 2024.
+    void aDayAtTheTurnOfTheYearStoresItsWeeksYear()
+    {
+        Arfolyam a;
+        a.futtat([&] {
+            a.gomb("Command10");
+            a.gomb("Command5");
+            a.nap("MonthView1", QDate(2024, 12, 30));
+            QCOMPARE(a.szoveg("Label4"), QStringLiteral("1"));
+            a.gomb("Command1");
+        });
+        QCOMPARE(a.sorok().first(), QStringLiteral("1 EUR 2024-12-30 1 2025"));
+    }
+
+    // The calendar names its months and days in Hungarian, whatever the
+    // machine's locale (the tests run under C.UTF-8).
+    void theCalendarSpeaksHungarian()
+    {
+        Arfolyam a;
+        a.futtat([&] {
+            a.gomb("Command10");
+            a.gomb("Command5");
+            auto* c = a.ablak->findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+            QVERIFY(c && c->isVisible());
+            c->setCurrentPage(2024, 12);
+            auto* honap = c->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+            QVERIFY(honap);
+            QCOMPARE(honap->text(), QStringLiteral("december"));
+            auto* nezet = c->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+            QVERIFY(nezet);
+            QStringList napok;
+            for (int i = 0; i < 7; ++i)
+                napok << nezet->model()->data(nezet->model()->index(0, i + (c->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1))).toString();
+            QCOMPARE(napok.first(), QLocale(QLocale::Hungarian).dayName(1, QLocale::ShortFormat));
+            QVERIFY(!napok.contains(QStringLiteral("Mon")));
+        });
     }
 
     void ratesTypedIntoTheListAreStored()
@@ -393,7 +433,7 @@ private slots:
         a.sor(2, QStringLiteral("EUR"), QVariant());
         a.sor(3, QStringLiteral("EUR"), QDate(2024, 12, 30));
         a.futtat([&] { a.menu("ArfSzerv"); QVERIFY(!a.lathato("DBGrid2")); });
-        QCOMPARE(a.sorok(), (QStringList{"1 EUR 2021-01-01 53 2021", "2 EUR  10 2024", "3 EUR 2024-12-30 1 2024"}));
+        QCOMPARE(a.sorok(), (QStringList{"1 EUR 2021-01-01 53 2020", "2 EUR  10 2024", "3 EUR 2024-12-30 1 2025"}));
         QCOMPARE(a.naplo(), QStringList{"Devizaárfolyamból kilépés"});
     }
 

@@ -7,8 +7,14 @@
 
 namespace forms {
 
+void magyarTerulet()
+{
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+}
+
 bool magyarFeliratok(QCoreApplication& app)
 {
+    magyarTerulet();
     auto* translator = new QTranslator(&app);
     if (!translator->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
