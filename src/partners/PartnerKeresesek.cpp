@@ -115,13 +115,26 @@ void PartnerKeresesek::OrszagValasztas()
         return;
     }
 
-    const bool tarolva = ZarolasKezeles(partner::Zarolt, [&] {
+    // The row's lock is taken when it is stored: a failure there is the
+    // pick's lock failure, handled as the window handles that.
+    const auto tarol = [&] {
         partner.setValue(m_tag.orszagOszlop, kod);
         partner.update();
-    });
-    if (!tarolva) {
-        partner.cancelUpdate();
-        return; // the list stays shown: the user may pick again
+    };
+    if (m_tag.zaroltSor) {
+        if (!ZarolasKezeles(*m_tag.zaroltSor, tarol)) {
+            partner.cancelUpdate();
+            return; // the list stays shown: the user may pick again
+        }
+    } else {
+        try {
+            tarol();
+        } catch (const db::DbError&) {
+            partner.cancelUpdate();
+            prompts.setBusy(false);
+            listaElrejtes();
+            return;
+        }
     }
     // Shown again from the table, in the boxes and in the list.
     try {

@@ -105,17 +105,27 @@ private slots:
         QCOMPARE(k.prompts.shown().at(1).title, title);
     }
 
-    // Either window: a code that cannot be stored is reported, the row keeps
-    // its code and the list stays open for another try.
-    void pickThatCannotBeStoredKeepsTheListOpen_data() { bothWindows_data(); }
-    void pickThatCannotBeStoredKeepsTheListOpen()
+    // A pick under another workstation's lock stores nothing: the supplier
+    // window says nothing and hides the list, the recipient window says so
+    // and keeps the list for another try.
+    void pickUnderAnotherWorkstationsLock_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("uzen");
+        QTest::newRow("supplier") << "BeraktarozokFormX" << false;
+        QTest::newRow("recipient") << "CimzettForm" << true;
+    }
+    void pickUnderAnotherWorkstationsLock()
     {
         QFETCH(QString, window);
+        QFETCH(bool, uzen);
         const Ablak a = ablak(window);
         partnerteszt::Kornyezet k;
         k.data.insert(a.fajl, a.tabla,
                       {{a.nevOszlop, QStringLiteral("Alfa")}, {QStringLiteral("recordID"), 1}, {a.orszagOszlop, QStringLiteral("AT")}});
-        k.prompts.type(QStringLiteral("magy")).expectMessage();
+        k.prompts.type(QStringLiteral("magy"));
+        if (uzen)
+            k.prompts.expectMessage();
         PartnerAblak* w = &a.uj();
         nyitva(*w, [&] {
             auto* lista = w->findChild<QTableView*>(QStringLiteral("DBGrid2"));
@@ -124,12 +134,14 @@ private slots:
             other->begin();
             duplaKattintas(lista);
             other->rollback();
-            QVERIFY(lista->isVisible());
+            QCOMPARE(lista->isVisible(), uzen);
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("Label14"))->text(), QStringLiteral("AT"));
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
-        QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM!"));
+        if (uzen) {
+            QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+            QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM!"));
+        }
         QCOMPARE(orszag(k, a), QStringLiteral("AT"));
     }
 
