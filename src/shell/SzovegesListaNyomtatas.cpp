@@ -8,10 +8,22 @@ namespace polvex {
 bool SzovegesListaNyomtatas(const QString& szoveg, const SzovegesNyomtatas& tag)
 {
     desktop::Prompts& prompts = desktop::Services::prompts();
-    const bool ok = print::Printer::instance().printText(szoveg, tag.nev);
-    if (!ok) {
+    print::Printer& nyomtato = print::Printer::instance();
+    const auto nincsKesz = [&] {
         prompts.beep();
+        prompts.setBusy(false);
         prompts.message(tag.hibaUzenet, tag.hibaCim, desktop::Prompts::Icon::Critical);
+        return false;
+    };
+    if (tag.allo && !nyomtato.setOrientation(QPageLayout::Portrait))
+        return nincsKesz();
+    const bool ok = nyomtato.printText(szoveg, tag.nev);
+    if (tag.allo) {
+        nyomtato.setOrientation(QPageLayout::Portrait);
+        if (!ok)
+            prompts.beep();
+    } else if (!ok) {
+        return nincsKesz();
     }
     prompts.setBusy(false);
     return ok;

@@ -9,6 +9,10 @@ struct SzovegesNyomtatas {
     QString nev;
     QString hibaUzenet;
     QString hibaCim;
+    // Sets the printer to portrait first and again after the print: a
+    // printer that cannot be set gets the printer message, a print that
+    // then fails only a beep.
+    bool allo = false;
 };
 
 // Prints a ready text as plain text on the default printer; every carriage

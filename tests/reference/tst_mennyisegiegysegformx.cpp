@@ -127,6 +127,32 @@ private slots:
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
     }
 
+    // The list prints in portrait whatever was printed before; a job that
+    // fails once the printer was set gives one beep and no message.
+    void printsInPortraitAndAFailedJobOnlyBeeps_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::newRow("printed") << false;
+        QTest::newRow("the job fails") << true;
+    }
+
+    void printsInPortraitAndAFailedJobOnlyBeeps()
+    {
+        QFETCH(bool, fail);
+        Egysegek e;
+        e.egyseg(QStringLiteral("db"), QStringLiteral("darab"));
+        e.printer.setOrientation(QPageLayout::Landscape);
+        e.printer.fail = fail;
+        e.futtat([&] { e.gomb("Command4"); });
+        QCOMPARE(e.printer.jobs.size(), fail ? 0 : 1);
+        if (!fail)
+            QCOMPARE(e.printer.jobs.at(0).orientation, QPageLayout::Portrait);
+        QCOMPARE(e.printer.orientation(), QPageLayout::Portrait);
+        QCOMPARE(e.prompts.beeps(), fail ? 1 : 0);
+        QVERIFY(e.prompts.shown().isEmpty());
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+    }
+
     void noPrinterSaysSo()
     {
         Egysegek e;
