@@ -21,6 +21,7 @@ struct KilepesLepes {
 struct KilepesLezarasTag {
     QString ablak;
     QList<KilepesLepes> lepesek; // in order
+    bool hibanSipol = false;     // a closing that fails beeps once (the window still closes)
 };
 
 namespace kilepes {

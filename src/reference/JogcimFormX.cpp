@@ -60,7 +60,7 @@ const KonyvjelzosMentesTag kMentes{kAblak, QStringLiteral("&OK-Ment"), QStringLi
                                    KonyvjelzosMentesTag::UresListan::Kerdes,
                                    QStringLiteral("Nincs adat! Kér új adatsort?"), kUjAdatsorCim, Ikon::Question};
 
-const KilepesLezarasTag kKilepes{kAblak, {{QStringLiteral("RegisztData")}, {QStringLiteral("NyelvData")}}};
+const KilepesLezarasTag kKilepes{kAblak, {{QStringLiteral("RegisztData")}, {QStringLiteral("NyelvData")}}, true};
 
 const OszlopRendezesTag kRendezesRacs{kAblak, QStringLiteral("DBGrid1"), true, false};
 const OszlopRendezesTag kRendezesDoboz{kAblak, QStringLiteral("Text1"), true, true};

@@ -165,6 +165,42 @@ private slots:
         QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Alátét 8")}), 1);
         QVERIFY(prompts.shown().isEmpty());
     }
+
+    // A closing that fails (the typed name cannot be stored under another
+    // workstation's lock) drops the edit, and the window still closes; the
+    // members that ask for it beep once.
+    void aFailedClosingBeepsOnceWhereTheMemberAsks_data()
+    {
+        QTest::addColumn<bool>("sipol");
+        QTest::newRow("beeps") << true;
+        QTest::newRow("silent") << false;
+    }
+
+    void aFailedClosingBeepsOnceWhereTheMemberAsks()
+    {
+        QFETCH(bool, sipol);
+        testing::DataFolder data;
+        tolt(data);
+        forms::Ablak ablak;
+        ablak.SetQui(1);
+        QLineEdit nev(&ablak);
+        auto* cikkszam = new forms::DataControl(QStringLiteral("Cikkszam"), &ablak);
+        cikkszam->bind(&nev, QStringLiteral("megnevezés"));
+        cikkszam->open(data.open(kBetarol), db::Source{kCikk, {}, {}, {}});
+        testing::ScriptedPrompts prompts;
+        auto masik = data.open(kBetarol);
+        QTimer::singleShot(0, [&] {
+            nev.setText(QStringLiteral("Alátét 8"));
+            masik->begin();
+            KilepesLezaras(ablak, {QStringLiteral("Teszt"), {{QStringLiteral("Cikkszam")}, {QStringLiteral("Cikkszam")}}, sipol});
+            masik->rollback();
+        });
+        ablak.megnyitas();
+        QVERIFY(!ablak.isVisible());
+        QVERIFY(!cikkszam->isOpen());
+        QCOMPARE(prompts.beeps(), sipol ? 1 : 0);
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Alátét 8")}), 0);
+    }
 };
 
 QTEST_MAIN(TestMentes)
