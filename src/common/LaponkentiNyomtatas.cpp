@@ -36,19 +36,24 @@ void LaponkentiNyomtatas(const LaponkentiLista& tag)
     prompts.setBusy(true);
     const db::Recordset* rs = lista.recordset();
     const bool vanSora = rs && rs->recordCount() > 0;
-    if (!vanSora) {
+    if (!vanSora && !tag.uresLap) {
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(QStringLiteral("Nincs nyomtatandó adat!"), tag.uresCim, tag.uresIkon);
-    } else if (!tag.elsoSortol || lista.moveFirst()) {
+    } else if (!vanSora || !tag.elsoSortol || lista.moveFirst()) {
         int lapszam = 1;
         LapAlaphelyzet(tag, lapszam);
-        int hely = 1;
+        if (tag.fejSor) {
+            const QStringList cellak = tag.fejSor();
+            for (int o = 1; o <= racs.oszlopok; ++o)
+                lap.felirat(racs.cimke(1, o), cellak.value(o - 1));
+        }
+        int hely = tag.elsoHely;
         while (true) {
             // A list that cannot move on (its pending edits could not be
             // stored) ends the run, never repeats its row.
             bool elakadt = false;
-            while (hely <= kLaponkentiSorok && !lista.rs().eof()) {
+            while (hely <= kLaponkentiSorok && vanSora && !lista.rs().eof()) {
                 const QStringList cellak = tag.sor(lista.rs());
                 for (int o = 1; o <= racs.oszlopok; ++o)
                     lap.felirat(racs.cimke(hely, o), o <= cellak.size() ? cellak.at(o - 1) : QString());
@@ -60,18 +65,19 @@ void LaponkentiNyomtatas(const LaponkentiLista& tag)
             }
             if (elakadt)
                 break;
+            const bool utolso = hely <= kLaponkentiSorok; // the list is exhausted
+            if (utolso && tag.utolsoLap)
+                tag.utolsoLap();
             megmutat();
-            if (hely <= kLaponkentiSorok)
-                break; // the list is exhausted
-            if (ertekek().NyomtatasMegszakitva)
+            if (utolso || ertekek().NyomtatasMegszakitva)
                 break;
             LapAlaphelyzet(tag, ++lapszam);
-            hely = 1;
+            hely = tag.elsoHely;
         }
     }
 
     prompts.setBusy(false);
-    if (vanSora && lista.rs().eof())
+    if (vanSora && lista.isOpen() && lista.rs().eof())
         lista.moveLast();
 }
 

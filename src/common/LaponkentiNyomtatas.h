@@ -28,14 +28,27 @@ struct LaponkentiLista {
     desktop::Prompts::Icon uresIkon = desktop::Prompts::Icon::Information;
     // Item lists start from their first row; the others from the current row.
     bool elsoSortol = false;
+    // The row slot where the list's rows begin on every page; the slots above
+    // it belong to the page (the goods owner's row of his stock page).
+    int elsoHely = 1;
+    // The cells of row 1 of the first page, above the list's rows; none: the
+    // row is left to the list.
+    std::function<QStringList()> fejSor;
+    // Runs on the last page before it is shown (its foot line: a total).
+    std::function<void()> utolsoLap;
+    // An empty list still prints its one page (a header with no rows) instead
+    // of the "Nincs nyomtatandó adat!" message.
+    bool uresLap = false;
 };
 
 // The rows a page holds; the slots below them stay empty.
 constexpr int kLaponkentiSorok = 22;
 
-// Prints the list page after page, 22 rows a page, from its current row to
-// its end; each page is shown modally and "Mégse" stops the run. Afterwards
-// a list that stands past its end stands on its last row.
+// Prints the list page after page, 22 rows a page (from the member's first
+// slot), from its current row to its end; each page is shown modally and
+// "Mégse" stops the run. A last page follows even when the rows fill whole
+// pages exactly. Afterwards a list that stands past its end stands on its
+// last row.
 void LaponkentiNyomtatas(const LaponkentiLista& tag);
 
 // Prepares the page for page number `lapszam`: its title (where the member

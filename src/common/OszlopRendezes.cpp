@@ -76,4 +76,9 @@ void OszlopRendezesAlaphelyzet()
     szamlalok().clear();
 }
 
+void OszlopRendezesAlaphelyzet(const OszlopRendezesTag& tag)
+{
+    szamlalok().remove(kulcs(tag));
+}
+
 } // namespace polvex

@@ -36,5 +36,7 @@ bool OszlopRendezes(const OszlopRendezesTag& tag, forms::DataControl& lista, con
 // (tests).
 int OszlopRendezesSzamlalo(const OszlopRendezesTag& tag);
 void OszlopRendezesAlaphelyzet();
+// One member's count back to 0 (a window whose count starts at each loading).
+void OszlopRendezesAlaphelyzet(const OszlopRendezesTag& tag);
 
 } // namespace polvex

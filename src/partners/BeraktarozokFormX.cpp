@@ -7,7 +7,7 @@
 #include "common/KovetkezoAzonosito.h"
 #include "common/RacsOszlopSzabaly.h"
 #include "partners/PartnerKeresesek.h"
-#include "partners/PartnerLista.h"
+#include "common/PartnerLista.h"
 #include "partners/PartnerTagok.h"
 #include "partners/TeljesEllenorzes.h"
 #include "platform/db/DbError.h"

@@ -4,7 +4,7 @@
 #include "common/DobozRutinok.h"
 #include "common/Jogosultsag.h"
 #include "partners/PartnerKeresesek.h"
-#include "partners/PartnerLista.h"
+#include "common/PartnerLista.h"
 #include "partners/PartnerTagok.h"
 #include "partners/TeljesEllenorzes.h"
 #include "platform/db/Criteria.h"

@@ -53,17 +53,10 @@ struct Kornyezet : testing::AblakVilag {
     }
 };
 
-template <typename T>
-T* vezerlo(QWidget& w, const char* nev)
-{
-    T* c = w.findChild<T*>(QLatin1String(nev));
-    if (!c)
-        qWarning("no control %s", nev);
-    return c;
-}
-inline QString szoveg(QWidget& w, const char* nev) { return vezerlo<QLineEdit>(w, nev)->text(); }
-inline QString cimke(QWidget& w, const char* nev) { return vezerlo<QLabel>(w, nev)->text(); }
-inline void menu(QWidget& w, const char* nev) { vezerlo<QAction>(w, nev)->trigger(); }
+using testing::cimke;
+using testing::menu;
+using testing::szoveg;
+using testing::vezerlo;
 
 // Opens the window modally and runs `lepes` once it shows; the window is shut
 // afterwards (without its exit routine) if the step left it open, so that a

@@ -437,6 +437,40 @@ private slots:
         QCOMPARE(headers.count(), 1);
         QCOMPARE(headers.at(0).at(1).toString(), QStringLiteral("CimNev"));
     }
+    void gridPastTheEndKeepsItsPlaceWhenItGetsTheFocusBack_data()
+    {
+        QTest::addColumn<int>("ok");
+        QTest::addColumn<bool>("marad");
+        QTest::newRow("a window closed in front of it") << int(Qt::ActiveWindowFocusReason) << true;
+        QTest::newRow("the Tab key") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("a click picks its row") << int(Qt::MouseFocusReason) << false;
+    }
+    void gridPastTheEndKeepsItsPlaceWhenItGetsTheFocusBack()
+    {
+        // A walk (a paged print) leaves the list past its last row while a
+        // page is shown; the grid taking the focus back must not move it.
+        QFETCH(int, ok);
+        QFETCH(bool, marad);
+        testing::DataFolder data;
+        for (int i = 0; i < 3; ++i)
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Név %1").arg(i)}});
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        forms::RecordsetModel model(&dc);
+        QTableView view;
+        model.attach(&view);
+        dc.moveLast();
+        dc.moveNext();
+        QVERIFY(dc.rs().eof());
+        QFocusEvent be(QEvent::FocusIn, Qt::FocusReason(ok));
+        QApplication::sendEvent(&view, &be);
+        if (!marad)
+            view.setCurrentIndex(model.index(1, 0)); // the click's own row
+        QCoreApplication::processEvents();
+        QCOMPARE(dc.rs().eof(), marad);
+        QCOMPARE(view.currentIndex().isValid(), !marad);
+    }
+
     void gridCellsAreStoredInTheirOwnRowAndTheEmptyRowAddsOne()
     {
         testing::DataFolder data;

@@ -2,9 +2,13 @@
 #include "platform/forms/Ablak.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace testing {
 
@@ -15,6 +19,38 @@ inline QMetaObject::Connection amikorNyitva(forms::Ablak& ablak, std::function<v
     return QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak,
                             [lepes = std::move(lepes)] { QTimer::singleShot(0, lepes); });
 }
+
+// Opens the window modally and runs `lepes` once it shows; the window is
+// closed afterwards (without its exit routine) if the step left it open,
+// also when a check in the step failed.
+inline void nyitva(forms::Ablak& ablak, const std::function<void()>& lepes)
+{
+    auto kapcsolat = std::make_shared<QMetaObject::Connection>();
+    *kapcsolat = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&ablak, lepes, kapcsolat] {
+        QObject::disconnect(*kapcsolat);
+        QTimer::singleShot(0, &ablak, [&ablak, lepes] {
+            lepes();
+            if (ablak.nyitva())
+                ablak.bezaras();
+        });
+    });
+    ablak.megnyitas();
+    QObject::disconnect(*kapcsolat);
+}
+
+// A control of the window by its name, and what a box, a label or a menu
+// item of it shows or does.
+template <typename T>
+T* vezerlo(QWidget& w, const char* nev)
+{
+    T* c = w.findChild<T*>(QLatin1String(nev));
+    if (!c)
+        qWarning("no control %s", nev);
+    return c;
+}
+inline QString szoveg(QWidget& w, const char* nev) { return vezerlo<QLineEdit>(w, nev)->text(); }
+inline QString cimke(QWidget& w, const char* nev) { return vezerlo<QLabel>(w, nev)->text(); }
+inline void menu(QWidget& w, const char* nev) { vezerlo<QAction>(w, nev)->trigger(); }
 
 // Clicks a button of the window by its name.
 inline void kattint(QWidget& ablak, const char* gomb)

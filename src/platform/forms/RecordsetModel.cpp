@@ -2,6 +2,7 @@
 #include "platform/forms/DataControl.h"
 
 #include <QAbstractItemDelegate>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -57,6 +58,7 @@ void RecordsetModel::attach(QTableView* view)
 {
     m_view = view;
     view->setModel(this);
+    view->installEventFilter(this);
     view->setSortingEnabled(false);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,7 +66,7 @@ void RecordsetModel::attach(QTableView* view)
             [this](int section) { emit headerClicked(section, fieldOfColumn(section)); });
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (m_syncing || !current.isValid())
+                if (m_syncing || m_fokuszBelepes || !current.isValid())
                     return;
                 const db::Recordset* rs = m_control->recordset();
                 if (rs && isAddRow(current.row())) {
@@ -100,6 +102,23 @@ void RecordsetModel::widenToHeadings()
         if (h->sectionSize(i) < kell)
             h->resizeSection(i, kell);
     }
+}
+
+bool RecordsetModel::eventFilter(QObject* o, QEvent* e)
+{
+    // A view with no current row (its list stands past the end) that gets the
+    // focus back, from a window closing or the keyboard, is given its first
+    // row by Qt itself; the list stays where it is and the view follows it
+    // again. A click makes the clicked row current as always.
+    if (o == m_view && e->type() == QEvent::FocusIn && !m_view->currentIndex().isValid()
+        && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
+        m_fokuszBelepes = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_fokuszBelepes = false;
+            followCurrent();
+        }, Qt::QueuedConnection);
+    }
+    return QAbstractTableModel::eventFilter(o, e);
 }
 
 void RecordsetModel::followCurrent()

@@ -48,6 +48,9 @@ public:
     // Reads everything again (after requery, add or delete).
     void reload();
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 signals:
     void headerClicked(int column, const QString& field);
 
@@ -68,6 +71,9 @@ private:
     QPointer<QTableView> m_view;
     mutable QHash<int, QVariantList> m_cache;
     bool m_syncing = false;
+    // While the view takes the focus without a current row: Qt then makes
+    // its first row current, which must not move the list.
+    bool m_fokuszBelepes = false;
 };
 
 } // namespace forms

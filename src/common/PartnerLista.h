@@ -9,4 +9,8 @@ namespace polvex {
 LaponkentiLista BeszallitoLista(forms::Ablak& ablak, forms::DataControl& beraktarozok);
 LaponkentiLista CimzettLista(forms::Ablak& ablak, forms::DataControl& cimzett);
 
+// The six cells of a partner row; `elotag` starts the names of the table's
+// columns ("Ber", "Cim"). Null columns give empty texts.
+QStringList PartnerCellak(const db::Recordset& rs, const QString& elotag);
+
 } // namespace polvex

@@ -1,4 +1,4 @@
-#include "partners/PartnerLista.h"
+#include "common/PartnerLista.h"
 
 #include "platform/forms/Ablak.h"
 #include "shell/MezoSegedek.h"
@@ -15,15 +15,18 @@ LaponkentiLista partnerLista(forms::Ablak& ablak, forms::DataControl& lista, con
     tag.ablak = &ablak;
     tag.lista = &lista;
     tag.lap = &forms::Ablakok::peldany<BeszallitoNyomFormX>();
-    tag.sor = [elotag](const db::Recordset& rs) {
-        auto mezo = [&](const char* nev) { return NullbolSzoveg(rs, elotag + QLatin1String(nev)); };
-        return QStringList{mezo("Nev"), mezo("Irszam"), mezo("Orszag"), mezo("Szekhely"), mezo("Cim"),
-                           mezo("Telefon") + QStringLiteral(" / ") + mezo("Fax")};
-    };
+    tag.sor = [elotag](const db::Recordset& rs) { return PartnerCellak(rs, elotag); };
     return tag;
 }
 
 } // namespace
+
+QStringList PartnerCellak(const db::Recordset& rs, const QString& elotag)
+{
+    auto mezo = [&](const char* nev) { return NullbolSzoveg(rs, elotag + QLatin1String(nev)); };
+    return QStringList{mezo("Nev"), mezo("Irszam"), mezo("Orszag"), mezo("Szekhely"), mezo("Cim"),
+                       mezo("Telefon") + QStringLiteral(" / ") + mezo("Fax")};
+}
 
 LaponkentiLista BeszallitoLista(forms::Ablak& ablak, forms::DataControl& beraktarozok)
 {
