@@ -10,6 +10,8 @@
 #include "reference/ValutavaltoFormX.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
+#include "summaries/ArutulajOsszesitoForm.h"
+#include "summaries/CimzettOsszesitoForm.h"
 
 namespace polvex {
 
@@ -38,6 +40,9 @@ void ablakListaFelvetel()
     // transaction titles, which the receipt and issue windows open as a picker
     felvesz<VamtarifaszamFormX>("VamtarifaszamFormX");
     felvesz<JogcimFormX>("JogcimFormX");
+    // Customer and goods-owner summaries, from the query menu
+    felvesz<CimzettOsszesitoForm>("CimzettOsszesitoForm");
+    felvesz<ArutulajOsszesitoForm>("ArutulajOsszesitoForm");
 }
 
 } // namespace polvex

@@ -1,0 +1,194 @@
+#include "summaries/OsszesitoAblak.h"
+
+#include "platform/db/DbError.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/NavigacioSav.h"
+#include "platform/forms/RecordsetModel.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/Regionalis.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace polvex {
+
+namespace {
+const QString kPolvex = QStringLiteral("polvex.qxb");
+
+void adatHiba(const db::DbError& e)
+{
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    // A missing or damaged file is named; anything else (a lock held too
+    // long, a file changed meanwhile) is worth another try.
+    const bool fajlHiba = e.kind() == db::DbError::Kind::Missing || e.kind() == db::DbError::Kind::Unreadable;
+    prompts.message(fajlHiba ? e.message() : QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"),
+                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
+}
+} // namespace
+
+QString OsszegSzoveg(double osszeg)
+{
+    return regionalis::szamSzoveg(osszeg);
+}
+
+OsszesitoAblak::OsszesitoAblak(const OsszesitoTerv& terv, QWidget* parent)
+    : forms::Ablak(parent), m_partnerek(new forms::DataControl(QStringLiteral("Cimzett"), this)), m_terv(terv)
+{
+}
+
+OsszesitoAblak::~OsszesitoAblak() = default;
+
+void OsszesitoAblak::partnerVezerlok(const OsszesitoVezerlok& v)
+{
+    m_v = v;
+    m_lista = new forms::RecordsetModel(m_partnerek, this);
+    m_lista->setColumns(m_terv.oszlopok, m_terv.oszlopok);
+    m_lista->attach(v.lista);
+    v.lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v.lista->setWordWrap(false);
+    v.sav->setControl(m_partnerek);
+    v.sav->setCaption(m_terv.savFelirat);
+    m_partnerek->bind(v.nev, m_terv.kereses.oszlop);
+    v.keres->installEventFilter(this);
+    connect(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+        parancs([&] { OszlopRendezes(m_terv.rendezes, *m_partnerek, mezo, db::Source{m_terv.tabla, {}, {}, {}}); });
+    });
+}
+
+forms::DataControl* OsszesitoAblak::mozgasLista(const QString& nev, QTableView* racs, forms::NavigacioSav* sav,
+                                                const QString& savFelirat, const QStringList& oszlopok)
+{
+    auto* lista = new forms::DataControl(nev, this);
+    auto* modell = new forms::RecordsetModel(lista, this);
+    if (!oszlopok.isEmpty())
+        modell->setColumns(oszlopok, oszlopok);
+    modell->attach(racs);
+    racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    racs->setWordWrap(false);
+    sav->setControl(lista);
+    sav->setCaption(savFelirat);
+    return lista;
+}
+
+bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, QString>>& kezdoLekerdezesek)
+{
+    OszlopRendezesAlaphelyzet(m_terv.rendezes);
+    m_konyvjelzo.reset();
+    try {
+        auto partnerFajl = db::Database::open(m_terv.fajl);
+        m_polvex = db::Database::open(kPolvex);
+        m_partnerek->open(partnerFajl, db::Source{m_terv.tabla, {}, {}, {}});
+        for (const auto& [lista, sql] : kezdoLekerdezesek)
+            lekerdezes(*lista, sql);
+    } catch (const db::DbError& e) {
+        adatHiba(e);
+        return false;
+    }
+    return true;
+}
+
+void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const QString& sql, const QVariantList& ertekek)
+{
+    lista.open(db::Recordset::snapshot(m_polvex, sql, ertekek));
+}
+
+double OsszesitoAblak::osszegzes(forms::DataControl& lista, const std::function<double(const db::Recordset&)>& tag)
+{
+    db::Recordset& rs = lista.rs();
+    if (rs.recordCount() == 0)
+        return 0.0;
+    double osszeg = 0.0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        osszeg = tag(rs) + osszeg;
+    lista.moveFirst();
+    return osszeg;
+}
+
+void OsszesitoAblak::osszegKiiras(double osszeg)
+{
+    m_v.osszeg->setText(QStringLiteral("Nettó forgalom mindösszesen: ") + OsszegSzoveg(osszeg));
+}
+
+void OsszesitoAblak::osszegAlaphelyzet(const QString& szoveg)
+{
+    m_v.osszeg->setText(szoveg);
+}
+
+int OsszesitoAblak::sorok() const
+{
+    return m_partnerek->isOpen() ? m_partnerek->rs().recordCount() : 0;
+}
+
+QString OsszesitoAblak::partnerNev() const
+{
+    // The box always shows the current row; an empty box is the empty name.
+    return m_v.nev->text().isNull() ? QString(QLatin1String("")) : m_v.nev->text();
+}
+
+void OsszesitoAblak::parancs(const std::function<void()>& lepesek)
+{
+    try {
+        lepesek();
+    } catch (const db::DbError& e) {
+        adatHiba(e);
+    }
+    desktop::Services::prompts().setBusy(false);
+}
+
+void OsszesitoAblak::nyomtatas(const std::function<void()>& lepesek)
+{
+    m_nyomtatasFut = true;
+    parancs(lepesek);
+    m_nyomtatasFut = false;
+}
+
+void OsszesitoAblak::konyvjelzovel(const std::function<void()>& lepesek)
+{
+    desktop::Services::prompts().setBusy(true);
+    const db::Recordset* rs = m_partnerek->recordset();
+    if (rs && rs->hasCurrentRow())
+        m_konyvjelzo = rs->bookmark();
+    auto vissza = [this] {
+        if (m_konyvjelzo && m_partnerek->isOpen() && m_partnerek->moveToBookmark(*m_konyvjelzo))
+            return;
+        desktop::Services::prompts().beep();
+        if (m_partnerek->isOpen())
+            m_partnerek->moveFirst(); // an empty list has no first row: nothing happens
+    };
+    try {
+        lepesek();
+    } catch (...) {
+        vissza();
+        throw;
+    }
+    vissza();
+}
+
+void OsszesitoAblak::aktivalas()
+{
+    if (m_nyomtatasFut)
+        return;
+    parancs([this] { aktiv(); });
+}
+
+void OsszesitoAblak::kilepes()
+{
+    KilepesLezaras(*this, m_terv.kilepes);
+}
+
+bool OsszesitoAblak::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_v.keres && e->type() == QEvent::MouseButtonRelease) {
+        parancs([this] { KeresoKerdes(m_terv.kereses, *m_partnerek); });
+        return true;
+    }
+    return forms::Ablak::eventFilter(o, e);
+}
+
+} // namespace polvex
