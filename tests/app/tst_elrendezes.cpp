@@ -29,6 +29,8 @@
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "shell/segedlet/HelpFormXZir.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
+#include "summaries/ArutulajOsszesitoForm.h"
+#include "summaries/CimzettOsszesitoForm.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -84,6 +86,22 @@ void cimzett(Vilag& v)
     v.data.insert(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), {{QStringLiteral("CimNev"), QStringLiteral("Béta Kft")}});
 }
 
+// A customer with an issue line, and an owner with a receipt line.
+void vevoForgalom(Vilag& v)
+{
+    cimzett(v);
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
+                  {{QStringLiteral("VEVONEV"), QStringLiteral("Béta Kft")}, {QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")},
+                   {QStringLiteral("MENNYISEG"), 3}, {QStringLiteral("NETTO"), 12.5}});
+}
+void beszallitasok(Vilag& v)
+{
+    beraktarozo(v);
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
+                  {{QStringLiteral("ELADONEV"), QStringLiteral("Alfa Kft")}, {QStringLiteral("ARUKOD"), QStringLiteral("K1")},
+                   {QStringLiteral("MENNYISEG"), 3}, {QStringLiteral("BEDATUM"), QDate(2024, 3, 5)}});
+}
+
 // The table: every window of the program, some in a second state.
 QList<Bejegyzes> ablakok()
 {
@@ -103,6 +121,15 @@ QList<Bejegyzes> ablakok()
         {"JogcimFormX", ablak<JogcimFormX>,
          [](Vilag& v) { v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("TorzsJogcimek"), {{QStringLiteral("Jogcím"), QStringLiteral("Vétel")}}); }},
         {"MennyisegiEgysegFormX", ablak<MennyisegiEgysegFormX>},
+        {"CimzettOsszesitoForm", ablak<CimzettOsszesitoForm>, cimzett},
+        {"CimzettOsszesitoForm turnover", ablak<CimzettOsszesitoForm>, vevoForgalom,
+         [](forms::Ablak& w) { kattintas(w, "Command1"); }},
+        {"ArutulajOsszesitoForm", ablak<ArutulajOsszesitoForm>, beraktarozo},
+        {"ArutulajOsszesitoForm date range and receipts", ablak<ArutulajOsszesitoForm>, beszallitasok,
+         [](forms::Ablak& w) {
+             kattintas(w, "Command5");
+             kattintas(w, "Command2");
+         }},
         {"CikkNyomFormX", ablak<CikkNyomFormX>},
         {"CikkListaFormX", ablak<CikkListaFormX>},
         {"BeszallitoNyomFormX", ablak<BeszallitoNyomFormX>},
