@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -403,6 +404,43 @@ private slots:
         QVERIFY(f.ablak->isEnabled());
         QCOMPARE(ertekek().MenubolNyitva, 1);
         // The windows it opened are the run's objects, not the test's main window's children.
+        forms::Ablakok::mindTorol();
+    }
+
+    void querySummariesOpenFromTheMenu_data()
+    {
+        QTest::addColumn<QString>("menuPont");
+        QTest::addColumn<QString>("ablakNev");
+        QTest::addColumn<bool>("tiltva"); // disabled; otherwise hidden
+        QTest::newRow("customer summary: the main window disabled")
+            << QStringLiteral("UgyfelOssz") << QStringLiteral("CimzettOsszesitoForm") << true;
+        QTest::newRow("goods-owner summary: the main window hidden")
+            << QStringLiteral("BeszKesz") << QStringLiteral("ArutulajOsszesitoForm") << false;
+    }
+    void querySummariesOpenFromTheMenu()
+    {
+        QFETCH(QString, menuPont);
+        QFETCH(QString, ablakNev);
+        QFETCH(bool, tiltva);
+        Fo f;
+        f.indit();
+        f.ablak->show();
+        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{QStringLiteral("BerNev"), QStringLiteral("Alfa")}});
+        bool latta = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            latta = w && w->objectName() == ablakNev;
+            QCOMPARE(f.ablak->isEnabled(), !tiltva);
+            QCOMPARE(f.ablak->isVisible(), tiltva);
+            if (w)
+                w->close(); // the close box: its exit routine
+        });
+        f.ablak->menuPont(menuPont)->trigger();
+        QVERIFY(latta);
+        QVERIFY(f.ablak->isEnabled() && f.ablak->isVisible());
+        QCOMPARE(ertekek().MenubolNyitva, tiltva ? 1 : 0);
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         forms::Ablakok::mindTorol();
     }
 
