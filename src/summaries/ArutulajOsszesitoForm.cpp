@@ -233,7 +233,7 @@ void ArutulajOsszesitoForm::Visszavetel()
     parancs([this] {
         Services::prompts().setBusy(true);
         const Feltetel f = tulajFeltetel(QStringLiteral("VEVONEV"), QStringLiteral("KIDATUM"));
-        ui->DataGrid3->hide();
+        const Elrejtve rejtve({ui->DataGrid3});
         lekerdezes(*KivetAdodc,
                    QStringLiteral("SELECT ARUKOD AS \"Árukód\", sum(MENNYISEG) AS \"Mennyiség\", "
                                   "sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", VEVONEV AS \"Kiszállító\", "
@@ -242,7 +242,6 @@ void ArutulajOsszesitoForm::Visszavetel()
                        + QStringLiteral(" FROM KIVET WHERE ") + f.sql
                        + QStringLiteral(" GROUP BY VEVONEV, ARUKOD ORDER BY ARUKOD"),
                    f.ertekek);
-        ui->DataGrid3->show();
     });
 }
 
@@ -251,12 +250,11 @@ void ArutulajOsszesitoForm::Keszlet()
     parancs([this] {
         Services::prompts().setBusy(true);
         const Feltetel f = tulajFeltetel(QStringLiteral("ELADONEV"), QStringLiteral("BEDATUM"));
-        ui->DataGrid4->hide();
+        const Elrejtve rejtve({ui->DataGrid4});
         lekerdezes(*KeszletAdodc,
                    QStringLiteral("SELECT ") + kKeszletOszlop + QStringLiteral(", ELADONEV, ARUKOD FROM BEVET WHERE ")
                        + f.sql + QStringLiteral(" GROUP BY ELADONEV, ARUKOD ORDER BY ARUKOD"),
                    f.ertekek);
-        ui->DataGrid4->show();
     });
 }
 

@@ -219,6 +219,35 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    void aQueryThatCannotReadIsToldAndTheListsShowAgain_data()
+    {
+        QTest::addColumn<QString>("gomb");
+        QTest::newRow("Összesített beszállítások") << QStringLiteral("Command2");
+        QTest::newRow("Összesített áru visszavétel") << QStringLiteral("Command3");
+        QTest::newRow("Beszállítótól összesített készlet") << QStringLiteral("Command4");
+    }
+    void aQueryThatCannotReadIsToldAndTheListsShowAgain()
+    {
+        QFETCH(QString, gomb);
+        Vilag v;
+        v.tulaj(kTulaj);
+        bevet(v, kTulaj, QStringLiteral("K1"), 3, 2);
+        v.prompts.expectMessage();
+        auto& w = ablak();
+        nyitva(w, [&] {
+            auto masik = v.data.open(kPolvex); // another workstation writing the file
+            masik->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+            testing::kattint(w, qPrintable(gomb));
+            masik->executeScript(QStringLiteral("ROLLBACK"));
+            for (const char* r : {"DataGrid1", "DataGrid2", "DataGrid3", "DataGrid4"})
+                QVERIFY2(racs(w, r)->isVisible(), r);
+            testing::kattint(w, "Command2");
+            QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom mindösszesen: 6"));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"));
+    }
+
     void everyOwnerAfterTheQuestion()
     {
         Vilag v;

@@ -110,6 +110,28 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    void aQueryThatCannotReadIsToldAndTheWindowGoesOn()
+    {
+        Vilag v;
+        v.cimzett(QStringLiteral("Kovács Kft"));
+        v.kivet({{QStringLiteral("VEVONEV"), QStringLiteral("Kovács Kft")}, {QStringLiteral("NETTO"), 2}, {QStringLiteral("MENNYISEG"), 3}});
+        v.prompts.expectMessage();
+        auto& w = ablak();
+        nyitva(w, [&] {
+            auto masik = v.data.open(kPolvex); // another workstation writing the file
+            masik->executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+            testing::kattint(w, "Command1");
+            masik->executeScript(QStringLiteral("ROLLBACK"));
+            QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom (vásárlás) mindösszesen:"));
+            QVERIFY(racs(w, "DataGrid1")->isVisible());
+            testing::kattint(w, "Command1");
+            QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom mindösszesen: 6"));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"));
+        QVERIFY(!v.prompts.busy());
+    }
+
     void perArticleSummary()
     {
         Vilag v;
