@@ -167,9 +167,10 @@ private slots:
         QTest::addColumn<QString>("vart"); // the name shown afterwards
         QTest::addColumn<bool>("uzenet");
         const QStringList nevek{QStringLiteral("Alfa"), QStringLiteral("5000 Kft"), QStringLiteral("50% Kft"),
-                                QStringLiteral("Kovács \"Kis\" Bt"), QStringLiteral("Kovács Kft")};
+                                QStringLiteral("Kovács \"Kis\" Bt"), QStringLiteral("Kovács Kft"), QStringLiteral("O'Brien Bt")};
         QTest::newRow("the beginning of a name") << nevek << QStringLiteral("ko") << QStringLiteral("Kovács \"Kis\" Bt") << false;
         QTest::newRow("a percent sign is a letter") << nevek << QStringLiteral("50%") << QStringLiteral("50% Kft") << false;
+        QTest::newRow("an apostrophe") << nevek << QStringLiteral("o'b") << QStringLiteral("O'Brien Bt") << false;
         QTest::newRow("a double quote") << nevek << QStringLiteral("Kovács \"K") << QStringLiteral("Kovács \"Kis\" Bt") << false;
         QTest::newRow("no such name: the message and the first row")
             << nevek << QStringLiteral("Zeta") << QStringLiteral("Alfa") << true;
