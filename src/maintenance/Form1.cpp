@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
-#include <QStyle>
 #include <map>
 
 namespace dobrix {
@@ -58,8 +57,6 @@ Form1::Form1(QString munkaMappa, QString programMappa, QWidget* parent)
     szin(this, QColor(192, 255, 192));
     for (QPushButton* b : {ui->Command1, ui->Command2})
         szin(b, QColor(0, 192, 0));
-    ui->Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    ui->Command2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ui->Command1->setDefault(true);
     ui->Command2->setAutoDefault(false);
     ui->Label2->setText(QStringLiteral("Dobrix02 - ") + webcim(m_programMappa));
