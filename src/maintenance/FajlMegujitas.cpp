@@ -256,6 +256,8 @@ void FajlMegujitas::ujFajl()
     m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras);
     m_uj->vegrehajt(QStringLiteral("PRAGMA journal_mode=DELETE"));
     m_uj->vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
+    // The indexes of a big table are built in memory, not page by page on the disk.
+    m_uj->vegrehajt(QStringLiteral("PRAGMA cache_size=-131072"));
     if (QFileInfo::exists(m_mentes))
         m_uj->vegrehajt(QStringLiteral("ATTACH DATABASE ?1 AS regi"), {m_mentes});
 }
