@@ -1,6 +1,8 @@
 #include "app/AblakLista.h"
 
 #include "articles/cikkszamform.h"
+#include "exchange/KivetelAtadasFormX.h"
+#include "exchange/KivetelBeadasFormX.h"
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
@@ -43,6 +45,9 @@ void ablakListaFelvetel()
     // Customer and goods-owner summaries, from the query menu
     felvesz<CimzettOsszesitoForm>("CimzettOsszesitoForm");
     felvesz<ArutulajOsszesitoForm>("ArutulajOsszesitoForm");
+    // Data exchange: the export and the import of the exchange file
+    felvesz<KivetelAtadasFormX>("KivetelAtadasFormX");
+    felvesz<KivetelBeadasFormX>("KivetelBeadasFormX");
 }
 
 } // namespace polvex

@@ -4,6 +4,7 @@
 #include "app/AblakLista.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileCopy.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/Services.h"
@@ -586,7 +587,9 @@ void PolvexFormX::importMasolas()
         if (!talalt.isEmpty())
             forras = talalt;
     }
-    const bool ok = Services::files().copyOverwrite(forras, QDir::current().filePath(fajl));
+    // The whole file or nothing: a failed copy leaves the old exchange file.
+    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl));
+    ertekek().AdatcsereMasolasSikertelen = !ok;
     prompts.setBusy(false);
     prompts.beep();
     if (ok)

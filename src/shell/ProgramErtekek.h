@@ -27,6 +27,10 @@ struct ProgramErtekek {
     // The folder of the program file: the linked tables point there.
     QString ProgramMappa;
 
+    // The main window's copy-in of the exchange file failed: the import
+    // window then works on an older file and asks once more before booking.
+    bool AdatcsereMasolasSikertelen = false;
+
     // Window protocol
     int MenubolNyitva = 0;
     int ValasztasTortent = 0;

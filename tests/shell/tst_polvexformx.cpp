@@ -8,6 +8,7 @@
 #include "shell/Jelszo.h"
 #include "shell/ProgramErtekek.h"
 #include "app/PolvexFormX.h"
+#include "exchange/KivetelBeadasFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
 #include <QComboBox>
@@ -458,20 +459,34 @@ private slots:
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
 
         // A folder without the file: the copy error, then the import window.
+        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
+        int importNyitva = 0;
+        const auto c = testing::amikorNyitva(import, [&] {
+            ++importNyitva;
+            import.close();
+        });
+        // The import window is the run's object, not a child of the test's main window.
+        const auto vege = qScopeGuard([c] {
+            QObject::disconnect(c);
+            forms::Ablakok::mindTorol();
+        });
         QTemporaryDir src;
-        f.prompts.type(src.path()).expectMessage().expectMessage();
+        f.prompts.type(src.path()).expectMessage();
         item->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(importNyitva, 1);
         QCOMPARE(f.prompts.shown().at(3).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
         QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
 
         // The file there, typed with a trailing backslash: copied over the old one.
         QFile::copy(f.data.file(QStringLiteral("ZirInterface.qxb")), QDir(src.path()).filePath(QStringLiteral("ZirInterface.qxb")));
         f.data.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("régi")}});
-        f.prompts.type(src.path() + QStringLiteral("\\")).expectMessage().expectMessage();
+        f.prompts.type(src.path() + QStringLiteral("\\")).expectMessage();
         item->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
-        QCOMPARE(f.prompts.shown().at(6).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
+        QCOMPARE(importNyitva, 2);
+        QCOMPARE(f.prompts.shown().size(), 6);
+        QCOMPARE(f.prompts.shown().at(5).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
         QCOMPARE(f.data.count(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas")), 0);
         QVERIFY(f.ablak->isVisible());
     }

@@ -1,0 +1,411 @@
+#include "exchange/KivetelBeadasFormX.h"
+#include "ui_KivetelBeadasFormX.h"
+
+#include "common/Jogosultsag.h"
+#include "common/KilepesLezaras.h"
+#include "common/SegedletMegnyitas.h"
+#include "common/TablakMegnyitasa.h"
+#include "common/TorlesMegerositessel.h"
+#include "common/ZarolasKezeles.h"
+#include "exchange/AdatcsereAllomany.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Value.h"
+#include "platform/desktop/FileNames.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "platform/forms/VbEgysegek.h"
+#include "shell/Naplo.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QStyle>
+#include <cmath>
+
+namespace polvex {
+
+using adatcsere::Olvasas;
+using desktop::Prompts;
+using desktop::Services;
+using Ikon = desktop::Prompts::Icon;
+
+namespace {
+
+const QString kFigyelem = QStringLiteral("FIGYELEM!");
+const QString kUjCikk = QStringLiteral("Adatimport új cikk és bevét");
+const QString kKeszletezes = QStringLiteral("Adatimport csak készletezés és bevét");
+
+const ZarolasUzenet kZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                            QStringLiteral("FIGYELEM! Adatzárolás (lock)!"), Ikon::Critical};
+
+const KilepesLezarasTag kKilepes{QStringLiteral("KivetelBeadasFormX"),
+                                 {{QStringLiteral("RegisztData")}, {QStringLiteral("CikkData")},
+                                  {QStringLiteral("BeData")}, {QStringLiteral("IntData")}}};
+const SegedletTag kSegedlet{QStringLiteral("KivetelBeadasFormX"), QStringLiteral("&Segédlet (Help)"),
+                            QStringLiteral("KivetelBeadasFormX")};
+const TorlesKerdes kTorlesKerdes{QStringLiteral("Törölhető a kijelölt sor véglegesen (Delete Row)?"),
+                                 QStringLiteral("FIGYELEM! A törlés visszavonhatatlan!")};
+
+// A column written from the exchange row: the target column, the exchange
+// column it comes from, and how that is read.
+struct Atvitel {
+    const char* cel;
+    const char* forras;
+    Olvasas olvasas;
+};
+
+// The new article.
+const Atvitel kUjCikkOszlopok[] = {
+    {"cikkszám", "Cikkszám", Olvasas::Szoveg},
+    {"megnevezés", "MEGNEVEZES", Olvasas::Szoveg},
+    {"vámtarifaszám", "ITJ", Olvasas::Szoveg},
+    {"mennyiségiegység", "MENNY_EGYS", Olvasas::Szoveg},
+    {"NETTO", "NETTO", Olvasas::Szam},
+    {"AFA", "AFA", Olvasas::Szam},
+    {"MENNYISEG", "MENNYISEG", Olvasas::Szam},
+    {"BRUTTO", "BRUTTO", Olvasas::Szam},
+    {"SZJ", "ITJ", Olvasas::Szoveg},
+    {"PENZNEM", "Devizanem", Olvasas::Szoveg},
+    {"BESZNETTO", "BESZERZAR", Olvasas::Szam},
+    {"ARRESSZAZA", "ARRES", Olvasas::Szam},
+    {"ARUKOD", "ARUKOD", Olvasas::Szoveg},
+    {"EgységnyiSúly", "EgységnyiSúly", Olvasas::Szam},
+    {"TermékdíjTétel", "TermékdíjTétel", Olvasas::Szam},
+    {"TermékdíjKód", "TermékdíjKód", Olvasas::Szoveg},
+    {"KedvezménySzázalék", "KedvezménySzázalék", Olvasas::Szam},
+    {"KVTDMentesség", "KVTDMentesség", Olvasas::Szoveg},
+    {"MentességMértékeSzázalék", "MentességMértékeSzázalék", Olvasas::Szam},
+    {"KVTDAdónemKód", "KVTDAdónemKód", Olvasas::Szoveg},
+    {"KVTDKedvezmény", "KVTDKedvezmény", Olvasas::Szam},
+    {"BruttoDevizaEgységár", "BruttoDevizaEgységár", Olvasas::Szam},
+    {"TermékdijTételDeviza", "TermékdijTételDeviza", Olvasas::Szam},
+    {"Árfolyam", "Árfolyam", Olvasas::Szam},
+    {"CsomagolásaVan", "CsomagolásaVan", Olvasas::Nyers},
+    {"CSKID", "CSKID", Olvasas::Szoveg},
+    {"CsomagolóAnyag", "CsomagolóAnyag", Olvasas::Szoveg},
+    {"Devizanem", "Devizanem", Olvasas::Szoveg},
+    {"NettoDevizaEgységár", "NettoDevizaEgységár", Olvasas::Szam},
+};
+
+// The receipt line; its date and its stocked mark are set besides.
+const Atvitel kBevetOszlopok[] = {
+    {"MEGNEVEZES", "MEGNEVEZES", Olvasas::Szoveg},
+    {"ARUKOD", "ARUKOD", Olvasas::Szoveg},
+    {"GKTIPUS", "GKTIPUS", Olvasas::Szoveg},
+    {"MENNYISEG", "MENNYISEG", Olvasas::Szam},
+    {"MENNY_EGYS", "MENNY_EGYS", Olvasas::Szoveg},
+    {"NETTO", "NETTO", Olvasas::Szam},
+    {"AFA", "AFA", Olvasas::Szam},
+    {"BRUTTO", "BRUTTO", Olvasas::Szam},
+    {"POLCSZAM", "POLCSZAM", Olvasas::Szoveg},
+    {"ITJ", "ITJ", Olvasas::Szoveg},
+    {"BESZERZAR", "BESZERZAR", Olvasas::Szam},
+    {"AFABESZ", "AFABESZ", Olvasas::Szam},
+    {"Cikkszám", "Cikkszám", Olvasas::Szoveg},
+    {"Devizanem", "Devizanem", Olvasas::Szoveg},
+    {"DNETTO", "NettoDevizaEgységár", Olvasas::Szam},
+    {"DBRUTTO", "BruttoDevizaEgységár", Olvasas::Szam},
+    {"EgységnyiSúly", "EgységnyiSúly", Olvasas::Szam},
+    {"TermékdíjTétel", "TermékdíjTétel", Olvasas::Szam},
+    {"TermékdíjKód", "TermékdíjKód", Olvasas::Szoveg},
+    {"KedvezménySzázalék", "KedvezménySzázalék", Olvasas::Szam},
+    {"KVTDMentesség", "KVTDMentesség", Olvasas::Szoveg},
+    {"MentességMértékeSzázalék", "MentességMértékeSzázalék", Olvasas::Szam},
+    {"TermékdijTételDeviza", "TermékdijTételDeviza", Olvasas::Szam},
+    {"Árfolyam", "Árfolyam", Olvasas::Szam},
+    {"CsomagolásaVan", "CsomagolásaVan", Olvasas::Nyers},
+    {"CSKID", "CSKID", Olvasas::Szoveg},
+    {"CsomagolóAnyag", "CsomagolóAnyag", Olvasas::Nyers},
+    {"KVTDAdónemKód", "KVTDAdónemKód", Olvasas::Szoveg},
+    {"KVTDKedvezmény", "KVTDKedvezmény", Olvasas::Szam},
+    {"ELADONEV", "SAJATNEV", Olvasas::Szoveg},
+    {"ELADOIRSZ", "SAJATIRSZ", Olvasas::Szoveg},
+    {"ELADOSZEKH", "SAJATSZEKH", Olvasas::Szoveg},
+    {"ELADOCIM", "SAJATCIM", Olvasas::Szoveg},
+    {"ELADOADOSZ", "SAJATADOSZ", Olvasas::Szoveg},
+};
+
+// A failure of the import that names the exchange row.
+struct ImportHiba {
+    QString szoveg;
+};
+
+// One exchange row, by column name without regard to case.
+class CsereSor {
+public:
+    CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
+    {
+        for (int i = 0; i < nevek.size(); ++i)
+            m_ertekek.insert(nevek.at(i).toLower(), ertekek.at(i));
+    }
+    QVariant ertek(const char* oszlop, Olvasas o) const
+    {
+        const QString nev = QString::fromUtf8(oszlop);
+        const QVariant v = adatcsere::olvas(m_ertekek.value(nev.toLower()), o);
+        if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble()))
+            throw ImportHiba{QStringLiteral("a(z) %1. sor %2 mezője nem véges szám").arg(m_sorszam).arg(nev)};
+        return v;
+    }
+
+private:
+    QHash<QString, QVariant> m_ertekek;
+    int m_sorszam;
+};
+
+// Adds a row to a table with the values of `atvitel` and `tobbi`; columns
+// that the table does not have are passed over.
+qint64 sorFelvetel(db::Database& fo, const db::TableInfo& tabla, const CsereSor& sor,
+                   const std::vector<Atvitel>& atvitel, const QVariantMap& tobbi)
+{
+    QStringList oszlopok, jelek;
+    QVariantList ertekek;
+    auto hozzaad = [&](const QString& nev, const QVariant& v) {
+        const int i = tabla.indexOf(nev);
+        if (i < 0)
+            return;
+        oszlopok.append(db::quoteIdentifier(tabla.columns.at(i).name));
+        jelek.append(QStringLiteral("?"));
+        ertekek.append(db::toStored(v, tabla.columns.at(i).kind, nev));
+    };
+    for (const Atvitel& a : atvitel)
+        hozzaad(QString::fromUtf8(a.cel), sor.ertek(a.forras, a.olvasas));
+    for (auto it = tobbi.begin(); it != tobbi.end(); ++it)
+        hozzaad(it.key(), it.value());
+    fo.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(tabla.qualifiedName(), oszlopok.join(QLatin1Char(',')), jelek.join(QLatin1Char(','))),
+               ertekek);
+    return fo.lastInsertRowid();
+}
+
+} // namespace
+
+KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
+    : forms::Ablak(parent), ui(std::make_unique<Ui::KivetelBeadasFormX>()),
+      IntData(new forms::DataControl(QStringLiteral("IntData"), this)),
+      CikkData(new forms::DataControl(QStringLiteral("CikkData"), this)),
+      BeData(new forms::DataControl(QStringLiteral("BeData"), this)),
+      RegisztData(new forms::DataControl(QStringLiteral("RegisztData"), this)),
+      m_racs(new forms::RecordsetModel(IntData, this))
+{
+    ui->setupUi(this);
+    const QStringList oszlopok = adatcsere::oszlopok().mid(0, adatcsere::KivetOszlopok);
+    m_racs->setColumns(oszlopok, oszlopok);
+    m_racs->attach(ui->DBGrid1);
+    ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->DBGrid1->verticalHeader()->setVisible(true);
+    ui->IntData->setControl(IntData);
+    ui->IntData->setCaption(QString(107, QLatin1Char(' ')) +
+                            QStringLiteral("Importálásra váró adatok az interfész állományban (hozott)"));
+    CikkData->bind(ui->Label1, QStringLiteral("MENNYISEG"));
+    QPalette pal = ui->Label1->palette();
+    pal.setColor(QPalette::Window, QColor(255, 192, 255));
+    ui->Label1->setPalette(pal);
+    ui->Label1->setAutoFillBackground(true);
+
+    const struct {
+        QToolButton* gomb;
+        QAction* menu;
+        QStyle::StandardPixmap kep;
+        void (KivetelBeadasFormX::*parancs)();
+    } parancsok[] = {
+        {ui->Command1, ui->KeszlebE, QStyle::SP_ArrowDown, &KivetelBeadasFormX::KeszlebE},
+        {ui->Command4, ui->ToroL, QStyle::SP_DialogDiscardButton, &KivetelBeadasFormX::ToroL},
+        {ui->Command2, ui->Segedlet, QStyle::SP_DialogHelpButton, &KivetelBeadasFormX::Segedlet},
+        {ui->Command3, ui->Kilepes, QStyle::SP_DialogCloseButton, &KivetelBeadasFormX::kilepes},
+    };
+    for (const auto& p : parancsok) {
+        p.gomb->setIcon(style()->standardIcon(p.kep));
+        connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+        connect(p.menu, &QAction::triggered, this, p.parancs);
+    }
+    connect(IntData, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+}
+
+KivetelBeadasFormX::~KivetelBeadasFormX() = default;
+
+void KivetelBeadasFormX::letrehozas()
+{
+    kozepre();
+}
+
+void KivetelBeadasFormX::betoltes()
+{
+    SetQui(1);
+    auto& pe = ertekek();
+    m_masolasSikertelen = pe.AdatcsereMasolasSikertelen;
+    pe.AdatcsereMasolasSikertelen = false;
+    // The exchange file comes from another installation: nothing reads it
+    // before it has been checked.
+    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
+    if (!fajl.isEmpty()) {
+        if (const auto hiba = adatcsere::ellenorzes(fajl)) {
+            auto& p = Services::prompts();
+            p.setBusy(false);
+            p.beep();
+            p.message(adatcsere::ervenytelenUzenet(*hiba), kFigyelem, Ikon::Critical);
+            bezaras();
+            return;
+        }
+    }
+    if (!TablakMegnyitasa(*this, [this] {
+            IntData->open(db::Database::open(adatcsere::Fajl), db::Source{adatcsere::Tabla, {}, {}, {}});
+            CikkData->open(db::Database::open(QStringLiteral("betarol.mdb")),
+                           db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+            BeData->open(db::Database::open(QStringLiteral("polvex.qxb")), db::Source{QStringLiteral("BEVET"), {}, {}, {}});
+            RegisztData->open(db::Database::open(QStringLiteral("regiszt.mdb")),
+                              db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+        }))
+        return;
+    m_racs->reload();
+}
+
+// The whole run in one write transaction over the receipt lines and the
+// articles: every row is booked, or none.
+bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
+{
+    // The rows, read from a checked file through a connection that only reads.
+    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
+    if (const auto hiba = adatcsere::ellenorzes(fajl))
+        throw ImportHiba{*hiba};
+    QStringList nevek;
+    const auto csere = db::Database::open(adatcsere::Fajl, {}, db::Database::Mode::ReadOnly);
+    const QList<QVariantList> sorok =
+        csere->query(QStringLiteral("SELECT * FROM \"KIVETAtadas\" ORDER BY rowid"), {}, &nevek);
+
+    // The receipt lines' connection reaches the articles through the link
+    // that the program makes at start, so one transaction covers both files.
+    db::Database& fo = BeData->rs().database();
+    const db::TableInfo& cikk = fo.table(QStringLiteral("Cikkszám"));
+    const db::TableInfo& bevet = fo.table(QStringLiteral("BEVET"));
+    db::WriteTransaction tr(fo);
+    // The mode of the run: whether the article table was empty at its start.
+    const bool uresTorzs = fo.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cikk.qualifiedName())).toInt() == 0;
+    const QString kereses = QStringLiteral("SELECT rowid FROM %1 WHERE \"megnevezés\" = ?1 AND \"cikkszám\" = ?2 "
+                                           "AND \"ARUKOD\" = ?3 ORDER BY rowid LIMIT 1")
+                                .arg(cikk.qualifiedName());
+    const std::vector<Atvitel> cikkOszlopok(std::begin(kUjCikkOszlopok), std::end(kUjCikkOszlopok));
+    const std::vector<Atvitel> bevetOszlopok(std::begin(kBevetOszlopok), std::end(kBevetOszlopok));
+    const QVariantMap bevetTobbi{{QStringLiteral("BEDATUM"), Services::clock().today()},
+                                 {QStringLiteral("Készletezve"), true}};
+    int sorszam = 0;
+    for (const QVariantList& ertekek : sorok) {
+        const CsereSor sor(nevek, ertekek, ++sorszam);
+        // An article made earlier in this run is found too, in either mode.
+        const QVariant talalt =
+            fo.scalar(kereses, {sor.ertek("MEGNEVEZES", Olvasas::Szoveg), sor.ertek("Cikkszám", Olvasas::Szoveg),
+                                sor.ertek("ARUKOD", Olvasas::Szoveg)});
+        if (talalt.isNull()) {
+            if (!uresTorzs)
+                naplok.append(kUjCikk);
+            utolsoCikk = sorFelvetel(fo, cikk, sor, cikkOszlopok, {});
+            sorFelvetel(fo, bevet, sor, bevetOszlopok, bevetTobbi);
+            if (uresTorzs)
+                naplok.append(kUjCikk);
+        } else {
+            utolsoCikk = talalt.toLongLong();
+            fo.execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = coalesce(\"MENNYISEG\", 0) + ?1 WHERE rowid = ?2")
+                           .arg(cikk.qualifiedName()),
+                       {sor.ertek("MENNYISEG", Olvasas::Szam), utolsoCikk});
+            naplok.append(kKeszletezes);
+            sorFelvetel(fo, bevet, sor, bevetOszlopok, bevetTobbi);
+        }
+    }
+    tr.commit();
+    return true;
+}
+
+void KivetelBeadasFormX::KeszlebE()
+{
+    if (!ModositasiJog(QStringLiteral("Készletezés (adatimport)")))
+        return;
+    auto& p = Services::prompts();
+    p.setBusy(false);
+    if (IntData->rs().recordCount() == 0) {
+        p.beep();
+        p.message(QStringLiteral("Nincs készletre vehető importálandó adat!"), kFigyelem, Ikon::Warning);
+        return;
+    }
+    p.beep();
+    if (p.ask(QStringLiteral("Indulhat az adat import készletezéssel?"),
+              QStringLiteral("FIGYELEM! A művelet nem vonható vissza és nem szakítható meg!")) != Prompts::Answer::Yes)
+        return;
+    if (m_masolasSikertelen) {
+        p.beep();
+        if (p.ask(QStringLiteral("Az adatállomány másolása nem sikerült! A látható adatok egy korábbi másolásból "
+                                 "valók, és lehet, hogy már készletre kerültek. Mégis készletre veszi őket?"),
+                  kFigyelem) != Prompts::Answer::Yes)
+            return;
+    }
+    p.setBusy(true);
+    QStringList naplok;
+    qint64 utolsoCikk = 0;
+    QString hiba;
+    try {
+        import(naplok, utolsoCikk);
+    } catch (const ImportHiba& h) {
+        hiba = h.szoveg;
+    } catch (const db::DbError& e) {
+        hiba = e.message();
+    }
+    if (!hiba.isEmpty()) {
+        p.setBusy(false);
+        p.beep();
+        p.message(QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Próbálja újra!\n%1").arg(hiba),
+                  kFigyelem, Ikon::Critical);
+        return;
+    }
+    db::Database* regiszt = RegisztData->isOpen() ? &RegisztData->rs().database() : nullptr;
+    for (const QString& akcio : naplok)
+        NaploBejegyzes(regiszt, naplo::Beadas, akcio);
+    // The article handled last shows its stock; the exchange list stands
+    // past its last row.
+    CikkData->refresh();
+    if (utolsoCikk > 0)
+        CikkData->moveToBookmark(utolsoCikk);
+    BeData->refresh();
+    IntData->moveLast();
+    IntData->moveNext();
+    p.setBusy(false);
+}
+
+void KivetelBeadasFormX::ToroL()
+{
+    if (!ModositasiJog(QStringLiteral("Törlés")))
+        return;
+    if (IntData->rs().recordCount() == 0 || !IntData->rs().hasCurrentRow()) {
+        TorlesJelentes({QStringLiteral("Nincs adat, vagy nem jelölt ki sort (Not Data)!"), kFigyelem, Ikon::Warning});
+        return;
+    }
+    if (!TorlesMegerositessel({{}, {kTorlesKerdes}}))
+        return;
+    auto& p = Services::prompts();
+    p.setBusy(true);
+    const bool torolve = SorTorles(*IntData, kZarolt);
+    m_racs->reload();
+    if (torolve) {
+        if (IntData->rs().recordCount() > 0) {
+            if (IntData->rs().eof())
+                IntData->moveLast();
+            NaploBejegyzes(RegisztData->isOpen() ? &RegisztData->rs().database() : nullptr, naplo::Beadas,
+                           QStringLiteral("Adatimport adatsor törlése"));
+        } else {
+            TorlesJelentes({QStringLiteral("Minden adat törölve (Deleted All)!"), kFigyelem, Ikon::Warning});
+        }
+    }
+    p.setBusy(false);
+}
+
+void KivetelBeadasFormX::Segedlet()
+{
+    SegedletMegnyitas(*this, kSegedlet);
+}
+
+void KivetelBeadasFormX::kilepes()
+{
+    KilepesLezaras(*this, kKilepes);
+}
+
+} // namespace polvex

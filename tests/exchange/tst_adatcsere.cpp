@@ -1,0 +1,468 @@
+// The export and the import windows driven headless by their controls'
+// names, on data folders made from the fresh databases: the three export
+// modes, the first-export questions, the deletions, the copy out, the import
+// into an empty and a filled article table, a failure in the middle of a run,
+// and exchange files from outside that are refused.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "exchange/KivetelAtadasFormX.h"
+#include "exchange/KivetelBeadasFormX.h"
+#include "platform/db/FileCopy.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/TablaCsatolas.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+
+const QString kPolvex = QStringLiteral("polvex.qxb");
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kCsere = QStringLiteral("ZirInterface.qxb");
+
+// One data folder with the doubles and one window of type A.
+template <typename A>
+struct Vilag {
+    testing::DataFolder data;
+    testing::TestClock clock;
+    testing::ScriptedPrompts prompts;
+    std::unique_ptr<A> ablak;
+
+    Vilag()
+    {
+        ertekekAlaphelyzet();
+        auto& pe = ertekek();
+        pe.FelhasznaloNev = QStringLiteral("Kató");
+        pe.FelhasznaloJogszint = QStringLiteral("2");
+        pe.ProgramMappa = data.path();
+        TablakCsatolasa(); // as the program does at start
+    }
+    ~Vilag()
+    {
+        ablak.reset();
+        forms::Ablakok::mindTorol();
+    }
+    // Opens the window, runs the steps inside its modal loop and leaves it
+    // through its exit button when it is still open.
+    void futtat(const std::function<void()>& lepesek, const char* kilepes)
+    {
+        ablak = std::make_unique<A>();
+        // A window that refuses to open returns at once: its steps never run.
+        QTimer idozito;
+        idozito.setSingleShot(true);
+        QObject::connect(&idozito, &QTimer::timeout, [&] {
+            lepesek();
+            if (ablak->isVisible())
+                gomb(kilepes);
+        });
+        idozito.start(0);
+
+        ablak->megnyitas();
+    }
+    void gomb(const char* nev)
+    {
+        auto* b = ablak->template findChild<QAbstractButton*>(QLatin1String(nev));
+        QVERIFY2(b && b->isVisible() && b->isEnabled(), nev);
+        b->click();
+    }
+    QTableView* racs(const char* nev) const { return ablak->template findChild<QTableView*>(QLatin1String(nev)); }
+    void kijelol(const char* nev, int sor) { racs(nev)->setCurrentIndex(racs(nev)->model()->index(sor, 0)); }
+
+    qint64 kiadas(const QVariantMap& ertekek) const { return data.insert(kPolvex, QStringLiteral("KIVET"), ertekek); }
+    QList<QVariantList> csereSorok(const QString& oszlopok) const
+    {
+        return data.open(kCsere)->query(QStringLiteral("SELECT %1 FROM \"KIVETAtadas\" ORDER BY rowid").arg(oszlopok));
+    }
+    QStringList akciok() const
+    {
+        QStringList out;
+        for (const auto& r : data.open(QStringLiteral("regiszt.mdb"))
+                                 ->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
+            out.append(r.at(0).toString());
+        return out;
+    }
+};
+
+using Export = Vilag<KivetelAtadasFormX>;
+using Import = Vilag<KivetelBeadasFormX>;
+
+// An issue line holding every column the modes treat apart.
+QVariantMap teljesKiadas()
+{
+    return {{"MEGNEVEZES", "O'Hara tea"}, {"ARUKOD", "T1"}, {"GKTIPUS", "ABC-123"}, {"MENNYISEG", 3.0},
+            {"MENNY_EGYS", "db"}, {"NETTO", 100.0}, {"AFA", 27.0}, {"BRUTTO", 127.0}, {"POLCSZAM", "B4"},
+            {"ITJ", "0902"}, {"VEVONEV", "Vevő Kft."}, {"BESZERZAR", 80.0}, {"AFABESZ", 27.0},
+            {"KIDATUM", QDate(2024, 3, 1)}, {"ARRES", 25.0}, {"ENGEDMENY", 5.0}, {"Cikkszám", "C-1"},
+            {"Devizanem", "EUR"}};
+}
+
+void bettorzs(const testing::DataFolder& data)
+{
+    data.insert(kBetarol, QStringLiteral("Bettorzs"),
+                {{"UzNev", "Küldő Zrt."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Budapest"},
+                 {"UzCim", "Fő utca 1."}, {"UzAdoszam", "12345678-2-41"}});
+}
+
+// An exchange row as another installation sends it.
+void csereSor(const testing::DataFolder& data, const QString& nev, const QString& cikkszam, const QString& arukod,
+              double mennyiseg)
+{
+    data.insert(kCsere, QStringLiteral("KIVETAtadas"),
+                {{"MEGNEVEZES", nev}, {"Cikkszám", cikkszam}, {"ARUKOD", arukod}, {"MENNYISEG", mennyiseg},
+                 {"NETTO", 100.0}, {"POLCSZAM", "A1"}, {"NettoDevizaEgységár", 2.5}, {"SAJATNEV", "Küldő Zrt."},
+                 {"SAJATADOSZ", "12345678-2-41"}, {"KIDATUM", QDate(2020, 1, 1)}});
+}
+
+} // namespace
+
+class TestAdatcsere : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each mode's columns against one issue line.
+    void theModesColumns_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("vart");
+        const QString kozos = QStringLiteral("O'Hara tea|T1|3|db|127|Vevő Kft.|Küldő Zrt.|1111|Budapest|Fő utca 1.|12345678-2-41");
+        QTest::newRow("elektr. szállítólevél") << "" << kozos + "|<null>|<null>|<null>|<null>|<null>|<null>|<null>|2024-03-01";
+        QTest::newRow("tulajdonosváltás") << "Check2" << kozos + "|ABC-123|B4|0|0|0|0|EUR|2024-03-01";
+        QTest::newRow("minden adat átadása") << "Check3" << kozos + "|ABC-123|B4|80|27|25|5|EUR|2024-03-01";
+    }
+    void theModesColumns()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, vart);
+        Export e;
+        bettorzs(e.data);
+        e.kiadas(teljesKiadas());
+        e.futtat([&] {
+            if (!doboz.isEmpty())
+                e.gomb(qPrintable(doboz));
+            e.gomb("Command5");
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        const auto sorok = e.csereSorok(
+            "MEGNEVEZES, ARUKOD, MENNYISEG, MENNY_EGYS, BRUTTO, VEVONEV, SAJATNEV, SAJATIRSZ, SAJATSZEKH, SAJATCIM, "
+            "SAJATADOSZ, GKTIPUS, POLCSZAM, BESZERZAR, AFABESZ, ARRES, ENGEDMENY, Devizanem, KIDATUM");
+        QCOMPARE(sorok.size(), 1);
+        QStringList kapott;
+        for (const QVariant& v : sorok.first())
+            kapott.append(v.isNull() ? QStringLiteral("<null>") : v.toString());
+        QCOMPARE(kapott.join('|'), vart);
+        QCOMPARE(e.akciok(), QStringList{"Sikeres adatelőkészítés másoláshoz"});
+    }
+
+    // In the delivery-note mode a Null date travels as today, a Null number
+    // as 0 and a Null name as an empty text; without an operator record the
+    // sender stays empty.
+    void aDeliveryNoteFillsNulls()
+    {
+        Export e;
+        e.kiadas({{"ARUKOD", "X"}});
+        e.futtat([&] { e.gomb("Command1"); }, "Command4");
+        const auto sorok = e.csereSorok("KIDATUM, MENNYISEG, MEGNEVEZES, SAJATNEV");
+        QCOMPARE(sorok.size(), 1);
+        QCOMPARE(sorok.first().at(0).toDate(), QDate(2024, 3, 5));
+        QCOMPARE(sorok.first().at(1).toDouble(), 0.0);
+        QCOMPARE(sorok.first().at(2).toString(), QString(""));
+        QVERIFY(sorok.first().at(3).isNull());
+    }
+
+    // The first export of a visit with rows present: Yes empties the table,
+    // No and Yes adds, No and No exports nothing and asks again next time.
+    void theFirstExportsQuestions_data()
+    {
+        QTest::addColumn<QList<int>>("valaszok");
+        QTest::addColumn<int>("sorok");
+        QTest::addColumn<bool>("megszakitva");
+        QTest::newRow("empty the table") << QList<int>{int(Answer::Yes)} << 1 << false;
+        QTest::newRow("add to the rows") << QList<int>{int(Answer::No), int(Answer::Yes)} << 3 << false;
+        QTest::newRow("cancelled") << QList<int>{int(Answer::No), int(Answer::No)} << 2 << true;
+    }
+    void theFirstExportsQuestions()
+    {
+        QFETCH(QList<int>, valaszok);
+        QFETCH(int, sorok);
+        QFETCH(bool, megszakitva);
+        Export e;
+        e.kiadas(teljesKiadas());
+        csereSor(e.data, "régi", "", "", 1);
+        csereSor(e.data, "régi", "", "", 1);
+        for (int v : valaszok)
+            e.prompts.answer(Answer(v));
+        if (megszakitva)
+            e.prompts.expectMessage().answer(Answer::No).answer(Answer::No).expectMessage();
+        e.futtat([&] {
+            e.gomb("Command1");
+            if (megszakitva)
+                e.gomb("Command1"); // asks both questions again
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        QCOMPARE(e.csereSorok("MEGNEVEZES").size(), sorok);
+        if (megszakitva) {
+            QCOMPARE(e.prompts.shown().at(2).text, QStringLiteral("A művelet kérése megszakítva!"));
+            QCOMPARE(e.akciok(), QStringList{});
+        }
+    }
+
+    void noModeIsAnOperatorError()
+    {
+        Export e;
+        e.kiadas(teljesKiadas());
+        e.prompts.expectMessage();
+        e.futtat([&] {
+            e.gomb("Check1"); // clears the only ticked box
+            e.gomb("Command1");
+        }, "Command4");
+        QCOMPARE(e.prompts.shown().at(0).text, QStringLiteral("Nincs kiválasztva pipával a küldési mód!"));
+        QCOMPARE(e.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Kezelői hiba!"));
+        QCOMPARE(e.csereSorok("MEGNEVEZES").size(), 0);
+    }
+
+    void deletingOneOfTwoIdenticalRowsDeletesOne()
+    {
+        Export e;
+        csereSor(e.data, "ugyanaz", "", "", 1);
+        csereSor(e.data, "ugyanaz", "", "", 1);
+        e.prompts.answer(Answer::Yes);
+        e.futtat([&] {
+            e.kijelol("DBGrid2", 0);
+            e.gomb("Command6");
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        QCOMPARE(e.csereSorok("MEGNEVEZES").size(), 1);
+        QCOMPARE(e.akciok(), QStringList{"Adatsor törlése"});
+    }
+
+    void deleteAllAsksTwice()
+    {
+        Export e;
+        csereSor(e.data, "a", "", "", 1);
+        csereSor(e.data, "b", "", "", 1);
+        e.prompts.answer(Answer::Yes).answer(Answer::Yes);
+        e.futtat([&] { e.gomb("Command7"); }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        QCOMPARE(e.prompts.shown().at(1).text, QStringLiteral("Törölhetők az adatok? (Delete All)?"));
+        QCOMPARE(e.csereSorok("MEGNEVEZES").size(), 0);
+        QCOMPARE(e.akciok(), QStringList{"Minden adat törlése"});
+    }
+
+    void levelThreeMayNotExport()
+    {
+        Export e;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        e.kiadas(teljesKiadas());
+        e.prompts.expectMessage();
+        e.futtat([&] { e.gomb("Command1"); }, "Command4");
+        QCOMPARE(e.prompts.shown().at(0).text, QStringLiteral("A 'Átadás' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(e.csereSorok("MEGNEVEZES").size(), 0);
+    }
+
+    // The copy out: the whole file into the typed folder, then the window
+    // closes; a folder that is not there says so and writes no audit record.
+    void theCopyOut()
+    {
+        QTemporaryDir cel;
+        Export e;
+        e.kiadas(teljesKiadas());
+        e.prompts.type(cel.path()).expectMessage();
+        e.futtat([&] {
+            e.gomb("Command1");
+            e.gomb("Command2");
+            QVERIFY(!e.ablak->isVisible());
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        QCOMPARE(e.prompts.shown().at(1).text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+        const auto masolat = db::Database::open(kCsere, cel.path());
+        QCOMPARE(masolat->scalar("SELECT count(*) FROM \"KIVETAtadas\"").toInt(), 1);
+        QCOMPARE(e.akciok(), (QStringList{"Sikeres adatelőkészítés másoláshoz", "Külső tárolóra másolás sikeres"}));
+
+        e.prompts.type(cel.path() + "/nincs/ilyen").expectMessage();
+        e.futtat([&] { e.gomb("Command2"); }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        QCOMPARE(e.prompts.shown().last().text,
+                 QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!"));
+        QCOMPARE(e.prompts.shown().last().title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+        QCOMPARE(e.akciok().size(), 2);
+    }
+
+    // Two rows of one new article make one article; a name in capitals finds
+    // its article in small letters; the receipt lines take the sender as seller.
+    void theImport_data()
+    {
+        QTest::addColumn<bool>("uresTorzs");
+        QTest::newRow("empty article table") << true;
+        QTest::newRow("article table with rows") << false;
+    }
+    void theImport()
+    {
+        QFETCH(bool, uresTorzs);
+        Import i;
+        if (!uresTorzs)
+            i.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                          {{"megnevezés", "árvíztűrő"}, {"cikkszám", "Á-1"}, {"ARUKOD", "k"}, {"MENNYISEG", 1.0}});
+        csereSor(i.data, "O'Hara tea", "C-1", "T1", 3);
+        csereSor(i.data, "O'Hara tea", "C-1", "T1", 2);
+        csereSor(i.data, "ÁRVÍZTŰRŐ", "á-1", "K", 4);
+        i.prompts.answer(Answer::Yes);
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        const auto cikkek = i.data.open(kBetarol)->query(
+            "SELECT \"megnevezés\", \"MENNYISEG\", \"NETTO\" FROM \"Cikkszám\" ORDER BY rowid");
+        QStringList kapott;
+        for (const auto& c : cikkek)
+            kapott.append(c.at(0).toString() + "=" + c.at(1).toString());
+        if (uresTorzs) {
+            QCOMPARE(kapott, (QStringList{"O'Hara tea=5", "ÁRVÍZTŰRŐ=4"}));
+            QCOMPARE(i.akciok(), (QStringList{"Adatimport új cikk és bevét", "Adatimport csak készletezés és bevét",
+                                              "Adatimport új cikk és bevét"}));
+        } else {
+            QCOMPARE(kapott, (QStringList{"árvíztűrő=5", "O'Hara tea=5"}));
+            QCOMPARE(i.akciok(), (QStringList{"Adatimport új cikk és bevét", "Adatimport csak készletezés és bevét",
+                                              "Adatimport csak készletezés és bevét"}));
+        }
+        const auto bevet = i.data.open(kPolvex)->query(
+            "SELECT MEGNEVEZES, MENNYISEG, ELADONEV, ELADOADOSZ, BEDATUM, \"Készletezve\", POLCSZAM, DNETTO, recordID "
+            "FROM BEVET ORDER BY rowid");
+        QCOMPARE(bevet.size(), 3);
+        QCOMPARE(bevet.at(0).at(0).toString(), QStringLiteral("O'Hara tea"));
+        QCOMPARE(bevet.at(1).at(1).toDouble(), 2.0);
+        QCOMPARE(bevet.at(0).at(2).toString(), QStringLiteral("Küldő Zrt."));
+        QCOMPARE(bevet.at(0).at(3).toString(), QStringLiteral("12345678-2-41"));
+        QCOMPARE(bevet.at(0).at(4).toDate(), QDate(2024, 3, 5));
+        QCOMPARE(bevet.at(0).at(5).toInt(), -1);
+        QCOMPARE(bevet.at(0).at(6).toString(), QStringLiteral("A1"));
+        QCOMPARE(bevet.at(0).at(7).toDouble(), 2.5);
+        QVERIFY(bevet.at(0).at(8).isNull());
+        // The exchange rows stay in the file.
+        QCOMPARE(i.data.count(kCsere, "KIVETAtadas"), 3);
+    }
+
+    // A row that cannot be booked undoes the whole run and says so.
+    void aFailureInTheMiddleBooksNothing()
+    {
+        Import i;
+        csereSor(i.data, "jó", "1", "1", 1);
+        csereSor(i.data, QString(150, QLatin1Char('x')), "2", "2", 1); // longer than an article name may be
+        i.prompts.answer(Answer::Yes).expectMessage();
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QVERIFY(i.prompts.shown().last().text.startsWith(QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre!")));
+        QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 0);
+        QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
+        QCOMPARE(i.akciok(), QStringList{});
+    }
+
+    void aFailedCopyInAsksOnceMore()
+    {
+        Import i;
+        csereSor(i.data, "régi", "1", "1", 1);
+        ertekek().AdatcsereMasolasSikertelen = true;
+        i.prompts.answer(Answer::Yes).answer(Answer::No);
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QVERIFY(i.prompts.shown().at(1).text.startsWith(QStringLiteral("Az adatállomány másolása nem sikerült!")));
+        QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
+    }
+
+    void deletingTheLastRowSaysAllDeleted()
+    {
+        Import i;
+        csereSor(i.data, "egy", "1", "1", 1);
+        i.prompts.answer(Answer::Yes).expectMessage();
+        i.futtat([&] {
+            i.kijelol("DBGrid1", 0);
+            i.gomb("Command4");
+        }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QCOMPARE(i.prompts.shown().last().text, QStringLiteral("Minden adat törölve (Deleted All)!"));
+        QCOMPARE(i.data.count(kCsere, "KIVETAtadas"), 0);
+        QCOMPARE(i.akciok(), QStringList{});
+    }
+
+    // Exchange files from outside that could run code or hold something
+    // else: refused before anything reads them, nothing touched.
+    void hostileFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("trigger") << "CREATE TRIGGER t AFTER INSERT ON BEVET_X BEGIN SELECT 1; END" << "eseményindítót";
+        QTest::newRow("view named like the table")
+            << "ALTER TABLE KIVETAtadas RENAME TO regi; CREATE VIEW KIVETAtadas AS SELECT * FROM regi" << "idegen elemet";
+        QTest::newRow("extra table") << "CREATE TABLE Csatolasok (Nev TEXT, ForrasTabla TEXT, Kapcsolat TEXT)"
+                                     << "idegen elemet";
+        QTest::newRow("missing column") << "ALTER TABLE KIVETAtadas DROP COLUMN SAJATADOSZ" << "hiányzik a(z) SAJATADOSZ";
+        QTest::newRow("not a database") << "" << "nem adatbázis";
+    }
+    void hostileFilesAreRefused()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, ok);
+        Import i;
+        csereSor(i.data, "egy", "1", "1", 1);
+        if (sql.isEmpty()) {
+            QFile f(i.data.file(kCsere));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'z'));
+        } else {
+            auto csere = i.data.open(kCsere);
+            if (sql.startsWith("CREATE TRIGGER"))
+                csere->executeScript("CREATE TABLE BEVET_X (a); DROP TABLE BEVET_X; CREATE TRIGGER t AFTER INSERT ON "
+                                     "KIVETAtadas BEGIN SELECT 1; END;");
+            else
+                csere->executeScript(sql);
+        }
+        QFile f(i.data.file(kCsere));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray elotte = f.readAll();
+        f.close();
+        i.prompts.expectMessage();
+        i.futtat([] {}, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QVERIFY2(i.prompts.shown().at(0).text.contains(ok), qPrintable(i.prompts.shown().at(0).text));
+        QVERIFY(i.prompts.shown().at(0).text.contains(QStringLiteral("nem érvényes adatcsere-állomány")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), elotte);
+        QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
+    }
+
+    // The road between two installations: issue lines exported in one data
+    // folder, the file copied out, copied into a second folder and imported
+    // there, which raises its stock.
+    void theRoadBetweenTwoInstallations()
+    {
+        QTemporaryDir pendrive;
+        {
+            Export e;
+            bettorzs(e.data);
+            e.kiadas(teljesKiadas());
+            e.prompts.type(pendrive.path()).expectMessage();
+            e.futtat([&] {
+                e.gomb("Command1");
+                e.gomb("Command2");
+            }, "Command4");
+            QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        }
+        Import i;
+        i.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                      {{"megnevezés", "O'Hara tea"}, {"cikkszám", "C-1"}, {"ARUKOD", "T1"}, {"MENNYISEG", 10.0}});
+        QVERIFY(db::copyDatabaseFile(QDir(pendrive.path()).filePath(kCsere), i.data.file(kCsere)));
+        i.prompts.answer(Answer::Yes);
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QCOMPARE(i.data.open(kBetarol)->scalar("SELECT \"MENNYISEG\" FROM \"Cikkszám\"").toDouble(), 13.0);
+        QCOMPARE(i.data.open(kPolvex)->scalar("SELECT ELADONEV FROM BEVET").toString(), QStringLiteral("Küldő Zrt."));
+    }
+};
+
+QTEST_MAIN(TestAdatcsere)
+#include "tst_adatcsere.moc"
