@@ -18,6 +18,8 @@
 #include "Elrendezes.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
+#include "exchange/KivetelAtadasFormX.h"
+#include "exchange/KivetelBeadasFormX.h"
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
 #include "reference/JogcimFormX.h"
@@ -101,6 +103,18 @@ void beszallitasok(Vilag& v)
                   {{QStringLiteral("ELADONEV"), QStringLiteral("Alfa Kft")}, {QStringLiteral("ARUKOD"), QStringLiteral("K1")},
                    {QStringLiteral("MENNYISEG"), 3}, {QStringLiteral("BEDATUM"), QDate(2024, 3, 5)}});
 }
+// An issue line, and one exported row of it, for the exchange windows.
+void kiadasok(Vilag& v)
+{
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
+                  {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar M6")}, {QStringLiteral("VEVONEV"), QStringLiteral("Vevő Kft.")},
+                   {QStringLiteral("KIDATUM"), QDate(2024, 3, 5)}});
+}
+void csereSorok(Vilag& v)
+{
+    v.data.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
+                  {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar M6")}, {QStringLiteral("MENNYISEG"), 3}});
+}
 
 // The table: every window of the program, some in a second state.
 QList<Bejegyzes> ablakok()
@@ -137,6 +151,8 @@ QList<Bejegyzes> ablakok()
         {"VevoKivetNyomFormX", ablak<VevoKivetNyomFormX>},
         {"BevBizNyomFormX", ablak<BevBizNyomFormX>},
         {"KivBizNyomFormX", ablak<KivBizNyomFormX>},
+        {"KivetelAtadasFormX", ablak<KivetelAtadasFormX>, kiadasok},
+        {"KivetelBeadasFormX", ablak<KivetelBeadasFormX>, csereSorok},
     };
 }
 

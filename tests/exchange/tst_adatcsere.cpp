@@ -263,7 +263,7 @@ private slots:
         e.kiadas(teljesKiadas());
         e.prompts.expectMessage();
         e.futtat([&] { e.gomb("Command1"); }, "Command4");
-        QCOMPARE(e.prompts.shown().at(0).text, QStringLiteral("A 'Átadás' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(e.prompts.shown().at(0).text, QStringLiteral("Az 'Átadás' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(e.csereSorok("MEGNEVEZES").size(), 0);
     }
 

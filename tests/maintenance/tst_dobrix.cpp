@@ -1,6 +1,7 @@
 // The maintenance run on a data folder made from the fresh databases, with
 // its own program folder whose Data/ holds the fresh copies.
 #include "DataFolder.h"
+#include "Elrendezes.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
 #include "maintenance/Form1.h"
@@ -155,6 +156,14 @@ private slots:
         QVERIFY(v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->isDefault());
         QVERIFY(!v.ablak->findChild<QPushButton*>(QStringLiteral("Command2"))->autoDefault());
         QCOMPARE(v.ablak->size(), QSize(425, 210));
+        // The layout check of every window: nothing overlaps, every text fits.
+        v.ablak->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.ablak.get()));
+        v.ablak->findChild<QLabel*>(QStringLiteral("l1"))->setText(QStringLiteral("Adatbázis :ZirInterface.qxb"));
+        v.ablak->findChild<QLabel*>(QStringLiteral("l2"))->setText(QStringLiteral("Tábla :MentességMértékeSzázalék"));
+        v.ablak->findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Adatbázis másolása..."));
+        const QStringList hibak = testing::elrendezesHibak(*v.ablak);
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join('\n')));
     }
 
     // A run renews every file: the user's data back in the current
