@@ -51,16 +51,9 @@ int MindenSorTorlese(forms::DataControl& lista, const ZarolasUzenet& hiba)
     lista.discardPending();
     db::Recordset& rs = lista.rs();
     int torolve = 0;
-    const bool sikerult = ZarolasKezeles(hiba, [&] {
-        db::WriteTransaction tx(rs.database());
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (!rs.hasCurrentRow())
-                continue; // deleted elsewhere meanwhile
-            rs.deleteCurrent();
-            ++torolve;
-        }
-        tx.commit();
-    });
+    // Every row of the list in one short write; rows deleted elsewhere
+    // meanwhile are not counted.
+    const bool sikerult = ZarolasKezeles(hiba, [&] { torolve = rs.deleteAll(); });
     // After a rollback the list holds rows that are there again.
     lista.refresh();
     return sikerult ? torolve : -1;

@@ -229,6 +229,138 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, rs.findFirst(QStringLiteral("[CimNev] like")));
     }
 
+    // The same finds evaluated by SQLite (where the criteria can be said in
+    // SQL) and in code give the same rows, in the list's order, both ways.
+    void findsAgreeOnBothPaths_data()
+    {
+        QTest::addColumn<QString>("criteria");
+        QTest::addColumn<bool>("inSql");
+        QTest::newRow("pattern, accents and case") << "[megnevezés] like 'árp*'" << true;
+        QTest::newRow("pattern, digraph") << "megnevezés like 'cs*'" << true;
+        QTest::newRow("pattern, one character") << "megnevezés like '?sz*'" << true;
+        QTest::newRow("pattern, digit") << "megnevezés like '*#'" << true;
+        QTest::newRow("pattern, set") << "megnevezés like '[a-c]*'" << true;
+        QTest::newRow("pattern, negated set") << "megnevezés like '[!a-c]*'" << true;
+        QTest::newRow("pattern, malformed") << "megnevezés like '[abc'" << true;
+        QTest::newRow("pattern, reversed range") << "megnevezés like '[z-a]*'" << true;
+        QTest::newRow("not like, Null stays out") << "megnevezés not like 'a*'" << true;
+        QTest::newRow("text equals, case") << "megnevezés = 'ÁRPÁD KFT'" << true;
+        QTest::newRow("text equals the empty text") << "megnevezés = ''" << true;
+        QTest::newRow("text order, Hungarian") << "megnevezés < 'cs'" << true;
+        QTest::newRow("text between") << "megnevezés between 'b' and 'd'" << true;
+        QTest::newRow("text against a number") << "megnevezés = 12" << false;
+        QTest::newRow("number") << "NETTO >= 12.5" << true;
+        QTest::newRow("number on the left") << "12.5 < NETTO" << true;
+        QTest::newRow("number not equal, Null stays out") << "NETTO <> 100" << true;
+        QTest::newRow("number between") << "NETTO between 1 and 50" << true;
+        QTest::newRow("yes/no") << "flag = True" << true;
+        QTest::newRow("number against a text") << "NETTO = '12,5'" << false;
+        QTest::newRow("date") << "GARANCIALE = #03/05/2024#" << true;
+        QTest::newRow("date before") << "GARANCIALE < #1/1/2025#" << true;
+        QTest::newRow("date and time") << "GARANCIALE < #1/1/2025 10:00:00#" << false;
+        QTest::newRow("is null") << "megnevezés is null" << true;
+        QTest::newRow("is not null") << "NETTO is not null" << true;
+        QTest::newRow("not with Null") << "not (NETTO > 20)" << true;
+        QTest::newRow("and, or") << "(megnevezés like 'b*' or NETTO < 5) and not flag = 0" << true;
+        QTest::newRow("column against column") << "NETTO > BESZNETTO" << false;
+        QTest::newRow("mixed") << "megnevezés like 'a*' or NETTO > BESZNETTO" << false;
+    }
+
+    void findsAgreeOnBothPaths()
+    {
+        QFETCH(QString, criteria);
+        QFETCH(bool, inSql);
+        testing::DataFolder data;
+        const QString file = QStringLiteral("betarol.mdb");
+        const QString table = QStringLiteral("Cikkszám");
+        struct Row {
+            QVariant nev, netto, besz, flag, garancia;
+        };
+        const QList<Row> rows{
+            {"ÁRPÁD Kft", 12.5, 10.0, -1, "2024-03-05"},
+            {"árpa Bt", 100.0, 200.0, 0, "2025-01-01"},
+            {"Csaba", QVariant(), 1.0, -1, QVariant()},
+            {"cukor 5", 3.0, QVariant(), QVariant(), "2024-12-31"},
+            {"Béla", 12.5, 12.5, 0, "2024-03-05"},
+            {QVariant(), 20.0, 1.0, -1, "2024-02-30"},
+            {"", 50.0, 60.0, 0, "nem dátum"},
+            {"Szabó", 1.0, 0.0, -1, "2024-03-05 10:00:00"},
+            {"Dávid", 49.99, 1.0, 0, "2023-06-01"},
+            {"[abc", 7.0, 7.0, -1, "2024-03-05"},
+        };
+        auto db = data.open(file);
+        for (const Row& r : rows)
+            db->execute(QStringLiteral("INSERT INTO \"Cikkszám\" (\"megnevezés\", \"NETTO\", \"BESZNETTO\", \"flag\", \"GARANCIALE\") VALUES (?, ?, ?, ?, ?)"),
+                        {r.nev, r.netto, r.besz, r.flag, r.garancia});
+        Recordset rs(db, db::Source{table, {}, {}, {db::SortKey{QStringLiteral("megnevezés"), true}}});
+        const db::Criteria c = db::Criteria::parse(criteria);
+
+        // In code: every row of the list, in its order.
+        QList<int> expected;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (c.matches([&](const QString& col) { return rs.value(col); }))
+                expected.append(rs.absolutePosition());
+
+        QString sql;
+        QVariantList params;
+        const bool said = c.toSql([&](const QString& col) {
+            const int i = rs.fieldIndex(col);
+            return db::Criteria::SqlColumn{db::quoteIdentifier(rs.fieldName(i)), rs.fieldKind(i)};
+        }, &sql, &params);
+        QCOMPARE(said, inSql);
+
+        // Through the recordset: forwards and backwards.
+        QList<int> forwards, backwards;
+        for (bool ok = rs.findFirst(c); ok; ok = rs.findNext(c))
+            forwards.append(rs.absolutePosition());
+        for (bool ok = rs.findLast(c); ok; ok = rs.findPrevious(c))
+            backwards.prepend(rs.absolutePosition());
+        QCOMPARE(forwards, expected);
+        QCOMPARE(backwards, expected);
+    }
+
+    // A find sees another workstation's change made after the previous find.
+    void findSeesAnotherWorkstationsChange()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("alma"), QStringLiteral("körte"), QStringLiteral("szilva")});
+        Recordset rs(data.open(kFile), kTable);
+        const auto c = db::Criteria::like(QStringLiteral("CimNev"), QStringLiteral("k*"));
+        QVERIFY(rs.findFirst(c));
+        QCOMPARE(rs.absolutePosition(), 1);
+        data.open(kFile)->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'kökény' WHERE \"CimNev\" = 'szilva'"));
+        QVERIFY(rs.findNext(c));
+        QCOMPARE(rs.absolutePosition(), 2);
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("kökény"));
+    }
+
+    // A walk reads the fields it uses; a field asked for later is read
+    // too, and a row changed elsewhere shows once it is shown again.
+    void walkReadsTheFieldsItUses()
+    {
+        testing::DataFolder data;
+        QStringList names;
+        for (int i = 0; i < 600; ++i)
+            names.append(QStringLiteral("név %1").arg(i));
+        addNames(data, names);
+        Recordset rs(data.open(kFile), kTable);
+        int n = 0;
+        for (; !rs.eof(); rs.moveNext(), ++n) {
+            QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), names.at(n));
+            if (n == 300) // a field that the blocks did not hold so far
+                QVERIFY(rs.value(QStringLiteral("CimSzekhely")).isNull());
+        }
+        QCOMPARE(n, 600);
+        data.open(kFile)->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'más' WHERE \"CimNev\" = 'név 599'"));
+        rs.moveLast();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("más"));
+        // Backwards over the whole list, the rows in their order.
+        n = 599;
+        for (rs.moveLast(); !rs.bof(); rs.movePrevious(), --n)
+            QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), n == 599 ? QStringLiteral("más") : names.at(n));
+        QCOMPARE(n, -1);
+    }
+
     void snapshotsAreReadOnly()
     {
         testing::DataFolder data;

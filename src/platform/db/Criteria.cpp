@@ -19,12 +19,21 @@ struct Criteria::Node {
     QString column;  // Column
     QVariant literal; // Literal
     std::vector<std::shared_ptr<const Node>> kids;
+    std::shared_ptr<const JetPattern> pattern; // Like with a pattern written in it
 };
 
 namespace {
 
 using NodeP = std::shared_ptr<const Criteria::Node>;
 using Node = Criteria::Node;
+
+// A pattern written in the criteria is compiled once, with it.
+void compilePattern(Node& like)
+{
+    const Node& p = *like.kids[1];
+    if (p.kind == Node::Kind::Literal && !isNullValue(p.literal))
+        like.pattern = std::make_shared<JetPattern>(p.literal.toString());
+}
 
 bool isNumeric(const QVariant& v)
 {
@@ -158,6 +167,7 @@ private:
             n->kind = Node::Kind::Like;
             n->negated = neg;
             n->kids = {left, parseOperand()};
+            compilePattern(*n);
             return n;
         }
         if (keyword("BETWEEN")) {
@@ -353,7 +363,7 @@ int eval(const Node& n, const std::function<QVariant(const QString&)>& value)
         const QVariant p = evalOperand(*n.kids[1], value);
         if (isNullValue(v) || isNullValue(p))
             return -1;
-        const bool m = jetLike(v.toString(), p.toString());
+        const bool m = n.pattern ? n.pattern->matches(v.toString()) : jetLike(v.toString(), p.toString());
         return (m != n.negated) ? 1 : 0;
     }
     case Node::Kind::IsNull: {
@@ -439,6 +449,7 @@ Criteria Criteria::like(const QString& column, const QString& pattern)
     auto n = std::make_shared<Node>();
     n->kind = Node::Kind::Like;
     n->kids = {col, lit};
+    compilePattern(*n);
     Criteria c;
     c.m_root = n;
     return c;
@@ -472,6 +483,148 @@ QStringList Criteria::columns() const
 bool Criteria::matches(const std::function<QVariant(const QString&)>& value) const
 {
     return m_root && eval(*m_root, value) == 1;
+}
+
+namespace {
+
+using SqlColumn = Criteria::SqlColumn;
+using ColumnOf = std::function<SqlColumn(const QString&)>;
+
+bool isNumberLiteral(const QVariant& v)
+{
+    return !isNullValue(v) && isNumeric(v);
+}
+
+// A column against a literal, as an SQL value that compares as
+// compareValues() does, and the literal as its parameter: null when the two
+// cannot be compared in SQL. The value is NULL exactly where compareValues()
+// says the two are not comparable.
+bool comparand(const SqlColumn& col, const QVariant& lit, QString* expr, QVariant* param)
+{
+    if (isNullValue(lit))
+        return false;
+    switch (col.second) {
+    case ColumnKind::Text:
+        if (lit.typeId() != QMetaType::QString)
+            return false;
+        *expr = col.first + QStringLiteral(" COLLATE \"HU\"");
+        *param = lit.toString();
+        return true;
+    case ColumnKind::Integer:
+    case ColumnKind::Real:
+        if (!isNumberLiteral(lit))
+            return false;
+        *expr = QStringLiteral("(CASE WHEN typeof(%1) IN ('integer', 'real') THEN %1 END)").arg(col.first);
+        *param = numberOf(lit);
+        return true;
+    case ColumnKind::Date:
+        if (lit.typeId() != QMetaType::QDate || !lit.toDate().isValid())
+            return false;
+        // A stored text whose first ten characters are a real ISO date.
+        *expr = QStringLiteral("(CASE WHEN typeof(%1) = 'text' AND date(substr(%1, 1, 10), '+0 days') IS substr(%1, 1, 10)"
+                               " THEN substr(%1, 1, 10) END COLLATE BINARY)")
+                    .arg(col.first);
+        *param = lit.toDate().toString(Qt::ISODate);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sqlOf(const Node& n, const ColumnOf& column, QString& out, QVariantList& params)
+{
+    switch (n.kind) {
+    case Node::Kind::Or:
+    case Node::Kind::And: {
+        QString a, b;
+        if (!sqlOf(*n.kids[0], column, a, params) || !sqlOf(*n.kids[1], column, b, params))
+            return false;
+        out = QStringLiteral("(%1 %2 %3)").arg(a, n.kind == Node::Kind::Or ? QStringLiteral("OR") : QStringLiteral("AND"), b);
+        return true;
+    }
+    case Node::Kind::Not: {
+        QString a;
+        if (!sqlOf(*n.kids[0], column, a, params))
+            return false;
+        out = QStringLiteral("(NOT %1)").arg(a);
+        return true;
+    }
+    case Node::Kind::IsNull: {
+        const Node& k = *n.kids[0];
+        if (k.kind != Node::Kind::Column)
+            return false;
+        out = QStringLiteral("(%1 IS %2NULL)").arg(column(k.column).first, n.negated ? QStringLiteral("NOT ") : QString());
+        return true;
+    }
+    case Node::Kind::Compare: {
+        const Node* c = n.kids[0].get();
+        const Node* l = n.kids[1].get();
+        QString op = n.op;
+        if (c->kind == Node::Kind::Literal && l->kind == Node::Kind::Column) {
+            std::swap(c, l);
+            // the literal on the left: turn the comparison round
+            if (op == QLatin1String("<")) op = QStringLiteral(">");
+            else if (op == QLatin1String(">")) op = QStringLiteral("<");
+            else if (op == QLatin1String("<=")) op = QStringLiteral(">=");
+            else if (op == QLatin1String(">=")) op = QStringLiteral("<=");
+        }
+        if (c->kind != Node::Kind::Column || l->kind != Node::Kind::Literal)
+            return false;
+        QString expr;
+        QVariant param;
+        if (!comparand(column(c->column), l->literal, &expr, &param))
+            return false;
+        out = QStringLiteral("(%1 %2 ?)").arg(expr, op);
+        params.append(param);
+        return true;
+    }
+    case Node::Kind::Between: {
+        const Node& c = *n.kids[0];
+        const Node& lo = *n.kids[1];
+        const Node& hi = *n.kids[2];
+        if (c.kind != Node::Kind::Column || lo.kind != Node::Kind::Literal || hi.kind != Node::Kind::Literal)
+            return false;
+        QString e1, e2;
+        QVariant p1, p2;
+        if (!comparand(column(c.column), lo.literal, &e1, &p1) || !comparand(column(c.column), hi.literal, &e2, &p2))
+            return false;
+        out = QStringLiteral("(%1 %2BETWEEN ? AND ?)").arg(e1, n.negated ? QStringLiteral("NOT ") : QString());
+        params.append(p1);
+        params.append(p2);
+        return true;
+    }
+    case Node::Kind::Like: {
+        const Node& c = *n.kids[0];
+        const Node& p = *n.kids[1];
+        if (c.kind != Node::Kind::Column || p.kind != Node::Kind::Literal || isNullValue(p.literal))
+            return false;
+        const SqlColumn col = column(c.column);
+        if (col.second != ColumnKind::Text)
+            return false;
+        out = QStringLiteral("(%1 %2LIKE ?)").arg(col.first, n.negated ? QStringLiteral("NOT ") : QString());
+        params.append(p.literal.toString());
+        return true;
+    }
+    case Node::Kind::Column:
+    case Node::Kind::Literal:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Criteria::toSql(const std::function<SqlColumn(const QString&)>& column, QString* sql, QVariantList* params) const
+{
+    if (!m_root)
+        return false;
+    QString out;
+    QVariantList values;
+    if (!sqlOf(*m_root, column, out, values))
+        return false;
+    *sql = out;
+    *params = values;
+    return true;
 }
 
 } // namespace db

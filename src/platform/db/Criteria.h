@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Value.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -35,6 +37,15 @@ public:
     QStringList columns() const; // the column names it reads
     // True when the row matches; `value(column)` gives the row's value.
     bool matches(const std::function<QVariant(const QString&)>& value) const;
+
+    // The criteria as an SQL condition, its values as parameters, when SQL
+    // says exactly what matches() says of every row (Null included): text
+    // columns against texts (the collation HU, the registered LIKE), number
+    // columns against numbers, date columns against dates, IS NULL, AND, OR,
+    // NOT. False when it cannot. `column` gives the quoted SQL name and the
+    // kind of a column that columns() names.
+    using SqlColumn = std::pair<QString, ColumnKind>;
+    bool toSql(const std::function<SqlColumn(const QString&)>& column, QString* sql, QVariantList* params) const;
 
 private:
     std::shared_ptr<const Node> m_root;

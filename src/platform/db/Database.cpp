@@ -33,7 +33,18 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     }
     Q_UNUSED(argc);
-    sqlite3_result_int(ctx, jetLike(textArg(argv[1]), textArg(argv[0])) ? 1 : 0);
+    // The pattern is compiled once for the statement while it stays the same.
+    auto* pattern = static_cast<JetPattern*>(sqlite3_get_auxdata(ctx, 0));
+    if (!pattern) {
+        pattern = new JetPattern(textArg(argv[0]));
+        sqlite3_set_auxdata(ctx, 0, pattern, [](void* p) { delete static_cast<JetPattern*>(p); });
+        pattern = static_cast<JetPattern*>(sqlite3_get_auxdata(ctx, 0));
+        if (!pattern) {
+            sqlite3_result_int(ctx, jetLike(textArg(argv[1]), textArg(argv[0])) ? 1 : 0);
+            return;
+        }
+    }
+    sqlite3_result_int(ctx, pattern->matches(textArg(argv[1])) ? 1 : 0);
 }
 
 // LAST(x): the value of the last row of the group.
@@ -138,6 +149,23 @@ Database::~Database()
 {
     if (m_depth > 0)
         try { rollback(); } catch (...) {}
+    for (sqlite3_stmt* st : std::as_const(m_prepared))
+        sqlite3_finalize(st);
+}
+
+sqlite3_stmt* Database::takePrepared(const QString& sql) const
+{
+    return m_prepared.take(sql);
+}
+
+void Database::keepPrepared(const QString& sql, sqlite3_stmt* statement) const
+{
+    constexpr qsizetype kKept = 200;
+    if (m_prepared.size() >= kKept || m_prepared.contains(sql)) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    m_prepared.insert(sql, statement);
 }
 
 QString Database::fileName() const

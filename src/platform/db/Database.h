@@ -10,6 +10,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 namespace SQLite { class Database; }
 
 namespace db {
@@ -95,6 +96,11 @@ public:
 
     static int busyTimeoutMs();
 
+    // Prepared statements kept for reuse by their SQL text (Statement takes
+    // one, or prepares it, and gives it back reset).
+    sqlite3_stmt* takePrepared(const QString& sql) const;
+    void keepPrepared(const QString& sql, sqlite3_stmt* statement) const;
+
 private:
     Database(const QString& path, Mode mode, bool create);
     void configure();
@@ -111,6 +117,7 @@ private:
     QHash<QString, QString> m_attached; // file path -> schema alias
     mutable QHash<QString, TableInfo> m_tables; // lower-case name -> info
     int m_nextAlias = 1;
+    mutable QHash<QString, sqlite3_stmt*> m_prepared;
 };
 
 // A write transaction that rolls back unless committed.

@@ -90,13 +90,8 @@ bool matchOne(const Token& t, QChar folded, QChar raw)
     return false;
 }
 
-} // namespace
-
-bool jetLike(const QString& value, const QString& pattern)
+bool matchTokens(const std::vector<Token>& tokens, const QString& value)
 {
-    std::vector<Token> tokens;
-    if (!compile(pattern, tokens))
-        return false;
     QString folded;
     folded.reserve(value.size());
     for (QChar c : value)
@@ -124,6 +119,29 @@ bool jetLike(const QString& value, const QString& pattern)
     while (p < m && tokens[size_t(p)].kind == TokenKind::AnyRun)
         ++p;
     return p == m;
+}
+
+} // namespace
+
+struct JetPattern::Tokens {
+    std::vector<Token> tokens;
+};
+
+JetPattern::JetPattern(const QString& pattern)
+{
+    auto t = std::make_shared<Tokens>();
+    if (compile(pattern, t->tokens))
+        m_tokens = std::move(t);
+}
+
+bool JetPattern::matches(const QString& value) const
+{
+    return m_tokens && matchTokens(m_tokens->tokens, value);
+}
+
+bool jetLike(const QString& value, const QString& pattern)
+{
+    return JetPattern(pattern).matches(value);
 }
 
 } // namespace db

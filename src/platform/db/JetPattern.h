@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 namespace db {
 
@@ -10,5 +11,16 @@ namespace db {
 // without regard to case, accented ones too ("árp*" matches "ÁRPÁD Kft").
 // A malformed pattern (an unclosed "[") matches nothing; it never throws.
 bool jetLike(const QString& value, const QString& pattern);
+
+// A pattern compiled once, for matching many values.
+class JetPattern {
+public:
+    explicit JetPattern(const QString& pattern);
+    bool matches(const QString& value) const;
+
+private:
+    struct Tokens;
+    std::shared_ptr<const Tokens> m_tokens; // null: malformed
+};
 
 } // namespace db

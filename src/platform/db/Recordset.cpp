@@ -2,15 +2,42 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
-#include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
-constexpr int kBlock = 64;          // rows read together on a walk
+constexpr int kBlock = 256;         // rows read together on a walk
 constexpr qint64 kAheadMs = 100;    // how long a block stays valid
+constexpr int kChunk = 5000;        // keys in one statement of a write over the list
+
+qint64 clockMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+// Keys as a JSON array, for "rowid IN (SELECT value FROM json_each(?))".
+QString keyList(const std::vector<qint64>& keys, size_t from, size_t count)
+{
+    QString out;
+    out.reserve(int(count) * 8 + 2);
+    out += QLatin1Char('[');
+    for (size_t i = from; i < from + count; ++i) {
+        if (i > from)
+            out += QLatin1Char(',');
+        out += QString::number(keys[i]);
+    }
+    out += QLatin1Char(']');
+    return out;
+}
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Database> db, const Source& source)
@@ -36,6 +63,7 @@ std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, con
     const auto rows = rs->m_db->query(sql, params, &names);
     for (const QString& n : names)
         rs->m_columns.append({n, ColumnKind::Other});
+    rs->m_used.assign(size_t(rs->m_columns.size()), false);
     rs->m_rows.assign(rows.begin(), rows.end());
     rs->m_pos = rs->m_rows.empty() ? -1 : 0;
     rs->loadCurrent();
@@ -69,11 +97,13 @@ QString Recordset::orderClause() const
 void Recordset::openTable()
 {
     m_rowStatement.reset();
-    m_blockStatement.reset();
     dropAhead();
+    m_talalatok = {};
     const TableInfo& info = m_db->table(m_source.table);
     m_qualified = info.qualifiedName();
+    m_schema = info.schema;
     m_columns = info.columns;
+    m_used.assign(size_t(m_columns.size()), false);
     QString sql = QStringLiteral("SELECT rowid FROM ") + m_qualified;
     if (!m_source.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + m_source.where;
@@ -82,7 +112,7 @@ void Recordset::openTable()
     Statement st(*m_db, sql);
     st.bindAll(m_source.params);
     while (st.step())
-        m_keys.push_back(st.value(0).toLongLong());
+        m_keys.push_back(st.int64(0));
     m_editMode = EditMode::None;
     m_currentDeleted = false;
     m_pos = m_keys.empty() ? -1 : 0;
@@ -115,6 +145,7 @@ void Recordset::loadCurrent()
 {
     m_current.clear();
     m_currentLoaded = false;
+    m_fromBlock = -1;
     if (m_pos < 0 || m_pos >= rowCount() || m_currentDeleted)
         return;
     if (m_snapshot)
@@ -131,44 +162,104 @@ void Recordset::loadAhead(int step)
         return;
     }
     const Bookmark key = m_keys.at(size_t(m_pos));
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now - m_aheadAt > kAheadMs)
-        m_ahead.clear();
-    auto it = m_ahead.constFind(key);
-    if (it == m_ahead.constEnd()) {
-        // Read the block of rows that the walk goes on to.
-        if (!m_blockStatement) {
-            QStringList marks;
-            for (int i = 0; i < kBlock; ++i)
-                marks.append(QStringLiteral("?"));
-            m_blockStatement = std::make_unique<Statement>(
-                *m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                           .arg(selectList(), m_qualified, marks.join(QLatin1Char(','))));
-        }
-        Statement& st = *m_blockStatement;
-        for (int i = 0; i < kBlock; ++i) {
-            const int p = m_pos + i * step;
-            st.bind(i + 1, (p >= 0 && p < rowCount()) ? QVariant(m_keys.at(size_t(p))) : QVariant());
-        }
-        m_ahead.clear();
-        try {
-            while (st.step()) {
-                QVariantList row;
-                row.reserve(m_columns.size());
-                for (int i = 0; i < m_columns.size(); ++i)
-                    row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
-                m_ahead.insert(st.value(0).toLongLong(), row);
-            }
-        } catch (...) {
-            st.reset();
-            throw;
-        }
-        st.reset();
-        m_aheadAt = now;
-        it = m_ahead.constFind(key);
+    if (clockMs() - m_ahead.olvasva > kAheadMs || m_usedGrew)
+        m_ahead.sorok.clear();
+    auto it = m_ahead.sorok.constFind(key);
+    if (it == m_ahead.sorok.constEnd()) {
+        readBlock(step);
+        it = m_ahead.sorok.constFind(key);
     }
-    m_current = it != m_ahead.constEnd() ? it.value() : QVariantList();
-    m_currentLoaded = !m_current.isEmpty();
+    m_current.clear();
+    if (it == m_ahead.sorok.constEnd()) {
+        // deleted by another workstation
+        m_fromBlock = -1;
+        m_currentLoaded = false;
+        return;
+    }
+    m_fromBlock = it.value();
+    m_currentLoaded = true;
+}
+
+void Recordset::readBlock(int step)
+{
+    Blokk& b = m_ahead;
+    b.sorok.clear();
+    b.cellak.clear();
+    b.bajtok.clear();
+    b.mezok.clear();
+    b.helye.assign(size_t(m_columns.size()), -1);
+    QStringList cols{QStringLiteral("rowid")};
+    for (int f = 0; f < m_columns.size(); ++f) {
+        if (!m_used[size_t(f)])
+            continue;
+        b.helye[size_t(f)] = int(b.mezok.size());
+        b.mezok.push_back(f);
+        cols.append(quoteIdentifier(m_columns.at(f).name));
+    }
+    m_usedGrew = false;
+
+    // The keys of the rows that the walk goes on to: a range of keys when
+    // they lie close together (a table in its stored order), else the keys
+    // themselves.
+    std::vector<Bookmark> keys;
+    for (int i = 0; i < kBlock; ++i) {
+        const int p = m_pos + i * step;
+        if (p < 0 || p >= rowCount())
+            break;
+        keys.push_back(m_keys.at(size_t(p)));
+    }
+    const auto [lo, hi] = std::minmax_element(keys.begin(), keys.end());
+    const bool range = *hi - *lo < Bookmark(4 * kBlock);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(cols.join(QStringLiteral(", ")), m_qualified)
+                        + (range ? QStringLiteral("rowid BETWEEN ? AND ?")
+                                 : QStringLiteral("rowid IN (SELECT value FROM json_each(?))"));
+    Statement st(*m_db, sql);
+    if (range) {
+        st.bind(1, *lo);
+        st.bind(2, *hi);
+    } else {
+        st.bind(1, keyList(keys, 0, keys.size()));
+    }
+    const size_t n = b.mezok.size();
+    b.sorok.reserve(int(keys.size()));
+    while (st.step()) {
+        b.sorok.insert(st.int64(0), int(b.cellak.size() / std::max<size_t>(n, 1)));
+        for (size_t k = 0; k < n; ++k) {
+            const int c = int(k) + 1;
+            Cella cella;
+            cella.tipus = st.type(c);
+            switch (cella.tipus) {
+            case SQLITE_INTEGER: cella.egesz = st.int64(c); break;
+            case SQLITE_FLOAT: cella.valos = st.real(c); break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const char* p = st.bytes(c, &cella.hossz);
+                cella.egesz = b.bajtok.size();
+                b.bajtok.append(p, cella.hossz);
+                break;
+            }
+            default: break;
+            }
+            b.cellak.push_back(cella);
+        }
+        if (n == 0)
+            b.cellak.push_back(Cella{}); // keeps the row count of the block
+    }
+    b.olvasva = clockMs();
+}
+
+QVariant Recordset::blockValue(int row, int field) const
+{
+    const size_t n = std::max<size_t>(m_ahead.mezok.size(), 1);
+    const Cella& c = m_ahead.cellak.at(size_t(row) * n + size_t(m_ahead.helye.at(size_t(field))));
+    switch (c.tipus) {
+    case SQLITE_INTEGER: return qlonglong(c.egesz);
+    case SQLITE_FLOAT: return c.valos;
+    case SQLITE_TEXT:
+        return fromStored(QString::fromUtf8(m_ahead.bajtok.constData() + c.egesz, c.hossz), m_columns.at(field).kind);
+    case SQLITE_BLOB: return QByteArray(m_ahead.bajtok.constData() + c.egesz, c.hossz);
+    default: return QVariant();
+    }
 }
 
 void Recordset::refreshCurrent()
@@ -213,6 +304,20 @@ QVariant Recordset::value(int field) const
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
     if (!m_currentLoaded)
         throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+    if (!m_used[size_t(field)]) {
+        m_used[size_t(field)] = true;
+        m_usedGrew = true;
+    }
+    if (m_fromBlock >= 0) {
+        if (m_ahead.helye.at(size_t(field)) >= 0)
+            return blockValue(m_fromBlock, field);
+        // A field that the block does not hold: the whole row, fresh.
+        m_current = readRow(m_keys.at(size_t(m_pos)));
+        m_fromBlock = -1;
+        m_currentLoaded = !m_current.isEmpty();
+        if (!m_currentLoaded)
+            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+    }
     return m_current.at(field);
 }
 
@@ -314,6 +419,7 @@ void Recordset::setBookmark(Bookmark b)
         m_pos = int(i);
         m_current = row;
         m_currentLoaded = true;
+        m_fromBlock = -1;
         return;
     }
     throw DbError(DbError::Kind::RowDeleted, QStringLiteral("Érvénytelen könyvjelző."));
@@ -344,6 +450,7 @@ void Recordset::edit()
         throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
     m_current = row;
     m_currentLoaded = true;
+    m_fromBlock = -1;
     m_buffer = row;
     m_changed.assign(size_t(m_columns.size()), false);
     m_editMode = EditMode::Edit;
@@ -465,6 +572,110 @@ void Recordset::deleteCurrent()
     m_currentDeleted = true;
     m_current.clear();
     m_currentLoaded = false;
+    m_fromBlock = -1;
+}
+
+int Recordset::deleteAll()
+{
+    dropAhead();
+    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
+        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
+    requireNoEdit();
+    int deleted = 0;
+    {
+        WriteTransaction tx(*m_db);
+        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
+        for (size_t i = 0; i < m_keys.size(); i += kChunk) {
+            st.bind(1, keyList(m_keys, i, std::min<size_t>(kChunk, m_keys.size() - i)));
+            try {
+                st.step();
+            } catch (...) {
+                st.reset();
+                throw;
+            }
+            deleted += sqlite3_changes(m_db->handle());
+            st.reset();
+        }
+        tx.commit();
+    }
+    m_keys.clear();
+    m_talalatok = {};
+    m_pos = -1;
+    m_currentDeleted = false;
+    loadCurrent();
+    return deleted;
+}
+
+int Recordset::updateAll(const QStringList& read, const QStringList& write,
+                         const std::function<QVariantList(const QVariantList&)>& fill)
+{
+    dropAhead();
+    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
+        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
+    requireNoEdit();
+    auto fields = [&](const QStringList& names) {
+        QList<int> out;
+        for (const QString& n : names) {
+            const int i = fieldIndex(n);
+            if (i < 0)
+                throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
+            out.append(i);
+        }
+        return out;
+    };
+    const QList<int> in = fields(read), out = fields(write);
+    QStringList readCols{QStringLiteral("rowid")}, sets;
+    for (int i : in)
+        readCols.append(quoteIdentifier(m_columns.at(i).name));
+    for (int i : out)
+        sets.append(quoteIdentifier(m_columns.at(i).name) + QStringLiteral(" = ?"));
+    if (out.isEmpty())
+        return 0;
+
+    int changed = 0;
+    WriteTransaction tx(*m_db);
+    Statement select(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                                .arg(readCols.join(QStringLiteral(", ")), m_qualified));
+    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets.join(QStringLiteral(", "))));
+    for (size_t from = 0; from < m_keys.size(); from += kChunk) {
+        // A chunk of rows read whole, then written.
+        std::vector<std::pair<Bookmark, QVariantList>> rows;
+        select.bind(1, keyList(m_keys, from, std::min<size_t>(kChunk, m_keys.size() - from)));
+        try {
+            while (select.step()) {
+                QVariantList values;
+                for (int k = 0; k < in.size(); ++k)
+                    values.append(fromStored(select.value(k + 1), m_columns.at(in.at(k)).kind));
+                rows.emplace_back(select.int64(0), values);
+            }
+        } catch (...) {
+            select.reset();
+            throw;
+        }
+        select.reset();
+        for (const auto& [key, values] : rows) {
+            const QVariantList result = fill(values);
+            if (result.size() != out.size())
+                throw DbError(DbError::Kind::Query, QStringLiteral("%1: %2 érték helyett %3").arg(m_source.table).arg(out.size()).arg(result.size()));
+            for (int k = 0; k < out.size(); ++k) {
+                const Column& c = m_columns.at(out.at(k));
+                update.bind(k + 1, toStored(result.at(k), c.kind, c.name));
+            }
+            update.bind(int(out.size()) + 1, key);
+            try {
+                update.step();
+            } catch (...) {
+                update.reset();
+                throw;
+            }
+            changed += sqlite3_changes(m_db->handle());
+            update.reset();
+        }
+    }
+    tx.commit();
+    if (hasCurrentRow())
+        loadCurrent();
+    return changed;
 }
 
 void Recordset::requery()
@@ -511,6 +722,18 @@ bool Recordset::find(const Criteria& c, int from, int step)
         idx.append(i);
     }
 
+    // Said in SQL where SQL can say it: SQLite finds the matching keys.
+    if (!m_snapshot) {
+        QString sql;
+        QVariantList params;
+        const auto column = [&](const QString& name) {
+            const Column& col = m_columns.at(fieldIndex(name));
+            return Criteria::SqlColumn{quoteIdentifier(col.name), col.kind};
+        };
+        if (c.toSql(column, &sql, &params))
+            return findBySql(sql, params, from, step);
+    }
+
     auto test = [&](const QVariantList& row) {
         return c.matches([&](const QString& name) {
             const int k = int(wanted.indexOf(name));
@@ -548,6 +771,43 @@ bool Recordset::find(const Criteria& c, int from, int step)
         if (it == values.constEnd())
             continue; // deleted elsewhere
         if (test(it.value())) {
+            m_currentDeleted = false;
+            m_pos = i;
+            loadCurrent();
+            return true;
+        }
+    }
+    return false;
+}
+
+qint64 Recordset::dataState() const
+{
+    // Another connection's commit changes the file's data version, and this
+    // connection's own changes its count of changes.
+    const qint64 version = m_db->scalar(QStringLiteral("PRAGMA %1.data_version").arg(quoteIdentifier(m_schema))).toLongLong();
+    return (version << 40) ^ sqlite3_total_changes64(m_db->handle());
+}
+
+bool Recordset::findBySql(const QString& sql, const QVariantList& params, int from, int step)
+{
+    const qint64 state = dataState();
+    if (m_talalatok.allapot != state || m_talalatok.sql != sql || m_talalatok.params != params) {
+        m_talalatok = {};
+        Statement st(*m_db, QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(m_qualified, sql));
+        st.bindAll(params);
+        while (st.step())
+            m_talalatok.kulcsok.push_back(st.int64(0));
+        std::sort(m_talalatok.kulcsok.begin(), m_talalatok.kulcsok.end());
+        m_talalatok.sql = sql;
+        m_talalatok.params = params;
+        m_talalatok.allapot = state;
+    }
+    const auto& found = m_talalatok.kulcsok;
+    if (found.empty())
+        return false;
+    const int n = rowCount();
+    for (int i = from; i >= 0 && i < n; i += step) {
+        if (std::binary_search(found.begin(), found.end(), m_keys[size_t(i)])) {
             m_currentDeleted = false;
             m_pos = i;
             loadCurrent();
@@ -605,7 +865,7 @@ QVariantList Recordset::rowValues(int pos) const
         return {};
     if (m_snapshot)
         return m_rows.at(size_t(pos));
-    if (pos == m_pos && m_currentLoaded && !m_currentDeleted)
+    if (pos == m_pos && m_currentLoaded && !m_currentDeleted && m_fromBlock < 0)
         return m_current;
     return readRow(m_keys.at(size_t(pos)));
 }

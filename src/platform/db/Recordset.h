@@ -109,6 +109,18 @@ public:
     // Deletes the current row; the position then stands on the deleted row
     // until it moves.
     void deleteCurrent();
+    // Deletes every row of the list that still exists, in one write
+    // transaction of a few statements: all of them or, on a DbError, none.
+    // The list is then empty (BOF and EOF). Returns the rows deleted.
+    int deleteAll();
+    // Changes every row of the list that still exists, in one write
+    // transaction: `fill` gets the values of the fields `read` of a row, read
+    // inside the transaction, and gives the values of the fields `write`
+    // (converted as setValue converts them). All rows or, on a DbError (a
+    // lock, a refused value), none are changed; the position stays. Returns
+    // the rows changed.
+    int updateAll(const QStringList& read, const QStringList& write,
+                  const std::function<QVariantList(const QVariantList&)>& fill);
 
     // Re-reads the list of rows, optionally from a new source; positions on the first row.
     void requery();
@@ -139,6 +151,7 @@ private:
     QVariantList readRow(Bookmark key) const;
     void requireNoEdit() const;
     bool find(const Criteria& c, int from, int step);
+    bool findBySql(const QString& sql, const QVariantList& params, int from, int step);
     QString selectList() const;
     QString orderClause() const;
 
@@ -151,8 +164,8 @@ private:
     std::vector<QVariantList> m_rows;   // snapshot
     int m_pos = -1;
     bool m_currentDeleted = false;      // the current row was deleted
-    QVariantList m_current;             // values of the current row
-    bool m_currentLoaded = false;
+    mutable QVariantList m_current;     // values of the current row (unless from the block)
+    mutable bool m_currentLoaded = false;
     EditMode m_editMode = EditMode::None;
     QVariantList m_buffer;
     std::vector<bool> m_changed;
@@ -162,12 +175,44 @@ private:
     // Read-ahead for walks: moving to the next or previous row reuses the
     // values of a block of rows read together, for a short while only, so
     // that a loop over the rows does not lock the file once per row while a
-    // row shown to the user is always read fresh.
+    // row shown to the user is always read fresh. A block holds only the
+    // fields asked for so far, as SQLite gave them; a value becomes a
+    // QVariant when it is asked for. A field not in the block is read with
+    // the whole row, and the next blocks hold it too.
+    struct Cella {
+        int tipus = 0;     // SQLITE_INTEGER ... SQLITE_NULL
+        qint64 egesz = 0;  // the integer, or the offset of the bytes
+        double valos = 0;
+        int hossz = 0;     // the length of the bytes
+    };
+    struct Blokk {
+        std::vector<int> mezok;        // the fields read, in the order of the cells
+        std::vector<int> helye;        // field -> its cell in a row, -1 when not read
+        QHash<Bookmark, int> sorok;    // key -> row of the block
+        std::vector<Cella> cellak;     // row by row
+        QByteArray bajtok;             // the texts and blobs
+        qint64 olvasva = 0;            // when it was read (msecs of the clock)
+    };
     void loadAhead(int step);
-    void dropAhead() { m_ahead.clear(); }
-    mutable std::unique_ptr<Statement> m_blockStatement;
-    QHash<Bookmark, QVariantList> m_ahead;
-    qint64 m_aheadAt = 0; // msecs since epoch of the block's read
+    void dropAhead() { m_ahead.sorok.clear(); m_fromBlock = -1; }
+    QVariant blockValue(int row, int field) const;
+    void readBlock(int step);
+    Blokk m_ahead;
+    mutable int m_fromBlock = -1;              // the current row's row in the block, or -1
+    mutable std::vector<bool> m_used;          // the fields asked for since the rows were read
+    mutable bool m_usedGrew = false;           // a field asked for that the block does not hold
+
+    // The keys that a criteria said in SQL matched, kept while the file is
+    // as it was when they were read.
+    struct Talalatok {
+        QString sql;
+        QVariantList params;
+        qint64 allapot = -1;
+        std::vector<Bookmark> kulcsok; // sorted
+    };
+    Talalatok m_talalatok;
+    qint64 dataState() const;
+    QString m_schema;
 };
 
 } // namespace db

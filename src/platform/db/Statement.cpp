@@ -8,6 +8,9 @@ namespace db {
 
 Statement::Statement(const Database& db, const QString& sql) : m_db(db), m_sql(sql)
 {
+    m_stmt = db.takePrepared(sql);
+    if (m_stmt)
+        return;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(db.handle(), text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
@@ -20,7 +23,11 @@ Statement::Statement(const Database& db, const QString& sql) : m_db(db), m_sql(s
 
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    if (!m_stmt)
+        return;
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_db.keepPrepared(m_sql, m_stmt);
 }
 
 void Statement::bind(int index, const QVariant& in)
@@ -101,6 +108,30 @@ QVariant Statement::value(int i) const
                           sqlite3_column_bytes(m_stmt, i));
     default: return QVariant();
     }
+}
+
+int Statement::type(int i) const
+{
+    return sqlite3_column_type(m_stmt, i);
+}
+
+qint64 Statement::int64(int i) const
+{
+    return sqlite3_column_int64(m_stmt, i);
+}
+
+double Statement::real(int i) const
+{
+    return sqlite3_column_double(m_stmt, i);
+}
+
+const char* Statement::bytes(int i, int* length) const
+{
+    const char* p = sqlite3_column_type(m_stmt, i) == SQLITE_BLOB
+                        ? static_cast<const char*>(sqlite3_column_blob(m_stmt, i))
+                        : reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+    *length = sqlite3_column_bytes(m_stmt, i);
+    return p;
 }
 
 void Statement::reset()

@@ -11,7 +11,8 @@ namespace db {
 class Database;
 
 // A prepared statement with QVariant binding; finished (reset) when it goes out
-// of scope, so that no statement holds a lock longer than its use.
+// of scope, so that no statement holds a lock longer than its use. The
+// connection keeps it prepared for the next statement of the same text.
 class Statement {
 public:
     Statement(const Database& db, const QString& sql);
@@ -25,6 +26,12 @@ public:
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;
+    // The column as SQLite holds it, without a QVariant: its SQLite type
+    // (SQLITE_INTEGER ...), and its value as a number or as bytes.
+    int type(int i) const;
+    qint64 int64(int i) const;
+    double real(int i) const;
+    const char* bytes(int i, int* length) const;
     bool readOnly() const;
     // Ready for another run with new values (the old ones are cleared).
     void reset();
