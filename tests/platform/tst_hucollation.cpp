@@ -56,6 +56,14 @@ class TestHuCollation : public QObject {
     Q_OBJECT
 
 private slots:
+    // The table answers only after the first 20,000 comparisons of the
+    // process (before them ICU alone does): the cases below go through it.
+    void initTestCase()
+    {
+        for (int i = 0; i < 20001; ++i)
+            db::compareHu(QStringLiteral("a"), QStringLiteral("b"));
+    }
+
     void hungarianOrder_data()
     {
         QTest::addColumn<QString>("a");

@@ -1,6 +1,7 @@
 #include "platform/db/HuCollation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <sqlite3.h>
 #include <unicode/ucol.h>
@@ -23,7 +24,9 @@
 // contraction first), and the table decides when every letter read is in it
 // and their primary weights differ. Every other comparison (texts equal but
 // for accents or case, other scripts, a doubled "ccs" that stands for two
-// letters, a parting inside a contraction) goes to the collator.
+// letters, a parting inside a contraction) goes to the collator. The table
+// is made after the first 20,000 comparisons of the process, so that a short
+// job does not pay for its making.
 
 namespace {
 
@@ -34,6 +37,29 @@ struct Osszevonas {
     std::vector<int> jelek;  // its characters (the first one included)
     unsigned short rang = 0; // its primary rank; 0: not one letter of the table
 };
+
+void beallit(UCollator* c, UColAttributeValue erosseg)
+{
+    UErrorCode st = U_ZERO_ERROR;
+    ucol_setAttribute(c, UCOL_NORMALIZATION_MODE, UCOL_ON, &st);
+    ucol_setAttribute(c, UCOL_STRENGTH, erosseg, &st);
+    ucol_setAttribute(c, UCOL_NUMERIC_COLLATION, UCOL_OFF, &st);
+    ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &st);
+}
+
+// The collator itself, for the process; null when ICU cannot open it.
+UCollator* huCollator()
+{
+    static UCollator* const c = [] {
+        UErrorCode st = U_ZERO_ERROR;
+        UCollator* u = ucol_open("hu_HU", &st);
+        if (U_FAILURE(st) || !u)
+            return static_cast<UCollator*>(nullptr);
+        beallit(u, UCOL_SECONDARY);
+        return u;
+    }();
+    return c;
+}
 
 struct HuTabla {
     UCollator* collator = nullptr;
@@ -46,11 +72,9 @@ struct HuTabla {
 
     HuTabla()
     {
-        UErrorCode st = U_ZERO_ERROR;
-        collator = ucol_open("hu_HU", &st);
-        if (U_FAILURE(st) || !collator)
+        collator = huCollator();
+        if (!collator)
             return;
-        beallit(collator, UCOL_SECONDARY);
 
         UErrorCode pst = U_ZERO_ERROR;
         UCollator* elsodleges = ucol_open("hu_HU", &pst);
@@ -143,15 +167,6 @@ struct HuTabla {
         ucol_close(elsodleges);
     }
 
-    static void beallit(UCollator* c, UColAttributeValue erosseg)
-    {
-        UErrorCode st = U_ZERO_ERROR;
-        ucol_setAttribute(c, UCOL_NORMALIZATION_MODE, UCOL_ON, &st);
-        ucol_setAttribute(c, UCOL_STRENGTH, erosseg, &st);
-        ucol_setAttribute(c, UCOL_NUMERIC_COLLATION, UCOL_OFF, &st);
-        ucol_setAttribute(c, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &st);
-    }
-
     // One collation element with a primary weight, first, and the rest only
     // accents (no second letter, as "æ", "ß" or "ccs" would make).
     bool egyElsodleges(const UChar* s, int32_t len) const
@@ -178,10 +193,18 @@ struct HuTabla {
     }
 };
 
-const HuTabla& tabla()
+// The table, once enough comparisons have been made for its making (a few
+// milliseconds) to pay: a short job compares through ICU alone.
+const HuTabla* tabla()
 {
+    constexpr unsigned kElotte = 20000;
+    static std::atomic<unsigned> szamlalo{0};
+    if (szamlalo.load(std::memory_order_relaxed) < kElotte) {
+        szamlalo.fetch_add(1, std::memory_order_relaxed);
+        return nullptr;
+    }
     static const HuTabla t;
-    return t;
+    return &t;
 }
 
 struct Utf8 {
@@ -315,50 +338,57 @@ int bajtonkent(const U* a, int la, const U* b, int lb)
     return r != 0 ? elojel(r) : elojel(la - lb);
 }
 
-int osszehasonlitas(const HuTabla& t, const char* a, int lenA, const char* b, int lenB)
+int osszehasonlitasUtf8(const char* a, int lenA, const char* b, int lenB)
 {
     if (lenA == 0 || lenB == 0)
         return lenA == lenB ? 0 : (lenA == 0 ? -1 : 1);
-    bool biztos = false;
-    const int r = tablaSzerint<Utf8>(t, reinterpret_cast<const unsigned char*>(a), lenA,
-                                     reinterpret_cast<const unsigned char*>(b), lenB, biztos);
-    if (biztos)
-        return r;
-    if (!t.collator)
+    if (lenA == lenB && std::memcmp(a, b, size_t(lenA)) == 0)
+        return 0;
+    if (const HuTabla* t = tabla()) {
+        bool biztos = false;
+        const int r = tablaSzerint<Utf8>(*t, reinterpret_cast<const unsigned char*>(a), lenA,
+                                         reinterpret_cast<const unsigned char*>(b), lenB, biztos);
+        if (biztos)
+            return r;
+    }
+    UCollator* c = huCollator();
+    if (!c)
         return bajtonkent(a, lenA, b, lenB);
     UErrorCode st = U_ZERO_ERROR;
-    return elojel(ucol_strcollUTF8(t.collator, a, lenA, b, lenB, &st));
+    return elojel(ucol_strcollUTF8(c, a, lenA, b, lenB, &st));
 }
 
-// SQLite's entry: the table comes as the collation's argument.
-int compareUtf8(void* tabla, int lenA, const void* a, int lenB, const void* b)
+int compareUtf8(void*, int lenA, const void* a, int lenB, const void* b)
 {
-    return osszehasonlitas(*static_cast<const HuTabla*>(tabla), static_cast<const char*>(a), lenA,
-                           static_cast<const char*>(b), lenB);
+    return osszehasonlitasUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
 } // namespace
 
 extern "C" int polvex_hu_compare_utf8(const char* a, int lenA, const char* b, int lenB)
 {
-    return osszehasonlitas(tabla(), a, lenA, b, lenB);
+    return osszehasonlitasUtf8(a, lenA, b, lenB);
 }
 
 extern "C" int polvex_hu_compare_utf16(const unsigned short* a, int lenA, const unsigned short* b, int lenB)
 {
     if (lenA == 0 || lenB == 0)
         return lenA == lenB ? 0 : (lenA == 0 ? -1 : 1);
-    const HuTabla& t = tabla();
-    bool biztos = false;
-    const int r = tablaSzerint<Utf16>(t, a, lenA, b, lenB, biztos);
-    if (biztos)
-        return r;
-    if (!t.collator)
+    if (lenA == lenB && std::memcmp(a, b, size_t(lenA) * 2) == 0)
+        return 0;
+    if (const HuTabla* t = tabla()) {
+        bool biztos = false;
+        const int r = tablaSzerint<Utf16>(*t, a, lenA, b, lenB, biztos);
+        if (biztos)
+            return r;
+    }
+    UCollator* c = huCollator();
+    if (!c)
         return bajtonkent(a, lenA, b, lenB);
-    return elojel(ucol_strcoll(t.collator, reinterpret_cast<const UChar*>(a), lenA, reinterpret_cast<const UChar*>(b), lenB));
+    return elojel(ucol_strcoll(c, reinterpret_cast<const UChar*>(a), lenA, reinterpret_cast<const UChar*>(b), lenB));
 }
 
 extern "C" int polvex_register_hu_collation(sqlite3* db)
 {
-    return sqlite3_create_collation_v2(db, "HU", SQLITE_UTF8, const_cast<HuTabla*>(&tabla()), compareUtf8, nullptr);
+    return sqlite3_create_collation_v2(db, "HU", SQLITE_UTF8, nullptr, compareUtf8, nullptr);
 }
