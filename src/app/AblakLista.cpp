@@ -4,6 +4,8 @@
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "partners/BeraktarozokFormX.h"
+#include "production/GyartasFormX.h"
+#include "production/GyartasTermekTorzsFormX.h"
 #include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
 #include "reference/JogcimFormX.h"
@@ -48,6 +50,9 @@ void ablakListaFelvetel()
     // Data exchange: the export and the import of the exchange file
     felvesz<KivetelAtadasFormX>("KivetelAtadasFormX");
     felvesz<KivetelBeadasFormX>("KivetelBeadasFormX");
+    // Production work sheets and their product picker
+    felvesz<GyartasFormX>("GyartasFormX");
+    felvesz<GyartasTermekTorzsFormX>("GyartasTermekTorzsFormX");
 }
 
 } // namespace polvex

@@ -58,4 +58,17 @@ void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsK
     });
 }
 
+void GyorsKeresesLampak(QWidget* piros, QWidget* zold, QLineEdit* doboz, GyorsKeresesEredmeny eredmeny, int sorok)
+{
+    const bool talalt = eredmeny == GyorsKeresesEredmeny::Talalt;
+    const bool nincs = eredmeny == GyorsKeresesEredmeny::NincsTalalat && sorok > 0;
+    piros->setVisible(nincs);
+    zold->setVisible(talalt);
+    if (sorok == 0 && !doboz->text().isEmpty())
+        doboz->clear();
+    if (nincs)
+        desktop::Services::prompts().beep();
+    desktop::Services::prompts().setBusy(false);
+}
+
 } // namespace polvex

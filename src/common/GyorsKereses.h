@@ -50,4 +50,9 @@ GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, con
 void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag,
                          std::function<void(GyorsKeresesEredmeny)> utana = {});
 
+// The two lamps beside a picker's search box after a search: the green one
+// for a match; the red one, with a beep, for none. An empty list puts both
+// out and empties the box.
+void GyorsKeresesLampak(QWidget* piros, QWidget* zold, QLineEdit* doboz, GyorsKeresesEredmeny eredmeny, int sorok);
+
 } // namespace polvex

@@ -386,30 +386,7 @@ void JogcimFormX::MindTorol()
 
 void JogcimFormX::gyorsKeresesUtan(int eredmeny)
 {
-    switch (GyorsKeresesEredmeny(eredmeny)) {
-    case GyorsKeresesEredmeny::Semmi:
-        ui->Image1->hide();
-        ui->Image2->hide();
-        if (sorokSzama() == 0 && !ui->Text1->text().isEmpty())
-            ui->Text1->clear();
-        break;
-    case GyorsKeresesEredmeny::Talalt:
-        ui->Image1->hide();
-        ui->Image2->show();
-        break;
-    case GyorsKeresesEredmeny::NincsTalalat:
-        if (sorokSzama() == 0) {
-            ui->Image1->hide();
-            ui->Image2->hide();
-            ui->Text1->clear();
-            break;
-        }
-        Services::prompts().beep();
-        ui->Image1->show();
-        ui->Image2->hide();
-        break;
-    }
-    Services::prompts().setBusy(false);
+    GyorsKeresesLampak(ui->Image1, ui->Image2, ui->Text1, GyorsKeresesEredmeny(eredmeny), sorokSzama());
 }
 
 void JogcimFormX::rendezes(const QString& mezo, bool doboz)

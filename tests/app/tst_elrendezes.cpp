@@ -20,6 +20,8 @@
 #include "articles/cikkszamform.h"
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
+#include "production/GyartasFormX.h"
+#include "production/GyartasTermekTorzsFormX.h"
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
 #include "reference/JogcimFormX.h"
@@ -153,6 +155,9 @@ QList<Bejegyzes> ablakok()
         {"KivBizNyomFormX", ablak<KivBizNyomFormX>},
         {"KivetelAtadasFormX", ablak<KivetelAtadasFormX>, kiadasok},
         {"KivetelBeadasFormX", ablak<KivetelBeadasFormX>, csereSorok},
+        {"GyartasFormX", ablak<GyartasFormX>},
+        {"GyartasTermekTorzsFormX", ablak<GyartasTermekTorzsFormX>,
+         [](Vilag& v) { v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("ÁBRA doboz")}}); }},
     };
 }
 

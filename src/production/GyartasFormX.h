@@ -1,0 +1,62 @@
+#pragma once
+#include "platform/forms/Ablak.h"
+
+#include <QSet>
+#include <memory>
+
+namespace Ui { class GyartasFormX; }
+namespace forms { class DataControl; class RecordsetModel; }
+
+namespace polvex {
+
+class DobozRutinok;
+
+// The production work sheets (`GyartasMunkalap` of polvex.qxb): a sheet is
+// up to four lines sharing one identifier, with the product, each run of the
+// machine and the closing totals; posting it books the product into stock
+// as a receipt line and its scrap out as an issue line.
+class GyartasFormX : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit GyartasFormX(QWidget* parent = nullptr);
+    ~GyartasFormX() override;
+
+    void OKMent();      // "OK-Ment", the default button
+    void UjGyartas();   // "Új gyártás"
+    void UjAdatsor();   // "Új adatsor"
+    void Lezaras();     // "Lezárás"
+    void TermekTorzs(); // "Termék törzs"
+    void SzuresID();    // "Szűrés ID-re"
+    void SzuresKI();    // "Szűrés KI"
+    void Nyomtatas();   // "Nyomtatás"
+    void KeszletreE();  // "&Készletezés"
+    void SorToroL();    // "&Törlés (adatsor)"
+
+protected:
+    void letrehozas() override;
+    void betoltes() override;
+    void aktivalas() override;
+    void kilepes() override; // "Kilépés" and the close box
+
+private:
+    bool vanSor() const;
+    bool forras(bool szurt);
+    bool ujSor(const QVariantMap& ertekek);
+    void naplo(const QString& akcio);
+    void lezarasiMezok(bool be);
+
+    std::unique_ptr<Ui::GyartasFormX> ui;
+    forms::DataControl* GyartData;
+    forms::DataControl* RegisztData;
+    forms::DataControl* BeData;
+    forms::DataControl* KiData;
+    forms::DataControl* NyomData;
+    forms::RecordsetModel* m_racs;
+    DobozRutinok* m_dobozok = nullptr;
+    QString m_szurtAzonosito;  // the sheet the list is narrowed to; empty: every line
+    qint64 m_nyitaskoriUtolso = 0; // the last line when the window opened
+    QSet<qint64> m_sajatSorok;     // lines this window added
+};
+
+} // namespace polvex

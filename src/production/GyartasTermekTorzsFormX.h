@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/forms/Ablak.h"
+
+#include <memory>
+
+namespace Ui { class GyartasTermekTorzsFormX; }
+namespace forms { class DataControl; class RecordsetModel; }
+
+namespace polvex {
+
+// The product picker of the work sheet: every article by name and article
+// number, found while the start of its name is typed, sorted by a header
+// click; the pick hands the name and the article number back
+// (`TermekValasztas`: ValasztasTortent, AtadottMegnevezes, AtadottCikkszam).
+class GyartasTermekTorzsFormX : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit GyartasTermekTorzsFormX(QWidget* parent = nullptr);
+    ~GyartasTermekTorzsFormX() override;
+
+    void KivalaszT(); // "Átad", "Kiválaszt és &helyettesít"
+    void Segedlet();  // "Segéd", "&Segédlet"
+
+protected:
+    void letrehozas() override;
+    void betoltes() override;
+    void aktivalas() override;
+    void kilepes() override; // "Nem ad át", "&Kilépés" and the close box
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void naplo(const QString& akcio);
+    int sorokSzama() const;
+
+    std::unique_ptr<Ui::GyartasTermekTorzsFormX> ui;
+    forms::DataControl* NyelvData;
+    forms::DataControl* RegisztData;
+    forms::RecordsetModel* m_racs;
+    bool m_valasztott = false;
+};
+
+} // namespace polvex

@@ -1,0 +1,340 @@
+// The work sheet and its product picker driven headless by their controls'
+// names: the sheet identifier, a new sheet on an empty table, new lines and
+// their limit, the closing spread, the posting with its guards, the picker's
+// search and pick, the number boxes' blank-to-zero rule.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "common/DatumIdoAzonosito.h"
+#include "common/DobozRutinok.h"
+#include "production/GyartasFormX.h"
+#include "production/GyartasTermekTorzsFormX.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+
+const QString kPolvex = QStringLiteral("polvex.qxb");
+
+struct Vilag {
+    testing::DataFolder data;
+    testing::TestClock clock{QDateTime(QDate(2024, 5, 13), QTime(12, 41, 18, 520))};
+    testing::ScriptedPrompts prompts;
+
+    Vilag()
+    {
+        ertekekAlaphelyzet();
+        ertekek().FelhasznaloNev = QStringLiteral("Kató");
+        ertekek().FelhasznaloJogszint = QStringLiteral("2");
+        ertekek().ProgramMappa = data.path();
+    }
+    ~Vilag() { forms::Ablakok::mindTorol(); }
+
+    GyartasFormX& ablak() { return forms::Ablakok::peldany<GyartasFormX>(); }
+    // Opens the work sheet, runs the steps in its modal loop, leaves it.
+    void futtat(const std::function<void()>& lepesek)
+    {
+        QTimer idozito;
+        idozito.setSingleShot(true);
+        QObject::connect(&idozito, &QTimer::timeout, [&] {
+            lepesek();
+            if (ablak().isVisible())
+                gomb("Kilepes");
+        });
+        idozito.start(0);
+        ablak().megnyitas();
+    }
+    void gomb(const char* nev)
+    {
+        auto* b = ablak().findChild<QAbstractButton*>(QLatin1String(nev));
+        QVERIFY2(b && b->isVisible() && b->isEnabled(), nev);
+        b->click();
+    }
+    void menu(const char* nev) { ablak().findChild<QAction*>(QLatin1String(nev))->trigger(); }
+    QLineEdit* doboz(const char* nev) { return ablak().findChild<QLineEdit*>(QLatin1String(nev)); }
+    void ir(const char* nev, const QString& szoveg)
+    {
+        QLineEdit* d = doboz(nev);
+        d->setFocus();
+        d->selectAll();
+        QTest::keyClicks(d, szoveg);
+    }
+    qint64 sor(const QVariantMap& ertekek) { return data.insert(kPolvex, QStringLiteral("GyartasMunkalap"), ertekek); }
+    QList<QVariantList> sorok(const QString& sql) { return data.open(kPolvex)->query(sql); }
+    QStringList akciok()
+    {
+        QStringList out;
+        for (const auto& r : data.open(QStringLiteral("regiszt.mdb"))
+                                 ->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
+            out.append(r.at(0).toString());
+        return out;
+    }
+};
+
+// A sheet of `n` lines with a product.
+void lap(Vilag& v, const QString& id, int n, double mennyiseg = 25, double selejt = 0)
+{
+    for (int i = 0; i < n; ++i)
+        v.sor({{"recordID", id}, {"Terméknév", "Doboz A"}, {"Cikkszám", "D-1"}, {"Mennyiség", mennyiseg},
+               {"MennyEgys", "DB"}, {"Dátum", QDate(2024, 5, 1 + i)}, {"GépMegnevezés", "Gép 1"},
+               {"Gépvezetöneve", "Béla"}, {"Dolgozóneve1", "Anna"}, {"Dolgozóneve2", "Ede"}, {"HotMelt", 3.0},
+               {"SelejtÖsszesen", selejt}, {"KészreGyártottTermékÖsszesen", 0.0}});
+}
+
+} // namespace
+
+class TestGyartas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSheetIdentifier_data()
+    {
+        QTest::addColumn<QDateTime>("pillanat");
+        QTest::addColumn<QString>("azonosito");
+        QTest::newRow("with a fraction") << QDateTime(QDate(2024, 5, 13), QTime(12, 41, 18, 520)) << "202451345678.52";
+        QTest::newRow("midnight") << QDateTime(QDate(2024, 10, 1), QTime(0, 0)) << "20241010";
+        QTest::newRow("quarter second") << QDateTime(QDate(2025, 1, 5), QTime(9, 5, 0, 250)) << "20251532700.25";
+    }
+    void theSheetIdentifier()
+    {
+        QFETCH(QDateTime, pillanat);
+        QFETCH(QString, azonosito);
+        QCOMPARE(DatumIdoAzonosito(pillanat), azonosito);
+    }
+
+    // Identifiers sort as text: December before September.
+    void sheetsListInTheTextOrderOfTheirIdentifiers()
+    {
+        Vilag v;
+        lap(v, "20259112", 1);
+        lap(v, "202512112", 1);
+        v.futtat([&] {
+            auto* racs = v.ablak().findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            QCOMPARE(racs->model()->rowCount(), 2);
+            QCOMPARE(v.ablak().findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("20259112"));
+        });
+    }
+
+    // An empty table opens one new sheet; leaving it without a product removes it.
+    void anEmptyTableOpensANewSheet()
+    {
+        Vilag v;
+        v.futtat([&] {
+            const auto s = v.sorok("SELECT recordID, LapotKitöltö, MennyEgys, Dátum, NytDátum FROM GyartasMunkalap");
+            QCOMPARE(s.size(), 1);
+            QCOMPARE(s.at(0).at(0).toString(), QStringLiteral("202451345678.52"));
+            QCOMPARE(s.at(0).at(1).toString(), QStringLiteral("Kató"));
+            QCOMPARE(s.at(0).at(2).toString(), QStringLiteral("DB"));
+            QCOMPARE(s.at(0).at(3).toDate(), QDate(2024, 5, 13));
+            QCOMPARE(s.at(0).at(4).toDate(), QDate(2024, 5, 13));
+            QVERIFY(v.ablak().findChild<QAbstractButton*>(QStringLiteral("Command5"))->isVisible());
+        });
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalap"), 0);
+        QCOMPARE(v.akciok(), QStringList{"Gyártás lap ellenőrzés és kilépés"});
+    }
+
+    // A new line copies the Part's fields and nothing else; a fifth is refused.
+    void newLinesOfASheet()
+    {
+        Vilag v;
+        lap(v, "1", 3);
+        v.prompts.expectMessage();
+        v.futtat([&] {
+            v.gomb("Command3"); // the fourth line
+            v.gomb("Command3"); // refused
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A munkalapon maximum 4 tétel szerepelhet!"));
+        const auto s = v.sorok("SELECT Terméknév, Cikkszám, Mennyiség, GépMegnevezés, Gépvezetöneve, Dolgozóneve1, "
+                               "Dolgozóneve2, HotMelt, NytDátum FROM GyartasMunkalap WHERE rowid = 4");
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).at(0).toString(), QStringLiteral("Doboz A"));
+        QCOMPARE(s.at(0).at(2).toDouble(), 25.0);
+        QCOMPARE(s.at(0).at(5).toString(), QStringLiteral("Anna"));
+        QVERIFY(s.at(0).at(6).isNull());
+        QVERIFY(s.at(0).at(7).isNull());
+        QCOMPARE(s.at(0).at(8).toDate(), QDate(2024, 5, 13));
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalap"), 4);
+    }
+
+    // The closing values go into every line of the sheet, and no other.
+    void theClosingSpreadsOverTheSheet()
+    {
+        Vilag v;
+        lap(v, "1", 2);
+        lap(v, "2", 1);
+        v.futtat([&] {
+            v.gomb("Command7"); // the last line's sheet: "2"
+            v.ablak().findChild<QTableView*>(QStringLiteral("DBGrid1"))->setFocus();
+            v.gomb("Command8");
+            auto* racs = v.ablak().findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            racs->setCurrentIndex(racs->model()->index(0, 0)); // sheet "1"
+            v.gomb("Command4");
+            v.ir("Text22", "12");
+            v.ir("Text18", "2");
+            v.gomb("Command1");
+        });
+        QCOMPARE(v.sorok("SELECT recordID, KészreGyártottTermékÖsszesen, SelejtÖsszesen FROM GyartasMunkalap ORDER BY rowid")
+                     .size(),
+                 3);
+        const auto s = v.sorok("SELECT KészreGyártottTermékÖsszesen, SelejtÖsszesen FROM GyartasMunkalap ORDER BY rowid");
+        QCOMPARE(s.at(0).at(0).toDouble(), 12.0);
+        QCOMPARE(s.at(1).at(0).toDouble(), 12.0);
+        QCOMPARE(s.at(1).at(1).toDouble(), 2.0);
+        QCOMPARE(s.at(2).at(0).toDouble(), 0.0);
+    }
+
+    // Posting 25 with scrap 2: both lines, the tick, the audit order; a
+    // second posting is refused.
+    void posting()
+    {
+        Vilag v;
+        lap(v, "202451345678.52", 2, 25, 2);
+        v.prompts.answer(Answer::Yes).expectMessage().expectMessage();
+        v.futtat([&] {
+            v.menu("KeszletreE");
+            v.menu("KeszletreE");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(2).text,
+                 QStringLiteral("A gyártási munkalap mennyisége már készleten van!\r\nEllenőrizze a betárolást!"));
+        const auto be = v.sorok("SELECT MEGNEVEZES, MENNYISEG, Jogcím, GyártásID, BEDATUM, recordID FROM BEVET");
+        QCOMPARE(be.size(), 1);
+        QCOMPARE(be.at(0).at(1).toDouble(), 25.0);
+        QCOMPARE(be.at(0).at(2).toString(), QStringLiteral("GYÁRTÁS"));
+        QCOMPARE(be.at(0).at(3).toString(), QStringLiteral("202451345678.52"));
+        QCOMPARE(be.at(0).at(4).toDate(), QDate(2024, 5, 13));
+        QVERIFY(be.at(0).at(5).isNull());
+        const auto ki = v.sorok("SELECT MENNYISEG, Jogcím, GyártásID FROM KIVET");
+        QCOMPARE(ki.size(), 1);
+        QCOMPARE(ki.at(0).at(0).toDouble(), 2.0);
+        QCOMPARE(ki.at(0).at(1).toString(), QStringLiteral("SELEJT GYÁRTÁS"));
+        QCOMPARE(v.sorok("SELECT Készletre FROM GyartasMunkalap ORDER BY rowid").at(0).at(0).toInt(), -1);
+        QCOMPARE(v.sorok("SELECT Készletre FROM GyartasMunkalap ORDER BY rowid").at(1).at(0).toInt(), 0);
+        QCOMPARE(v.akciok(), (QStringList{"Gyártás lap készletezése (betárolás)",
+                                          "Gyártás lap készletezése selejtre (kitárolás)",
+                                          "HIBA! Gyártás lap MÁR KÉSZLETEN VAN", "Gyártás lap ellenőrzés és kilépés"}));
+    }
+
+    // The posting is whole: a scrap line that cannot be stored leaves no receipt line.
+    void aFailedScrapLineLeavesNothing()
+    {
+        Vilag v;
+        lap(v, "7", 1, 25, 2);
+        v.data.open(kPolvex)->executeScript(
+            "CREATE TRIGGER nem BEFORE INSERT ON KIVET BEGIN SELECT RAISE(ABORT, 'zárolt'); END;");
+        v.prompts.answer(Answer::Yes).expectMessage();
+        v.futtat([&] { v.menu("KeszletreE"); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().last().text.startsWith(QStringLiteral("A készletezés nem sikerült")));
+        QCOMPARE(v.data.count(kPolvex, "BEVET"), 0);
+        QCOMPARE(v.sorok("SELECT Készletre FROM GyartasMunkalap").at(0).at(0).toInt(), 0);
+        QCOMPARE(v.akciok(), QStringList{"Gyártás lap ellenőrzés és kilépés"});
+    }
+
+    void aSheetWithoutProductOrQuantityIsRefused_data()
+    {
+        QTest::addColumn<QString>("termek");
+        QTest::addColumn<double>("mennyiseg");
+        QTest::newRow("no product") << "" << 5.0;
+        QTest::newRow("zero quantity") << "Doboz" << 0.0;
+    }
+    void aSheetWithoutProductOrQuantityIsRefused()
+    {
+        QFETCH(QString, termek);
+        QFETCH(double, mennyiseg);
+        Vilag v;
+        v.sor({{"recordID", "9"}, {"Terméknév", termek}, {"Mennyiség", mennyiseg}, {"Dátum", QDate(2024, 5, 1)}});
+        v.prompts.expectMessage();
+        v.futtat([&] { v.menu("KeszletreE"); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().at(0).text.startsWith(QStringLiteral("A munkalapon nincs termék")));
+        QCOMPARE(v.data.count(kPolvex, "BEVET"), 0);
+    }
+
+    // A blank, a lone "-" or "," becomes 0 when the box is left; "1-2" stays.
+    void blankToZero_data()
+    {
+        QTest::addColumn<QString>("beirt");
+        QTest::addColumn<QString>("marad");
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("minus") << "-" << "0";
+        QTest::newRow("comma") << "," << "0";
+        QTest::newRow("1-2") << "1-2" << "1-2";
+        QTest::newRow("point refused") << "12.5" << "125";
+    }
+    void blankToZero()
+    {
+        QFETCH(QString, beirt);
+        QFETCH(QString, marad);
+        Vilag v;
+        lap(v, "1", 1);
+        v.futtat([&] {
+            QLineEdit* d = v.doboz("Text11");
+            auto* rutinok = v.ablak().findChild<DobozRutinok*>();
+            rutinok->belepes(d);
+            QTest::keyClick(d, Qt::Key_Backspace);
+            QTest::keyClicks(d, beirt);
+            rutinok->elhagyas(d);
+            QCOMPARE(d->text(), marad);
+        });
+    }
+
+    // The picker: a search finds a name whatever the case; the pick hands it
+    // back with two audit records.
+    void thePickerFindsAndHandsBack()
+    {
+        Vilag v;
+        lap(v, "1", 1);
+        for (const char* nev : {"Alma", "ÁBRA doboz", "O'Hara \"tea\""})
+            v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                          {{"megnevezés", nev}, {"cikkszám", QString("C-") + nev}});
+        auto& valaszto = forms::Ablakok::peldany<GyartasTermekTorzsFormX>();
+        int lepes = 0;
+        QString talalt;
+        const auto c = QObject::connect(&valaszto, &forms::Ablak::megnyitva, &valaszto, [&] {
+            QTimer::singleShot(0, [&] {
+                auto* text1 = valaszto.findChild<QLineEdit*>(QStringLiteral("Text1"));
+                if (lepes++ == 0) {
+                    text1->setText(QStringLiteral("áb"));
+                    talalt = valaszto.findChild<QLabel*>(QStringLiteral("Label3"))->text();
+                    QVERIFY(valaszto.findChild<QLabel*>(QStringLiteral("Image2"))->isVisible());
+                } else {
+                    text1->setText(QStringLiteral("o'hara \"t"));
+                }
+                valaszto.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+            });
+        });
+        v.futtat([&] {
+            v.gomb("Command6");
+            QCOMPARE(v.doboz("Text1")->text(), QStringLiteral("ÁBRA doboz"));
+            v.gomb("Command6");
+            QCOMPARE(v.doboz("Text1")->text(), QStringLiteral("O'Hara \"tea\""));
+        });
+        QObject::disconnect(c);
+        QCOMPARE(talalt, QStringLiteral("ÁBRA doboz"));
+        QCOMPARE(v.sorok("SELECT Terméknév, Cikkszám FROM GyartasMunkalap").at(0).at(1).toString(),
+                 QStringLiteral("C-O'Hara \"tea\""));
+        const QStringList a = v.akciok();
+        QCOMPARE(a.at(0), QStringLiteral("Gyártáshoz cikktörzsből választás-ÁBRA doboz"));
+        QCOMPARE(a.at(1), QStringLiteral("Gyártáshoz cikktörzsből kilépés"));
+        QCOMPARE(v.data.open(QStringLiteral("regiszt.mdb"))
+                     ->scalar("SELECT \"Számlaszám\" FROM \"Regisztrálás\" ORDER BY rowid LIMIT 1")
+                     .toInt(),
+                 3);
+    }
+};
+
+QTEST_MAIN(TestGyartas)
+#include "tst_gyartas.moc"
