@@ -39,6 +39,8 @@ void alapBeallitasok()
         }
         throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("Típuseltérés: %1").arg(text));
     };
+    // Level 3 (and a level that is none of "0" to "3") may not change data.
+    m.csakOlvashato = [] { return ertekek().jogszint() >= 3; };
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }
 

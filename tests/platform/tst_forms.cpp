@@ -12,6 +12,7 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -394,6 +395,76 @@ private slots:
         w.megnyitas();
         const QStringList vart = kattintva.isEmpty() ? QStringList() : QStringList{kattintva, kattintva};
         QCOMPARE(kattintasok, vart);
+    }
+
+    // While the program says no data may be changed (rights level 3), every
+    // bound control is read-only and a grid takes no edit, whatever the
+    // window set; otherwise they take what is typed.
+    void boundControlsAreReadOnlyWhileNothingMayChange_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<bool>("olvas");
+        QTest::newRow("level 3") << "3" << true;
+        QTest::newRow("no level") << "" << true;
+        QTest::newRow("level 2") << "2" << false;
+    }
+
+    void boundControlsAreReadOnlyWhileNothingMayChange()
+    {
+        QFETCH(QString, szint);
+        QFETCH(bool, olvas);
+        polvex::alapBeallitasok();
+        polvex::ertekek().FelhasznaloJogszint = szint;
+        testing::DataFolder data;
+        data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("Csavar")}});
+        QWidget w;
+        QLineEdit nev(&w);
+        QDateEdit datum(&w);
+        QCheckBox kesz(&w);
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
+        dc.bind(&nev, QStringLiteral("megnevezés"));
+        dc.bind(&datum, QStringLiteral("GaranciaKezd"));
+        dc.bind(&kesz, QStringLiteral("flag"));
+        dc.open(data.open(QStringLiteral("betarol.mdb")), db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+        forms::RecordsetModel model(&dc);
+        model.setEditable(true);
+        QCOMPARE(nev.isReadOnly(), olvas);
+        QCOMPARE(datum.isReadOnly(), olvas);
+        QCOMPARE(kesz.isEnabled(), !olvas);
+        QCOMPARE(bool(model.flags(model.index(0, 0)) & Qt::ItemIsEditable), !olvas);
+        QCOMPARE(model.setData(model.index(0, 0), QStringLiteral("x"), Qt::EditRole), !olvas);
+        polvex::ertekek().FelhasznaloJogszint = QStringLiteral("0");
+    }
+
+    // A bound date picker shows a Null date as a blank, never the date of
+    // the row before, and stores Null while it stays blank.
+    void aNullDateShowsBlankAndStaysNull()
+    {
+        polvex::alapBeallitasok();
+        testing::DataFolder data;
+        const QString f = QStringLiteral("betarol.mdb");
+        const QString t = QStringLiteral("Cikkszám");
+        data.insert(f, t, {{QStringLiteral("megnevezés"), QStringLiteral("A")}, {QStringLiteral("GaranciaKezd"), QDate(2024, 5, 6)}});
+        data.insert(f, t, {{QStringLiteral("megnevezés"), QStringLiteral("B")}});
+        QLineEdit nev;
+        QDateEdit datum;
+        datum.setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
+        dc.bind(&nev, QStringLiteral("megnevezés"));
+        dc.bind(&datum, QStringLiteral("GaranciaKezd"));
+        dc.open(data.open(f), db::Source{t, {}, {}, {}});
+        QCOMPARE(datum.date(), QDate(2024, 5, 6));
+        QVERIFY(dc.moveNext());
+        QCOMPARE(datum.text().trimmed(), QString());
+        nev.setText(QStringLiteral("B2")); // another box changed: the date is not written
+        QVERIFY(dc.storePending());
+        QVERIFY(data.open(f)->scalar(QStringLiteral("SELECT \"GaranciaKezd\" FROM \"Cikkszám\" WHERE \"megnevezés\" = 'B2'")).isNull());
+        datum.setDate(QDate(2024, 7, 8));
+        QVERIFY(dc.storePending());
+        QCOMPARE(data.open(f)->scalar(QStringLiteral("SELECT \"GaranciaKezd\" FROM \"Cikkszám\" WHERE \"megnevezés\" = 'B2'")).toString(),
+                 QStringLiteral("2024-07-08"));
+        QVERIFY(dc.movePrevious());
+        QCOMPARE(datum.date(), QDate(2024, 5, 6));
     }
 
     // A grid's columns open at least as wide as their headings.

@@ -1,6 +1,8 @@
 #include "platform/forms/DataControl.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -37,6 +39,8 @@ void DataControl::open(std::shared_ptr<db::Database> db, const db::Source& sourc
 void DataControl::open(std::unique_ptr<db::Recordset> rs)
 {
     m_rs = std::move(rs);
+    for (const Kotes& k : std::as_const(m_kotesek))
+        jogszerint(k.control);
     m_sortOrder.clear();
     emit reread();
     showCurrent();
@@ -67,14 +71,50 @@ void DataControl::bind(QWidget* control, const QString& field)
         connect(e, &QLineEdit::textChanged, this, [this, e] { markDirty(e); });
     else if (auto* c = qobject_cast<QCheckBox*>(control))
         connect(c, &QCheckBox::stateChanged, this, [this, c] { markDirty(c); });
-    else if (auto* d = qobject_cast<QDateTimeEdit*>(control))
+    else if (auto* d = qobject_cast<QDateTimeEdit*>(control)) {
         connect(d, &QDateTimeEdit::dateTimeChanged, this, [this, d] { markDirty(d); });
+        // A Null date shows empty: the picker stands on its least date,
+        // which it shows as a blank; its calendar then opens on today.
+        if (d->specialValueText().isEmpty())
+            d->setSpecialValueText(QStringLiteral(" "));
+        if (QCalendarWidget* cal = d->calendarWidget())
+            cal->installEventFilter(this);
+    }
     else if (auto* b = qobject_cast<QComboBox*>(control))
         connect(b, &QComboBox::currentTextChanged, this, [this, b] { markDirty(b); });
     else if (auto* t = qobject_cast<QTextEdit*>(control))
         connect(t, &QTextEdit::textChanged, this, [this, t] { markDirty(t); });
+    jogszerint(control);
     if (m_rs)
         showCurrent();
+}
+
+void DataControl::jogszerint(QWidget* w)
+{
+    if (!w || !Megjelenites::aktualis().olvasasra())
+        return;
+    // Nothing can be typed that could not be stored.
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setReadOnly(true);
+    else if (auto* d = qobject_cast<QDateTimeEdit*>(w))
+        d->setReadOnly(true);
+    else if (auto* t = qobject_cast<QTextEdit*>(w))
+        t->setReadOnly(true);
+    else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w))
+        w->setEnabled(false);
+}
+
+bool DataControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        if (auto* cal = qobject_cast<QCalendarWidget*>(watched))
+            for (const Kotes& k : std::as_const(m_kotesek))
+                if (auto* d = qobject_cast<QDateTimeEdit*>(k.control.data());
+                    d && d->calendarWidget() == cal && d->dateTime() == d->minimumDateTime()) {
+                    const QDate ma = QDate::currentDate();
+                    cal->setCurrentPage(ma.year(), ma.month());
+                }
+    return QObject::eventFilter(watched, event);
 }
 
 QString DataControl::fieldOf(const QWidget* control) const
@@ -115,7 +155,9 @@ void DataControl::setControl(Kotes& k, const QVariant& v)
     else if (auto* c = qobject_cast<QCheckBox*>(w))
         c->setChecked(v.isValid() && v.toDouble() != 0.0);
     else if (auto* de = qobject_cast<QDateTimeEdit*>(w)) {
-        if (v.typeId() == QMetaType::QDateTime)
+        if (!v.isValid() || v.isNull())
+            de->setDateTime(de->minimumDateTime()); // shows blank
+        else if (v.typeId() == QMetaType::QDateTime)
             de->setDateTime(v.toDateTime());
         else if (v.typeId() == QMetaType::QDate)
             de->setDate(v.toDate());
@@ -135,8 +177,11 @@ QVariant DataControl::controlValue(const Kotes& k) const
         return fromText(e->text());
     if (auto* c = qobject_cast<QCheckBox*>(w))
         return qlonglong(c->isChecked() ? -1 : 0);
-    if (auto* de = qobject_cast<QDateTimeEdit*>(w))
+    if (auto* de = qobject_cast<QDateTimeEdit*>(w)) {
+        if (de->dateTime() == de->minimumDateTime() && !de->specialValueText().isEmpty())
+            return QVariant(); // still blank
         return kind == db::ColumnKind::DateTime ? QVariant(de->dateTime()) : QVariant(de->date());
+    }
     if (auto* b = qobject_cast<QComboBox*>(w))
         return fromText(b->currentText());
     if (auto* t = qobject_cast<QTextEdit*>(w))

@@ -21,6 +21,12 @@ struct Megjelenites {
     // Typed text into a value for a column of the kind; throws db::DbError
     // (WriteFailed) for a text that is no value of that kind.
     std::function<QVariant(const QString&, db::ColumnKind)> ertek;
+    // True while the user may not change data (the program's rights level):
+    // bound controls are then read-only and grids take no edits. Unset: all
+    // may be changed.
+    std::function<bool()> csakOlvashato;
+
+    bool olvasasra() const { return csakOlvashato && csakOlvashato(); }
 
     static Megjelenites& aktualis();
 };
@@ -110,6 +116,8 @@ private:
     void setControl(Kotes& k, const QVariant& v);
     QVariant controlValue(const Kotes& k) const;
     void markDirty(QWidget* w);
+    void jogszerint(QWidget* w);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<db::Recordset> m_rs;
     QList<Kotes> m_kotesek;

@@ -237,14 +237,14 @@ QVariant RecordsetModel::headerData(int section, Qt::Orientation o, int role) co
 Qt::ItemFlags RecordsetModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (m_editable)
+    if (m_editable && !Megjelenites::aktualis().olvasasra())
         f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool RecordsetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!m_editable || role != Qt::EditRole || !index.isValid())
+    if (!m_editable || Megjelenites::aktualis().olvasasra() || role != Qt::EditRole || !index.isValid())
         return false;
     m_lastStoreOk = storeValue(index, value);
     return m_lastStoreOk;
