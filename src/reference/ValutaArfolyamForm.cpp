@@ -318,7 +318,9 @@ void ValutaArfolyamForm::ok()
 
 void ValutaArfolyamForm::megse()
 {
-    if (!ModositasiJog(QStringLiteral("Mégse")))
+    // Only undoing the maintenance's rows changes data; with none to undo
+    // there is nothing to refuse.
+    if (!m_ujSorok.isEmpty() && !ModositasiJog(QStringLiteral("Mégse")))
         return;
     Prompts& prompts = Services::prompts();
     prompts.setBusy(false);

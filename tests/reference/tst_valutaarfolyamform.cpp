@@ -443,7 +443,6 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::newRow("maintenance") << "Command1" << "Karbantartás";
         QTest::newRow("ok") << "Command2" << "OK";
-        QTest::newRow("cancel") << "Command4" << "Mégse";
         QTest::newRow("correction") << "Command6" << "Javítás";
         QTest::newRow("delete last day") << "ArfTorol" << "Utolsó árfolyamok törlése";
         QTest::newRow("service") << "ArfSzerv" << "Szerviz";
@@ -476,6 +475,23 @@ private slots:
         QCOMPARE(a.sorok(), QStringList{"1 EUR 2024-03-06  "});
         QCOMPARE(a.data.count(kPolvex, QStringLiteral("KIVET"), QStringLiteral("\"Devizanem\" IS NULL")), 1);
         QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
+    }
+
+    // "Mégse" with nothing to undo changes nothing: a read-only user is not
+    // refused, and nothing is deleted.
+    void cancelWithNothingToUndoIsNotRefused()
+    {
+        Arfolyam a;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        a.sor(1, QStringLiteral("EUR"), QDate(2024, 3, 6), 400.0);
+        a.prompts.answer(Answer::Yes);
+        a.futtat([&] {
+            a.gomb("Command10");
+            a.gomb("Command4");
+        });
+        QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
+        QCOMPARE(a.prompts.shown().at(0).text, QStringLiteral("Törli a frissen felvett adatokat?"));
+        QCOMPARE(a.sorok(), QStringList{"1 EUR 2024-03-06  "});
     }
 
     void maintenanceUnderAnotherWorkstationsLockAddsNothing()
