@@ -254,6 +254,31 @@ private slots:
         QCOMPARE(tarolt(data, QStringLiteral("vámtarifaszám"), QStringLiteral("Szög")).toString(), QStringLiteral("8517"));
     }
 
+    // On a new article too: what was typed stays, and the prices are
+    // worked out from it (the margin is not reset to the new row's 0).
+    void aNewArticleKeepsWhatWasTypedAndGetsItsPrices()
+    {
+        Kornyezet k;
+        auto& [data, prompts, w] = k;
+        prompts.expectMessage(); // "Nulla készlettel ..."
+        nyitva(w, [&] {
+            kattint(w, "uj");
+            for (auto [nev, ertek] : {std::pair{"Text1", "U-1"}, std::pair{"Text2", "Új cikk"}, std::pair{"Text3", "db"},
+                                      std::pair{"Text9", "27"}, std::pair{"Text12", "50"}, std::pair{"Text15", "20"}})
+                doboz(w, nev)->setText(QString::fromUtf8(ertek));
+            kattint(w, "ok");
+            QCOMPARE(szoveg(w, "Text15"), QStringLiteral("20"));
+            QCOMPARE(szoveg(w, "Text8"), QStringLiteral("60"));
+            QCOMPARE(szoveg(w, "Text11"), QStringLiteral("76,2"));
+            kattint(w, "ok");
+            kattint(w, "ex");
+        });
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(tarolt(data, QStringLiteral("ARRESSZAZA"), QStringLiteral("Új cikk")).toDouble(), 20.0);
+        QCOMPARE(tarolt(data, QStringLiteral("NETTO"), QStringLiteral("Új cikk")).toDouble(), 60.0);
+        QCOMPARE(tarolt(data, QStringLiteral("BRUTTO"), QStringLiteral("Új cikk")).toDouble(), 76.2);
+    }
+
     void saveWithAMissingRequiredField()
     {
         Kornyezet k;
@@ -442,6 +467,25 @@ private slots:
         QCOMPARE(data.count(kBetarol, kCikk), 3);
         QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"hiba\" = 1")), 1);
         QCOMPARE(data.count(kRegiszt, kNaplo), 0);
+    }
+
+    // The filter remembers the name as the name box shows it: a name just
+    // typed finds its article again in the in-stock list.
+    void theInStockFilterRemembersTheTypedName()
+    {
+        Kornyezet k;
+        auto& [data, prompts, w] = k;
+        nyitva(w, [&] {
+            w.findChild<forms::DataControl*>(QStringLiteral("Cikkszam"))->moveFirst();
+            QCOMPARE(szoveg(w, "Text2"), QStringLiteral("Alátét")); // the one in stock
+            doboz(w, "Text2")->setText(QStringLiteral("Alátét széles"));
+            const int sipolt = prompts.beeps();
+            vezerlo<QCheckBox>(w, "Check2")->setChecked(true);
+            QCOMPARE(szoveg(w, "Text2"), QStringLiteral("Alátét széles"));
+            QCOMPARE(prompts.beeps(), sipolt); // found again: no beep
+            kattint(w, "ex");
+        });
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
     }
 
     void deletingEveryListedArticle()

@@ -129,9 +129,24 @@ void DataControl::markDirty(QWidget* w)
 {
     if (m_filling)
         return;
+    QString mezo;
     for (Kotes& k : m_kotesek)
-        if (k.control == w)
+        if (k.control == w) {
             k.dirty = true;
+            mezo = k.field;
+        }
+    // Another box bound to the same column shows what was typed here and
+    // stores nothing of its own: the last typed value is the one stored.
+    auto* e = qobject_cast<QLineEdit*>(w);
+    m_filling = true;
+    for (Kotes& k : m_kotesek) {
+        if (k.control == w || !k.control || k.field != mezo)
+            continue;
+        k.dirty = false;
+        if (auto* masik = qobject_cast<QLineEdit*>(k.control.data()); masik && e && masik->text() != e->text())
+            masik->setText(e->text());
+    }
+    m_filling = false;
 }
 
 bool DataControl::hasPendingEdits() const
@@ -229,6 +244,7 @@ bool DataControl::storePending()
     }
     for (Kotes& k : m_kotesek)
         k.dirty = false;
+    emit rowStored();
     return true;
 }
 
