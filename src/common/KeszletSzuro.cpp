@@ -6,6 +6,7 @@
 #include "shell/MezoSegedek.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace polvex {
@@ -21,7 +22,11 @@ void KeszletSzuro(const KeszletSzuroTag& tag, QCheckBox& doboz, forms::DataContr
         return;
     try {
         if (doboz.isChecked() && lista.rs().recordCount() > 0) {
-            megjegyzettNev = NullbolSzoveg(lista.rs(), tag.nevOszlop);
+            // What the name box shows, as the user sees it.
+            const auto* nev = doboz.window()->findChild<QLineEdit*>(tag.nevDoboz);
+            megjegyzettNev = !lista.rs().hasCurrentRow() ? QString()
+                             : nev                       ? nev->text()
+                                                         : NullbolSzoveg(lista.rs(), tag.nevOszlop);
             if (!lista.setSource(tag.keszleten))
                 return;
             if (lista.rs().recordCount() == 0) {

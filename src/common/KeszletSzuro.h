@@ -11,7 +11,7 @@ namespace polvex {
 // KeszletSzuro: the in-stock filter of a list ("Készleten van:"). The click
 // handler of its check box runs on every change of the box, by the user or
 // by code:
-// - ticked over a list with rows: the current row's name is remembered (empty
+// - ticked over a list with rows: the name box's text is remembered (empty
 //   past the last row) and the list is reopened from the in-stock source;
 //   when nothing is in stock the box is unticked by code (the handler runs
 //   again: the full list) and nothing is reported;
@@ -24,7 +24,8 @@ namespace polvex {
 struct KeszletSzuroTag {
     db::Source teljes;    // every row
     db::Source keszleten; // the rows in stock
-    QString nevOszlop;    // the name column, bound to the window's name box
+    QString nevOszlop;    // the name column
+    QString nevDoboz;     // the window's name box, bound to it: its text is what is remembered
 };
 
 // The article list: every article, or those with a positive cached stock, by name.
@@ -33,7 +34,7 @@ inline const KeszletSzuroTag Cikkszamform{
     db::Source{QStringLiteral("Cikkszám"), {}, {}, {db::SortKey{QStringLiteral("megnevezés"), false}}},
     db::Source{QStringLiteral("Cikkszám"), QStringLiteral("\"MENNYISEG\" > 0"), {},
                {db::SortKey{QStringLiteral("megnevezés"), false}}},
-    QStringLiteral("megnevezés")};
+    QStringLiteral("megnevezés"), QStringLiteral("Text2")};
 } // namespace keszletszuro
 
 // The record source that the box's state stands for.
