@@ -97,6 +97,28 @@ private slots:
         }
     }
 
+    // The new row shows its name in the list as soon as "OK-Mentés" stored
+    // it, not only after the list moved.
+    void aNewRecipientShowsInTheListOnceSaved()
+    {
+        partnerteszt::Kornyezet k;
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            parancs(w, "UjAdat");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            const int sor = racs->currentIndex().row();
+            QVERIFY(sor >= 0);
+            const int nevOszlop = 0;
+            QCOMPARE(racs->model()->index(sor, nevOszlop).data().toString(), QString()); // as the list drew it
+            doboz(w, "Text2")->setText(QStringLiteral("Béta Kft"));
+            gomb(w, "Command4");
+            QCOMPARE(racs->model()->index(sor, nevOszlop).data().toString(), QStringLiteral("Béta Kft"));
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("CimNev = 'Béta Kft'")), 1);
+    }
+
     void saveStoresFirstAndThenWritesItsAuditRecord_data()
     {
         QTest::addColumn<bool>("locked");

@@ -101,6 +101,7 @@ public:
 signals:
     void repositioned();                      // a new current row (or none)
     void reread();                            // the list of rows was read again
+    void rowStored();                         // the pending edits of the current row were stored
     // Pending edits could not be stored (the window shows its lock or save
     // message); a move that fails for another reason (a bookmark of a row
     // deleted meanwhile) only returns false.

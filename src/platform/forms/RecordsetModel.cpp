@@ -27,6 +27,16 @@ RecordsetModel::RecordsetModel(DataControl* control, QObject* parent)
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         followCurrent();
     });
+    // The stored row shows what it now holds, without waiting for a move.
+    connect(control, &DataControl::rowStored, this, [this] {
+        const db::Recordset* rs = m_control->recordset();
+        if (!rs)
+            return;
+        const int pos = rs->absolutePosition();
+        m_cache.clear();
+        if (pos >= 0 && pos < rowCount() && columnCount() > 0)
+            emit dataChanged(index(pos, 0), index(pos, columnCount() - 1));
+    });
 }
 
 void RecordsetModel::setColumns(const QStringList& fields, const QStringList& headers)
