@@ -15,6 +15,7 @@
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/ProgramVege.h"
 #include "shell/TablaCsatolas.h"
 #include "shell/AblakJegyzek.h"
 
@@ -184,9 +185,14 @@ PolvexFormX::PolvexFormX(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(ui->Image1), static_cast<QWidget*>(ui->Image2),
                        static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Picture2)})
         w->installEventFilter(this);
+    // A window that must end the program ends it through the exit routine.
+    ProgramVegeFelvetel([this](int kod) { ProgramKilepes(kod); });
 }
 
-PolvexFormX::~PolvexFormX() = default;
+PolvexFormX::~PolvexFormX()
+{
+    ProgramVegeFelvetel({});
+}
 
 void PolvexFormX::menukFelepitese()
 {
@@ -222,7 +228,7 @@ void PolvexFormX::menukFelepitese()
     // "&Kilépés" is a menu of its own that runs the exit at once.
     QAction* kilep = m_menuBar->addAction(QStringLiteral("&Kilépés"));
     kilep->setObjectName(QStringLiteral("Kilepes"));
-    connect(kilep, &QAction::triggered, this, &PolvexFormX::ProgramKilepes);
+    connect(kilep, &QAction::triggered, this, [this] { ProgramKilepes(); });
 }
 
 QAction* PolvexFormX::menuPont(const QString& nev) const
@@ -497,7 +503,7 @@ void PolvexFormX::Bejelentkezes()
     ui->Text1->setFocus();
 }
 
-void PolvexFormX::ProgramKilepes()
+void PolvexFormX::ProgramKilepes(int kod)
 {
     naplo(QStringLiteral("Kilépés programból"));
     SetQui(0);
@@ -509,7 +515,7 @@ void PolvexFormX::ProgramKilepes()
     }
     m_regiszt.reset();
     hide();
-    Services::programEnd().end(0);
+    Services::programEnd().end(kod);
 }
 
 void PolvexFormX::ablakMegnyitasa(const QString& ablak, Minta minta, bool menubol, const QString& felirat)

@@ -29,7 +29,7 @@ public:
     // The login (the "OK-Belépés" button).
     void Bejelentkezes();
     // The exit routine: audit record, guard disarmed, recordsets closed, the end.
-    void ProgramKilepes();
+    void ProgramKilepes(int kod = 0);
 
     // Opens a window from a menu item with its pattern (the issue question,
     // the import copy and the stock-taking window have their own steps).

@@ -30,6 +30,7 @@
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/ProgramVege.h"
 #include "shell/TelepitesiBeallitasok.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
@@ -494,8 +495,8 @@ void cikkszamform::uresTablaKerdes()
         prompts.beep();
         prompts.message(QStringLiteral("Lemezhiba, nem található az adatbázis! A program kilép!"),
                         QStringLiteral("FIGYELEM! SÚLYOS HIBA! Telefon-FAX: ") + telefon, Prompts::Icon::Critical);
-        Services::programEnd().end(1);
         bezaras();
+        ProgramVege(1);
         return;
     }
     if (sorok > 0)

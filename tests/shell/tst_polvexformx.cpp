@@ -7,7 +7,9 @@
 #include "ScriptedPrompts.h"
 #include "shell/Jelszo.h"
 #include "shell/ProgramErtekek.h"
+#include "app/AblakLista.h"
 #include "app/PolvexFormX.h"
+#include "platform/forms/Ablak.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
@@ -79,6 +81,50 @@ class TestPolvexFormX : public QObject {
     Q_OBJECT
 
 private slots:
+    // Enter after the login presses the exit button, the window's default
+    // from then on; before it, the login's own button.
+    void afterTheLoginEnterExits()
+    {
+        Fo f;
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.indit();
+        auto* nev = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        nev->setEditText(QStringLiteral("Anna"));
+        QTest::keyClick(nev, Qt::Key_Return); // on to the password box
+        auto* jelszo = f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QVERIFY(jelszo->isVisible());
+        jelszo->setText(QStringLiteral("titok"));
+        QTest::keyClick(jelszo, Qt::Key_Return); // "OK-Belépés"
+        QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("Anna"));
+        QVERIFY(!f.end.requested());
+        QTest::keyClick(f.ablak.get(), Qt::Key_Return);
+        QVERIFY(f.end.requested());
+        QCOMPARE(f.actions().last(), QStringLiteral("Kilépés programból"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
+    // The article file's fatal message ends the program at once, through the
+    // exit routine: the main window is not activated again.
+    void aWindowThatEndsTheProgramEndsItAtOnce()
+    {
+        Fo f;
+        ablakListaFelvetel();
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.indit();
+        f.login(QStringLiteral("Anna"), QStringLiteral("titok"));
+        QVERIFY(f.data.remove(QStringLiteral("betarol.mdb")));
+        f.prompts.expectMessage();
+        f.ablak->menuPont(QStringLiteral("KCikkt"))->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Lemezhiba, nem található az adatbázis! A program kilép!"));
+        QVERIFY(f.end.requested());
+        QCOMPARE(f.end.code(), 1);
+        const QStringList a = f.actions();
+        QCOMPARE(a.count(QStringLiteral("Belépés programba")), 1);
+        QCOMPARE(a.last(), QStringLiteral("Kilépés programból"));
+        forms::Ablakok::mindTorol();
+    }
+
     void beforeLoginOnlySettingsHelpAndExit()
     {
         Fo f;

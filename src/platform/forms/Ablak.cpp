@@ -1,5 +1,7 @@
 #include "platform/forms/Ablak.h"
 
+#include "platform/desktop/Services.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -108,6 +110,9 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     case Minta::Sima: break;
     }
     ablak.megnyitas();
+    // The program ended from inside that window: nothing here runs again.
+    if (desktop::Services::programEnd().requested())
+        return;
     switch (minta) {
     case Minta::Tilt: setEnabled(true); break;
     case Minta::Elrejt: show(); break;
