@@ -279,6 +279,36 @@ private slots:
         QCOMPARE(tarolt(data, QStringLiteral("BRUTTO"), QStringLiteral("Új cikk")).toDouble(), 76.2);
     }
 
+    // The online-invoice boxes tell what they take, as the window shows them.
+    void theOnlineInvoiceBoxesCarryTheirToolTips_data()
+    {
+        QTest::addColumn<QString>("vezerlo");
+        QTest::addColumn<QString>("tipp");
+        QTest::newRow("Text48") << "Text48" << "Termékértékesítés, Szolgáltatás nyújtás, Nem besorolható";
+        QTest::newRow("Check13") << "Check13" << "NAV online adat: közvetített szolgáltatás";
+        QTest::newRow("Check14") << "Check14" << "NAV online adat: betétdíj jellegű";
+        QTest::newRow("Text58") << "Text58"
+                                << "NAV online adat: átvállalás kódja - 01, 02_aa, 02_ab, 02_b, 02_c, 02_d, 02_ea, 02_eb, "
+                                   "02_fa, 02_fb, 02_ga, 02_gb";
+        QTest::newRow("Text59") << "Text59" << "NAV online adat: átvállalás összege (HUF)";
+    }
+
+    void theOnlineInvoiceBoxesCarryTheirToolTips()
+    {
+        QFETCH(QString, vezerlo);
+        QFETCH(QString, tipp);
+        Kornyezet k;
+        auto& [data, prompts, w] = k;
+        QString mutatott;
+        nyitva(w, [&] {
+            auto* c = w.findChild<QWidget*>(vezerlo);
+            QVERIFY(c);
+            mutatott = c->toolTip();
+            kattint(w, "ex");
+        });
+        QCOMPARE(mutatott, tipp);
+    }
+
     void saveWithAMissingRequiredField()
     {
         Kornyezet k;

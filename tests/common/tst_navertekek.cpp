@@ -163,12 +163,6 @@ private slots:
         QTest::keyClick(combo1, Qt::Key_Return);
         QCOMPARE(text48->text(), QStringLiteral("Termékértékesítés"));
     }
-
-    void toolTipsOfTheArticleWindow()
-    {
-        QCOMPARE(navTippek::Text58, QStringLiteral("NAV online adat: átvállalás kódja - 01, 02_aa, 02_ab, 02_b, 02_c, 02_d, 02_ea, 02_eb, 02_fa, 02_fb, 02_ga, 02_gb"));
-        QCOMPARE(navTippek::Text59, QStringLiteral("NAV online adat: átvállalás összege (HUF)"));
-    }
 };
 
 QTEST_MAIN(TestNavErtekek)

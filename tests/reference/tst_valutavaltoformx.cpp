@@ -3,7 +3,9 @@
 // values, their messages, the rate window opened for missing rates, and the
 // currency pairs of the grid.
 #include "DataFolder.h"
+#include "Ablakteszt.h"
 #include "Doubles.h"
+#include "app/PolvexFormX.h"
 #include "ScriptedPrompts.h"
 #include "reference/ArfolyamHet.h"
 #include "reference/ValutaArfolyamForm.h"
@@ -467,13 +469,39 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // The main window's menu items open the converter and the rates.
+    void mainMenuOpensTheConverterAndTheRates_data()
+    {
+        QTest::addColumn<QString>("menupont");
+        QTest::addColumn<QString>("ablak");
+        QTest::newRow("converter") << "ZirValValt" << "ValutavaltoFormX";
+        QTest::newRow("rates") << "ZirArfolyam" << "ValutaArfolyamForm";
+    }
+
     void mainMenuOpensTheConverterAndTheRates()
     {
+        QFETCH(QString, menupont);
+        QFETCH(QString, ablak);
         Valto v;
+        testing::RecordingEnd vege;
         ablakListaFelvetel();
-        QCOMPARE(ablakNevSzerint(QStringLiteral("ValutavaltoFormX")), static_cast<forms::Ablak*>(&v.ablak()));
-        QCOMPARE(ablakNevSzerint(QStringLiteral("ValutaArfolyamForm")),
-                 static_cast<forms::Ablak*>(&forms::Ablakok::peldany<ValutaArfolyamForm>()));
+        ertekek().FelhasznaloJogszint = QStringLiteral("2");
+        auto& fo = forms::Ablakok::peldany<PolvexFormX>();
+        QVERIFY(fo.inditas());
+        forms::Ablak* w = ablakNevSzerint(ablak);
+        QVERIFY(w);
+        QString megnyitott;
+        auto c = testing::amikorNyitva(*w, [&] {
+            megnyitott = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            w->SetQui(0);
+            w->close();
+        });
+        fo.menuParancs(menupont); // what the item runs when chosen
+        QObject::disconnect(c);
+        QCOMPARE(megnyitott.section(QStringLiteral("::"), -1), ablak);
+        fo.SetQui(0);
+        fo.hide();
+        forms::Ablakok::mindTorol();
     }
 
     void eachOpeningStartsAfresh()

@@ -11,7 +11,7 @@ class TestFrmProgress : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsWithoutWaitingAndKeepsOneWindow()
+    void showsWithoutWaitingCentredOverItsOwner()
     {
         QWidget owner;
         owner.resize(600, 400);
@@ -23,7 +23,11 @@ private slots:
         p.szoveg(QStringLiteral("Lekérdezés futtatása..."));
         QVERIFY(p.isVisible());
         QVERIFY(!p.isModal());
-        QCOMPARE(owner.findChildren<frmProgress*>().size(), 1);
+        // Owned by the window it works for (so it stays above it), a window
+        // of its own, in the middle of its owner.
+        QCOMPARE(p.parentWidget(), &owner);
+        QVERIFY(p.isWindow());
+        QVERIFY((p.geometry().center() - owner.frameGeometry().center()).manhattanLength() <= 2);
         QCOMPARE(p.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Lekérdezés futtatása..."));
         p.hide();
         QVERIFY(!p.isVisible());
