@@ -5,7 +5,6 @@
 #include "common/DobozRutinok.h"
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
-#include "common/NemElerheto.h"
 #include "common/TablakMegnyitasa.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
@@ -16,11 +15,14 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "production/GyartasTermekTorzsFormX.h"
+#include "production/MunkalapNyomtatas.h"
+#include "platform/print/JelentesElonezet.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QHeaderView>
+#include <optional>
 
 namespace polvex {
 
@@ -457,7 +459,27 @@ void GyartasFormX::SzuresKI()
 
 void GyartasFormX::Nyomtatas()
 {
-    NemElerhetoUzenet(QStringLiteral("Nyomtatás"));
+    auto& p = Services::prompts();
+    p.setBusy(true);
+    // Only one sheet is printed: without a current line there is none.
+    const bool vanLap = vanSor() && GyartData->storePending();
+    if (vanLap)
+        SzuresID();
+    if (!vanLap || m_szurtAzonosito.isEmpty() || GyartData->rs().recordCount() == 0) {
+        figyelmeztet(QStringLiteral("Nincs adat, nincs mit nyomtatni!"), kFigyelem, Ikon::Information);
+        return;
+    }
+    std::optional<print::JelentesAdat> adat;
+    try {
+        adat = MunkalapPuffer(GyartData->rs().database(), m_szurtAzonosito);
+    } catch (const db::DbError&) {
+        ZarolasKezeles(kZarolt);
+        return;
+    }
+    NyomData->refresh();
+    print::JelentesElonezet elonezet{print::Jelentes(MunkalapTerv(), std::move(*adat))};
+    p.setBusy(false);
+    ModalisMegnyitas(elonezet, forms::Minta::Sima, false);
 }
 
 void GyartasFormX::SorToroL()

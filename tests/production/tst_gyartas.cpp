@@ -2,13 +2,17 @@
 // names: the sheet identifier, a new sheet on an empty table, new lines and
 // their limit, the closing spread, the posting with its guards, the picker's
 // search and pick, the number boxes' blank-to-zero rule.
+#include "Ablakteszt.h"
 #include "DataFolder.h"
+#include "PdfSzoveg.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
 #include "common/DatumIdoAzonosito.h"
 #include "common/DobozRutinok.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
+#include "production/MunkalapNyomtatas.h"
+#include "platform/print/JelentesElonezet.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QAbstractButton>
@@ -289,6 +293,80 @@ private slots:
             rutinok->elhagyas(d);
             QCOMPARE(d->text(), marad);
         });
+    }
+
+    // The print buffer of a two-line sheet: line 1's times as "h:mm:ss", line
+    // 2 in its block, lines 3 and 4 empty; the closing values of the last line.
+    void thePrintBuffer()
+    {
+        Vilag v;
+        v.sor({{"recordID", "5"}, {"Terméknév", "Doboz"}, {"Mennyiség", 25.0}, {"Dátum", QDate(2024, 5, 1)},
+               {"GépbeállításKezdete", QDateTime(QDate(2024, 5, 1), QTime(6, 5))}, {"SelejtÖsszesen", 1.0}});
+        v.sor({{"recordID", "5"}, {"Terméknév", "Doboz"}, {"Dátum", QDate(2024, 5, 2)}, {"Dolgozóneve3", "Cili"},
+               {"GépIndulásKezdete", QDateTime(QDate(2024, 5, 2), QTime(14, 30))}, {"SelejtÖsszesen", 2.0}});
+        v.sor({{"recordID", "6"}, {"Terméknév", "Más"}, {"Dátum", QDate(2024, 5, 3)}});
+        const auto fo = v.data.open(kPolvex);
+        const auto adat = MunkalapPuffer(*fo, QStringLiteral("5"));
+        QCOMPARE(adat.sorok.size(), 1);
+        const QVariantList& r = adat.sorok.first();
+        QCOMPARE(r.size(), 81);
+        QCOMPARE(r.at(1).toString(), QStringLiteral("Doboz"));
+        QCOMPARE(r.at(12).toString(), QStringLiteral("6:05:00"));
+        QVERIFY(r.at(13).isNull());
+        QCOMPARE(r.at(26).toString(), QStringLiteral("Cili"));
+        QCOMPARE(r.at(30).toString(), QStringLiteral("14:30:00"));
+        for (int i = 37; i <= 68; ++i)
+            QVERIFY2(r.at(i).isNull(), qPrintable(QString::number(i)));
+        QCOMPARE(r.at(71).toDouble(), 2.0);
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalapNyom"), 1);
+        MunkalapPuffer(*fo, QStringLiteral("5"));
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalapNyom"), 1);
+    }
+
+    // "Nyomtatás" shows the MUNKALAP page, which saves as a PDF with its texts.
+    void theWorkSheetPage()
+    {
+        Vilag v;
+        lap(v, "5", 2);
+        QTemporaryDir mappa;
+        const QString fajl = mappa.filePath(QStringLiteral("munkalap.pdf"));
+        v.prompts.saveAs(fajl);
+        QString cim;
+        v.futtat([&] {
+            QTimer figyelo;
+            QObject::connect(&figyelo, &QTimer::timeout, &v.ablak(), [&] {
+                auto* e = v.ablak().findChild<print::JelentesElonezet*>();
+                if (!e || !e->isVisible())
+                    return;
+                figyelo.stop();
+                cim = e->windowTitle();
+                testing::kattint(*e, "PdfMentes");
+                testing::kattint(*e, "Bezaras");
+            });
+            figyelo.start(10);
+            v.gomb("Command9");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(cim, QStringLiteral("Gyártási munkalap nyomtatása - PolvexW"));
+        QFile f(fajl);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QStringList> lapok = testing::pdfSzovegek(f.readAll());
+        QCOMPARE(lapok.size(), 1);
+        QCOMPARE(lapok.first().first(), QStringLiteral("MUNKALAP"));
+        QVERIFY(lapok.first().contains(QStringLiteral("Doboz A")));
+        QVERIFY(lapok.first().contains(QStringLiteral("Gép 1")));
+        QVERIFY(lapok.first().contains(QStringLiteral("Anna"))); // worker 1 of each line
+        QCOMPARE(lapok.first().count(QStringLiteral("Ede")), 2);
+    }
+
+    void noCurrentLineNothingToPrint()
+    {
+        Vilag v;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3"); // an empty list stays empty
+        v.prompts.expectMessage();
+        v.futtat([&] { v.gomb("Command9"); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs adat, nincs mit nyomtatni!"));
     }
 
     // The picker: a search finds a name whatever the case; the pick hands it
