@@ -1,5 +1,8 @@
 #include "app/AblakLista.h"
 
+#include "admin/UzemeltetokForm.h"
+#include "admin/menuUjFelhasznaloForm.h"
+
 #include "articles/cikkszamform.h"
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
@@ -53,6 +56,10 @@ void ablakListaFelvetel()
     // Production work sheets and their product picker
     felvesz<GyartasFormX>("GyartasFormX");
     felvesz<GyartasTermekTorzsFormX>("GyartasTermekTorzsFormX");
+    // Administration: the operator record
+    felvesz<UzemeltetokForm>("UzemeltetokForm");
+    // Administration: the users
+    felvesz<menuUjFelhasznaloForm>("menuUjFelhasznaloForm");
 }
 
 } // namespace polvex

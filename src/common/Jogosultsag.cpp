@@ -14,16 +14,28 @@ QString JogosultsagUzenet(const QString& funkcio)
     return QStringLiteral("%1 '%2' funkcióra Önnek nincs jogosultsága!").arg(az ? QStringLiteral("Az") : QStringLiteral("A"), funkcio);
 }
 
+void JogosultsagHiany(const QString& funkcio, const QString& szint)
+{
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(JogosultsagUzenet(funkcio), QStringLiteral("Jogosultság szintje: ") + szint,
+                    desktop::Prompts::Icon::Warning);
+}
+
 bool ModositasiJog(const QString& funkcio)
 {
     if (ertekek().jogszint() < 3)
         return true;
-    auto& prompts = desktop::Services::prompts();
-    prompts.setBusy(false);
-    prompts.beep();
-    prompts.message(JogosultsagUzenet(funkcio),
-                    QStringLiteral("Jogosultság szintje: ") + ertekek().FelhasznaloJogszint,
-                    desktop::Prompts::Icon::Warning);
+    JogosultsagHiany(funkcio, ertekek().FelhasznaloJogszint);
+    return false;
+}
+
+bool FelhasznaloKezelesiJog(const QString& funkcio, const QString& szint)
+{
+    if (szint == QLatin1String("0") || szint == QLatin1String("1"))
+        return true;
+    JogosultsagHiany(funkcio, szint);
     return false;
 }
 

@@ -15,4 +15,12 @@ bool ModositasiJog(const QString& funkcio);
 // The refusal's text for the command of that caption.
 QString JogosultsagUzenet(const QString& funkcio);
 
+// User management needs level "0" or "1": the level a window has verified
+// itself (the user administration checks a name and password of its own). A
+// refused command gets the same message, titled with that level.
+bool FelhasznaloKezelesiJog(const QString& funkcio, const QString& szint);
+
+// The refusal alone: arrow pointer, beep, the message titled with the level.
+void JogosultsagHiany(const QString& funkcio, const QString& szint);
+
 } // namespace polvex

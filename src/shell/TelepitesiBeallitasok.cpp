@@ -21,6 +21,8 @@ TelepitesiBeallitasok TelepitesiBeallitasok::beolvas(const QString& programMappa
     b.gyartoWeblap2 = s.value(QStringLiteral("Gyarto/Weblap2")).toString();
     b.gyartoElerhetoseg = s.value(QStringLiteral("Gyarto/Elerhetoseg")).toString();
     b.vamtarifaOldal = s.value(QStringLiteral("Vamtarifa/Oldal")).toString();
+    b.tamogatasTelefon = s.value(QStringLiteral("Gyarto/Telefon")).toString();
+    b.fejlesztoJelszo = s.value(QStringLiteral("Fejleszto/Jelszo")).toString();
     return b;
 }
 

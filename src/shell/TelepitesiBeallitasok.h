@@ -5,7 +5,8 @@ namespace polvex {
 
 // The installation's settings, in polvexw.ini in the program folder: the
 // service account (its password only in the stored, hashed form), the word of
-// the default user, the maker's pages and contact text, the tariff pages.
+// the default user, the maker's pages, contact text and support telephone,
+// the tariff pages, the developer password (stored form).
 struct TelepitesiBeallitasok {
     QString szervizNev;
     QString szervizJelszo;   // stored form
@@ -15,6 +16,8 @@ struct TelepitesiBeallitasok {
     QString gyartoWeblap2;
     QString gyartoElerhetoseg;
     QString vamtarifaOldal;
+    QString tamogatasTelefon; // the support telephone and fax number shown in messages
+    QString fejlesztoJelszo;  // the developer password over the parameters' numbering (stored form)
 
     static QString fajlNev() { return QStringLiteral("polvexw.ini"); }
     // Read from the program folder; a missing file gives empty settings (no

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/forms/Ablak.h"
+
+#include <memory>
+
+namespace Ui { class UzemeltetokForm; }
+namespace db { class Database; }
+namespace forms { class DataControl; }
+
+namespace polvex {
+
+// The operator's own company record: the single row of `Bettorzs`
+// (betarol.mdb), kept by its boxes. The window has no close box; it closes
+// through "Mentés-Kilépés" (an audit record, then the record stored) or
+// "Mégse" (nothing stored), which is also the default and the cancel button.
+class UzemeltetokForm : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit UzemeltetokForm(QWidget* parent = nullptr);
+    ~UzemeltetokForm() override;
+
+    void mentesKilepes(); // "Mentés-Kilépés"
+    void megse();         // "Mégse"
+    void rejtes();        // "&Rejtés"
+
+protected:
+    void letrehozas() override { SetQui(1); }
+    void betoltes() override;
+    void aktivalas() override;
+    // The window has no close box: whatever closes it otherwise (Esc, the
+    // window manager) goes the way of "Mégse".
+    void kilepes() override { megse(); }
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void lezaras();
+
+    std::unique_ptr<Ui::UzemeltetokForm> ui;
+    forms::DataControl* m_betarol; // Betarol
+    std::shared_ptr<db::Database> m_regiszt;
+};
+
+} // namespace polvex

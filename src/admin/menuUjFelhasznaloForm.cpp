@@ -1,0 +1,605 @@
+#include "admin/menuUjFelhasznaloForm.h"
+#include "ui_menuUjFelhasznaloForm.h"
+
+#include "admin/AdminTagok.h"
+#include "common/DobozRutinok.h"
+#include "common/Jogosultsag.h"
+#include "common/TablakMegnyitasa.h"
+#include "common/TorlesMegerositessel.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Value.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "platform/forms/VbEgysegek.h"
+#include "shell/Jelszo.h"
+#include "shell/MezoSegedek.h"
+#include "shell/Naplo.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopeGuard>
+
+namespace polvex {
+
+using desktop::Prompts;
+using desktop::Services;
+
+namespace {
+const QString kTabla = QStringLiteral("Users");
+const QString kNev = QStringLiteral("Felhasználó");
+const QString kJelszo = QStringLiteral("Jelszó");
+const QString kSzint = QStringLiteral("JogosultságiSzint");
+const QString kEredet = QStringLiteral("Eredet");
+const QString kDatum = QStringLiteral("Dátum");
+
+constexpr quint32 kZold = 0x0000FF00;
+constexpr quint32 kVilagosKek = 0x00FFFF80;
+constexpr quint32 kFeher = 0x00FFFFFF;
+
+// A stored level as the window's checks read it: one digit "0" to "3";
+// anything else (missing, no number) counts as "3", the level without rights.
+QString szintSzoveg(const QVariant& v)
+{
+    if (db::isNullValue(v))
+        return QStringLiteral("3");
+    const SzamErtek n = NullbolSzam(v);
+    const double d = n.szam();
+    if (n.ures() || d != double(int(d)) || d < 0 || d > 3)
+        return QStringLiteral("3");
+    return QString::number(int(d));
+}
+} // namespace
+
+// The list: the level column takes typing only at level "0".
+class FelhasznaloLista : public forms::RecordsetModel {
+public:
+    using forms::RecordsetModel::RecordsetModel;
+    bool szintSzerkesztheto = false;
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = RecordsetModel::flags(index);
+        if (index.column() == 1 && !szintSzerkesztheto)
+            f &= ~Qt::ItemIsEditable;
+        return f;
+    }
+};
+
+menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
+    : forms::Ablak(parent), ui(std::make_unique<Ui::menuUjFelhasznaloForm>()),
+      m_users(new forms::DataControl(QStringLiteral("UserData"), this)), m_lista(new FelhasznaloLista(m_users, this))
+{
+    ui->setupUi(this);
+    m_users->bind(ui->Text3, kNev);
+    m_users->bind(ui->Text5, kSzint);
+    m_lista->setColumns({kNev, kSzint, kDatum});
+    m_lista->attach(ui->DBGrid1);
+    ui->DBGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    ui->DBGrid1->installEventFilter(this);
+    ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    RacsOszlopSzabalyFelszerel(ui->DBGrid1, admin::FelhasznaloRacs);
+
+    DobozRutinok::telepit(this, {
+        Doboz(ui->Text1), Doboz(ui->Text2), Doboz(ui->Text3), Doboz(ui->Text4), Doboz(ui->Text6), Doboz(ui->DBGrid1),
+        Doboz(ui->Text5).szur([this](int kod) { return JogszintElfogad(m_igazoltJogszint == QLatin1String("0"), kod); }),
+    });
+
+    // The password box belongs to no column: what is typed into it is stored
+    // hashed into the row when the box is left; a row that becomes current
+    // shows it empty.
+    connect(ui->Text4, &QLineEdit::textChanged, this, [this] {
+        if (!m_jelszoToltes)
+            m_jelszoValtozott = true;
+    });
+    connect(ui->Text4, &QLineEdit::editingFinished, this, &menuUjFelhasznaloForm::jelszoTarolasa);
+    connect(m_users, &forms::DataControl::repositioned, this, [this] {
+        jelszoUrites();
+        keretAllapot();
+    });
+    connect(m_users, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(admin::FelhasznaloZarolt); });
+    connect(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+        OszlopRendezes(admin::FelhasznaloRendezes, *m_users, mezo, db::Source{kTabla, {}, {}, {}});
+    });
+    connect(ui->DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { kivalasztas(i.row()); });
+
+    connect(ui->Command1, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ujFelhasznalo);
+    connect(ui->Command4, &QPushButton::clicked, this, &menuUjFelhasznaloForm::adatmodositas);
+    connect(ui->Command3, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ok);
+    connect(ui->Command2, &QPushButton::clicked, this, &menuUjFelhasznaloForm::torles);
+    connect(ui->Torol, &QAction::triggered, this, &menuUjFelhasznaloForm::torlesMod);
+    connect(ui->Kilepes, &QAction::triggered, this, &menuUjFelhasznaloForm::kilepes);
+}
+
+menuUjFelhasznaloForm::~menuUjFelhasznaloForm() = default;
+
+void menuUjFelhasznaloForm::gombSzin(QPushButton* gomb, quint32 szin)
+{
+    gomb->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(forms::vbSzin(szin).name()));
+}
+
+void menuUjFelhasznaloForm::betoltes()
+{
+    kozepre();
+    m_beallitasok = TelepitesiBeallitasok::beolvas(ertekek().ProgramMappa);
+    m_igazolva = false;
+    m_sajatSor.reset();
+    m_igazoltJogszint = ertekek().FelhasznaloJogszint;
+    ui->Label1->setText(QDir::toNativeSeparators(QDir::currentPath()));
+    // Every opening starts afresh.
+    ui->Frame1->hide();
+    ui->Frame1->setEnabled(true);
+    ui->Frame1->setTitle(QStringLiteral("Új felhasználó (user)"));
+    ui->Command1->show();
+    ui->Command4->show();
+    for (QWidget* w : {static_cast<QWidget*>(ui->Text1), static_cast<QWidget*>(ui->Text2),
+                       static_cast<QWidget*>(ui->Command1), static_cast<QWidget*>(ui->Label2),
+                       static_cast<QWidget*>(ui->Label3)})
+        w->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label7), static_cast<QWidget*>(ui->Text6),
+                       static_cast<QWidget*>(ui->Command2)})
+        w->setEnabled(false);
+    ui->Text1->clear();
+    ui->Text2->clear();
+    ui->Text6->clear();
+    for (QPushButton* b : {ui->Command1, ui->Command4, ui->Command2})
+        gombSzin(b, kVilagosKek);
+    gombSzin(ui->Command3, kFeher);
+    m_lista->setEditable(false);
+    m_lista->szintSzerkesztheto = false;
+    if (!TablakMegnyitasa(*this, [this] {
+            auto regiszt = db::Database::open(QStringLiteral("Regiszt.mdb"));
+            m_users->open(regiszt, db::Source{kTabla, {}, {}, {}});
+            m_regiszt = regiszt;
+        }))
+        m_regiszt.reset();
+}
+
+void menuUjFelhasznaloForm::aktivalas()
+{
+    Prompts& prompts = Services::prompts();
+    prompts.setBusy(true);
+    if (m_users->isOpen() && sorok() == 0)
+        alapFelhasznalo(Alapvaltozat::A);
+    prompts.setBusy(false);
+}
+
+int menuUjFelhasznaloForm::sorok() const
+{
+    return m_users->isOpen() ? m_users->rs().recordCount() : 0;
+}
+
+void menuUjFelhasznaloForm::alapFelhasznalo(Alapvaltozat v)
+{
+    const QString szo = m_beallitasok.alapFelhasznalo;
+    if (szo.isEmpty() || !m_users->isOpen())
+        return;
+    // Every seed logs in with the default-user word: a user manager without
+    // a password would be a login with no secret.
+    QVariantMap ertekek{{kNev, szo},
+                        {kJelszo, JelszoTarolas(szo)},
+                        {kSzint, QStringLiteral("1")},
+                        {kEredet, v == Alapvaltozat::C ? szo : QStringLiteral("első indítás")}};
+    if (v == Alapvaltozat::D)
+        ertekek.insert(kDatum, Services::clock().today());
+    m_users->addRow(ertekek);
+}
+
+bool menuUjFelhasznaloForm::igazolas()
+{
+    jelszoTarolasa();
+    if (!m_users->storePending())
+        return false;
+    const QString nev = ui->Text1->text();
+    const QString jelszo = ui->Text2->text();
+    ui->Text2->clear(); // the typed password is kept no longer than its check
+    m_igazolva = false;
+    db::Recordset& rs = m_users->rs();
+    std::optional<db::Recordset::Bookmark> talalat;
+    try {
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const QVariant sorNev = rs.value(kNev);
+            if (db::isNullValue(sorNev) || sorNev.toString() != nev)
+                continue;
+            if (!JelszoEllenorzes(jelszo, rs.value(kJelszo)).egyezik)
+                continue;
+            talalat = rs.bookmark();
+            m_igazoltJogszint = szintSzoveg(rs.value(kSzint));
+            break;
+        }
+    } catch (const db::DbError&) {
+    }
+    if (talalat) {
+        m_igazolva = m_users->moveToBookmark(*talalat);
+    } else if (m_users->moveLast()) {
+        m_users->moveNext(); // past the last row: no current row
+    }
+    // The service account verifies without a row of its own.
+    const TelepitesiBeallitasok& b = m_beallitasok;
+    if (!b.szervizNev.isEmpty() && nev == b.szervizNev && hasheltJelszo(b.szervizJelszo)
+        && JelszoEllenorzes(jelszo, b.szervizJelszo).egyezik) {
+        m_igazolva = true;
+        m_igazoltJogszint = QStringLiteral("0");
+    }
+    return m_igazolva;
+}
+
+void menuUjFelhasznaloForm::igazolasHiba()
+{
+    Prompts& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Nincs ilyen felhasználó vagy hibás a jelszó!"),
+                    QStringLiteral("Létező felhasználó adatait írja be!"), Prompts::Icon::Critical);
+}
+
+void menuUjFelhasznaloForm::listaJogok()
+{
+    const bool kezelo = m_igazoltJogszint == QLatin1String("0") || m_igazoltJogszint == QLatin1String("1");
+    m_lista->szintSzerkesztheto = m_igazoltJogszint == QLatin1String("0");
+    m_lista->setEditable(kezelo);
+}
+
+void menuUjFelhasznaloForm::keretAllapot()
+{
+    // Below the user managers a user changes only the row of their own.
+    bool szabad = true;
+    if (m_sajatSor) {
+        try {
+            szabad = m_users->isOpen() && m_users->rs().hasCurrentRow() && m_users->rs().bookmark() == *m_sajatSor;
+        } catch (const db::DbError&) {
+            szabad = false;
+        }
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->Text3), static_cast<QWidget*>(ui->Text4),
+                       static_cast<QWidget*>(ui->Text5), static_cast<QWidget*>(ui->Command3)})
+        w->setEnabled(szabad);
+}
+
+void menuUjFelhasznaloForm::programVege(const NaploIro& iro, const QString& akcio, const QString& szoveg,
+                                        const QString& cim)
+{
+    Prompts& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(szoveg, cim, Prompts::Icon::Critical);
+    NaploBejegyzes(m_regiszt.get(), iro, akcio);
+    try {
+        m_users->discardPending();
+        m_users->close();
+    } catch (...) {
+    }
+    m_regiszt.reset();
+    Services::programEnd().end(0);
+    // Neither this window's exit nor the main window's runs.
+    SetQui(0);
+    bezaras();
+}
+
+void menuUjFelhasznaloForm::ujFelhasznalo()
+{
+    Prompts& prompts = Services::prompts();
+    gombSzin(ui->Command1, kZold);
+    prompts.setBusy(true);
+    auto vege = qScopeGuard([&] {
+        gombSzin(ui->Command1, kVilagosKek);
+        prompts.setBusy(false);
+    });
+    ui->Command4->hide(); // one mode per opening
+    if (!m_users->isOpen())
+        return;
+    if (sorok() == 0) {
+        if (!m_beallitasok.alapFelhasznalo.isEmpty() && ui->Text1->text() == m_beallitasok.alapFelhasznalo) {
+            ui->Frame1->show();
+            alapFelhasznalo(Alapvaltozat::B);
+            return;
+        }
+        vege.dismiss();
+        programVege(naplo::FelhasznaloUj, QStringLiteral("Sikertelen felh.bevitel"), QStringLiteral("Nincs felhasználó!"),
+                    QStringLiteral("Felhasználó bevitele sikertelen!"));
+        return;
+    }
+    if (!igazolas()) {
+        igazolasHiba();
+        m_igazoltJogszint = QStringLiteral("3");
+        return;
+    }
+    // Creating users is the user managers' right.
+    if (!FelhasznaloKezelesiJog(QStringLiteral("Új felhasználó"), m_igazoltJogszint))
+        return;
+    m_sajatSor.reset();
+    ui->Frame1->show();
+    listaJogok();
+    if (m_users->refresh() && m_users->addRow())
+        ui->Text3->setFocus();
+    keretAllapot();
+}
+
+void menuUjFelhasznaloForm::adatmodositas()
+{
+    Prompts& prompts = Services::prompts();
+    gombSzin(ui->Command4, kZold);
+    prompts.setBusy(true);
+    bool zoldMarad = false;
+    auto vege = qScopeGuard([&] {
+        if (!zoldMarad)
+            gombSzin(ui->Command4, kVilagosKek);
+        prompts.setBusy(false);
+    });
+    ui->Command1->hide();
+    if (!m_users->isOpen())
+        return;
+    if (sorok() == 0) {
+        if (!m_beallitasok.alapFelhasznalo.isEmpty() && ui->Text1->text() == m_beallitasok.alapFelhasznalo) {
+            ui->Frame1->show();
+            alapFelhasznalo(Alapvaltozat::B);
+            return;
+        }
+        vege.dismiss();
+        programVege(naplo::FelhasznaloModositas, QStringLiteral("Sikertelen felh.módosítás"),
+                    QStringLiteral("Nincs felhasználó! A program kilépése után indítsa újra!"),
+                    QStringLiteral("FIGYELEM! Felhasználó adatmódosítása sikertelen (Tel/FAX: ") +
+                        m_beallitasok.tamogatasTelefon + QStringLiteral(")!"));
+        return;
+    }
+    const QString elobbi = m_igazoltJogszint;
+    if (!igazolas()) {
+        m_igazoltJogszint = elobbi;
+        igazolasHiba();
+        return;
+    }
+    // Below level "1" the frame keeps to the verified user's own row.
+    m_sajatSor.reset();
+    if (m_igazoltJogszint != QLatin1String("0") && m_igazoltJogszint != QLatin1String("1")) {
+        if (m_users->rs().hasCurrentRow())
+            m_sajatSor = m_users->rs().bookmark();
+        else
+            m_sajatSor = -1; // no row of their own: nothing to change
+    }
+    ui->Frame1->setTitle(QStringLiteral("Adatmódosítás"));
+    ui->Frame1->show();
+    listaJogok();
+    keretAllapot();
+    ui->Text3->setFocus();
+    zoldMarad = true;
+}
+
+void menuUjFelhasznaloForm::jelszoUrites()
+{
+    m_jelszoToltes = true;
+    ui->Text4->clear();
+    m_jelszoToltes = false;
+    m_jelszoValtozott = false;
+}
+
+void menuUjFelhasznaloForm::jelszoTarolasa()
+{
+    if (!m_jelszoValtozott || !m_users->isOpen() || !m_users->rs().hasCurrentRow())
+        return;
+    const QString jelszo = ui->Text4->text();
+    try {
+        m_users->rs().writeRow(db::Recordset::EditMode::Edit,
+                               [&jelszo](db::Recordset& rs) { rs.setValue(kJelszo, JelszoTarolas(jelszo)); });
+        m_jelszoValtozott = false;
+    } catch (const db::DbError&) {
+        ZarolasKezeles(admin::FelhasznaloZarolt); // the typed password stays in the box
+    }
+}
+
+bool menuUjFelhasznaloForm::mentes()
+{
+    if (!m_users->isOpen() || !m_users->rs().hasCurrentRow())
+        return true;
+    db::Recordset& rs = m_users->rs();
+    try {
+        db::WriteTransaction tx(rs.database());
+        if (m_jelszoValtozott) {
+            const QString jelszo = ui->Text4->text();
+            rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) { r.setValue(kJelszo, JelszoTarolas(jelszo)); });
+        }
+        if (!m_users->storePending())
+            return false; // told by the store-failure message; the typed values stay
+        tx.commit();
+        m_jelszoValtozott = false;
+        return true;
+    } catch (const db::DbError&) {
+        ZarolasKezeles(admin::FelhasznaloZarolt);
+        return false;
+    }
+}
+
+void menuUjFelhasznaloForm::ok()
+{
+    Prompts& prompts = Services::prompts();
+    gombSzin(ui->Command3, kZold);
+    auto vege = qScopeGuard([&] {
+        gombSzin(ui->Command3, kVilagosKek);
+        prompts.setBusy(false);
+    });
+    if (!m_users->isOpen() || sorok() == 0 || !m_users->rs().hasCurrentRow())
+        return; // no row to store the frame into
+    if (ui->Text3->text().isEmpty()) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(QStringLiteral("Nem adott meg nevet!"), QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"),
+                        Prompts::Icon::Warning);
+        ui->Text3->setFocus();
+        return;
+    }
+    const TelepitesiBeallitasok& b = m_beallitasok;
+    if (ui->Text5->text().isEmpty())
+        ui->Text5->setText(QStringLiteral("2"));
+    if (!b.szervizNev.isEmpty() && ui->Text3->text().toUpper() == b.szervizNev.toUpper() && m_jelszoValtozott
+        && hasheltJelszo(b.szervizJelszo) && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik) {
+        ui->Text5->setText(QStringLiteral("0"));
+    } else if (ui->Text5->text() == QLatin1String("0")) {
+        ui->Text5->setText(QStringLiteral("2"));
+        ui->Text5->setFocus();
+    }
+    // No one gives more rights (a lower digit) than their own.
+    if (szintSzoveg(ui->Text5->text()) < m_igazoltJogszint)
+        ui->Text5->setText(m_igazoltJogszint);
+
+    prompts.setBusy(true);
+    if (!mentes())
+        return;
+    m_users->moveFirst();
+    if (sorok() > 1) {
+        // The default user goes once another user is in the table.
+        const QString alap = b.alapFelhasznalo.toUpper();
+        if (!alap.isEmpty())
+            sorokTorlese([&alap](const db::Recordset& rs) { return NullbolSzoveg(rs, kNev).toUpper() == alap; });
+        m_users->moveFirst();
+    }
+}
+
+void menuUjFelhasznaloForm::sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo)
+{
+    m_users->discardPending();
+    db::Recordset& rs = m_users->rs();
+    ZarolasKezeles(admin::FelhasznaloZarolt, [&] {
+        db::WriteTransaction tx(rs.database());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            if (torlendo(rs))
+                rs.deleteCurrent();
+        tx.commit();
+    });
+    m_users->refresh();
+}
+
+void menuUjFelhasznaloForm::torlesMod()
+{
+    ui->Command2->setEnabled(true);
+    ui->Text1->setEnabled(false);
+    ui->Text2->setEnabled(false);
+    ui->Command1->setEnabled(false);
+    ui->Frame1->hide();
+    ui->Label7->setEnabled(true);
+    ui->Text6->setEnabled(true);
+    ui->Text6->clear();
+    ui->Text6->setFocus();
+}
+
+void menuUjFelhasznaloForm::torlesVege()
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui->Text1), static_cast<QWidget*>(ui->Text2),
+                       static_cast<QWidget*>(ui->Command1), static_cast<QWidget*>(ui->Label2),
+                       static_cast<QWidget*>(ui->Label3), static_cast<QWidget*>(ui->Frame1)})
+        w->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Label7), static_cast<QWidget*>(ui->Text6),
+                       static_cast<QWidget*>(ui->Command2)})
+        w->setEnabled(false);
+}
+
+void menuUjFelhasznaloForm::torles()
+{
+    Prompts& prompts = Services::prompts();
+    gombSzin(ui->Command2, kZold);
+    auto vege = qScopeGuard([&] {
+        gombSzin(ui->Command2, kVilagosKek);
+        prompts.setBusy(false);
+    });
+    if (!m_users->isOpen())
+        return;
+    if (ui->Text6->text().isEmpty()) {
+        // The purge: every nameless row goes, without a question.
+        prompts.beep();
+        torlesVege();
+        sorokTorlese([](const db::Recordset& r) { return NullbolSzoveg(r, kNev).isEmpty(); });
+        return;
+    }
+    // Deleting users is the user managers' right: the name and password in
+    // the verification boxes must be one of theirs.
+    const QString nev = ui->Text6->text();
+    if (!igazolas()) {
+        igazolasHiba();
+        torlesVege();
+        ui->Frame1->show();
+        return;
+    }
+    if (!FelhasznaloKezelesiJog(QStringLiteral("Törlés"), m_igazoltJogszint)) {
+        torlesVege();
+        ui->Frame1->show();
+        return;
+    }
+    prompts.setBusy(false);
+    prompts.beep();
+    if (prompts.ask(QStringLiteral("Biztosan törli a felhasználót?"),
+                    QStringLiteral("FIGYELEM! Felhasználó végleges törlése! A művelet nem ajánlott!"), Prompts::Buttons::YesNo,
+                    Prompts::Icon::Question) == Prompts::Answer::Yes) {
+        prompts.setBusy(true);
+        sorokTorlese([&nev](const db::Recordset& r) {
+            const QVariant v = r.value(kNev);
+            return !db::isNullValue(v) && v.toString() == nev; // exactly, letter case too
+        });
+        if (sorok() == 0)
+            alapFelhasznalo(Alapvaltozat::C);
+    }
+    torlesVege();
+    ui->Frame1->show();
+}
+
+void menuUjFelhasznaloForm::kivalasztas(int sor)
+{
+    if (!m_users->isOpen())
+        return;
+    QString nev;
+    try {
+        const QVariantList ertekek = m_users->rs().rowValues(sor);
+        const int f = m_users->rs().fieldIndex(kNev);
+        if (f >= 0 && f < ertekek.size())
+            nev = NullbolSzoveg(ertekek.at(f));
+    } catch (const db::DbError&) {
+        return;
+    }
+    // The verification name stays while the delete mode has it locked.
+    if (ui->Text1->isEnabled())
+        ui->Text1->setText(nev);
+    ui->Text6->setText(nev);
+}
+
+bool menuUjFelhasznaloForm::eventFilter(QObject* o, QEvent* e)
+{
+    // Delete on a row of the list deletes it, when the list allows it.
+    if (o == ui->DBGrid1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete
+        && m_lista->editable() && m_users->isOpen() && m_users->rs().hasCurrentRow()) {
+        m_users->discardPending();
+        SorTorles(*m_users, admin::FelhasznaloZarolt);
+        m_lista->reload();
+        return true;
+    }
+    return forms::Ablak::eventFilter(o, e);
+}
+
+void menuUjFelhasznaloForm::kilepes()
+{
+    Services::prompts().setBusy(true);
+    SetQui(0);
+    if (m_users->isOpen()) {
+        try {
+            db::Recordset& rs = m_users->rs();
+            if (rs.recordCount() > 0) {
+                jelszoTarolasa();
+                if (m_users->moveLast() && rs.hasCurrentRow() && NullbolSzoveg(rs, kNev).isEmpty()) {
+                    // The last row only; when it cannot be locked it stays.
+                    try {
+                        rs.deleteCurrent();
+                    } catch (const db::DbError&) {
+                    }
+                }
+            }
+            m_users->discardPending();
+            m_users->refresh();
+            if (sorok() == 0)
+                alapFelhasznalo(Alapvaltozat::D);
+        } catch (const db::DbError&) {
+        }
+    }
+    m_regiszt.reset();
+    KilepesLezaras(*this, admin::FelhasznaloKilepes);
+}
+
+} // namespace polvex

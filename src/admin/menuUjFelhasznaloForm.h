@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/db/Recordset.h"
+#include "platform/forms/Ablak.h"
+#include "shell/TelepitesiBeallitasok.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui { class menuUjFelhasznaloForm; }
+namespace db { class Database; }
+namespace forms { class DataControl; }
+class QPushButton;
+
+namespace polvex {
+
+struct NaploIro;
+class FelhasznaloLista;
+
+// The users of the program (`Users` of regiszt.mdb): new users and changes
+// of a user's name, password and level, each after the name and password
+// of an existing user; deletion by name; the list, editable for the user
+// managers. Passwords are stored only in their hashed form and never shown.
+class menuUjFelhasznaloForm : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit menuUjFelhasznaloForm(QWidget* parent = nullptr);
+    ~menuUjFelhasznaloForm() override;
+
+    void ujFelhasznalo(); // "Új felhasználó"
+    void adatmodositas(); // "Adatmódosítás"
+    void ok();            // "2. OK"
+    void torlesMod();     // "&Felhasználó törlése"
+    void torles();        // "Törlés"
+    void kivalasztas(int sor); // a double-click on the list
+
+    // The level the window's own checks use (tests).
+    QString igazoltJogszint() const { return m_igazoltJogszint; }
+
+protected:
+    void letrehozas() override { SetQui(1); }
+    void betoltes() override;
+    void aktivalas() override;
+    void kilepes() override; // "&Kilépés" and the close box
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    enum class Alapvaltozat { A, B, C, D };
+    void alapFelhasznalo(Alapvaltozat v);
+    bool igazolas();
+    void igazolasHiba();
+    void programVege(const NaploIro& iro, const QString& akcio, const QString& szoveg, const QString& cim);
+    bool mentes(); // the frame's typed values (and password) into the current row
+    void jelszoTarolasa();
+    void jelszoUrites();
+    void listaJogok();
+    void keretAllapot();
+    void torlesVege();
+    // Deletes every row that `torlendo` picks, in one write transaction: all
+    // of them or, when one cannot be deleted, none (told by the lock message).
+    void sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo);
+    int sorok() const;
+    void gombSzin(QPushButton* gomb, quint32 szin);
+
+    std::unique_ptr<Ui::menuUjFelhasznaloForm> ui;
+    forms::DataControl* m_users; // UserData
+    FelhasznaloLista* m_lista;
+    std::shared_ptr<db::Database> m_regiszt; // Regisztrálás
+    TelepitesiBeallitasok m_beallitasok;
+    QString m_igazoltJogszint;
+    bool m_igazolva = false;
+    std::optional<db::Recordset::Bookmark> m_sajatSor; // the one row a level 2 or 3 user may change
+    bool m_jelszoValtozott = false;
+    bool m_jelszoToltes = false;
+};
+
+} // namespace polvex

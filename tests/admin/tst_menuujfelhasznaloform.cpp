@@ -1,0 +1,355 @@
+// The user administration driven headless: the default-user seeds, the
+// verification, new users and changes with their rights, the save's rules,
+// deletion by name, the purge, the exit and the end of the program on an
+// empty table. Passwords are stored only hashed.
+#include "AblakVilag.h"
+#include "admin/menuUjFelhasznaloForm.h"
+#include "common/Alapbeallitasok.h"
+#include "shell/Jelszo.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <algorithm>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+const QString kRegiszt = QStringLiteral("regiszt.mdb");
+const QString kUsers = QStringLiteral("Users");
+
+struct Sor {
+    QString nev;
+    QVariant jelszo;
+    QString szint;
+    QVariant eredet;
+    QVariant datum;
+};
+
+struct Vilag : testing::AblakVilag {
+    testing::RecordingEnd vege;
+    explicit Vilag(const QString& jogszint = QStringLiteral("1")) : AblakVilag(jogszint, QStringLiteral("Anna")) {}
+
+    menuUjFelhasznaloForm& nyit(std::function<void(menuUjFelhasznaloForm&)> lepes)
+    {
+        return AblakVilag::nyit<menuUjFelhasznaloForm>(lepes);
+    }
+    void felhasznalo(const QVariant& nev, const QString& jelszo, const QString& szint)
+    {
+        data.insert(kRegiszt, kUsers,
+                    {{QStringLiteral("Felhasználó"), nev}, {QStringLiteral("Jelszó"), JelszoTarolas(jelszo)},
+                     {QStringLiteral("JogosultságiSzint"), szint}});
+    }
+    QList<Sor> sorok() const
+    {
+        QList<Sor> out;
+        for (const auto& r : data.open(kRegiszt)->query(QStringLiteral(
+                 "SELECT \"Felhasználó\", \"Jelszó\", \"JogosultságiSzint\", \"Eredet\", \"Dátum\" FROM \"Users\" ORDER BY rowid")))
+            out.append({r.at(0).toString(), r.at(1), r.at(2).toString(), r.at(3), r.at(4)});
+        return out;
+    }
+    QStringList nevek() const
+    {
+        QStringList out;
+        for (const Sor& s : sorok())
+            out.append(s.nev);
+        return out;
+    }
+};
+
+QLineEdit* doboz(QWidget& w, const char* nev)
+{
+    return w.findChild<QLineEdit*>(QLatin1String(nev));
+}
+void beir(QWidget& w, const char* nev, const QString& szoveg)
+{
+    QLineEdit* e = doboz(w, nev);
+    e->setFocus();
+    e->clear();
+    // Typed key by key through the box's filter (QTest types only ASCII).
+    const bool ascii = std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii)
+        QTest::keyClicks(e, szoveg);
+    else
+        e->setText(szoveg);
+}
+void igazol(QWidget& w, const QString& nev, const QString& jelszo)
+{
+    doboz(w, "Text1")->setText(nev);
+    doboz(w, "Text2")->setText(jelszo);
+}
+void menu(QWidget& w, const char* nev)
+{
+    w.findChild<QAction*>(QLatin1String(nev))->trigger();
+}
+} // namespace
+
+class TestMenuUjFelhasznaloForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { alapBeallitasok(); }
+
+    void anEmptyTableGetsTheDefaultUserOnOpening()
+    {
+        Vilag v;
+        v.nyit([](menuUjFelhasznaloForm&) {});
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).nev, QStringLiteral("wurt"));
+        QCOMPARE(s.at(0).szint, QStringLiteral("1"));
+        QCOMPARE(s.at(0).eredet.toString(), QStringLiteral("első indítás"));
+        QVERIFY(s.at(0).datum.isNull());
+        QVERIFY(hasheltJelszo(s.at(0).jelszo.toString()));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("wurt"), s.at(0).jelszo).egyezik);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theVerificationComparesExactly_data()
+    {
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<QString>("jelszo");
+        QTest::newRow("letter case of the name counts") << QStringLiteral("Anna") << QStringLiteral("x1");
+        QTest::newRow("a wrong password") << QStringLiteral("anna") << QStringLiteral("x2");
+        QTest::newRow("the service name in capitals") << QStringLiteral("ZUH") << QStringLiteral("qv5807");
+    }
+    void theVerificationComparesExactly()
+    {
+        QFETCH(QString, nev);
+        QFETCH(QString, jelszo);
+        Vilag v;
+        v.felhasznalo(QStringLiteral("anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.prompts.expectMessage();
+        QString szint;
+        bool keretLathato = true;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, nev, jelszo);
+            testing::kattint(w, "Command1");
+            szint = w.igazoltJogszint();
+            keretLathato = w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible();
+        });
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs ilyen felhasználó vagy hibás a jelszó!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Létező felhasználó adatait írja be!"));
+        QCOMPARE(szint, QStringLiteral("3"));
+        QVERIFY(!keretLathato);
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("anna")});
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theServiceAccountCreatesAUserAndTheDefaultUserGoes()
+    {
+        Vilag v;
+        QString jelszoDoboz;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            QCOMPARE(v.nevek(), QStringList{QStringLiteral("wurt")}); // seeded on opening
+            igazol(w, QStringLiteral("zuh"), QStringLiteral("qv5807"));
+            testing::kattint(w, "Command1");
+            QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Command4"))->isVisible());
+            QCOMPARE(v.data.count(kRegiszt, kUsers), 2); // the new empty row, stored at once
+            beir(w, "Text3", QStringLiteral("Béla"));
+            beir(w, "Text4", QStringLiteral("titok"));
+            beir(w, "Text5", QStringLiteral("9") + QChar(8) + QStringLiteral("1")); // 9 beeps; Backspace empties
+            testing::kattint(w, "Command3");
+            jelszoDoboz = doboz(w, "Text4")->text();
+        });
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).nev, QStringLiteral("Béla"));
+        QCOMPARE(s.at(0).szint, QStringLiteral("1"));
+        QVERIFY(hasheltJelszo(s.at(0).jelszo.toString()));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("titok"), s.at(0).jelszo).egyezik);
+        QVERIFY(jelszoDoboz.isEmpty()); // the stored form is never shown
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theSaveRefusesAnEmptyName()
+    {
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            testing::kattint(w, "Command3");
+            QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
+            w.SetQui(0); // shut without the exit, which removes the nameless row
+        });
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nem adott meg nevet!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
+        QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Anna"), QString()}));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void noOneGivesMoreRightsThanTheirOwn()
+    {
+        // A user manager's new user gets "2" whatever the box held.
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            beir(w, "Text3", QStringLiteral("Béla"));
+            beir(w, "Text5", QStringLiteral("0")); // refused: only level "0" types a level
+            testing::kattint(w, "Command3");
+        });
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.at(1).nev, QStringLiteral("Béla"));
+        QCOMPARE(s.at(1).szint, QStringLiteral("2"));
+    }
+
+    void aLevelTwoUserMayNotCreateUsers()
+    {
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
+        });
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az 'Új felhasználó' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void aLevelTwoUserChangesOnlyTheirOwnRow()
+    {
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        bool masikSzerkesztheto = true;
+        bool listaSzerkesztheto = true;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            QCOMPARE(doboz(w, "Text3")->text(), QStringLiteral("Anna"));
+            beir(w, "Text3", QStringLiteral("Anna K"));
+            beir(w, "Text4", QStringLiteral("uj"));
+            testing::kattint(w, "Command3"); // stores, then shows the first row
+            masikSzerkesztheto = doboz(w, "Text3")->isEnabled();
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            listaSzerkesztheto = racs->model()->flags(racs->model()->index(0, 0)).testFlag(Qt::ItemIsEditable);
+        });
+        QVERIFY(!masikSzerkesztheto);
+        QVERIFY(!listaSzerkesztheto);
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.at(0).nev, QStringLiteral("Béla"));
+        QCOMPARE(s.at(1).nev, QStringLiteral("Anna K"));
+        QCOMPARE(s.at(1).szint, QStringLiteral("2"));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("uj"), s.at(1).jelszo).egyezik);
+    }
+
+    void anEmptiedTableEndsTheProgram()
+    {
+        Vilag v;
+        v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
+        v.prompts.expectMessage();
+        bool bezarult = false;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            menu(w, "Torol");
+            testing::kattint(w, "Command2"); // the purge: the nameless row goes, nothing is seeded
+            QCOMPARE(v.data.count(kRegiszt, kUsers), 0);
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            bezarult = !w.isVisible();
+        });
+        QVERIFY(bezarult);
+        QVERIFY(v.vege.requested());
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs felhasználó!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Felhasználó bevitele sikertelen!"));
+        QCOMPARE(v.akciok(), QStringList{QStringLiteral("Sikertelen felh.bevitel")});
+        QCOMPARE(v.data.count(kRegiszt, kUsers), 0); // the window's exit did not run
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theDefaultWordSeedsAnEmptiedTable()
+    {
+        Vilag v;
+        v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            menu(w, "Torol");
+            testing::kattint(w, "Command2");
+            igazol(w, QStringLiteral("wurt"), QString());
+            testing::kattint(w, "Command1");
+            QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
+        });
+        QVERIFY(!v.vege.requested());
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("wurt")});
+        QCOMPARE(v.sorok().at(0).eredet.toString(), QStringLiteral("első indítás"));
+    }
+
+    void deletingTheOnlyUserSeedsTheDefaultUser()
+    {
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.prompts.answer(Answer::Yes);
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            menu(w, "Torol");
+            w.kivalasztas(0);
+            QCOMPARE(doboz(w, "Text6")->text(), QStringLiteral("Anna"));
+            testing::kattint(w, "Command2");
+        });
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Biztosan törli a felhasználót?"));
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).nev, QStringLiteral("wurt"));
+        QCOMPARE(s.at(0).eredet.toString(), QStringLiteral("wurt"));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void deletionNeedsAUserManager()
+    {
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            menu(w, "Torol");
+            doboz(w, "Text6")->setText(QStringLiteral("Béla"));
+            testing::kattint(w, "Command2");
+        });
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
+        QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Béla"), QStringLiteral("Anna")}));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theExitRemovesANamelessLastRowAndSeedsAnEmptyTable()
+    {
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            menu(w, "Kilepes");
+        });
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
+
+        // Every row deleted in the list: the exit seeds the default user
+        // with today's date, and a password of its own.
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            racs->setFocus();
+            QTest::keyClick(racs, Qt::Key_Delete);
+            QCOMPARE(v.data.count(kRegiszt, kUsers), 0);
+        });
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).nev, QStringLiteral("wurt"));
+        QCOMPARE(s.at(0).datum.toString(), QStringLiteral("2024-03-05"));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("wurt"), s.at(0).jelszo).egyezik);
+        QVERIFY(!JelszoEllenorzes(QString(), s.at(0).jelszo).egyezik);
+    }
+};
+
+QTEST_MAIN(TestMenuUjFelhasznaloForm)
+#include "tst_menuujfelhasznaloform.moc"

@@ -1,0 +1,191 @@
+// The operator record window driven headless: one row kept or seeded on
+// opening, the save with its audit record and guarantee, the digit boxes,
+// Enter and Esc as "Mégse", and the lock messages of another workstation.
+#include "AblakVilag.h"
+#include "admin/UzemeltetokForm.h"
+#include "common/Alapbeallitasok.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace polvex;
+
+namespace {
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kTabla = QStringLiteral("Bettorzs");
+
+struct Vilag : testing::AblakVilag {
+    Vilag() : AblakVilag(QStringLiteral("2"), QStringLiteral("Anna")) {}
+
+    UzemeltetokForm& nyit(std::function<void(UzemeltetokForm&)> lepes)
+    {
+        return AblakVilag::nyit<UzemeltetokForm>(lepes, Maradek::Kenyszer);
+    }
+    void uzemelteto(const QVariantMap& ertekek) { data.insert(kBetarol, kTabla, ertekek); }
+    QStringList nevek() const { return oszlop(kBetarol, QStringLiteral("SELECT \"UzNev\" FROM \"Bettorzs\" ORDER BY rowid")); }
+    QVariant ertek(const QString& oszlopNev) const
+    {
+        return data.open(kBetarol)->scalar(QStringLiteral("SELECT \"%1\" FROM \"Bettorzs\"").arg(oszlopNev));
+    }
+};
+
+QLineEdit* doboz(QWidget& w, const char* nev)
+{
+    return w.findChild<QLineEdit*>(QLatin1String(nev));
+}
+void mentesKilepes(QWidget& w)
+{
+    w.findChild<QAction*>(QStringLiteral("KilépGomb"))->trigger();
+}
+} // namespace
+
+class TestUzemeltetokForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { alapBeallitasok(); }
+
+    void keepsOnlyTheFirstOfThreeRows()
+    {
+        Vilag v;
+        for (const char* nev : {"Első Kft", "Második Kft", "Harmadik Kft"})
+            v.uzemelteto({{QStringLiteral("UzNev"), QString::fromUtf8(nev)}});
+        QString mutatott;
+        bool vamraktarLathato = true;
+        v.nyit([&](UzemeltetokForm& w) {
+            mutatott = doboz(w, "Text2")->text();
+            vamraktarLathato = w.findChild<QWidget*>(QStringLiteral("VamraktarKeszlet"))->isVisible();
+            testing::kattint(w, "Megse");
+        });
+        QCOMPARE(mutatott, QStringLiteral("Első Kft"));
+        QVERIFY(!vamraktarLathato);
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Első Kft")});
+        QVERIFY(v.akciok().isEmpty()); // "Mégse" writes no audit record
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void anEmptyTableGetsOneRowAndTheSaveStoresIt()
+    {
+        Vilag v;
+        bool bezarult = false;
+        v.nyit([&](UzemeltetokForm& w) {
+            QCOMPARE(v.data.count(kBetarol, kTabla), 1); // seeded at once
+            doboz(w, "Text2")->setText(QStringLiteral("Teszt Kft"));
+            QTest::keyClicks(doboz(w, "Text6"), QStringLiteral("12-3 4")); // the hyphen and the space beep
+            mentesKilepes(w);
+            bezarult = !w.isVisible();
+        });
+        QVERIFY(bezarult);
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Teszt Kft")});
+        QCOMPARE(v.ertek(QStringLiteral("UzAdoszam")).toString(), QStringLiteral("1234"));
+        QCOMPARE(v.ertek(QStringLiteral("Garanciakeret")).toDouble(), 0.0);
+        QVERIFY(!v.ertek(QStringLiteral("Garanciakeret")).isNull());
+        QCOMPARE(v.prompts.beeps(), 2);
+        const auto naplo = v.data.open(QStringLiteral("regiszt.mdb"))
+                               ->query(QStringLiteral("SELECT \"Felhasználó\", \"Jelszó\", \"AkcióDátuma\", \"Akció\", "
+                                                      "\"JogosultságiSzint\", \"rekordID\", \"OkmányTipus\" FROM \"Regisztrálás\""));
+        QCOMPARE(naplo.size(), 1);
+        QCOMPARE(naplo.at(0).at(0).toString(), QStringLiteral("Anna"));
+        QVERIFY(naplo.at(0).at(1).isNull());
+        QCOMPARE(naplo.at(0).at(2).toString(), QStringLiteral("2024-03-05"));
+        QCOMPARE(naplo.at(0).at(3).toString(), QStringLiteral("Raktárat üzemeltető adatai módosítás"));
+        QCOMPARE(naplo.at(0).at(4).toString(), QStringLiteral("2"));
+        QVERIFY(naplo.at(0).at(5).isNull());
+        QVERIFY(naplo.at(0).at(6).isNull());
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void theGuaranteeIsReadWhole_data()
+    {
+        QTest::addColumn<QVariant>("tarolt");
+        QTest::addColumn<double>("utana");
+        QTest::newRow("empty becomes 0") << QVariant() << 0.0;
+        QTest::newRow("no guarantee stays -1") << QVariant(-1.0) << -1.0;
+        QTest::newRow("a fraction stays") << QVariant(1500.5) << 1500.5;
+    }
+    void theGuaranteeIsReadWhole()
+    {
+        QFETCH(QVariant, tarolt);
+        QFETCH(double, utana);
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Kft")}, {QStringLiteral("Garanciakeret"), tarolt}});
+        v.nyit([&](UzemeltetokForm& w) { mentesKilepes(w); });
+        QCOMPARE(v.ertek(QStringLiteral("Garanciakeret")).toDouble(), utana);
+    }
+
+    void enterAndEscCancel_data()
+    {
+        QTest::addColumn<int>("billentyu");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void enterAndEscCancel()
+    {
+        QFETCH(int, billentyu);
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        bool bezarult = false;
+        v.nyit([&](UzemeltetokForm& w) {
+            QLineEdit* nev = doboz(w, "Text2");
+            nev->setFocus();
+            nev->setText(QStringLiteral("Új Kft"));
+            QTest::keyClick(nev, Qt::Key(billentyu));
+            bezarult = !w.isVisible();
+        });
+        QVERIFY(bezarult);
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Régi Kft")});
+        QVERIFY(v.akciok().isEmpty());
+    }
+
+    void anotherWorkstationsLockKeepsTheWindowOpen()
+    {
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        v.prompts.expectMessage().expectMessage();
+        QStringList nyitvaMaradt;
+        v.nyit([&](UzemeltetokForm& w) {
+            doboz(w, "Text2")->setText(QStringLiteral("Új Kft"));
+            auto masik = v.data.open(kBetarol);
+            masik->begin();
+            testing::kattint(w, "Megse");
+            if (w.isVisible())
+                nyitvaMaradt << QStringLiteral("Mégse");
+            mentesKilepes(w);
+            if (w.isVisible())
+                nyitvaMaradt << QStringLiteral("Mentés-Kilépés");
+            masik->rollback();
+            mentesKilepes(w); // now it goes through
+        });
+        QCOMPARE(nyitvaMaradt, (QStringList{QStringLiteral("Mégse"), QStringLiteral("Mentés-Kilépés")}));
+        const auto& s = v.prompts.shown();
+        QCOMPARE(s.at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(s.at(0).title, QStringLiteral("Adatzárolás (lock)!"));
+        QCOMPARE(s.at(1).text, QStringLiteral("Az adat zárolt, jelenleg nem szerkeszthető!"));
+        QCOMPARE(s.at(1).title, QStringLiteral("Hálózati adatzárolás (5)! Próbálja újra!"));
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Új Kft")});
+        // The failed press left its audit record too.
+        QCOMPARE(v.akciok().size(), 2);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void levelThreeMayNotSave()
+    {
+        Vilag v;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        v.prompts.expectMessage();
+        v.nyit([&](UzemeltetokForm& w) {
+            doboz(w, "Text2")->setText(QStringLiteral("Új Kft"));
+            mentesKilepes(w);
+            testing::kattint(w, "Megse");
+        });
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Régi Kft")});
+        QVERIFY(v.akciok().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUzemeltetokForm)
+#include "tst_uzemeltetokform.moc"
