@@ -270,7 +270,14 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     const int f = fieldIndex(index.column());
     if (!rs || f < 0)
         return false;
-    const QVariant stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
+    QVariant stored;
+    try {
+        // A text that is no value of the column's kind is refused as a store failure.
+        stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
+    } catch (const db::DbError& e) {
+        emit m_control->storeFailed(e);
+        return false;
+    }
     if (isAddRow(index.row())) {
         try {
             rs->writeRow(db::Recordset::EditMode::Add, [f, &stored](db::Recordset& r) { r.setValue(f, stored); });
