@@ -1,5 +1,6 @@
 #pragma once
 #include "common/KilepesLezaras.h"
+#include "common/KonyvjelzosMentes.h"
 #include "common/OszlopRendezes.h"
 #include "common/RacsOszlopSzabaly.h"
 #include "common/SegedletMegnyitas.h"
@@ -20,5 +21,58 @@ inline const OszlopRendezesTag FelhasznaloRendezes{QStringLiteral("menuUjFelhasz
 inline const RacsSzabaly FelhasznaloRacs{"menuUjFelhasznaloForm", "DBGrid1",
                                          {{25, K::Barmi, {}}, {1, K::Csak, QStringLiteral("0123")}, {10, K::Barmi, {}}},
                                          RacsSzabaly::Hataron::CsakVisszatorles};
+
+// Parameters and print setting
+inline const ZarolasUzenet ParameterZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"), QStringLiteral("FIGYELEM!"),
+                                           Ikon::Critical};
+inline const KilepesLezarasTag ParameterKilepes{QStringLiteral("SzamlaParameterFormX"), {{QStringLiteral("ParameterData")}}};
+inline const SegedletTag ParameterSegedlet{QStringLiteral("SzamlaParameterFormX"), QStringLiteral("&Segédlet"),
+                                           QStringLiteral("ParameterFormX")};
+namespace parameter {
+const QString kSzamjegyek = QStringLiteral("0123456789");
+const QString kSzamjegyUzenet = QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat!");
+} // namespace parameter
+// The settings grid by column: limits, allowed characters and their messages.
+inline const RacsSzabaly ParameterRacs{
+    "SzamlaParameterFormX",
+    "DBGrid1",
+    {{100, K::Barmi, {}},
+     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {1, K::Csak, QStringLiteral("0123"), QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat 0-3 - ig!"),
+      QStringLiteral("FIGYELEM! ")},
+     {3, K::Barmi, {}},
+     {100, K::Barmi, {}},
+     {100, K::Barmi, {}},
+     {0, K::Barmi, {}},
+     {0, K::Barmi, {}},
+     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {1, K::Csak, QStringLiteral("INin"), QStringLiteral("A 'Delete' gombbal törölje a betűt és adja be az újat!"),
+      QStringLiteral("FIGYELEM!")},
+     {160, K::Barmi, {}},
+     {100, K::Barmi, {}},
+     {255, K::Barmi, {}}},
+    RacsSzabaly::Hataron::Semmi};
+
+// Document-text dictionary
+inline const ZarolasUzenet NyelvZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"), QStringLiteral("FIGYELEM!"),
+                                       Ikon::Critical};
+inline const KilepesLezarasTag NyelvKilepes{QStringLiteral("NyelvFormX"), {{QStringLiteral("NyelvData")}}};
+inline const KonyvjelzosMentesTag NyelvMentes{QStringLiteral("NyelvFormX"), QStringLiteral("OK - Mentés"),
+                                              QStringLiteral("NyelvData"), KonyvjelzosMentesTag::UresListan::UresSor};
+// The room each translation has on the print, by position; beyond the 52
+// translations only Backspace and the comma pass.
+inline const RacsSzabaly NyelvRacs{"NyelvFormX", "DBGrid1",
+                                   {{50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {7, K::Barmi, {}}, {9, K::Barmi, {}}, {8, K::Barmi, {}}, {11, K::Barmi, {}}, {4, K::Barmi, {}}, {4, K::Barmi, {}}, {5, K::Barmi, {}}, {8, K::Barmi, {}}, {8, K::Barmi, {}}, {10, K::Barmi, {}}, {8, K::Barmi, {}}, {4, K::Barmi, {}}, {13, K::Barmi, {}}, {9, K::Barmi, {}}, {5, K::Barmi, {}}, {9, K::Barmi, {}}, {8, K::Barmi, {}}, {18, K::Barmi, {}}, {9, K::Barmi, {}}, {20, K::Barmi, {}}, {18, K::Barmi, {}}, {16, K::Barmi, {}}, {4, K::Barmi, {}}, {5, K::Barmi, {}}, {20, K::Barmi, {}}, {16, K::Barmi, {}}, {18, K::Barmi, {}}, {18, K::Barmi, {}}, {13, K::Barmi, {}}, {16, K::Barmi, {}}, {25, K::Barmi, {}}, {3, K::Barmi, {}}, {3, K::Barmi, {}}, {7, K::Barmi, {}}, {23, K::Barmi, {}}, {10, K::Barmi, {}}, {10, K::Barmi, {}}, {50, K::Barmi, {}}, {67, K::Barmi, {}}, {50, K::Barmi, {}}, {255, K::Barmi, {}}, {4, K::Barmi, {}}, {7, K::Barmi, {}}, {50, K::Barmi, {}}, {24, K::Barmi, {}}},
+                                   RacsSzabaly::Hataron::VisszatorlesEsVesszo};
+
+// Table service
+inline const ZarolasUzenet SzervizZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                         QStringLiteral("FIGYELEM! Adatzárolás (rekord lock)!"), Ikon::Critical};
+inline const OszlopRendezesTag SzervizBevetRendezes{QStringLiteral("SzervizFormX"), QStringLiteral("DBGrid1"), true};
+inline const OszlopRendezesTag SzervizKivetRendezes{QStringLiteral("SzervizFormX"), QStringLiteral("DBGrid2"), true};
+inline const KilepesLezarasTag SzervizKilepes{QStringLiteral("SzervizFormX"),
+                                              {{QStringLiteral("KeszletData")}, {QStringLiteral("BevBizData")},
+                                               {QStringLiteral("KivBizData")}, {QStringLiteral("BeData")}, {QStringLiteral("KiData")}}};
 
 } // namespace polvex::admin

@@ -79,6 +79,14 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
     m_lista->attach(ui->DBGrid1);
     ui->DBGrid1->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     ui->DBGrid1->installEventFilter(this);
+    // The frame and the two command buttons keep their room while hidden:
+    // nothing moves when one of them shows or goes.
+    for (QWidget* w : {static_cast<QWidget*>(ui->Frame1), static_cast<QWidget*>(ui->Command1),
+                       static_cast<QWidget*>(ui->Command4)}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
     ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, admin::FelhasznaloRacs);

@@ -1,5 +1,8 @@
 #include "app/AblakLista.h"
 
+#include "admin/NyelvFormX.h"
+#include "admin/SzamlaParameterFormX.h"
+#include "admin/SzervizFormX.h"
 #include "admin/UzemeltetokForm.h"
 #include "admin/menuUjFelhasznaloForm.h"
 
@@ -60,6 +63,11 @@ void ablakListaFelvetel()
     felvesz<UzemeltetokForm>("UzemeltetokForm");
     // Administration: the users
     felvesz<menuUjFelhasznaloForm>("menuUjFelhasznaloForm");
+    // Administration: the parameters and print setting, the document-text dictionary
+    felvesz<SzamlaParameterFormX>("SzamlaParameterFormX");
+    felvesz<NyelvFormX>("NyelvFormX");
+    // Administration: the table service
+    felvesz<SzervizFormX>("SzervizFormX");
 }
 
 } // namespace polvex

@@ -21,6 +21,11 @@ const RacsSzabaly BeszallitoOrszag{"BeraktarozokFormX", "DBGrid2",
 
 bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
 {
+    return RacsOszlopVizsgalat(szabaly, oszlop, cella, karakter) == RacsDontes::Atmegy;
+}
+
+RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+{
     const bool visszatorles = karakter == kVisszatorles;
     const RacsOszlop oszlopSzabaly =
         oszlop >= 0 && oszlop < int(szabaly.oszlopok.size()) ? szabaly.oszlopok.at(size_t(oszlop)) : RacsOszlop{};
@@ -30,19 +35,23 @@ bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& ce
         case RacsOszlop::Karakterek::Barmi: break;
         case RacsOszlop::Karakterek::SzamjegyNelkul:
             if (karakter >= QLatin1Char('0') && karakter <= QLatin1Char('9'))
-                return false;
+                return RacsDontes::Karakter;
             break;
         case RacsOszlop::Karakterek::Csak:
             if (!oszlopSzabaly.engedett.contains(karakter))
-                return false;
+                return RacsDontes::Karakter;
             break;
         }
     }
     if (cella.size() < oszlopSzabaly.hossz)
-        return true;
-    if (visszatorles)
-        return true;
-    return szabaly.hataron == RacsSzabaly::Hataron::VisszatorlesEsVesszo && karakter == QLatin1Char(',');
+        return RacsDontes::Atmegy;
+    bool atmegy = false;
+    switch (szabaly.hataron) {
+    case RacsSzabaly::Hataron::VisszatorlesEsVesszo: atmegy = visszatorles || karakter == QLatin1Char(','); break;
+    case RacsSzabaly::Hataron::CsakVisszatorles: atmegy = visszatorles; break;
+    case RacsSzabaly::Hataron::Semmi: break;
+    }
+    return atmegy ? RacsDontes::Atmegy : RacsDontes::Hossz;
 }
 
 namespace {
@@ -77,9 +86,17 @@ private:
         const QModelIndex index = m_racs->currentIndex();
         if (!sor || !index.isValid())
             return false; // the column or the text cannot be read: the key passes
-        if (RacsOszlopSzabaly(m_szabaly, index.column(), sor->text(), karakter))
+        const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, index.column(), sor->text(), karakter);
+        if (d == RacsDontes::Atmegy)
             return false;
-        desktop::Services::prompts().beep();
+        auto& prompts = desktop::Services::prompts();
+        prompts.beep();
+        const int oszlop = index.column();
+        if (d == RacsDontes::Karakter && oszlop >= 0 && oszlop < int(m_szabaly.oszlopok.size())) {
+            const RacsOszlop& o = m_szabaly.oszlopok.at(size_t(oszlop));
+            if (!o.uzenet.isEmpty())
+                prompts.message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
+        }
         return true;
     }
 

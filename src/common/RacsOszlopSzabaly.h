@@ -17,6 +17,10 @@ struct RacsOszlop {
     int hossz = 0; // the characters the cell takes before only the limit keys pass
     Karakterek karakterek = Karakterek::Barmi;
     QString engedett;
+    // Told after the beep when a character outside the set is dropped
+    // (warning icon); empty: the beep alone.
+    QString uzenet = {};
+    QString uzenetCim = {};
 };
 
 // The per-column key rule of an editable grid, one member per grid. Every
@@ -25,12 +29,13 @@ struct RacsOszlop {
 //     of them nor Backspace is dropped;
 //  2. at or above the column's limit (the length of the cell's text before
 //     the key) only the limit keys pass: Backspace and the comma, or
-//     Backspace alone.
+//     Backspace alone, or nothing at all.
 // A column the member does not list has the limit 0. A dropped key beeps.
 struct RacsSzabaly {
     enum class Hataron {
         VisszatorlesEsVesszo, // Backspace and "," pass at the limit
-        CsakVisszatorles      // Backspace alone passes at the limit
+        CsakVisszatorles,     // Backspace alone passes at the limit
+        Semmi                 // no key passes at the limit, Backspace neither
     };
     const char* ablak; // the member window
     const char* racs;  // its grid
@@ -49,6 +54,10 @@ inline constexpr QChar kVisszatorles = QChar(8);
 // Whether the character passes into a cell of column `oszlop` that holds
 // `cella` before the key.
 bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter);
+
+// The same, telling why a key is dropped.
+enum class RacsDontes { Atmegy, Karakter, Hossz };
+RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter);
 
 // Puts the rule on a grid: every character key typed into one of its cells,
 // the key that starts editing included, is checked; a dropped key beeps and

@@ -17,6 +17,10 @@ struct ProgramErtekek {
     int MennyisegTizedes = 0;
     QString FakturonUtvonal;
 
+    // 1 when the document-text dictionary's foreign language was on as its
+    // window was last left, else 0 (from the start of the run until then).
+    int NyelvAktiv = 0;
+
     // The operator's (own company's) name
     QString SajatCegNev;
 

@@ -16,6 +16,11 @@
 #include "AblakVilag.h"
 #include "Ablakteszt.h"
 #include "Elrendezes.h"
+#include "admin/NyelvFormX.h"
+#include "admin/SzamlaParameterFormX.h"
+#include "admin/SzervizFormX.h"
+#include "admin/UzemeltetokForm.h"
+#include "admin/menuUjFelhasznaloForm.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "exchange/KivetelAtadasFormX.h"
@@ -158,6 +163,23 @@ QList<Bejegyzes> ablakok()
         {"GyartasFormX", ablak<GyartasFormX>},
         {"GyartasTermekTorzsFormX", ablak<GyartasTermekTorzsFormX>,
          [](Vilag& v) { v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("ÁBRA doboz")}}); }},
+        {"UzemeltetokForm", ablak<UzemeltetokForm>},
+        {"menuUjFelhasznaloForm", ablak<menuUjFelhasznaloForm>},
+        {"menuUjFelhasznaloForm frame shown", ablak<menuUjFelhasznaloForm>, {},
+         [](forms::Ablak& w) {
+             w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("wurt"));
+             w.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("wurt"));
+             kattintas(w, "Command4");
+         }},
+        {"SzamlaParameterFormX", ablak<SzamlaParameterFormX>},
+        {"NyelvFormX", ablak<NyelvFormX>},
+        {"SzervizFormX", ablak<SzervizFormX>,
+         [](Vilag& v) {
+             v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
+                           {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("Cikkszám"), QStringLiteral("A1")}});
+             v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
+                           {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("SZAMLAZVA"), QStringLiteral("N")}});
+         }},
     };
 }
 
