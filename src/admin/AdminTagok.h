@@ -75,4 +75,8 @@ inline const KilepesLezarasTag SzervizKilepes{QStringLiteral("SzervizFormX"),
                                               {{QStringLiteral("KeszletData")}, {QStringLiteral("BevBizData")},
                                                {QStringLiteral("KivBizData")}, {QStringLiteral("BeData")}, {QStringLiteral("KiData")}}};
 
+// Audit-log viewer
+inline const OszlopRendezesTag NaploRendezes{QStringLiteral("NaploFormX"), QStringLiteral("DBGrid1")};
+inline const KilepesLezarasTag NaploKilepes{QStringLiteral("NaploFormX"), {{QStringLiteral("NaploData")}}};
+
 } // namespace polvex::admin

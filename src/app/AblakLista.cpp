@@ -1,5 +1,6 @@
 #include "app/AblakLista.h"
 
+#include "admin/NaploFormX.h"
 #include "admin/NyelvFormX.h"
 #include "admin/SzamlaParameterFormX.h"
 #include "admin/SzervizFormX.h"
@@ -68,6 +69,8 @@ void ablakListaFelvetel()
     felvesz<NyelvFormX>("NyelvFormX");
     // Administration: the table service
     felvesz<SzervizFormX>("SzervizFormX");
+    // Administration: the audit-log viewer
+    felvesz<NaploFormX>("NaploFormX");
 }
 
 } // namespace polvex

@@ -16,6 +16,7 @@
 #include "AblakVilag.h"
 #include "Ablakteszt.h"
 #include "Elrendezes.h"
+#include "admin/NaploFormX.h"
 #include "admin/NyelvFormX.h"
 #include "admin/SzamlaParameterFormX.h"
 #include "admin/SzervizFormX.h"
@@ -173,6 +174,11 @@ QList<Bejegyzes> ablakok()
          }},
         {"SzamlaParameterFormX", ablak<SzamlaParameterFormX>},
         {"NyelvFormX", ablak<NyelvFormX>},
+        {"NaploFormX", ablak<NaploFormX>,
+         [](Vilag& v) {
+             v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás"),
+                           {{QStringLiteral("Felhasználó"), QStringLiteral("Anna")}, {QStringLiteral("Akció"), QStringLiteral("Belépés programba")}});
+         }},
         {"SzervizFormX", ablak<SzervizFormX>,
          [](Vilag& v) {
              v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
