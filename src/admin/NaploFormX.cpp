@@ -14,6 +14,7 @@
 #include "shell/Regionalis.h"
 #include "shell/SzovegesListaNyomtatas.h"
 
+#include <QHeaderView>
 #include <QStyle>
 
 namespace polvex {
@@ -57,6 +58,7 @@ NaploFormX::NaploFormX(QWidget* parent)
                         QStringLiteral("rekordID"), QStringLiteral("Számlaszám"), QStringLiteral("OkmányTipus")});
     m_racs->attach(ui->DBGrid1);
     m_racs->setEditable(false);
+    ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->NaploData->setControl(m_naplo);
     ui->NaploData->setCaption(QStringLiteral("Napló"));
     connect(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
