@@ -10,6 +10,7 @@
 #include "articles/cikkszamform.h"
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
+#include "orders/MegrendelesFormX.h"
 #include "partners/BeraktarozokFormX.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
@@ -57,6 +58,9 @@ void ablakListaFelvetel()
     // Data exchange: the export and the import of the exchange file
     felvesz<KivetelAtadasFormX>("KivetelAtadasFormX");
     felvesz<KivetelBeadasFormX>("KivetelBeadasFormX");
+    // Order books: purchase orders and sales orders
+    felvesz<MegrendelesBEFormX>("MegrendelesBEFormX");
+    felvesz<MegrendelesKIFormX>("MegrendelesKIFormX");
     // Production work sheets and their product picker
     felvesz<GyartasFormX>("GyartasFormX");
     felvesz<GyartasTermekTorzsFormX>("GyartasTermekTorzsFormX");

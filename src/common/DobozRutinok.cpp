@@ -264,6 +264,13 @@ bool DobozRutinok::billentyu(Allapot& a, QKeyEvent* e)
         jo = d.egyediSzuro ? d.egyediSzuro(*kod) : true;
     else
         jo = BillentyuSzuroElfogad(d.szuro, *kod);
+    if (jo && d.gepelesiHossz > 0 && *kod >= 32) { // control codes (Backspace, Ctrl+C) always pass
+        if (auto* le = qobject_cast<QLineEdit*>(a.sor.vezerlo);
+            le && le->text().size() - le->selectedText().size() >= d.gepelesiHossz) {
+            e->accept();
+            return true; // a full box takes no more typing
+        }
+    }
     if (jo)
         return false;
     desktop::Services::prompts().beep();

@@ -114,6 +114,10 @@ struct Doboz {
     Doboz& szur(Szuro s) { szuro = s; return *this; }
     Doboz& szur(std::function<bool(int kod)> f) { szuro = Szuro::Egyedi; egyediSzuro = std::move(f); return *this; }
     Doboz& nullaz(Nullazas n = Nullazas::Ures) { nullazas = n; return *this; }
+    // The typed maximum of a box: a character typed into a full box (its
+    // selection counts as free) is dropped without a beep. What the window
+    // writes into the box itself is never cut to it.
+    Doboz& hossz(int n) { gepelesiHossz = n; return *this; }
     // The window's own further rules on the same events, in this order:
     // entering: belepeskorElobb, (colour, selection), belepeskor;
     // leaving: (colour, UresbolNulla), elhagyaskor;
@@ -131,6 +135,7 @@ struct Doboz {
     Kijeloles kijeloles = Kijeloles::Nincs; // FokuszKijeloles (S, L)
     Szuro szuro = Szuro::Nincs;             // BillentyuSzuro
     Nullazas nullazas = Nullazas::Nincs;    // UresbolNulla
+    int gepelesiHossz = 0;                  // the typed maximum; 0: none
     QColor fokuszSzin;                      // invalid: szinek::fokusz()
     QColor nyugalmiSzin;                    // invalid: szinek::ablakHatter()
     std::function<bool(int kod)> egyediSzuro; // the test of Szuro::Egyedi

@@ -17,6 +17,22 @@ using H = RacsSzabaly::Hataron;
 const RacsSzabaly BeszallitoOrszag{"BeraktarozokFormX", "DBGrid2",
                                    {{3, K::SzamjegyNelkul, {}}, {20, K::SzamjegyNelkul, {}}},
                                    H::VisszatorlesEsVesszo};
+namespace {
+const QString kSzamjegyek = QStringLiteral("0123456789");
+const QString kDatum = kSzamjegyek + QLatin1Char('.');
+const QString kElojeles = kSzamjegyek + QStringLiteral(",-");
+} // namespace
+// The 21 columns of the order tables, in table order.
+const RacsSzabaly Megrendeles{"MegrendelesFormX", "DBGrid1",
+                              {{100, K::Csak, kSzamjegyek}, {20, K::Barmi, {}}, {60, K::Barmi, {}},
+                               {6, K::Barmi, {}}, {40, K::Barmi, {}}, {40, K::Barmi, {}}, {20, K::Barmi, {}},
+                               {10, K::Csak, kDatum}, {10, K::Csak, kDatum}, {30, K::Barmi, {}},
+                               {30, K::Barmi, {}}, {100, K::Barmi, {}}, {10, K::Csak, kSzamjegyek},
+                               {100, K::Csak, kElojeles}, {3, K::SzamjegyNelkul, {}}, {20, K::Barmi, {}},
+                               {100, K::Csak, kElojeles}, {3, K::SzamjegyNelkul, {}},
+                               {3, K::Csak, kSzamjegyek + QLatin1Char(',')}, {100, K::Csak, kElojeles},
+                               {1, K::Csak, QStringLiteral("INin")}},
+                              H::VisszatorlesEsVesszo};
 } // namespace racsszabaly
 
 bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
@@ -54,7 +70,52 @@ RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QSt
     return atmegy ? RacsDontes::Atmegy : RacsDontes::Hossz;
 }
 
+int RacsOszlopSzabalyElutasitas(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+{
+    int elutasitas = 0;
+    if (!RacsOszlopSzabaly(szabaly, oszlop, QString(), karakter))
+        ++elutasitas; // outside the column's set
+    if (!RacsOszlopSzabaly(
+            RacsSzabaly{szabaly.ablak, szabaly.racs, {RacsOszlop{oszlop >= 0 && oszlop < int(szabaly.oszlopok.size())
+                                                                      ? szabaly.oszlopok.at(size_t(oszlop)).hossz
+                                                                      : 0}},
+                        szabaly.hataron},
+            0, cella, karakter))
+        ++elutasitas; // the cell is full
+    return elutasitas;
+}
+
 namespace {
+
+// The key rule of a list that takes no edits: an event filter on the view.
+class ListaBillentyuOr : public QObject {
+public:
+    ListaBillentyuOr(QAbstractItemView* racs, const RacsSzabaly& szabaly)
+        : QObject(racs), m_racs(racs), m_szabaly(szabaly)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || watched != m_racs)
+            return false;
+        const std::optional<int> kod = BillentyuKod(*static_cast<QKeyEvent*>(event));
+        if (!kod)
+            return false;
+        const QModelIndex index = m_racs->currentIndex();
+        const int oszlop = index.isValid() ? index.column() : 0;
+        const QString cella = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
+        const int hibak = RacsOszlopSzabalyElutasitas(m_szabaly, oszlop, cella, QChar(*kod));
+        for (int i = 0; i < hibak; ++i)
+            desktop::Services::prompts().beep();
+        return hibak > 0;
+    }
+
+private:
+    QPointer<QAbstractItemView> m_racs;
+    const RacsSzabaly& m_szabaly;
+};
 
 // The grid's delegate: the view puts it on every editor it opens as the
 // editor's event filter, so it sees each key, the one that opened the editor
@@ -105,6 +166,11 @@ private:
 };
 
 } // namespace
+
+void RacsOszlopSzabalyListara(QAbstractItemView* racs, const RacsSzabaly& szabaly)
+{
+    racs->installEventFilter(new ListaBillentyuOr(racs, szabaly));
+}
 
 void RacsOszlopSzabalyFelszerel(QAbstractItemView* racs, const RacsSzabaly& szabaly)
 {

@@ -46,6 +46,7 @@ struct RacsSzabaly {
 // The members; each grid that follows the rule adds its row here.
 namespace racsszabaly {
 extern const RacsSzabaly BeszallitoOrszag; // BeraktarozokFormX: the country list over Orszagjel
+extern const RacsSzabaly Megrendeles;      // MegrendelesBEFormX, MegrendelesKIFormX: the order list
 } // namespace racsszabaly
 
 // Backspace as the grid receives it (key code 8).
@@ -58,6 +59,17 @@ bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& ce
 // The same, telling why a key is dropped.
 enum class RacsDontes { Atmegy, Karakter, Hossz };
 RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter);
+
+// The same rule as a read-only list applies it, counting its refusals: a key
+// outside the column's set is refused once, and a key other than the limit
+// keys in a cell at or above the limit once more, so that a key both refuse
+// beeps twice. 0: the key passes.
+int RacsOszlopSzabalyElutasitas(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter);
+
+// Puts the rule on a list that takes no edits: every character key typed while
+// the grid has the focus is checked against its current column (column 0 when
+// there is none) and the current cell's text, with one beep per refusal.
+void RacsOszlopSzabalyListara(QAbstractItemView* racs, const RacsSzabaly& szabaly);
 
 // Puts the rule on a grid: every character key typed into one of its cells,
 // the key that starts editing included, is checked; a dropped key beeps and

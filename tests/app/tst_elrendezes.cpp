@@ -26,6 +26,7 @@
 #include "articles/cikkszamform.h"
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
+#include "orders/MegrendelesFormX.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
 #include "partners/BeraktarozokFormX.h"
@@ -162,6 +163,9 @@ QList<Bejegyzes> ablakok()
         {"KivetelAtadasFormX", ablak<KivetelAtadasFormX>, kiadasok},
         {"KivetelBeadasFormX", ablak<KivetelBeadasFormX>, csereSorok},
         {"GyartasFormX", ablak<GyartasFormX>},
+        {"MegrendelesBEFormX", ablak<MegrendelesBEFormX>,
+         [](Vilag& v) { v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("MegrendelesBE"), {{QStringLiteral("Rendelésszám"), 7}, {QStringLiteral("Beszállító"), QStringLiteral("Kovács és Társa Kft.")}}); }},
+        {"MegrendelesKIFormX", ablak<MegrendelesKIFormX>},
         {"GyartasTermekTorzsFormX", ablak<GyartasTermekTorzsFormX>,
          [](Vilag& v) { v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("ÁBRA doboz")}}); }},
         {"UzemeltetokForm", ablak<UzemeltetokForm>},
