@@ -120,6 +120,7 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
     setWindowTitle(QString::fromUtf8(v.felirat));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    setMinimumWidth(1120); // the menu bar and the heading side by side
     ui->Label2->setText(QString::fromUtf8(v.partnerCimke));
     ui->Label16->setText(QString::fromUtf8(v.fejlec));
     ui->BeRaktaR->setText(QString::fromUtf8(v.mozgasMenu));
@@ -145,13 +146,20 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
                                                       ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->Label10,
                                                       ui->Label11, ui->Label12, ui->Label13, ui->Label14,
-                                                      ui->Label15, ui->Label16, ui->Check1}) {
+                                                      ui->Label15, ui->Label16}) {
         QPalette pal = w->palette();
         pal.setColor(QPalette::Window, vbSzin(0x00808000));
         pal.setColor(QPalette::WindowText, Qt::white);
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
+    // The tick's teal face with white text: a style sheet, since the
+    // platform's check box paints no palette background of its own.
+    ui->Check1->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: white; padding: 2px; }")
+                                  .arg(vbSzin(0x00808000).name()));
+    for (const auto& [doboz, szelesseg] : {std::pair{ui->Text1, 120}, {ui->Text4, 80}, {ui->Text13, 60},
+                                           {ui->Text16, 60}, {ui->Text17, 60}})
+        doboz->setMaximumWidth(szelesseg);
     QPalette narancs = ui->Label17->palette();
     narancs.setColor(QPalette::Window, szinek::narancs());
     ui->Label17->setPalette(narancs);
