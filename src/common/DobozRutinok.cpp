@@ -300,7 +300,7 @@ bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
         break;
     }
     case QEvent::KeyPress:
-        if (a->sor.szuro != Szuro::Nincs || a->sor.billentyuElott)
+        if (a->sor.szuro != Szuro::Nincs || a->sor.billentyuElott || a->sor.gepelesiHossz > 0)
             return billentyu(*a, static_cast<QKeyEvent*>(e));
         break;
     case QEvent::MouseButtonRelease: {

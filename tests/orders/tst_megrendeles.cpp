@@ -528,6 +528,69 @@ private slots:
         QCOMPARE(naplo.at(5).at(0).toString(), QStringLiteral("Megrendelés BE kilépés"));
     }
 
+    // Typed maxima cut typing only; the number boxes refuse what is no
+    // number with a beep; the supplement box rests orange.
+    void theBoxRules_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("gepelt");
+        QTest::addColumn<QString>("marad");
+        QTest::addColumn<int>("sipszok");
+        QTest::newRow("tariff takes letters up to 10") << "Text11" << "ABCDEFGHIJKL" << "ABCDEFGHIJ" << 0;
+        QTest::newRow("unit takes digits up to 3") << "Text13" << "12345" << "123" << 0;
+        QTest::newRow("VAT refuses the comma") << "Text17" << "2,7" << "27" << 1;
+        QTest::newRow("VAT up to 3") << "Text17" << "1234" << "123" << 0;
+        QTest::newRow("quantity takes signs and commas") << "Text12" << "-1,5-" << "-1,5-" << 0;
+        QTest::newRow("order number digits only") << "Text1" << "4a2" << "42" << 1;
+        QTest::newRow("total has no maximum") << "Text18" << QString(30, '9') << QString(30, '9') << 0;
+    }
+    void theBoxRules()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, gepelt);
+        QFETCH(QString, marad);
+        QFETCH(int, sipszok);
+        AblakVilag v;
+        rendeles(v, "MegrendelesBE", {{"Rendelésszám", 1}});
+        auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
+        nyitva(w, [&] {
+            auto* d = vezerlo<QLineEdit>(w, qPrintable(doboz));
+            auto* rutinok = w.findChild<DobozRutinok*>();
+            d->clear();
+            rutinok->belepes(d);
+            QTest::keyClicks(d, gepelt);
+            QCOMPARE(d->text(), marad);
+            QCOMPARE(v.prompts.beeps(), sipszok);
+            rutinok->elhagyas(d);
+            d->clear();
+            // the supplement box rests orange, the others in the window colour
+            auto* kieg = vezerlo<QLineEdit>(w, "Text2");
+            rutinok->belepes(kieg);
+            QCOMPARE(hatterSzin(kieg), szinek::fokusz());
+            rutinok->elhagyas(kieg);
+            QCOMPARE(hatterSzin(kieg), szinek::narancs());
+            kattint(w, "Command8");
+        });
+    }
+
+    // What a take-over writes is not cut to the typed maximum.
+    void aLongSupplierNameIsKeptWhole()
+    {
+        AblakVilag v;
+        const QString nev = QString(90, QLatin1Char('N'));
+        AlloAblak& beszallito = allo<2>("BeraktarozokFormX");
+        beszallito.lepes = [nev] { ertekek().AtadottBerNev = nev; };
+        rendeles(v, "MegrendelesBE", {{"Rendelésszám", 1}});
+        auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
+        nyitva(w, [&] {
+            v.prompts.answer(Answer::Yes);
+            kattint(w, "Command5");
+            kattint(w, "Command1");
+            kattint(w, "Command8");
+        });
+        QCOMPARE(sorok(v, "SELECT \"Beszállító\" FROM \"MegrendelesBE\"").at(0).at(0).toString(), nev);
+    }
+
     void theGridKeyRule_data()
     {
         QTest::addColumn<int>("oszlop");
