@@ -28,6 +28,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <cmath>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -160,15 +161,15 @@ PolvexFormX::PolvexFormX(QWidget* parent)
         b->setIcon(style()->standardIcon(g.kep));
         b->setIconSize(QSize(32, 32));
         const QString pont = QString::fromLatin1(g.menupont);
-        connect(b, &QToolButton::clicked, this, [this, pont] { menuParancs(pont); });
+        forms::parancs(b, &QToolButton::clicked, this, [this, pont] { menuParancs(pont); });
     }
-    connect(ui->Command1, &QPushButton::clicked, this, &PolvexFormX::Bejelentkezes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &PolvexFormX::Bejelentkezes);
     const QString zold = QStringLiteral("background-color: %1;").arg(forms::vbSzin(0x00C0FFC0).name());
     ui->Combo1->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(zold));
     ui->Text1->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(zold));
     ui->Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
     // A picked name opens the password box.
-    connect(ui->Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
+    forms::parancs(ui->Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
         belepesVezerlokMutatasa(true);
         ui->Text1->setFocus();
     });
@@ -221,14 +222,14 @@ void PolvexFormX::menukFelepitese()
             QAction* a = hova->addAction(QString::fromUtf8(t.felirat));
             a->setObjectName(QString::fromLatin1(t.nev));
             const QString nev = QString::fromLatin1(t.nev);
-            connect(a, &QAction::triggered, this, [this, nev] { menuParancs(nev); });
+            forms::parancs(a, &QAction::triggered, this, [this, nev] { menuParancs(nev); });
         }
         }
     }
     // "&Kilépés" is a menu of its own that runs the exit at once.
     QAction* kilep = m_menuBar->addAction(QStringLiteral("&Kilépés"));
     kilep->setObjectName(QStringLiteral("Kilepes"));
-    connect(kilep, &QAction::triggered, this, [this] { ProgramKilepes(); });
+    forms::parancs(kilep, &QAction::triggered, this, [this] { ProgramKilepes(); });
 }
 
 QAction* PolvexFormX::menuPont(const QString& nev) const
@@ -268,14 +269,22 @@ bool PolvexFormX::inditas()
     auto& pe = ertekek();
     if (pe.ProgramMappa.isEmpty())
         pe.ProgramMappa = QCoreApplication::applicationDirPath();
-    try {
-        megnyitasModeless(nullptr);
-    } catch (const db::DbError& e) {
-        Services::prompts().beep();
-        Services::prompts().message(e.message(), QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
-        return false;
+    // A step that fails reports it (adatbazisHiba) and the window does not open.
+    m_indulas = true;
+    megnyitasModeless(nullptr);
+    m_indulas = false;
+    return nyitva();
+}
+
+void PolvexFormX::adatbazisHiba(const db::DbError& e)
+{
+    if (!m_indulas) {
+        forms::Ablak::adatbazisHiba(e);
+        return;
     }
-    return true;
+    Services::prompts().setBusy(false);
+    Services::prompts().beep();
+    Services::prompts().message(e.message(), QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
 }
 
 void PolvexFormX::letrehozas()

@@ -39,6 +39,10 @@ public:
 
     const TelepitesiBeallitasok& beallitasok() const { return m_beallitasok; }
 
+    // A database failure: during the start it is a grave one that keeps the
+    // program from starting.
+    void adatbazisHiba(const db::DbError& e) override;
+
 protected:
     void letrehozas() override;
     void betoltes() override;
@@ -47,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool m_indulas = false;
     struct MenuTetel;
     void menukFelepitese();
     void MenukEngedelyezese();

@@ -5,6 +5,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/MagyarFeliratok.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/ProgramErtekek.h"
 #include "app/PolvexFormX.h"
 
@@ -13,7 +14,9 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // A database failure that a step let through is reported there and the
+    // program goes on.
+    forms::VedettAlkalmazas app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PolvexW"));
     forms::magyarFeliratok(app);
     polvex::alapBeallitasok();

@@ -50,6 +50,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <span>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -266,36 +267,36 @@ cikkszamform::cikkszamform(QWidget* parent)
         b->setIcon(style()->standardIcon(g.kep));
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        connect(b, &QToolButton::clicked, this, [this, p = g.parancs] { futtat(int(p)); });
+        forms::parancs(b, &QToolButton::clicked, this, [this, p = g.parancs] { futtat(int(p)); });
     }
     const std::pair<QPushButton*, const KeresoKerdesTag*> keresesek[] = {
         {ui->Command1, &kereses::CikkszamformCommand1}, {ui->Command2, &kereses::CikkszamformCommand2},
         {ui->Command3, &kereses::CikkszamformCommand3}, {ui->Command4, &kereses::CikkszamformCommand4}};
     for (const auto& [gomb, tag] : keresesek)
-        connect(gomb, &QPushButton::clicked, this, [this, tag = tag] { KeresoKerdes(*tag, *m_cikkszam); });
-    connect(ui->Command5, &QPushButton::clicked, this, &cikkszamform::VtszKereses);
-    connect(ui->DBGrid2, &QTableView::doubleClicked, this, &cikkszamform::VtszValasztas);
-    connect(ui->Command6, &QPushButton::clicked, this, &cikkszamform::BeKiAtirasParancs);
-    connect(ui->Command7, &QPushButton::clicked, this, &cikkszamform::BeszerzesiArKiBe);
-    connect(ui->ok, &QPushButton::clicked, this, &cikkszamform::CikkMentes);
+        forms::parancs(gomb, &QPushButton::clicked, this, [this, tag = tag] { KeresoKerdes(*tag, *m_cikkszam); });
+    forms::parancs(ui->Command5, &QPushButton::clicked, this, &cikkszamform::VtszKereses);
+    forms::parancs(ui->DBGrid2, &QTableView::doubleClicked, this, &cikkszamform::VtszValasztas);
+    forms::parancs(ui->Command6, &QPushButton::clicked, this, &cikkszamform::BeKiAtirasParancs);
+    forms::parancs(ui->Command7, &QPushButton::clicked, this, &cikkszamform::BeszerzesiArKiBe);
+    forms::parancs(ui->ok, &QPushButton::clicked, this, &cikkszamform::CikkMentes);
     for (const auto* tag : {&gyorskereses::CikkszamformText32, &gyorskereses::CikkszamformText33,
                             &gyorskereses::CikkszamformText34})
         GyorsKeresesBekotes(*this, *m_cikkszam, *tag);
-    connect(ui->Check2, &QCheckBox::toggled, this,
+    forms::parancs(ui->Check2, &QCheckBox::toggled, this,
             [this] { KeszletSzuro(keszletszuro::Cikkszamform, *ui->Check2, *m_cikkszam, m_keszletSzuroNev); });
-    connect(m_modell, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_modell, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(rendezes::CikkszamformDBGrid1, *m_cikkszam, mezo,
                        KeszletSzuroForras(keszletszuro::Cikkszamform, *ui->Check2));
     });
-    connect(ui->DBGrid1, &QTableView::clicked, this, [this] { listaEsemeny(true); });
+    forms::parancs(ui->DBGrid1, &QTableView::clicked, this, [this] { listaEsemeny(true); });
     ui->DBGrid1->viewport()->installEventFilter(this);
 
     // A row that cannot be stored when the list moves is reported; the list
     // stays on it with the typed values.
-    connect(m_cikkszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::CikkMentes); });
+    forms::parancs(m_cikkszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::CikkMentes); });
     // A new goods code, typed or shown with another row, recomputes the stock.
-    connect(ui->Text16, &QLineEdit::textEdited, this, &cikkszamform::arukodValtozas);
-    connect(m_cikkszam, &forms::DataControl::repositioned, this, [this] {
+    forms::parancs(ui->Text16, &QLineEdit::textEdited, this, &cikkszamform::arukodValtozas);
+    forms::parancs(m_cikkszam, &forms::DataControl::repositioned, this, [this] {
         if (ui->Text16->text() != m_utolsoArukod)
             arukodValtozas();
     });
@@ -343,7 +344,7 @@ void cikkszamform::menukFelepitese()
         const QString felirat = QString::fromUtf8(t.felirat);
         QAction* a = *t.menu ? menu(t.menu)->addAction(felirat) : m_menuSor->addAction(felirat);
         a->setObjectName(QString::fromLatin1(t.nev));
-        connect(a, &QAction::triggered, this, [this, p = t.parancs] { futtat(int(p)); });
+        forms::parancs(a, &QAction::triggered, this, [this, p = t.parancs] { futtat(int(p)); });
     }
 }
 
@@ -1097,7 +1098,13 @@ void cikkszamform::UjVamC()
     auto& prompts = Services::prompts();
     ui->Label21->setText(QStringLiteral("Új vámtarifaszám"));
     auto& vtsz = forms::Ablakok::peldany<VamtarifaszamFormX>();
-    if (vtsz.listaSorai() == 0) {
+    const int sorok = vtsz.listaSorai();
+    if (sorok < 0) {
+        // The tariff list cannot be opened; its window has said why.
+        ui->Label21->setText(kJavitas);
+        return;
+    }
+    if (sorok == 0) {
         if (!ModositasiJog(QStringLiteral("Új vámtarifaszám"))) {
             ui->Label21->setText(kJavitas);
             return;

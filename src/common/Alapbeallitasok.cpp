@@ -5,6 +5,8 @@
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MagyarFeliratok.h"
+#include "platform/forms/Vedelem.h"
+#include "common/ZarolasKezeles.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
@@ -41,6 +43,7 @@ void alapBeallitasok()
     };
     // Level 3 (and a level that is none of "0" to "3") may not change data.
     m.csakOlvashato = [] { return ertekek().jogszint() >= 3; };
+    forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/DataControl.h"
 
 #include <QLineEdit>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -51,7 +52,7 @@ void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsK
     auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
     if (!doboz)
         return;
-    QObject::connect(doboz, &QLineEdit::textChanged, &lista, [&ablak, &lista, tag, utana] {
+    forms::parancs(doboz, &QLineEdit::textChanged, &lista, [&ablak, &lista, tag, utana] {
         const auto e = GyorsKereses(ablak, lista, tag);
         if (utana)
             utana(e);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -88,7 +89,7 @@ void NavJellegKotes(QComboBox& lista, QLineEdit& doboz)
         NavJellegListaFeltoltes(lista);
     if (lista.isEditable())
         lista.setInsertPolicy(QComboBox::NoInsert);
-    QObject::connect(&lista, &QComboBox::activated, &doboz,
+    forms::parancs(&lista, &QComboBox::activated, &doboz,
                      [&lista, &doboz](int index) { NAVJellegValasztas(lista, index, doboz); });
 }
 

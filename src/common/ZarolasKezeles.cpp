@@ -13,6 +13,15 @@ void ZarolasKezeles(const ZarolasUzenet& uzenet)
     prompts.message(uzenet.szoveg, uzenet.cim, uzenet.ikon);
 }
 
+void AdatbazisHibaJelentes(const db::DbError& hiba)
+{
+    if (hiba.isWriteFailure()) {
+        ZarolasKezeles(zarolas::CikkZarolt);
+        return;
+    }
+    ZarolasKezeles({hiba.message(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical});
+}
+
 bool ZarolasKezeles(const ZarolasUzenet& uzenet, const std::function<void()>& muvelet)
 {
     try {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+namespace db { class DbError; }
+
 namespace polvex {
 
 // ZarolasKezeles: a data operation that another workstation's lock, or the
@@ -77,6 +79,12 @@ inline const ZarolasUzenet UzemeltetoNaploMentes{QStringLiteral("A rekord még n
                                                  QStringLiteral("FIGYELEM! (Napló)"),
                                                  Ikon::Warning}; // operator window: its audit record on leaving
 } // namespace zarolas
+
+// The program-wide report of a database failure that reached the guard of a
+// command (forms::vedett) in a window with no lock message of its own: a lock
+// or a refused write says so, any other failure says what it is, naming its
+// file. alapBeallitasok() installs it.
+void AdatbazisHibaJelentes(const db::DbError& hiba);
 
 // The failure report alone: arrow pointer, beep, the message.
 void ZarolasKezeles(const ZarolasUzenet& uzenet);

@@ -18,6 +18,7 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QStyle>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -92,15 +93,15 @@ void BeraktarozokFormX::letrehozas()
         {ui->BeszNyom, ui->Command6, &BeraktarozokFormX::Nyomtatas, QStyle::SP_FileDialogDetailedView},
         {ui->Kilepes, ui->KilepesGomb, &BeraktarozokFormX::Kilepes, QStyle::SP_DialogCloseButton}};
     for (const auto& [menu, gomb, parancs, kep] : parancsok) {
-        connect(menu, &QAction::triggered, this, parancs);
-        connect(gomb, &QToolButton::clicked, this, parancs);
+        forms::parancs(menu, &QAction::triggered, this, parancs);
+        forms::parancs(gomb, &QToolButton::clicked, this, parancs);
         gomb->setIcon(style()->standardIcon(kep));
     }
     ui->Command2->setStyleSheet(QStringLiteral("background-color: #ff8000;"));
     ui->Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
 
-    connect(ui->DBGrid1, &QTableView::clicked, this, &BeraktarozokFormX::kepLepes);
-    connect(m_partnerek, &forms::DataControl::repositioned, this, &BeraktarozokFormX::azonositoMutatasa);
+    forms::parancs(ui->DBGrid1, &QTableView::clicked, this, &BeraktarozokFormX::kepLepes);
+    forms::parancs(m_partnerek, &forms::DataControl::repositioned, this, &BeraktarozokFormX::azonositoMutatasa);
 }
 
 void BeraktarozokFormX::betoltes()

@@ -14,6 +14,7 @@
 #include "platform/forms/RecordsetModel.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -64,12 +65,12 @@ void CimzettForm::letrehozas()
     tabla.append(Doboz(ui->DBGrid2));
     DobozRutinok::telepit(this, tabla)->alaphelyzet();
 
-    connect(ui->UjAdat, &QAction::triggered, this, &CimzettForm::UjCimzett);
-    connect(ui->CimzettTorol, &QAction::triggered, this, &CimzettForm::Torles);
-    connect(ui->CimSzerviz, &QAction::triggered, this, &CimzettForm::Atszamozas);
-    connect(ui->CimzettNyom, &QAction::triggered, this, &CimzettForm::Nyomtatas);
-    connect(ui->Command4, &QPushButton::clicked, this, &CimzettForm::Mentes);
-    connect(ui->Kilepes, &QPushButton::clicked, this, &CimzettForm::Kilepes);
+    forms::parancs(ui->UjAdat, &QAction::triggered, this, &CimzettForm::UjCimzett);
+    forms::parancs(ui->CimzettTorol, &QAction::triggered, this, &CimzettForm::Torles);
+    forms::parancs(ui->CimSzerviz, &QAction::triggered, this, &CimzettForm::Atszamozas);
+    forms::parancs(ui->CimzettNyom, &QAction::triggered, this, &CimzettForm::Nyomtatas);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &CimzettForm::Mentes);
+    forms::parancs(ui->Kilepes, &QPushButton::clicked, this, &CimzettForm::Kilepes);
 }
 
 void CimzettForm::betoltes()

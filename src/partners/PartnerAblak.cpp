@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -31,11 +32,11 @@ PartnerAblak::PartnerAblak(const PartnerAblakTerv& terv, QWidget* parent)
       Data1(new forms::DataControl(QStringLiteral("Data1"), this)),
       Regisztralas(new forms::DataControl(QStringLiteral("Regisztrálás"), this)), m_terv(terv), m_forras(tabla(terv.tabla))
 {
-    connect(m_partnerek, &forms::DataControl::storeFailed, this, [this] {
+    forms::parancs(m_partnerek, &forms::DataControl::storeFailed, this, [this] {
         if (!m_tarolasCsendben)
             ZarolasKezeles(partner::Zarolt);
     });
-    connect(Data1, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(partner::Zarolt); });
+    forms::parancs(Data1, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(partner::Zarolt); });
 }
 
 PartnerAblak::~PartnerAblak() = default;
@@ -55,12 +56,12 @@ void PartnerAblak::partnerVezerlok(const PartnerVezerlok& v)
     v.sav->setCaption(v.savFelirat);
 
     m_keresesek = new PartnerKeresesek(*m_terv.keresesek, *this, *m_partnerek, *Data1, *v.orszagLista);
-    connect(v.orszagGomb, &QAbstractButton::clicked, m_keresesek, &PartnerKeresesek::OrszagKereses);
+    forms::parancs(v.orszagGomb, &QAbstractButton::clicked, m_keresesek, &PartnerKeresesek::OrszagKereses);
     v.keres->installEventFilter(this);
-    connect(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(*m_terv.listaRendezes, *m_partnerek, mezo, m_forras);
     });
-    connect(m_orszagok, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_orszagok, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(*m_terv.orszagRendezes, *Data1, mezo, tabla(kOrszagjel));
     });
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTableView>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -48,7 +49,7 @@ PartnerKeresesek::PartnerKeresesek(const PartnerKeresesTag& tag, forms::Ablak& a
     : QObject(&ablak), m_tag(tag), m_partnerek(partnerek), m_orszagok(orszagok),
       m_orszagLista(orszagLista)
 {
-    connect(&m_orszagLista, &QTableView::doubleClicked, this, [this] { OrszagValasztas(); });
+    forms::parancs(&m_orszagLista, &QTableView::doubleClicked, this, [this] { OrszagValasztas(); });
     m_orszagLista.installEventFilter(this);
 }
 

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -156,15 +157,15 @@ JogcimFormX::JogcimFormX(QWidget* parent)
     for (const auto& p : parancsok) {
         if (p.gomb != ui->Command3)
             p.gomb->setIcon(style()->standardIcon(p.kep));
-        connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
-        connect(p.menu, &QAction::triggered, this, p.parancs);
+        forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+        forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
     }
 
-    connect(m_racs, &forms::RecordsetModel::headerClicked, this,
+    forms::parancs(m_racs, &forms::RecordsetModel::headerClicked, this,
             [this](int, const QString& mezo) { rendezes(mezo, false); });
     ui->Text1->installEventFilter(this);
     GyorsKeresesBekotes(*this, *NyelvData, kGyorsKereses, [this](GyorsKeresesEredmeny e) { gyorsKeresesUtan(int(e)); });
-    connect(NyelvData, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+    forms::parancs(NyelvData, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
 }
 
 JogcimFormX::~JogcimFormX() = default;

@@ -16,6 +16,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -48,7 +49,7 @@ MennyisegiEgysegFormX::MennyisegiEgysegFormX(QWidget* parent)
     ui->MEgysegData->setControl(m_egyseg);
     ui->MEgysegData->setCaption(QStringLiteral("Mennyiségi egységek"));
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, valutaegyseg::MennyisegiEgysegRacs);
-    connect(m_egyseg, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::MennyisegiEgysegZarolt); });
+    forms::parancs(m_egyseg, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::MennyisegiEgysegZarolt); });
 
     struct Parancs {
         QToolButton* gomb;
@@ -66,8 +67,8 @@ MennyisegiEgysegFormX::MennyisegiEgysegFormX(QWidget* parent)
     };
     for (const Parancs& p : parancsok) {
         p.gomb->setIcon(style()->standardIcon(p.kep));
-        connect(p.gomb, &QToolButton::clicked, this, p.futtat);
-        connect(p.menu, &QAction::triggered, this, p.futtat);
+        forms::parancs(p.gomb, &QToolButton::clicked, this, p.futtat);
+        forms::parancs(p.menu, &QAction::triggered, this, p.futtat);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QHeaderView>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -76,23 +77,23 @@ ValutaArfolyamForm::ValutaArfolyamForm(QWidget* parent)
     m_ki->bind(ui->Label13, QStringLiteral("NETTO"));
     m_ki->bind(ui->Label14, QStringLiteral("NettoDevizaEgységár"));
     for (forms::DataControl* dc : {m_deviza, m_ki})
-        connect(dc, &forms::DataControl::storeFailed, this, [this] { zarolasHiba(); });
+        forms::parancs(dc, &forms::DataControl::storeFailed, this, [this] { zarolasHiba(); });
 
-    connect(ui->Command10, &QPushButton::clicked, this, &ValutaArfolyamForm::kereskedelmiArfolyam);
-    connect(ui->Command5, &QPushButton::clicked, this, &ValutaArfolyamForm::felvitel);
-    connect(ui->Command1, &QPushButton::clicked, this, &ValutaArfolyamForm::karbantartas);
-    connect(ui->Command2, &QPushButton::clicked, this, &ValutaArfolyamForm::ok);
-    connect(ui->Command4, &QPushButton::clicked, this, &ValutaArfolyamForm::megse);
-    connect(ui->Command6, &QPushButton::clicked, this, &ValutaArfolyamForm::javitas);
-    connect(ui->Command3, &QPushButton::clicked, this, &ValutaArfolyamForm::kereses);
-    connect(ui->Command7, &QPushButton::clicked, this, &ValutaArfolyamForm::funkciok);
-    connect(ui->MonthView1, &QCalendarWidget::clicked, this, &ValutaArfolyamForm::felvitelNapja);
-    connect(ui->MonthView2, &QCalendarWidget::clicked, this, &ValutaArfolyamForm::keresettNap);
-    connect(ui->ArfTorol, &QAction::triggered, this, &ValutaArfolyamForm::utolsoArfolyamokTorlese);
-    connect(ui->RaktarBaA, &QAction::triggered, this, &ValutaArfolyamForm::raktarbanAktival);
-    connect(ui->ArfSzerv, &QAction::triggered, this, &ValutaArfolyamForm::szerviz);
-    connect(ui->Segedlet, &QAction::triggered, this, &ValutaArfolyamForm::segedlet);
-    connect(ui->ArfMentKi, &QAction::triggered, this, &ValutaArfolyamForm::kilepes);
+    forms::parancs(ui->Command10, &QPushButton::clicked, this, &ValutaArfolyamForm::kereskedelmiArfolyam);
+    forms::parancs(ui->Command5, &QPushButton::clicked, this, &ValutaArfolyamForm::felvitel);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &ValutaArfolyamForm::karbantartas);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &ValutaArfolyamForm::ok);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &ValutaArfolyamForm::megse);
+    forms::parancs(ui->Command6, &QPushButton::clicked, this, &ValutaArfolyamForm::javitas);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &ValutaArfolyamForm::kereses);
+    forms::parancs(ui->Command7, &QPushButton::clicked, this, &ValutaArfolyamForm::funkciok);
+    forms::parancs(ui->MonthView1, &QCalendarWidget::clicked, this, &ValutaArfolyamForm::felvitelNapja);
+    forms::parancs(ui->MonthView2, &QCalendarWidget::clicked, this, &ValutaArfolyamForm::keresettNap);
+    forms::parancs(ui->ArfTorol, &QAction::triggered, this, &ValutaArfolyamForm::utolsoArfolyamokTorlese);
+    forms::parancs(ui->RaktarBaA, &QAction::triggered, this, &ValutaArfolyamForm::raktarbanAktival);
+    forms::parancs(ui->ArfSzerv, &QAction::triggered, this, &ValutaArfolyamForm::szerviz);
+    forms::parancs(ui->Segedlet, &QAction::triggered, this, &ValutaArfolyamForm::segedlet);
+    forms::parancs(ui->ArfMentKi, &QAction::triggered, this, &ValutaArfolyamForm::kilepes);
 }
 
 ValutaArfolyamForm::~ValutaArfolyamForm() = default;
@@ -575,6 +576,11 @@ bool ValutaArfolyamForm::sorokTorlese(const QList<db::Recordset::Bookmark>& soro
 void ValutaArfolyamForm::naplo(const QString& akcio)
 {
     NaploBejegyzes(m_regisztralas->isOpen() ? &m_regisztralas->rs().database() : nullptr, naplo::Arfolyam, akcio);
+}
+
+void ValutaArfolyamForm::adatbazisHiba(const db::DbError&)
+{
+    zarolasHiba();
 }
 
 void ValutaArfolyamForm::zarolasHiba()

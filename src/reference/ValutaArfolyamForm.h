@@ -42,6 +42,9 @@ public:
     void szerviz();              // "S&zerviz"
     void segedlet();             // "&Segédlet"
 
+    // A failure in one of the window's commands: its lock message.
+    void adatbazisHiba(const db::DbError& e) override;
+
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <cmath>
 #include <limits>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -134,17 +135,17 @@ ValutavaltoFormX::ValutavaltoFormX(QWidget* parent)
     ui->ValutavaltData->setCaption(QStringLiteral("Átváltás"));
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, valutaegyseg::ValutavaltoRacs);
     // A typed code that cannot be stored gets the save message; the table keeps the row as it was.
-    connect(m_parok, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::ValutavaltoZarolt); });
+    forms::parancs(m_parok, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::ValutavaltoZarolt); });
 
-    connect(ui->DBGrid1, &QTableView::clicked, this, &ValutavaltoFormX::parFelirat);
-    connect(ui->Command1, &QPushButton::clicked, this, &ValutavaltoFormX::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &ValutavaltoFormX::hetiAtvaltas);
-    connect(ui->Command3, &QPushButton::clicked, this, &ValutavaltoFormX::napiAtvaltas);
-    connect(ui->Command4, &QPushButton::clicked, this, &ValutavaltoFormX::keziAtvaltas);
-    connect(ui->ValUjSor, &QAction::triggered, this, &ValutavaltoFormX::ujSor);
-    connect(ui->ValTorol, &QAction::triggered, this, &ValutavaltoFormX::torles);
-    connect(ui->ArfolyamValt, &QAction::triggered, this, &ValutavaltoFormX::arfolyamAblak);
-    connect(ui->Kilepes, &QAction::triggered, this, &ValutavaltoFormX::kilepes);
+    forms::parancs(ui->DBGrid1, &QTableView::clicked, this, &ValutavaltoFormX::parFelirat);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &ValutavaltoFormX::ok);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &ValutavaltoFormX::hetiAtvaltas);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &ValutavaltoFormX::napiAtvaltas);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &ValutavaltoFormX::keziAtvaltas);
+    forms::parancs(ui->ValUjSor, &QAction::triggered, this, &ValutavaltoFormX::ujSor);
+    forms::parancs(ui->ValTorol, &QAction::triggered, this, &ValutavaltoFormX::torles);
+    forms::parancs(ui->ArfolyamValt, &QAction::triggered, this, &ValutavaltoFormX::arfolyamAblak);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &ValutavaltoFormX::kilepes);
 }
 
 ValutavaltoFormX::~ValutavaltoFormX() = default;

@@ -20,6 +20,7 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QHeaderView>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -113,20 +114,20 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
         {ui->Kilepes, ui->Kilepesgomb, &VamtarifaszamFormX::Kilepes},
     };
     for (const auto& p : parancsok) {
-        connect(p.menu, &QAction::triggered, this, p.parancs);
+        forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
         if (p.gomb)
-            connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+            forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
     }
 
-    connect(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         m_racs->storeOpenEdit();
         OszlopRendezes(kRendezes, *Vamtarifaszam, mezo, db::Source{kTabla, {}, {}, {}});
     });
-    connect(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] {
+    forms::parancs(ui->DBGrid1, &QAbstractItemView::clicked, this, [this] {
         ui->Label1->setText(kJavitas);
         konyvjelzo();
     });
-    connect(Vamtarifaszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+    forms::parancs(Vamtarifaszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
 }
 
 VamtarifaszamFormX::~VamtarifaszamFormX() = default;
@@ -151,7 +152,7 @@ bool VamtarifaszamFormX::listaMegnyitasa()
 
 int VamtarifaszamFormX::listaSorai()
 {
-    return listaMegnyitasa() ? Vamtarifaszam->rs().recordCount() : 0;
+    return listaMegnyitasa() ? Vamtarifaszam->rs().recordCount() : -1;
 }
 
 VamtarifaszamFormX::Elokeszites VamtarifaszamFormX::uresElsoSor()

@@ -24,7 +24,8 @@ public:
     // opens it and the window then shows the row the opener chose;
     // VtszKonyvjelzo takes that row.
     enum class Elokeszites { Kesz, HozzaadasHiba, MentesHiba };
-    // Opens the list (when it is not open yet) and tells how many rows it has.
+    // Opens the list (when it is not open yet) and tells how many rows it has;
+    // -1 when it cannot be opened (which has been reported).
     int listaSorai();
     // An empty row added and stored at once, and made current. A row that
     // cannot be added or stored is the result (the opener reports it; the

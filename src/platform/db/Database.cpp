@@ -16,7 +16,7 @@ namespace db {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 250;
+int busyTimeout = 250;
 
 QString textArg(sqlite3_value* v)
 {
@@ -107,7 +107,12 @@ QString Link::filePath() const
 
 int Database::busyTimeoutMs()
 {
-    return kBusyTimeoutMs;
+    return busyTimeout;
+}
+
+void Database::setBusyTimeoutMs(int ms)
+{
+    busyTimeout = ms;
 }
 
 std::shared_ptr<Database> Database::open(const QString& fileName, const QString& folder, Mode mode)
@@ -132,7 +137,7 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     try {
-        m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, kBusyTimeoutMs);
+        m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeout);
     } catch (const std::exception& e) {
         throw DbError(DbError::Kind::Unreadable,
                       QStringLiteral("A(z) %1 adatbázisfájl nem nyitható meg: %2")

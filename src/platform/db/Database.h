@@ -94,7 +94,11 @@ public:
     // refused values).
     [[noreturn]] void raise(int code, const QString& what) const;
 
+    // How long a statement waits for another workstation's lock before it
+    // fails (one short wait, no retry loop). Connections opened later use a
+    // new value (tests shorten it).
     static int busyTimeoutMs();
+    static void setBusyTimeoutMs(int ms);
 
     // Prepared statements kept for reuse by their SQL text (Statement takes
     // one, or prepares it, and gives it back reset).

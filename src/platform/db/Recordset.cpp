@@ -108,11 +108,14 @@ void Recordset::openTable()
     if (!m_source.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + m_source.where;
     sql += orderClause();
-    m_keys.clear();
+    // Read whole before the list changes: a read that fails (another
+    // workstation's lock) leaves the rows as they were.
+    std::vector<Bookmark> keys;
     Statement st(*m_db, sql);
     st.bindAll(m_source.params);
     while (st.step())
-        m_keys.push_back(st.int64(0));
+        keys.push_back(st.int64(0));
+    m_keys.swap(keys);
     m_editMode = EditMode::None;
     m_currentDeleted = false;
     m_pos = m_keys.empty() ? -1 : 0;

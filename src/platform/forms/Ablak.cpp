@@ -1,4 +1,5 @@
 #include "platform/forms/Ablak.h"
+#include "platform/forms/Vedelem.h"
 
 #include "platform/desktop/Services.h"
 
@@ -29,8 +30,11 @@ Ablak::~Ablak() = default;
 void Ablak::elokeszites()
 {
     if (!m_letrehozva) {
+        if (!vedett(this, [this] { letrehozas(); })) {
+            m_bezarasKerve = true; // tried again at the next opening
+            return;
+        }
         m_letrehozva = true;
-        letrehozas();
         m_kilepesOrLetrehozaskor = m_kilepesOr;
     } else {
         // The exit routine disarmed the guard when the window closed; the
@@ -41,7 +45,8 @@ void Ablak::elokeszites()
     m_bezarasKerve = false;
     m_aktivalva = false;
     m_betoltesAlatt = true;
-    betoltes();
+    if (!vedett(this, [this] { betoltes(); }))
+        m_bezarasKerve = true; // a window whose data cannot be opened does not show
     m_betoltesAlatt = false;
     gombokAlaphelyzete();
 }
@@ -118,7 +123,17 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     case Minta::Elrejt: show(); break;
     case Minta::Sima: break;
     }
-    aktivalas();
+    aktivalasVedve();
+}
+
+void Ablak::aktivalasVedve()
+{
+    vedett(this, [this] { aktivalas(); });
+}
+
+void Ablak::adatbazisHiba(const db::DbError& e)
+{
+    programHibaJelentes(e);
 }
 
 void Ablak::kozepre()
@@ -195,7 +210,7 @@ void Ablak::showEvent(QShowEvent* e)
     if (!m_aktivalva) {
         m_aktivalva = true;
         m_aktivalasAlatt = true;
-        aktivalas();
+        aktivalasVedve();
         m_aktivalasAlatt = false;
         emit megnyitva();
     }

@@ -6,6 +6,8 @@
 #include <typeindex>
 #include <unordered_map>
 
+namespace db { class DbError; }
+
 namespace forms {
 
 // How a window opens another one modally.
@@ -58,7 +60,12 @@ public:
     QAbstractButton* alapGomb() const { return m_alapGomb; }
 
     // Runs the activation steps again (after a window opened from here closed).
-    void aktivalasUjra() { aktivalas(); }
+    void aktivalasUjra() { aktivalasVedve(); }
+
+    // A database failure that reached the guard of one of this window's
+    // commands, grid commits or steps (forms::vedett): the window's lock or
+    // save message. The default is the program-wide report.
+    virtual void adatbazisHiba(const db::DbError& e);
 
     // Set by the program-wide hook that records where `MenubolNyitva` lives.
     static void setMenubolNyitvaHook(void (*hook)(int));
@@ -68,6 +75,8 @@ signals:
     void bezarva();   // unloaded
 
 protected:
+    // The steps run inside the guard: a database failure is reported; a
+    // failed creation or load leaves the window unopened.
     virtual void letrehozas() {}  // once a run
     virtual void betoltes() {}    // at every opening, before showing
     virtual void aktivalas() {}   // when shown and after each window opened from here closes
@@ -83,6 +92,7 @@ protected:
 private:
     void elokeszites();
     void gombokAlaphelyzete();
+    void aktivalasVedve();
 
     QPointer<QAbstractButton> m_alapGomb;
     int m_kilepesOr = 0;

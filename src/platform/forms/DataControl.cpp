@@ -239,6 +239,12 @@ bool DataControl::storePending()
                     rs.setValue(k.field, controlValue(k));
         });
     } catch (const db::DbError& e) {
+        if (e.kind() == db::DbError::Kind::RowDeleted) {
+            // Another workstation deleted the row: the edits have nowhere to
+            // go. Said once; the next move goes ahead.
+            for (Kotes& k : m_kotesek)
+                k.dirty = false;
+        }
         emit storeFailed(e);
         return false;
     }

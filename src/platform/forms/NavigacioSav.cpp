@@ -1,5 +1,6 @@
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ NavigacioSav::NavigacioSav(QWidget* parent) : QWidget(parent), m_caption(new QLa
         b->setText(text);
         b->setToolTip(tip);
         b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, [this, action] {
+        parancs(b, &QToolButton::clicked, this, [this, action] {
             if (m_control && m_control->isOpen())
                 action(*m_control);
         });

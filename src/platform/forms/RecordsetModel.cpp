@@ -1,6 +1,8 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/DataControl.h"
 
+#include "platform/desktop/Services.h"
+
 #include <QAbstractItemDelegate>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -270,12 +272,13 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     const int f = fieldIndex(index.column());
     if (!rs || f < 0)
         return false;
+    // A text that is no value of the column's kind ("12x" in a number
+    // column) is refused before anything is written.
     QVariant stored;
     try {
-        // A text that is no value of the column's kind is refused as a store failure.
         stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
-    } catch (const db::DbError& e) {
-        emit m_control->storeFailed(e);
+    } catch (const db::DbError&) {
+        ertekElutasitas(rs->fieldName(f), rs->fieldKind(f));
         return false;
     }
     if (isAddRow(index.row())) {
@@ -334,6 +337,16 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
         m_control->showCurrent();
     emit dataChanged(index, index);
     return true;
+}
+
+void RecordsetModel::ertekElutasitas(const QString& field, db::ColumnKind kind)
+{
+    const bool datum = kind == db::ColumnKind::Date || kind == db::ColumnKind::DateTime || kind == db::ColumnKind::Time;
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("A(z) „%1” oszlopba csak %2 írható!").arg(field, datum ? QStringLiteral("dátum") : QStringLiteral("szám")),
+                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
 }
 
 bool RecordsetModel::storeOpenEdit()

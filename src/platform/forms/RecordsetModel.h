@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Value.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
@@ -61,6 +63,7 @@ private:
     void widenToHeadings();
     bool storeValue(const QModelIndex& index, const QVariant& value);
     bool isAddRow(int row) const;
+    static void ertekElutasitas(const QString& field, db::ColumnKind kind);
 
     DataControl* m_control;
     QStringList m_fields;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QStyle>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -41,10 +42,10 @@ HelpFormXZir::HelpFormXZir(QWidget* parent) : forms::Ablak(parent), ui(std::make
     kilep->setObjectName(QStringLiteral("Kilepes"));
     layout()->setMenuBar(menu);
 
-    connect(ui->Command1, &QToolButton::clicked, this, &HelpFormXZir::nyomtatas);
-    connect(nyomtat, &QAction::triggered, this, &HelpFormXZir::nyomtatas);
-    connect(ui->Command2, &QToolButton::clicked, this, &HelpFormXZir::kilepes);
-    connect(kilep, &QAction::triggered, this, &HelpFormXZir::kilepes);
+    forms::parancs(ui->Command1, &QToolButton::clicked, this, &HelpFormXZir::nyomtatas);
+    forms::parancs(nyomtat, &QAction::triggered, this, &HelpFormXZir::nyomtatas);
+    forms::parancs(ui->Command2, &QToolButton::clicked, this, &HelpFormXZir::kilepes);
+    forms::parancs(kilep, &QAction::triggered, this, &HelpFormXZir::kilepes);
 }
 
 HelpFormXZir::~HelpFormXZir() = default;

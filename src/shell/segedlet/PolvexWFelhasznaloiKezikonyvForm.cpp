@@ -6,6 +6,7 @@
 #include "platform/desktop/Services.h"
 
 #include <QScrollBar>
+#include "platform/forms/Vedelem.h"
 
 namespace polvex {
 
@@ -15,8 +16,8 @@ PolvexWFelhasznaloiKezikonyvForm::PolvexWFelhasznaloiKezikonyvForm(QWidget* pare
     ui->setupUi(this);
     setFixedSize(size());
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    connect(ui->Command2, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::nyomtatas);
-    connect(ui->Command1, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::kilepes);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::nyomtatas);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::kilepes);
 }
 
 PolvexWFelhasznaloiKezikonyvForm::~PolvexWFelhasznaloiKezikonyvForm() = default;

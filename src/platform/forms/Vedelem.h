@@ -1,0 +1,87 @@
+#pragma once
+// The guard of every command, grid commit and activation step: a database
+// failure that reaches it is reported with one message and the window goes
+// on; no db::DbError ever reaches the event loop (that would end the program).
+//
+// A window connects its commands through it:
+//     forms::parancs(ui->Command5, &QPushButton::clicked, this, &ValutaArfolyamForm::felvitel);
+//     forms::parancs(ui->ArfTorol, &QAction::triggered, this, [this] { ... });
+// or wraps a slot of its own: connect(s, sig, this, forms::vedve(this, &X::y)).
+// The failure goes to the window's Ablak::adatbazisHiba (the window's own
+// lock or save message), else to the program-wide report (setHibaJelentes).
+#include "platform/db/DbError.h"
+
+#include <QObject>
+#include <QApplication>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace forms {
+
+// The program-wide report of a database failure (the program sets it; the
+// default is a plain message box with the error's text).
+using HibaJelentes = std::function<void(const db::DbError&)>;
+void setHibaJelentes(HibaJelentes jelentes);
+void programHibaJelentes(const db::DbError& e);
+
+// Reports `e` to the window that `hol` belongs to, or program-wide.
+void hibaJelentes(QObject* hol, const db::DbError& e);
+
+// Runs `lepes`; a db::DbError out of it is reported (above) and the result is
+// false. The step itself leaves nothing half written: every write of the
+// database layer is whole or not at all.
+bool vedett(QObject* hol, const std::function<void()>& lepes);
+
+namespace detail {
+template <typename F>
+struct Hivas : Hivas<decltype(&F::operator())> {};
+template <typename C, typename R, typename... A>
+struct Hivas<R (C::*)(A...) const> {
+    template <typename F>
+    static auto burkol(QObject* hol, F f)
+    {
+        return [hol, f = std::move(f)](A... a) { vedett(hol, [&] { f(std::forward<A>(a)...); }); };
+    }
+};
+template <typename C, typename R, typename... A>
+struct Hivas<R (C::*)(A...)> : Hivas<R (C::*)(A...) const> {};
+} // namespace detail
+
+// A slot that runs `f` inside the guard: a member function of `obj`, or a
+// function object (a lambda) whose failures are reported to `hol`'s window.
+template <typename O, typename C, typename R, typename... A>
+auto vedve(O* obj, R (C::*f)(A...))
+{
+    C* c = obj;
+    return [c, f](A... a) { vedett(c, [&] { (c->*f)(std::forward<A>(a)...); }); };
+}
+template <typename O, typename C, typename R, typename... A>
+auto vedve(O* obj, R (C::*f)(A...) const)
+{
+    C* c = obj;
+    return [c, f](A... a) { vedett(c, [&] { (c->*f)(std::forward<A>(a)...); }); };
+}
+template <typename F, typename = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
+auto vedve(QObject* hol, F f)
+{
+    return detail::Hivas<F>::burkol(hol, std::move(f));
+}
+
+// connect() with the slot inside the guard.
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* receiver, Slot slot,
+                                Qt::ConnectionType type = Qt::AutoConnection)
+{
+    return QObject::connect(sender, signal, receiver, vedve(receiver, std::move(slot)), type);
+}
+
+// The last resort: an application whose event dispatch catches a database
+// failure that a step let through, reports it, and goes on.
+class VedettAlkalmazas : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace forms

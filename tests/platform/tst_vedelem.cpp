@@ -1,0 +1,194 @@
+// The guard of the window framework: a database failure in a command, a grid
+// commit, the load or the activation of a window is reported once and the
+// window goes on; a grid cell of a number column refuses a text that is no
+// number before anything is written.
+#include "DataFolder.h"
+#include "ScriptedPrompts.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+db::DbError zarolt()
+{
+    return db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("betarol.mdb: database is locked"), 5);
+}
+
+// A window whose steps fail on request and that reports failures itself.
+class Hibas : public forms::Ablak {
+public:
+    bool betoltesHibas = false, aktivalasHibas = false;
+    int aktivalva = 0;
+    QStringList jelentesek;
+    QPushButton* gomb;
+
+    Hibas() : gomb(new QPushButton(QStringLiteral("Felvitel"), this))
+    {
+        gomb->setObjectName(QStringLiteral("Command5"));
+        forms::parancs(gomb, &QPushButton::clicked, this, &Hibas::felvitel);
+    }
+    void felvitel() { throw zarolt(); }
+    void adatbazisHiba(const db::DbError& e) override { jelentesek.append(e.message()); }
+
+protected:
+    void letrehozas() override { SetQui(1); }
+    void betoltes() override
+    {
+        if (betoltesHibas)
+            throw db::DbError(db::DbError::Kind::Missing, QStringLiteral("A(z) betarol.mdb adatbázisfájl nem található"));
+    }
+    void aktivalas() override
+    {
+        ++aktivalva;
+        if (aktivalasHibas)
+            throw zarolt();
+    }
+    void kilepes() override { bezaras(); }
+};
+
+const QString kFile = QStringLiteral("betarol.mdb");
+const QString kTable = QStringLiteral("DevizaKeresk");
+
+} // namespace
+
+class TestVedelem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { forms::setHibaJelentes({}); }
+
+    // A command connected through the guard: its failure goes to its window
+    // and the window stays open and usable.
+    void commandFailureGoesToItsWindow()
+    {
+        Hibas ablak;
+        bool nyitvaMaradt = false;
+        QTimer::singleShot(0, [&] {
+            ablak.gomb->click();
+            ablak.gomb->click();
+            nyitvaMaradt = ablak.isVisible();
+            ablak.close();
+        });
+        ablak.megnyitas();
+        QVERIFY(nyitvaMaradt);
+        QCOMPARE(ablak.jelentesek.size(), 2);
+        QCOMPARE(ablak.jelentesek.first(), QStringLiteral("betarol.mdb: database is locked"));
+    }
+
+    // Lambdas and slots with the signal's arguments, reported program-wide
+    // when they belong to no window.
+    void slotsWithArgumentsOutsideAWindow()
+    {
+        QStringList jelentesek;
+        forms::setHibaJelentes([&](const db::DbError& e) { jelentesek.append(e.message()); });
+        QLineEdit doboz;
+        QString kapott;
+        forms::parancs(&doboz, &QLineEdit::textEdited, &doboz, [&](const QString& s) {
+            kapott = s;
+            throw zarolt();
+        });
+        emit doboz.textEdited(QStringLiteral("12x"));
+        QCOMPARE(kapott, QStringLiteral("12x"));
+        QCOMPARE(jelentesek, QStringList{QStringLiteral("betarol.mdb: database is locked")});
+        QVERIFY(!forms::vedett(&doboz, [] { throw zarolt(); }));
+        QVERIFY(forms::vedett(&doboz, [] {}));
+        QCOMPARE(jelentesek.size(), 2);
+    }
+
+    // The default report: one message box with the error's text.
+    void defaultReportIsOneMessage()
+    {
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage();
+        prompts.setBusy(true);
+        QObject o;
+        QVERIFY(!forms::vedett(&o, [] { throw zarolt(); }));
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.shown().first().text, QStringLiteral("betarol.mdb: database is locked"));
+        QVERIFY(!prompts.busy());
+    }
+
+    // A window whose load fails does not show, once reported; one whose
+    // activation fails shows, once reported.
+    void loadAndActivationFailures()
+    {
+        {
+            Hibas ablak;
+            ablak.betoltesHibas = true;
+            ablak.megnyitas();
+            QCOMPARE(ablak.aktivalva, 0);
+            QCOMPARE(ablak.jelentesek, QStringList{QStringLiteral("A(z) betarol.mdb adatbázisfájl nem található")});
+            // The next opening tries again.
+            ablak.betoltesHibas = false;
+            QTimer::singleShot(0, [&] { ablak.close(); });
+            ablak.megnyitas();
+            QCOMPARE(ablak.aktivalva, 1);
+        }
+        {
+            Hibas ablak;
+            ablak.aktivalasHibas = true;
+            bool lathato = false;
+            QTimer::singleShot(0, [&] {
+                lathato = ablak.isVisible();
+                ablak.close();
+            });
+            ablak.megnyitas();
+            QVERIFY(lathato);
+            QCOMPARE(ablak.jelentesek.size(), 1);
+        }
+    }
+
+    // "12x" typed into a number cell is refused with a message and nothing
+    // is written; a number is stored.
+    void numberCellRefusesText_data()
+    {
+        QTest::addColumn<QString>("beirt");
+        QTest::addColumn<bool>("tarolva");
+        QTest::addColumn<QVariant>("ertek");
+        QTest::newRow("text after digits") << QStringLiteral("12x") << false << QVariant(390.5);
+        QTest::newRow("letters") << QStringLiteral("abc") << false << QVariant(390.5);
+        QTest::newRow("decimal comma") << QStringLiteral("401,25") << true << QVariant(401.25);
+        QTest::newRow("empty is Null") << QString() << true << QVariant();
+    }
+    void numberCellRefusesText()
+    {
+        QFETCH(QString, beirt);
+        QFETCH(bool, tarolva);
+        QFETCH(QVariant, ertek);
+        testing::DataFolder data; // the program's regional forms
+        testing::ScriptedPrompts prompts;
+        if (!tarolva)
+            prompts.expectMessage();
+        data.insert(kFile, kTable, {{QStringLiteral("DevizaNem"), QStringLiteral("EUR")}, {QStringLiteral("Árfolyam"), 390.5}});
+        forms::DataControl dc(kTable);
+        dc.open(data.open(kFile), db::Source{kTable});
+        QSignalSpy hibak(&dc, &forms::DataControl::storeFailed);
+        forms::RecordsetModel model(&dc);
+        model.setColumns({QStringLiteral("Árfolyam")});
+        model.setEditable(true);
+        QTableView view;
+        model.attach(&view);
+        dc.moveFirst();
+        QCOMPARE(model.setData(model.index(0, 0), beirt, Qt::EditRole), tarolva);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        if (!tarolva) {
+            QCOMPARE(prompts.shown().first().text, QStringLiteral("A(z) „Árfolyam” oszlopba csak szám írható!"));
+            QCOMPARE(hibak.size(), 0); // no store was tried
+        }
+        const auto sorok = data.open(kFile)->query(QStringLiteral("SELECT \"Árfolyam\" FROM \"DevizaKeresk\""));
+        QCOMPARE(sorok.size(), 1);
+        QCOMPARE(sorok.first().first(), ertek);
+    }
+};
+
+QTEST_MAIN(TestVedelem)
+#include "tst_vedelem.moc"
