@@ -415,15 +415,26 @@ void PolvexFormX::Bejelentkezes()
         sikeres = true;
         jogszint = m_beallitasok.szervizJogszint;
     } else {
-        bool olvashato = Regiszt->isOpen();
+        // The user file is read afresh; one that another workstation holds
+        // (or held when the window loaded) is locked, not missing.
+        bool olvashato = true;
+        bool zarolt = false;
         int sorok = 0;
-        if (olvashato) {
-            try {
-                Regiszt->rs().requery();
-                sorok = Regiszt->rs().recordCount();
-            } catch (const db::DbError&) {
-                olvashato = false;
-            }
+        try {
+            if (!Regiszt->isOpen())
+                Regiszt->open(db::Database::open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Users"), {}, {}, {}});
+            Regiszt->rs().requery();
+            sorok = Regiszt->rs().recordCount();
+        } catch (const db::DbError& e) {
+            olvashato = false;
+            zarolt = e.ok() == db::DbError::Ok::Zarolt;
+        }
+        if (zarolt) {
+            prompts.setBusy(false);
+            prompts.beep();
+            prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) jelenleg zárolt! Próbálja újra!"),
+                            QStringLiteral("FIGYELEM!"), Prompts::Icon::Critical);
+            return;
         }
         if (!olvashato) {
             prompts.setBusy(false);

@@ -293,7 +293,7 @@ cikkszamform::cikkszamform(QWidget* parent)
 
     // A row that cannot be stored when the list moves is reported; the list
     // stays on it with the typed values.
-    forms::parancs(m_cikkszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::CikkMentes); });
+    forms::parancs(m_cikkszam, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(zarolas::CikkMentes, e); });
     // A new goods code, typed or shown with another row, recomputes the stock.
     forms::parancs(ui->Text16, &QLineEdit::textEdited, this, &cikkszamform::arukodValtozas);
     forms::parancs(m_cikkszam, &forms::DataControl::repositioned, this, [this] {
@@ -488,6 +488,21 @@ void cikkszamform::uresTablaKerdes()
     try {
         sorok = m_cikkszam->rs().recordCount();
     } catch (const db::DbError&) {
+        // A file that another workstation held while the window opened is
+        // not lost: the window says so and closes; the program goes on.
+        bool hianyzik = false;
+        try {
+            db::Database::open(QStringLiteral("betarol.mdb"));
+        } catch (const db::DbError& e) {
+            hianyzik = e.ok() != db::DbError::Ok::Zarolt;
+        }
+        if (!hianyzik) {
+            ZarolasKezeles({QStringLiteral("A cikktörzset (betarol.mdb) egy másik munkahely zárolja! Próbálja újra!"),
+                            QStringLiteral("Adatzárolás"), Prompts::Icon::Critical});
+            SetQui(0);
+            bezaras();
+            return;
+        }
         // The article file cannot be opened: the program cannot work.
         const QString telefon = QSettings(QDir(ertekek().ProgramMappa).filePath(TelepitesiBeallitasok::fajlNev()),
                                           QSettings::IniFormat)

@@ -19,7 +19,9 @@ std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlo
         throw db::DbError(db::DbError::Kind::Query,
                           QStringLiteral("%1: nincs %2 nevű mező").arg(tabla.name, oszlop));
 
-    db::WriteTransaction tx(adatbazis);
+    // The lock of the file that holds the table (a linked one too), before
+    // the highest number is read.
+    db::WriteTransaction tx(adatbazis, rs.source().table);
     const QList<QVariantList> sor = adatbazis.query(
         QStringLiteral("SELECT count(*), max(%1) FROM %2")
             .arg(db::quoteIdentifier(tabla.columns.at(i).name), tabla.qualifiedName()));

@@ -13,10 +13,71 @@ void ZarolasKezeles(const ZarolasUzenet& uzenet)
     prompts.message(uzenet.szoveg, uzenet.cim, uzenet.ikon);
 }
 
+namespace {
+// The table or column named in "no such table: main.X".
+QString hianyzoNev(const QString& uzenet)
+{
+    for (const char* elotag : {"no such table: ", "no such column: "}) {
+        const int i = uzenet.indexOf(QLatin1String(elotag));
+        if (i >= 0) {
+            QString nev = uzenet.mid(i + int(qstrlen(elotag))).section(QLatin1Char(' '), 0, 0);
+            if (nev.startsWith(QLatin1String("main.")))
+                nev = nev.mid(5);
+            return nev;
+        }
+    }
+    return {};
+}
+} // namespace
+
+std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
+{
+    using Ok = db::DbError::Ok;
+    const QString fajl = hiba.file().isEmpty() ? hiba.message().section(QLatin1Char(':'), 0, 0) : hiba.file();
+    switch (hiba.kind()) {
+    case db::DbError::Kind::Missing:
+    case db::DbError::Kind::Unreadable:
+        return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
+    default:
+        break;
+    }
+    switch (hiba.ok()) {
+    case Ok::Megtelt:
+        return ZarolasUzenet{QStringLiteral("A lemez megtelt, a(z) %1 nem írható! Szabadítson fel helyet a lemezen, majd próbálja újra!").arg(fajl),
+                             QStringLiteral("FIGYELEM! A lemez megtelt"), desktop::Prompts::Icon::Critical};
+    case Ok::Irasvedett:
+        return ZarolasUzenet{QStringLiteral("A(z) %1 nem írható: az adatmappa vagy az állomány írásvédett! A változás nem menthető.").arg(fajl),
+                             QStringLiteral("FIGYELEM! Írásvédett adatmappa"), desktop::Prompts::Icon::Critical};
+    case Ok::NincsTabla: {
+        const QString nev = hianyzoNev(hiba.message());
+        return ZarolasUzenet{
+            nev.isEmpty() ? QStringLiteral("A(z) %1 állományból hiányzik egy tábla vagy oszlop, amelyet a program használ!").arg(fajl)
+                          : QStringLiteral("A(z) %1 állományból hiányzik a(z) „%2” tábla vagy oszlop, amelyet a program használ!").arg(fajl, nev),
+            QStringLiteral("FIGYELEM! Hiányzó tábla"), desktop::Prompts::Icon::Critical};
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba)
+{
+    ZarolasKezeles(HibaOka(hiba).value_or(uzenet));
+}
+
 void AdatbazisHibaJelentes(const db::DbError& hiba)
 {
-    if (hiba.isWriteFailure()) {
+    if (const auto oka = HibaOka(hiba)) {
+        ZarolasKezeles(*oka);
+        return;
+    }
+    if (hiba.ok() == db::DbError::Ok::Zarolt) {
         ZarolasKezeles(zarolas::CikkZarolt);
+        return;
+    }
+    if (hiba.isWriteFailure()) {
+        ZarolasKezeles({QStringLiteral("A rekord még nem menthető! Próbálja újra!"), QStringLiteral("FIGYELEM!"),
+                        desktop::Prompts::Icon::Critical});
         return;
     }
     ZarolasKezeles({hiba.message(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical});
@@ -26,8 +87,8 @@ bool ZarolasKezeles(const ZarolasUzenet& uzenet, const std::function<void()>& mu
 {
     try {
         muvelet();
-    } catch (const db::DbError&) {
-        ZarolasKezeles(uzenet);
+    } catch (const db::DbError& e) {
+        ZarolasKezeles(uzenet, e);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace db { class DbError; }
 
@@ -86,8 +87,17 @@ inline const ZarolasUzenet UzemeltetoNaploMentes{QStringLiteral("A rekord még n
 // file. alapBeallitasok() installs it.
 void AdatbazisHibaJelentes(const db::DbError& hiba);
 
+// What a failure is when it is no lock nor refused value: a full disk, a
+// file or data folder that cannot be written, a table the file lacks, a file
+// that is gone. Told as it is, naming the file, instead of the window's lock
+// or save message (which would send the user to try again, or to Dobrix).
+std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
+
 // The failure report alone: arrow pointer, beep, the message.
 void ZarolasKezeles(const ZarolasUzenet& uzenet);
+// The same for the failure `hiba`: its own message when it is no lock nor
+// refused value (HibaOka), else `uzenet`.
+void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba);
 // Runs `muvelet`; a db::DbError out of it is reported with `uzenet` and the
 // result is false. The operation itself leaves nothing half done (a recordset
 // in edit mode is the caller's to cancel).

@@ -142,7 +142,7 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
             connect(p.menu, &QAction::triggered, this, p.parancs);
     }
     for (forms::DataControl* dc : {KiData, USBData})
-        connect(dc, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
 
 KivetelAtadasFormX::~KivetelAtadasFormX() = default;

@@ -221,7 +221,7 @@ KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
         connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
         connect(p.menu, &QAction::triggered, this, p.parancs);
     }
-    connect(IntData, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+    connect(IntData, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
 
 KivetelBeadasFormX::~KivetelBeadasFormX() = default;
@@ -280,7 +280,7 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
     db::Database& fo = BeData->rs().database();
     const db::TableInfo& cikk = fo.table(QStringLiteral("Cikkszám"));
     const db::TableInfo& bevet = fo.table(QStringLiteral("BEVET"));
-    db::WriteTransaction tr(fo);
+    db::WriteTransaction tr(fo, QStringList{QStringLiteral("BEVET"), QStringLiteral("Cikkszám")}); // both files' locks
     // The mode of the run: whether the article table was empty at its start.
     const bool uresTorzs = fo.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cikk.qualifiedName())).toInt() == 0;
     const QString kereses = QStringLiteral("SELECT rowid FROM %1 WHERE \"megnevezés\" = ?1 AND \"cikkszám\" = ?2 "

@@ -32,11 +32,11 @@ PartnerAblak::PartnerAblak(const PartnerAblakTerv& terv, QWidget* parent)
       Data1(new forms::DataControl(QStringLiteral("Data1"), this)),
       Regisztralas(new forms::DataControl(QStringLiteral("Regisztrálás"), this)), m_terv(terv), m_forras(tabla(terv.tabla))
 {
-    forms::parancs(m_partnerek, &forms::DataControl::storeFailed, this, [this] {
+    forms::parancs(m_partnerek, &forms::DataControl::storeFailed, this, [this](const db::DbError& e) {
         if (!m_tarolasCsendben)
-            ZarolasKezeles(partner::Zarolt);
+            ZarolasKezeles(partner::Zarolt, e);
     });
-    forms::parancs(Data1, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(partner::Zarolt); });
+    forms::parancs(Data1, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(partner::Zarolt, e); });
 }
 
 PartnerAblak::~PartnerAblak() = default;

@@ -165,7 +165,7 @@ JogcimFormX::JogcimFormX(QWidget* parent)
             [this](int, const QString& mezo) { rendezes(mezo, false); });
     ui->Text1->installEventFilter(this);
     GyorsKeresesBekotes(*this, *NyelvData, kGyorsKereses, [this](GyorsKeresesEredmeny e) { gyorsKeresesUtan(int(e)); });
-    forms::parancs(NyelvData, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+    forms::parancs(NyelvData, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
 
 JogcimFormX::~JogcimFormX() = default;

@@ -49,7 +49,7 @@ MennyisegiEgysegFormX::MennyisegiEgysegFormX(QWidget* parent)
     ui->MEgysegData->setControl(m_egyseg);
     ui->MEgysegData->setCaption(QStringLiteral("Mennyiségi egységek"));
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, valutaegyseg::MennyisegiEgysegRacs);
-    forms::parancs(m_egyseg, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::MennyisegiEgysegZarolt); });
+    forms::parancs(m_egyseg, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(valutaegyseg::MennyisegiEgysegZarolt, e); });
 
     struct Parancs {
         QToolButton* gomb;

@@ -77,7 +77,7 @@ ValutaArfolyamForm::ValutaArfolyamForm(QWidget* parent)
     m_ki->bind(ui->Label13, QStringLiteral("NETTO"));
     m_ki->bind(ui->Label14, QStringLiteral("NettoDevizaEgységár"));
     for (forms::DataControl* dc : {m_deviza, m_ki})
-        forms::parancs(dc, &forms::DataControl::storeFailed, this, [this] { zarolasHiba(); });
+        forms::parancs(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(valutaegyseg::ArfolyamZarolt, e); });
 
     forms::parancs(ui->Command10, &QPushButton::clicked, this, &ValutaArfolyamForm::kereskedelmiArfolyam);
     forms::parancs(ui->Command5, &QPushButton::clicked, this, &ValutaArfolyamForm::felvitel);
@@ -475,8 +475,11 @@ void ValutaArfolyamForm::szerviz()
             }
         }
         t.commit();
-    } catch (const db::DbError&) {
-        // Another workstation holds the file: no row is recomputed.
+    } catch (const db::DbError& e) {
+        // Another workstation holds the file, or a row could not be changed:
+        // the whole recomputation is undone, and the user is told.
+        prompts.setBusy(false);
+        ZarolasKezeles(valutaegyseg::ArfolyamZarolt, e);
     }
     m_deviza->refresh();
     repaint();
@@ -578,9 +581,9 @@ void ValutaArfolyamForm::naplo(const QString& akcio)
     NaploBejegyzes(m_regisztralas->isOpen() ? &m_regisztralas->rs().database() : nullptr, naplo::Arfolyam, akcio);
 }
 
-void ValutaArfolyamForm::adatbazisHiba(const db::DbError&)
+void ValutaArfolyamForm::adatbazisHiba(const db::DbError& e)
 {
-    zarolasHiba();
+    ZarolasKezeles(valutaegyseg::ArfolyamZarolt, e);
 }
 
 void ValutaArfolyamForm::zarolasHiba()

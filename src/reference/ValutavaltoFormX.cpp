@@ -135,7 +135,7 @@ ValutavaltoFormX::ValutavaltoFormX(QWidget* parent)
     ui->ValutavaltData->setCaption(QStringLiteral("Átváltás"));
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, valutaegyseg::ValutavaltoRacs);
     // A typed code that cannot be stored gets the save message; the table keeps the row as it was.
-    forms::parancs(m_parok, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(valutaegyseg::ValutavaltoZarolt); });
+    forms::parancs(m_parok, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(valutaegyseg::ValutavaltoZarolt, e); });
 
     forms::parancs(ui->DBGrid1, &QTableView::clicked, this, &ValutavaltoFormX::parFelirat);
     forms::parancs(ui->Command1, &QPushButton::clicked, this, &ValutavaltoFormX::ok);

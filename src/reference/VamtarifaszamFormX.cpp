@@ -127,7 +127,7 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
         ui->Label1->setText(kJavitas);
         konyvjelzo();
     });
-    forms::parancs(Vamtarifaszam, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+    forms::parancs(Vamtarifaszam, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
 
 VamtarifaszamFormX::~VamtarifaszamFormX() = default;

@@ -33,11 +33,33 @@ void TablaCsatolas(db::Database& fo, const QString& file, const QString& table)
 
 void TablakCsatolasa()
 {
-    const auto fo = db::Database::open(QStringLiteral("polvex.qxb"));
-    TablaCsatolas(*fo, QStringLiteral("betarol.mdb"), QStringLiteral("Beraktar"));
-    TablaCsatolas(*fo, QStringLiteral("betarol.mdb"), QStringLiteral("Bettorzs"));
-    TablaCsatolas(*fo, QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"));
-    TablaCsatolas(*fo, QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"));
+    // A main database that is missing, empty or no database of the program
+    // stops the start (the error goes on); one that another workstation
+    // holds keeps its links as they are.
+    std::shared_ptr<db::Database> fo;
+    try {
+        fo = db::Database::open(QStringLiteral("polvex.qxb"));
+        if (!fo->hasTable(QStringLiteral("BEVET")) || !fo->hasTable(QStringLiteral("KIVET")))
+            throw db::DbError(db::DbError::Kind::Unreadable,
+                              QStringLiteral("A(z) polvex.qxb nem a program adatbázisa: %1").arg(fo->path()), 0,
+                              QStringLiteral("polvex.qxb"));
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::DbError::Kind::Locked || e.ok() == db::DbError::Ok::Zarolt)
+            return;
+        throw;
+    }
+    // The four links are made again in one transaction, or left as they are.
+    const QString mappa = ertekek().ProgramMappa;
+    const QList<db::Link> linkek{
+        {QStringLiteral("Beraktar"), QStringLiteral("Beraktar"), CsatolasKapcsolat(mappa, QStringLiteral("betarol.mdb"))},
+        {QStringLiteral("Bettorzs"), QStringLiteral("Bettorzs"), CsatolasKapcsolat(mappa, QStringLiteral("betarol.mdb"))},
+        {QStringLiteral("Cikkszám"), QStringLiteral("Cikkszám"), CsatolasKapcsolat(mappa, QStringLiteral("betarol.mdb"))},
+        {QStringLiteral("Címzett"), QStringLiteral("Címzett"), CsatolasKapcsolat(mappa, QStringLiteral("kitarol.mdb"))}};
+    try {
+        fo->replaceLinks(linkek);
+    } catch (const db::DbError&) {
+        // Quietly: the start goes on with the links it had.
+    }
 }
 
 } // namespace polvex

@@ -437,6 +437,25 @@ private slots:
         QCOMPARE(a.naplo(), QStringList{"Devizaárfolyamból kilépés"});
     }
 
+    // One row that the file refuses: the whole service is undone and the
+    // user is told, no later row is written on its own.
+    void serviceWithARefusedRowChangesNothingAndSaysSo()
+    {
+        Arfolyam a;
+        a.sor(1, QStringLiteral("EUR"), QDate(2021, 1, 1));
+        a.sor(2, QStringLiteral("USD"), QDate(2022, 6, 1));
+        a.sor(3, QStringLiteral("GBP"), QDate(2024, 12, 30));
+        a.data.open(kBetarol)->executeScript(QStringLiteral(
+            "CREATE TRIGGER nem_valtozhat BEFORE UPDATE ON \"DevizaKeresk\" WHEN old.\"RecordID\" = 2 "
+            "BEGIN SELECT RAISE(ABORT, 'a sor nem változhat'); END"));
+        const QStringList elotte = a.sorok();
+        a.prompts.expectMessage();
+        a.futtat([&] { a.menu("ArfSzerv"); });
+        QCOMPARE(a.sorok(), elotte);
+        QVERIFY2(a.prompts.done(), qPrintable(a.prompts.report()));
+        QCOMPARE(a.prompts.shown().first().text, QStringLiteral("Az adat nem menthető! Próbálja újra!"));
+    }
+
     void readOnlyUserChangesNothing_data()
     {
         QTest::addColumn<QString>("command");

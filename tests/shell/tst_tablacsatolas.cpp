@@ -1,10 +1,13 @@
 // The four table links of the main database.
 #include "DataFolder.h"
+#include "MasikMunkaallomas.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/TablaCsatolas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace polvex;
@@ -63,17 +66,62 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("megnevezés")).toString(), QStringLiteral("csavar"));
     }
 
-    void missingBetarolLeavesThreeTablesUnlinked()
+    // The four links are made again in one transaction, or left as they
+    // are: a file that is gone leaves the stored links (which cannot be used
+    // while it is gone), and is never created.
+    void missingBetarolLeavesTheLinksAsTheyAre()
     {
         testing::DataFolder data;
         TablakCsatolasa();
         QVERIFY(data.remove(QStringLiteral("betarol.mdb")));
         TablakCsatolasa(); // the start goes on
-        QCOMPARE(linkNames(data), QStringList{QStringLiteral("Címzett")});
+        QCOMPARE(linkNames(data).size(), 4);
         QVERIFY(!QFileInfo::exists(data.file(QStringLiteral("betarol.mdb")))); // never created
         const auto fo = data.open(QStringLiteral("polvex.qxb"));
         QVERIFY(!fo->hasTable(QStringLiteral("Cikkszám")));
         QVERIFY(fo->hasTable(QStringLiteral("Címzett")));
+    }
+
+    // Another workstation holds betarol.mdb, or polvex.qxb itself, during
+    // the start: every link stays and works once the lock is gone.
+    void lockDuringTheStartKeepsEveryLink_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::newRow("betarol.mdb") << QStringLiteral("betarol.mdb");
+        QTest::newRow("polvex.qxb") << QStringLiteral("polvex.qxb");
+    }
+    void lockDuringTheStartKeepsEveryLink()
+    {
+        QFETCH(QString, fajl);
+        testing::DataFolder data;
+        TablakCsatolasa();
+        data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{QStringLiteral("megnevezés"), QStringLiteral("csavar")}});
+        {
+            testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Kizaro, {data.file(fajl)});
+            QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+            TablakCsatolasa(); // goes on
+        }
+        QCOMPARE(linkNames(data).size(), 4);
+        db::Recordset rs(data.open(QStringLiteral("polvex.qxb")), QStringLiteral("Cikkszám"));
+        QCOMPARE(rs.value(QStringLiteral("megnevezés")).toString(), QStringLiteral("csavar"));
+    }
+
+    // An empty polvex.qxb, or a database that is not the program's, stops
+    // the start like a missing one and is not written into.
+    void emptyOrForeignMainDatabaseIsRefusedUntouched()
+    {
+        testing::DataFolder data;
+        {
+            QFile f(data.file(QStringLiteral("polvex.qxb")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        QVERIFY_THROWS_EXCEPTION(db::DbError, TablakCsatolasa());
+        QCOMPARE(QFileInfo(data.file(QStringLiteral("polvex.qxb"))).size(), 0);
+
+        QVERIFY(data.remove(QStringLiteral("polvex.qxb")));
+        db::Database::create(data.file(QStringLiteral("polvex.qxb")))->executeScript(QStringLiteral("CREATE TABLE \"Mas\" (x)"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, TablakCsatolasa());
+        QCOMPARE(data.open(QStringLiteral("polvex.qxb"))->tableNames(), QStringList{QStringLiteral("Mas")});
     }
 
     void missingMainDatabaseGoesToTheCaller()

@@ -122,7 +122,13 @@ std::shared_ptr<Database> Database::open(const QString& fileName, const QString&
     if (found.isEmpty())
         throw DbError(DbError::Kind::Missing,
                       QStringLiteral("A(z) %1 adatbázisfájl nem található: %2")
-                          .arg(fileName, QDir::toNativeSeparators(dir)));
+                          .arg(fileName, QDir::toNativeSeparators(dir)), 0, fileName);
+    // SQLite takes an empty file for an empty database and would write into
+    // it; no file of the program is ever empty.
+    if (QFileInfo(found).size() == 0)
+        throw DbError(DbError::Kind::Unreadable,
+                      QStringLiteral("A(z) %1 adatbázisfájl üres, nem a program adatbázisa: %2")
+                          .arg(fileName, QDir::toNativeSeparators(dir)), 0, fileName);
     return std::shared_ptr<Database>(new Database(found, mode, false));
 }
 
@@ -153,7 +159,7 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
 Database::~Database()
 {
     if (m_depth > 0)
-        try { rollback(); } catch (...) {}
+        try { rollbackAll(); } catch (...) {}
     for (sqlite3_stmt* st : std::as_const(m_prepared))
         sqlite3_finalize(st);
 }
@@ -198,8 +204,15 @@ void Database::configure()
             executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;"));
         }
     } catch (const DbError& e) {
+        // A file that another workstation holds is locked, not unreadable:
+        // it has been waited for (the busy timeout), and may be tried again.
+        if (e.ok() == DbError::Ok::Zarolt)
+            throw DbError(DbError::Kind::Locked,
+                          QStringLiteral("A(z) %1 adatbázist egy másik munkahely zárolja: %2").arg(fileName(), e.message()),
+                          e.sqliteCode(), fileName());
         throw DbError(DbError::Kind::Unreadable,
-                      QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2").arg(fileName(), e.message()));
+                      QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2").arg(fileName(), e.message()),
+                      e.sqliteCode(), fileName());
     }
 }
 
@@ -229,7 +242,7 @@ void Database::configure()
     default:
         break;
     }
-    throw DbError(kind, QStringLiteral("%1: %2").arg(fileName(), what), code);
+    throw DbError(kind, QStringLiteral("%1: %2").arg(fileName(), what), code, fileName());
 }
 
 void Database::executeScript(const QString& sql)
@@ -247,16 +260,17 @@ int Database::execute(const QString& sql, const QVariantList& params)
 {
     Statement st(*this, sql);
     st.bindAll(params);
-    const bool needsTx = !st.readOnly() && !inTransaction() && sqlite3_get_autocommit(handle());
-    if (!needsTx) {
-        while (st.step()) {}
-        return sqlite3_changes(handle());
+    if (inTransaction() && sqlite3_get_autocommit(handle()) && !st.readOnly()) {
+        // The transaction of the open scope has ended (SQLite undid it after
+        // a failure): the statement would be a write of its own.
+        m_doomed = true;
+        throw DbError(DbError::Kind::WriteFailed,
+                      QStringLiteral("%1: a tranzakció megszakadt, a változás nem menthető").arg(fileName()), 0, fileName());
     }
-    WriteTransaction tx(*this);
+    // Outside a transaction one statement is one transaction of its own, and
+    // locks only the files it writes.
     while (st.step()) {}
-    const int changed = sqlite3_changes(handle());
-    tx.commit();
-    return changed;
+    return sqlite3_changes(handle());
 }
 
 QList<QVariantList> Database::query(const QString& sql, const QVariantList& params,
@@ -293,13 +307,72 @@ qint64 Database::lastInsertRowid() const
     return sqlite3_last_insert_rowid(handle());
 }
 
-void Database::begin()
+QString Database::lockTable(const QString& schema) const
 {
+    auto it = m_lockTables.constFind(schema);
+    if (it != m_lockTables.constEnd())
+        return it.value();
+    const QString t = scalar(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type='table' ORDER BY rowid LIMIT 1")
+                                 .arg(quoteIdentifier(schema)))
+                          .toString();
+    if (!t.isEmpty())
+        m_lockTables.insert(schema, t);
+    return t;
+}
+
+void Database::lockFile(const QString& schema)
+{
+    if (m_locked.contains(schema))
+        return;
+    // A write that changes nothing takes the file's write lock, waiting the
+    // busy timeout for it, and the lock of no other attached file (BEGIN
+    // IMMEDIATE would take them all).
+    const QString t = lockTable(schema);
+    if (t.isEmpty())
+        return; // a file without tables has nothing to lock yet
+    const QString sql = QStringLiteral("DELETE FROM %1.%2 WHERE 0").arg(quoteIdentifier(schema), quoteIdentifier(t));
+    const int rc = sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc, QString::fromUtf8(sqlite3_errmsg(handle())));
+    m_locked.append(schema);
+}
+
+void Database::begin(const QString& table)
+{
+    begin(QStringList{table});
+}
+
+void Database::begin(const QStringList& tables)
+{
+    QStringList schemas;
+    for (const QString& table : tables) {
+        QString schema = QStringLiteral("main");
+        if (!table.isEmpty())
+            if (const TableInfo* t = findTable(table))
+                schema = t->schema;
+        if (!schemas.contains(schema))
+            schemas.append(schema);
+    }
     if (m_depth == 0) {
-        const int rc = sqlite3_exec(handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const QString& schema : schemas)
+            lockTable(schema); // read before the transaction: a read inside it would hold the file
+        const int rc = sqlite3_exec(handle(), "BEGIN", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             raise(rc, QString::fromUtf8(sqlite3_errmsg(handle())));
+        m_doomed = false;
+        m_locked.clear();
+        try {
+            for (const QString& schema : schemas)
+                lockFile(schema);
+        } catch (...) {
+            rollbackAll();
+            throw;
+        }
+        m_depth = 1;
+        return;
     }
+    for (const QString& schema : schemas)
+        lockFile(schema);
     ++m_depth;
 }
 
@@ -309,18 +382,39 @@ void Database::commit()
         return;
     if (--m_depth > 0)
         return;
+    if (m_doomed || sqlite3_get_autocommit(handle())) {
+        // A nested scope failed, or SQLite undid the transaction after a
+        // failure: nothing of it may stay.
+        rollbackAll();
+        throw DbError(DbError::Kind::WriteFailed,
+                      QStringLiteral("%1: a művelet egy része nem sikerült, ezért semmi sem változott").arg(fileName()), 0,
+                      fileName());
+    }
     const int rc = sqlite3_exec(handle(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(handle()));
-        if (!sqlite3_get_autocommit(handle()))
-            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        rollbackAll();
         raise(rc, msg);
     }
+    m_locked.clear();
 }
 
 void Database::rollback()
 {
+    if (m_depth > 1) {
+        // An inner scope: the whole transaction is undone by the outermost one.
+        --m_depth;
+        m_doomed = true;
+        return;
+    }
+    rollbackAll();
+}
+
+void Database::rollbackAll()
+{
     m_depth = 0;
+    m_doomed = false;
+    m_locked.clear();
     if (!sqlite3_get_autocommit(handle()))
         sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -359,7 +453,14 @@ const TableInfo* Database::findTable(const QString& name) const
         }
     }
     if (const auto l = link(name)) {
-        const QString alias = m_attached.value(QFileInfo(l->filePath()).absoluteFilePath());
+        QString alias = m_attached.value(QFileInfo(l->filePath()).absoluteFilePath());
+        if (alias.isEmpty() && m_mode == Mode::ReadWrite && !inTransaction()) {
+            // Not attached at the opening (its file was locked or gone then).
+            try {
+                alias = const_cast<Database*>(this)->attachFile(l->filePath());
+            } catch (const DbError&) {
+            }
+        }
         if (alias.isEmpty())
             return nullptr;
         const auto rows = query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type='table'")
@@ -382,7 +483,7 @@ const TableInfo& Database::table(const QString& name) const
 {
     if (const TableInfo* t = findTable(name))
         return *t;
-    throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(fileName(), name));
+    throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(fileName(), name), 0, fileName());
 }
 
 // ---- links -------------------------------------------------------------
@@ -475,6 +576,42 @@ void Database::deleteLink(const QString& name)
     execute(QStringLiteral("DELETE FROM main.%1 WHERE rowid IN (SELECT rowid FROM main.%1 WHERE \"Nev\" = ? LIMIT 1)")
                 .arg(quoteIdentifier(QString::fromLatin1(linkTableName))),
             {l->name});
+    m_tables.clear();
+    detachUnused();
+}
+
+void Database::replaceLinks(const QList<Link>& newLinks)
+{
+    const QString linkTable = quoteIdentifier(QString::fromLatin1(linkTableName));
+    // Every file and source table first: nothing changes when one fails.
+    for (const Link& l : newLinks) {
+        for (const QString& t : tableNames())
+            if (t.compare(l.name, Qt::CaseInsensitive) == 0 && t.compare(QString::fromLatin1(linkTableName)) != 0)
+                throw DbError(DbError::Kind::WriteFailed, QStringLiteral("%1: a(z) %2 tábla már létezik").arg(fileName(), l.name),
+                              0, fileName());
+        const QString alias = attachFile(l.filePath());
+        bool found = false;
+        for (const auto& r : query(QStringLiteral("SELECT name FROM %1.sqlite_schema WHERE type='table'").arg(quoteIdentifier(alias))))
+            found = found || r.at(0).toString().compare(l.sourceTable, Qt::CaseInsensitive) == 0;
+        if (!found)
+            throw DbError(DbError::Kind::Query,
+                          QStringLiteral("%1: nincs %2 nevű tábla").arg(QFileInfo(l.filePath()).fileName(), l.sourceTable), 0,
+                          QFileInfo(l.filePath()).fileName());
+    }
+    {
+        WriteTransaction tx(*this);
+        executeScript(QStringLiteral("CREATE TABLE IF NOT EXISTS main.%1 (\"Nev\" TEXT, \"ForrasTabla\" TEXT, \"Kapcsolat\" TEXT)")
+                          .arg(linkTable));
+        const auto stored = query(QStringLiteral("SELECT rowid, \"Nev\" FROM main.%1").arg(linkTable));
+        for (const Link& l : newLinks) {
+            for (const auto& r : stored)
+                if (r.at(1).toString().compare(l.name, Qt::CaseInsensitive) == 0)
+                    execute(QStringLiteral("DELETE FROM main.%1 WHERE rowid = ?").arg(linkTable), {r.at(0)});
+            execute(QStringLiteral("INSERT INTO main.%1 (\"Nev\", \"ForrasTabla\", \"Kapcsolat\") VALUES (?, ?, ?)").arg(linkTable),
+                    {l.name, l.sourceTable, l.connect});
+        }
+        tx.commit();
+    }
     m_tables.clear();
     detachUnused();
 }

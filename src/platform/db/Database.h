@@ -84,11 +84,24 @@ public:
     // exist and hold that table; it is attached read-write, never created.
     void createLink(const QString& name, const QString& sourceTable, const QString& connect);
 
-    // Write transactions (BEGIN IMMEDIATE); nested calls join the open one.
-    void begin();
+    // Write transactions. The transaction takes the write lock of the file
+    // that holds `table` (this file when empty), and of no other: reading or
+    // writing the other files of its links takes theirs only when it does.
+    // Nested calls join the open one (and lock their table's file too); a
+    // nested scope that ends without its commit dooms the whole: the
+    // outermost commit then undoes everything and fails, so that no write is
+    // ever left half done.
+    void begin(const QString& table = {});
+    // The same for a write of several files: the lock of each table's file.
+    void begin(const QStringList& tables);
     void commit();
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
+
+    // Stores the links in place of those of the same names in one
+    // transaction: every file and source table is checked first; a failure
+    // leaves every stored link as it was.
+    void replaceLinks(const QList<Link>& links);
 
     // Maps an SQLite failure of a write to DbError (WriteFailed for locks and
     // refused values).
@@ -111,6 +124,9 @@ private:
     void attachLinks();
     QString attachFile(const QString& path);
     void detachUnused();
+    void lockFile(const QString& schema);
+    void rollbackAll();
+    QString lockTable(const QString& schema) const;
     const TableInfo* findTable(const QString& name) const;
     TableInfo readTableInfo(const QString& schema, const QString& table) const;
 
@@ -118,6 +134,9 @@ private:
     QString m_path;
     Mode m_mode;
     int m_depth = 0;
+    bool m_doomed = false;             // a nested scope failed: the transaction can only be undone
+    QStringList m_locked;              // schemas whose write lock the transaction holds
+    mutable QHash<QString, QString> m_lockTables; // schema -> a table of it, to take its lock by
     QHash<QString, QString> m_attached; // file path -> schema alias
     mutable QHash<QString, TableInfo> m_tables; // lower-case name -> info
     int m_nextAlias = 1;
@@ -127,7 +146,8 @@ private:
 // A write transaction that rolls back unless committed.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(Database& db) : m_db(db) { m_db.begin(); }
+    explicit WriteTransaction(Database& db, const QString& table = {}) : m_db(db) { m_db.begin(table); }
+    WriteTransaction(Database& db, const QStringList& tables) : m_db(db) { m_db.begin(tables); }
     ~WriteTransaction()
     {
         if (!m_done)

@@ -1,10 +1,36 @@
 #include "platform/db/DbError.h"
 
+#include <sqlite3.h>
+
 namespace db {
 
-DbError::DbError(Kind kind, const QString& message, int sqliteCode)
-    : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message), m_code(sqliteCode)
+DbError::DbError(Kind kind, const QString& message, int sqliteCode, const QString& file)
+    : std::runtime_error(message.toStdString()), m_kind(kind), m_message(message), m_code(sqliteCode), m_file(file)
 {
+}
+
+DbError::Ok DbError::ok() const
+{
+    if (m_kind == Kind::Locked)
+        return Ok::Zarolt;
+    switch (m_code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Ok::Zarolt;
+    case SQLITE_FULL: return Ok::Megtelt;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return Ok::Irasvedett;
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG: return Ok::Elutasitott;
+    default: break;
+    }
+    if (m_message.contains(QLatin1String("no such table")) || m_message.contains(QLatin1String("no such column"))
+        || m_message.contains(QStringLiteral("nevű tábla")))
+        return Ok::NincsTabla;
+    if (m_kind == Kind::WriteFailed && m_code == 0)
+        return Ok::Elutasitott; // refused by the layer itself (a text that is no number)
+    return Ok::Egyeb;
 }
 
 } // namespace db

@@ -11,6 +11,7 @@ public:
     enum class Kind {
         Missing,      // the database file is not there
         Unreadable,   // the file is there but is not a database that can be opened
+        Locked,       // another workstation holds the file: nothing was read or written
         WriteFailed,  // a lock held by another workstation, a refused or failed write
         NoCurrentRow, // the recordset stands before the first or past the last row
         RowDeleted,   // the row has been deleted (here or on another workstation)
@@ -18,18 +19,27 @@ public:
         Query         // a statement that cannot run (unknown table or column, ...)
     };
 
-    DbError(Kind kind, const QString& message, int sqliteCode = 0);
+    // What caused it, as the user is told: a lock (try again), a value the
+    // file refuses, a full disk, a file or folder that cannot be written, a
+    // table the file lacks; anything else.
+    enum class Ok { Egyeb, Zarolt, Elutasitott, Megtelt, Irasvedett, NincsTabla };
+
+    DbError(Kind kind, const QString& message, int sqliteCode = 0, const QString& file = {});
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
     int sqliteCode() const { return m_code; }
+    QString file() const { return m_file; } // the database file's name, when known
+    Ok ok() const;
 
-    bool isWriteFailure() const { return m_kind == Kind::WriteFailed; }
+    // A lock or a write that failed: the windows' lock or save message.
+    bool isWriteFailure() const { return m_kind == Kind::WriteFailed || m_kind == Kind::Locked; }
 
 private:
     Kind m_kind;
     QString m_message;
     int m_code;
+    QString m_file;
 };
 
 } // namespace db

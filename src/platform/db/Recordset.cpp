@@ -492,7 +492,7 @@ void Recordset::update()
         values.append(toStored(m_buffer.at(i), m_columns.at(i).kind, m_columns.at(i).name));
     }
 
-    WriteTransaction tx(*m_db);
+    WriteTransaction tx(*m_db, m_source.table);
     if (m_editMode == EditMode::Add) {
         QString sql;
         if (cols.isEmpty()) {
@@ -586,7 +586,7 @@ int Recordset::deleteAll()
     requireNoEdit();
     int deleted = 0;
     {
-        WriteTransaction tx(*m_db);
+        WriteTransaction tx(*m_db, m_source.table);
         Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
         for (size_t i = 0; i < m_keys.size(); i += kChunk) {
             st.bind(1, keyList(m_keys, i, std::min<size_t>(kChunk, m_keys.size() - i)));
@@ -636,7 +636,7 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
         return 0;
 
     int changed = 0;
-    WriteTransaction tx(*m_db);
+    WriteTransaction tx(*m_db, m_source.table);
     Statement select(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(readCols.join(QStringLiteral(", ")), m_qualified));
     Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets.join(QStringLiteral(", "))));
