@@ -117,15 +117,15 @@ private slots:
 
     void aCellTheTableRefusesIsToldNotThrown()
     {
-        // The mark column takes no comma: the store fails with the window's
-        // message, and nothing escapes the grid.
+        // The mark column takes no comma: the cell is refused before any
+        // write with a message that says why, and nothing escapes the grid.
         Vilag v;
         v.prompts.expectMessage();
         v.nyit([&](NyelvFormX& w) {
             beir(w, 52, QStringLiteral(","));
             w.SetQui(0);
         });
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A(z) „Aktív” oszlopba csak szám írható!"));
         QCOMPARE(v.oszlop(kParameter, QStringLiteral("SELECT \"Aktív\" FROM \"Nyelv\"")), QStringList{QStringLiteral("<Null>")});
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
