@@ -11,6 +11,7 @@
 #include "platform/forms/RecordsetModel.h"
 #include "shell/ProgramErtekek.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -465,6 +466,37 @@ private slots:
                  QStringLiteral("2024-07-08"));
         QVERIFY(dc.movePrevious());
         QCOMPARE(datum.date(), QDate(2024, 5, 6));
+    }
+
+    // Coming back to a window from a modeless window it showed runs its
+    // activation again; coming back from anything else (a message box, another
+    // program) does not.
+    void returningFromAModelessWindowActivatesTheOwner()
+    {
+        Szamlalo gazda;
+        gazda.megnyitasModeless(nullptr);
+        QCOMPARE(gazda.aktivalva, 1);
+        QWidget mas;
+        mas.show();
+        QApplication::setActiveWindow(&gazda);
+        QApplication::setActiveWindow(&mas);
+        QApplication::setActiveWindow(&gazda);
+        QCOMPARE(gazda.aktivalva, 1);
+
+        Szamlalo leltar;
+        leltar.megnyitasModeless(&gazda);
+        QApplication::setActiveWindow(&leltar);
+        QApplication::setActiveWindow(&gazda);
+        QCOMPARE(gazda.aktivalva, 2);
+        // A message box over the modeless window, and back into it: the owner stays as it was.
+        QApplication::setActiveWindow(&leltar);
+        QApplication::setActiveWindow(&mas);
+        QApplication::setActiveWindow(&leltar);
+        QCOMPARE(gazda.aktivalva, 2);
+        leltar.SetQui(0);
+        leltar.close();
+        gazda.SetQui(0);
+        gazda.close();
     }
 
     // A grid's columns open at least as wide as their headings.

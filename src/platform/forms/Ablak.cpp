@@ -95,6 +95,7 @@ void Ablak::megnyitasModeless(QWidget* owner)
     }
     if (owner && parentWidget() != owner)
         setParent(owner, windowFlags() | Qt::Window);
+    m_modelessGazda = qobject_cast<Ablak*>(owner);
     elokeszites();
     if (m_bezarasKerve)
         return;
@@ -162,6 +163,22 @@ void Ablak::bezaras()
         hide();
         emit bezarva();
     }
+}
+
+bool Ablak::event(QEvent* e)
+{
+    // Qt's WindowActivate also comes after every message box: it counts
+    // only when the program's window active before was a modeless window of
+    // this one.
+    if (e->type() == QEvent::WindowActivate) {
+        if (m_modelessGazda && !isModal())
+            m_modelessGazda->m_modelesbolVissza = true;
+        else if (m_modelesbolVissza && m_nyitva && m_aktivalva) {
+            m_modelesbolVissza = false;
+            aktivalas();
+        }
+    }
+    return QDialog::event(e);
 }
 
 void Ablak::closeEvent(QCloseEvent* e)

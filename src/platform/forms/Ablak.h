@@ -31,7 +31,9 @@ public:
     // Opens the window modally and returns when it has closed. The creation
     // steps run at the first opening of the run, the load steps at every one.
     void megnyitas();
-    // Shows the window beside its owner (not modal).
+    // Shows the window beside its owner (not modal). When the user comes
+    // back from it to its owner (another window of the program), the owner's
+    // activation runs again.
     void megnyitasModeless(QWidget* owner);
 
     // Opens another window modally in one of the three patterns; with
@@ -84,6 +86,7 @@ protected:
     // The close box runs it while the close guard is armed.
     virtual void kilepes() { bezaras(); }
 
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void reject() override;                   // goes the way of the close box
@@ -95,6 +98,8 @@ private:
     void aktivalasVedve();
 
     QPointer<QAbstractButton> m_alapGomb;
+    QPointer<Ablak> m_modelessGazda;  // shown modeless beside this window
+    bool m_modelesbolVissza = false;  // the user left a modeless window of this one
     int m_kilepesOr = 0;
     int m_kilepesOrLetrehozaskor = 0;
     bool m_letrehozva = false;
