@@ -6,6 +6,7 @@
 #include "common/GyorsKereses.h"
 #include "common/Jogosultsag.h"
 #include "common/KeresoKerdes.h"
+#include "common/FejlecesSorok.h"
 #include "common/KeszletSzuro.h"
 #include "common/KilepesLezaras.h"
 #include "common/KonyvjelzosMentes.h"
@@ -94,6 +95,53 @@ const Kotes kKotesek[] = {
 const char* const kNullazando[] = {"Text4", "Text8", "Text9", "Text11", "Text12", "Text14", "Text15",
                                    "Text19", "Text20", "Text21", "Text37", "Text38", "Text24", "Text40",
                                    "Text26", "Text27"};
+
+// The detail frame: its boxes in five rows, each under the heading that
+// names it; "*" marks a field that need not be filled.
+const QList<FejlecesSor> kReszletSorok{
+    {8, 20, {{QStringLiteral("Nettó egységár"), {QStringLiteral("Text8")}},
+             {QStringLiteral("ÁFA %*"), {QStringLiteral("Text9")}},
+             {QStringLiteral("TAM"), {QStringLiteral("Text10")}},
+             {QStringLiteral("Bruttó egységár"), {QStringLiteral("Text11")}},
+             {QStringLiteral("Beszerzési nettó ár*"), {QStringLiteral("Text12")}},
+             {QStringLiteral("Pénznem*"), {QStringLiteral("Text13")}},
+             {QStringLiteral("Mennyiség-készlet"), {QStringLiteral("Text14")}},
+             {QStringLiteral("Árrés %"), {QStringLiteral("Text15")}},
+             {QStringLiteral("Árukód"), {QStringLiteral("Text16")}},
+             {QStringLiteral("Gyári szám"), {QStringLiteral("Text17")}},
+             {QStringLiteral("Garancia kezdete"), {QStringLiteral("DTPicker1")}},
+             {QStringLiteral("Garancia vége"), {QStringLiteral("DTPicker2")}}}},
+    {8, 66, {{QStringLiteral("SZJ-VTSZ"), {QStringLiteral("Text18")}},
+             {QStringLiteral("Nettó súly*"), {QStringLiteral("Text19")}},
+             {QStringLiteral("Bruttó súly*"), {QStringLiteral("Text20")}},
+             {QStringLiteral("Különös mennyiség-m.egys*"), {QStringLiteral("Text21"), QStringLiteral("Text22")}},
+             {QStringLiteral("Göngyöleg I/N"), {QStringLiteral("Text23")}},
+             {QStringLiteral("Árrés %"), {QStringLiteral("Text24")}},
+             {QStringLiteral("Megjegyzés"), {QStringLiteral("Text25")}},
+             {QStringLiteral("Jövedéki adó"), {QStringLiteral("Text26")}},
+             {QStringLiteral("Fogyasztási adó"), {QStringLiteral("Text27")}}}},
+    {8, 112, {{QStringLiteral("Származó I/N*"), {QStringLiteral("Text28")}},
+              {QStringLiteral("Tárolási hely 1."), {QStringLiteral("Text29")}},
+              {QStringLiteral("Tárolási hely 2."), {QStringLiteral("Text30")}},
+              {QStringLiteral("Tárolási hely 3."), {QStringLiteral("Text31")}},
+              {QStringLiteral("Fotó helye és neve kiterjesztéssel"), {QStringLiteral("Text35")}},
+              {QStringLiteral("Vonalkód"), {QStringLiteral("Text36")}}}},
+    {8, 158, {{QStringLiteral("Deviza- árfolyam,nem"), {QStringLiteral("Text37"), QStringLiteral("Text39")}},
+              {QStringLiteral("Nettó deviza egységár"), {QStringLiteral("Text38")}},
+              {QStringLiteral("Bruttó deviza egységár"), {QStringLiteral("Text40")}},
+              {QStringLiteral("Adónemkód"), {QStringLiteral("Text41")}},
+              {QStringLiteral("Kedvezmény %"), {QStringLiteral("Text42")}},
+              {QStringLiteral("Kód"), {QStringLiteral("Text43")}},
+              {QStringLiteral("Termékd.dev."), {QStringLiteral("Text44")}},
+              {QStringLiteral("Termékd.tétel"), {QStringLiteral("Text45")}},
+              {QStringLiteral("CSKID"), {QStringLiteral("Text46")}},
+              {QStringLiteral("Egységnyi súly"), {QStringLiteral("Text47")}}}},
+    {190, 204, {{QStringLiteral("Közvetített szolg.:"), {QStringLiteral("Check13")}},
+                {QStringLiteral("Betétdíj:"), {QStringLiteral("Check14")}},
+                {QStringLiteral("Átvállalás,összeg:"), {QStringLiteral("Text58"), QStringLiteral("Text59")}},
+                {QStringLiteral("Termékáram:"), {QStringLiteral("Text60")}},
+                {QStringLiteral("Raktár-Visszai.:"), {QStringLiteral("Text61")}}}},
+};
 
 // The menus and their items.
 enum class Parancs {
@@ -301,6 +349,7 @@ cikkszamform::cikkszamform(QWidget* parent)
             arukodValtozas();
     });
 
+    fejlecesSorok(*ui->Frame2, kReszletSorok);
     NavJellegKotes(*ui->Combo1, *ui->Text48);
     ui->Text48->setToolTip(navTippek::Text48);
     ui->Check13->setToolTip(navTippek::Check13);

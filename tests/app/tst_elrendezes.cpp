@@ -276,8 +276,6 @@ private slots:
         w.megnyitas();
         QObject::disconnect(c);
         QVERIFY2(nyitva, "the window did not open");
-        if (QByteArray(b.nev) == "cikkszamform")
-            QEXPECT_FAIL("", "the article window's detail frame is being laid out again", Continue);
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
