@@ -40,6 +40,20 @@ private slots:
         QTest::newRow("unclosed bracket matches nothing") << "[abc" << "[abc" << false;
         QTest::newRow("unclosed bracket after star") << "anything" << "*[" << false;
         QTest::newRow("reversed range matches nothing") << "m" << "[z-a]" << false;
+        // Digits are 0-9 only; ranges run in Hungarian order; "?" is one
+        // character even beyond UTF-16's single units.
+        QTest::newRow("Arabic-Indic digit is no digit") << QString::fromUtf8("M\u0668") << "M#" << false;
+        QTest::newRow("á lies in a-z") << QString::fromUtf8("\u00e1") << "[a-z]" << true;
+        QTest::newRow("Ű lies in a-z") << QString::fromUtf8("\u0170") << "[a-z]" << true;
+        QTest::newRow("ö lies in n-p") << QString::fromUtf8("\u00f6") << "[n-p]" << true;
+        QTest::newRow("é lies past a-d") << QString::fromUtf8("\u00e9") << "[a-d]" << false;
+        QTest::newRow("not á in a-z") << QString::fromUtf8("\u00c1") << "[!a-z]" << false;
+        QTest::newRow("range from an accented letter") << "c" << QString::fromUtf8("[\u00e1-d]") << true;
+        QTest::newRow("a lies before á-d") << "a" << QString::fromUtf8("[\u00e1-d]") << false;
+        QTest::newRow("digit is no letter of a-z") << "5" << "[a-z]" << false;
+        QTest::newRow("one character outside the BMP") << QString::fromUtf8("M\U0001F600") << "M?" << true;
+        QTest::newRow("two units are not two characters") << QString::fromUtf8("M\U0001F600") << "M??" << false;
+        QTest::newRow("set of a character outside the BMP") << QString::fromUtf8("\U0001F600") << QString::fromUtf8("[\U0001F600]") << true;
     }
 
     void like()

@@ -1,4 +1,5 @@
 #include "platform/db/JetPattern.h"
+#include "platform/db/HuCollation.h"
 
 #include <QList>
 #include <vector>
@@ -7,38 +8,62 @@ namespace db {
 
 namespace {
 
+// The value and the pattern are read by characters (code points), so that
+// "?" takes one character even where UTF-16 needs two units for it.
 enum class TokenKind { Literal, AnyOne, AnyRun, Digit, Set };
 
-struct Token {
-    TokenKind kind;
-    QChar ch;                        // Literal
-    bool negated = false;            // Set
-    QList<QPair<QChar, QChar>> ranges; // Set: inclusive ranges of folded characters
+struct Range {
+    char32_t from, to; // folded
 };
 
-QChar fold(QChar c)
+struct Token {
+    explicit Token(TokenKind k, char32_t c = 0) : kind(k), ch(c) {}
+    TokenKind kind;
+    char32_t ch;          // Literal, folded
+    bool negated = false; // Set
+    QList<Range> ranges;  // Set: single characters have from == to
+};
+
+char32_t fold(char32_t c)
 {
-    return c.toCaseFolded();
+    return QChar::toCaseFolded(c);
 }
 
-bool compile(const QString& pattern, std::vector<Token>& out)
+bool isAsciiAlnum(char32_t c)
 {
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('*')) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z');
+}
+
+// The order of a range is the order of the collation: "á" lies between "a"
+// and "z". Folded ASCII letters and digits sort there as their codes do.
+int compareChars(char32_t a, char32_t b)
+{
+    if (a == b)
+        return 0;
+    if (isAsciiAlnum(a) && isAsciiAlnum(b))
+        return a < b ? -1 : 1;
+    return compareHu(QString::fromUcs4(&a, 1), QString::fromUcs4(&b, 1));
+}
+
+bool compile(const std::u32string& pattern, std::vector<Token>& out)
+{
+    const size_t n = pattern.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = pattern[i];
+        if (c == U'*') {
             if (out.empty() || out.back().kind != TokenKind::AnyRun)
-                out.push_back({TokenKind::AnyRun, {}});
-        } else if (c == QLatin1Char('?')) {
-            out.push_back({TokenKind::AnyOne, {}});
-        } else if (c == QLatin1Char('#')) {
-            out.push_back({TokenKind::Digit, {}});
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
-            if (close < 0)
+                out.emplace_back(TokenKind::AnyRun);
+        } else if (c == U'?') {
+            out.emplace_back(TokenKind::AnyOne);
+        } else if (c == U'#') {
+            out.emplace_back(TokenKind::Digit);
+        } else if (c == U'[') {
+            const size_t close = pattern.find(U']', i + 1);
+            if (close == std::u32string::npos)
                 return false;
-            Token t{TokenKind::Set, {}};
-            qsizetype j = i + 1;
-            if (j < close && pattern.at(j) == QLatin1Char('!')) {
+            Token t(TokenKind::Set);
+            size_t j = i + 1;
+            if (j < close && pattern[j] == U'!') {
                 t.negated = true;
                 ++j;
             }
@@ -49,40 +74,42 @@ bool compile(const QString& pattern, std::vector<Token>& out)
                 continue;
             }
             while (j < close) {
-                QChar from = fold(pattern.at(j));
-                QChar to = from;
-                if (j + 2 < close && pattern.at(j + 1) == QLatin1Char('-')) {
-                    to = fold(pattern.at(j + 2));
+                const char32_t from = fold(pattern[j]);
+                char32_t to = from;
+                if (j + 2 < close && pattern[j + 1] == U'-') {
+                    to = fold(pattern[j + 2]);
                     j += 3;
+                    if (compareChars(to, from) < 0)
+                        return false;
                 } else {
                     ++j;
                 }
-                if (to < from)
-                    return false;
                 t.ranges.append({from, to});
             }
             out.push_back(t);
             i = close;
         } else {
-            out.push_back({TokenKind::Literal, fold(c)});
+            out.emplace_back(TokenKind::Literal, fold(c));
         }
     }
     return true;
 }
 
-bool matchOne(const Token& t, QChar folded, QChar raw)
+bool matchOne(const Token& t, char32_t folded)
 {
     switch (t.kind) {
     case TokenKind::Literal: return t.ch == folded;
     case TokenKind::AnyOne: return true;
-    case TokenKind::Digit: return raw.isDigit();
+    case TokenKind::Digit: return folded >= U'0' && folded <= U'9';
     case TokenKind::Set: {
         bool in = false;
-        for (const auto& r : t.ranges)
-            if (folded >= r.first && folded <= r.second) {
+        for (const Range& r : t.ranges) {
+            if (r.from == r.to ? folded == r.from
+                               : compareChars(r.from, folded) <= 0 && compareChars(folded, r.to) <= 0) {
                 in = true;
                 break;
             }
+        }
         return in != t.negated;
     }
     case TokenKind::AnyRun: break;
@@ -92,31 +119,32 @@ bool matchOne(const Token& t, QChar folded, QChar raw)
 
 bool matchTokens(const std::vector<Token>& tokens, const QString& value)
 {
-    QString folded;
-    folded.reserve(value.size());
-    for (QChar c : value)
-        folded.append(fold(c));
+    std::u32string folded = value.toStdU32String();
+    for (char32_t& c : folded)
+        c = fold(c);
 
     // Greedy match with backtracking to the last "*".
-    qsizetype v = 0, p = 0;
-    qsizetype starP = -1, starV = 0;
-    const qsizetype n = folded.size();
-    const qsizetype m = qsizetype(tokens.size());
+    size_t v = 0, p = 0;
+    size_t starP = 0, starV = 0;
+    bool star = false;
+    const size_t n = folded.size();
+    const size_t m = tokens.size();
     while (v < n) {
-        if (p < m && tokens[size_t(p)].kind == TokenKind::AnyRun) {
+        if (p < m && tokens[p].kind == TokenKind::AnyRun) {
+            star = true;
             starP = p++;
             starV = v;
-        } else if (p < m && matchOne(tokens[size_t(p)], folded.at(v), value.at(v))) {
+        } else if (p < m && matchOne(tokens[p], folded[v])) {
             ++p;
             ++v;
-        } else if (starP >= 0) {
+        } else if (star) {
             p = starP + 1;
             v = ++starV;
         } else {
             return false;
         }
     }
-    while (p < m && tokens[size_t(p)].kind == TokenKind::AnyRun)
+    while (p < m && tokens[p].kind == TokenKind::AnyRun)
         ++p;
     return p == m;
 }
@@ -130,7 +158,7 @@ struct JetPattern::Tokens {
 JetPattern::JetPattern(const QString& pattern)
 {
     auto t = std::make_shared<Tokens>();
-    if (compile(pattern, t->tokens))
+    if (compile(pattern.toStdU32String(), t->tokens))
         m_tokens = std::move(t);
 }
 
