@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QElapsedTimer>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QtTest>
 
 class TestRtf : public QObject {
@@ -34,6 +36,15 @@ private slots:
             << QByteArray("{\\rtf1{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman;}}{\\colortbl;\\red0\\green0\\blue0;}"
                           "{\\*\\generator Msftedit;}{\\info{\\title C\\'edm}}el\\'f5{\\pict\\pngblip 89504e47}tt{\\*\\bkmkstart x}}")
             << QStringLiteral("előtt");
+        QTest::newRow("a group ends the stand-ins of \\uN") << QByteArray("{\\rtf1 {\\u8364}X}") << QString::fromUtf8("\u20acX");
+        QTest::newRow("the visible result of a field")
+            << QByteArray("{\\rtf1 L\\'e1sd: {\\field{\\*\\fldinst HYPERLINK \"https://x.hu/\"}{\\fldrslt a honlapot}} itt}")
+            << QStringLiteral("Lásd: a honlapot itt");
+        QTest::newRow("\\'zz is no character") << QByteArray("{\\rtf1 a\\'zzb\\'00c}") << QStringLiteral("azzbc");
+        QTest::newRow("code page 65001 is UTF-8") << QByteArray("{\\rtf1\\ansi\\ansicpg65001 \\'c5\\'91sz \xc3\xa9j}")
+                                                  << QStringLiteral("ősz éj");
+        QTest::newRow("binary data is passed over, braces and all")
+            << QByteArray("{\\rtf1 a{\\pict\\bin5 }}\\{\\}b}") << QStringLiteral("ab");
         QTest::newRow("quotes and dashes")
             << QByteArray("{\\rtf1 \\ldblquote A\\rdblquote\\endash B\\emdash C\\bullet}")
             << QString::fromUtf8("\u201cA\u201d\u2013B\u2014C\u2022");
@@ -66,6 +77,25 @@ private slots:
         QCOMPARE(formatum(QStringLiteral("vége")).fontWeight(), int(QFont::Normal));
         QVERIFY(!formatum(QStringLiteral("vége")).fontUnderline());
         QCOMPARE(doc.blockCount(), 2);
+    }
+
+    // Many changes of format in one paragraph take linear time (a file of
+    // 40,000 bold toggles took minutes), in a document that is shown.
+    void manyFormatChangesAreRead()
+    {
+        QByteArray rtf("{\\rtf1 ");
+        for (int i = 0; i < 40000; ++i)
+            rtf += i % 2 ? "\\b0 x" : "\\b y";
+        rtf += "}";
+        QTextEdit szerkeszto;
+        QElapsedTimer ido;
+        ido.start();
+        QVERIFY(desktop::rtfBeolvasas(rtf, *szerkeszto.document()));
+        QVERIFY2(ido.elapsed() < 3000, qPrintable(QString::number(ido.elapsed())));
+        QCOMPARE(szerkeszto.document()->toPlainText().size(), 40000);
+        QCOMPARE(szerkeszto.document()->find(QStringLiteral("x")).charFormat().fontWeight(), int(QFont::Normal));
+        QCOMPARE(szerkeszto.document()->find(QStringLiteral("y")).charFormat().fontWeight(), int(QFont::Bold));
+        QVERIFY(!szerkeszto.document()->isUndoAvailable());
     }
 
     void notRichTextIsRefused()

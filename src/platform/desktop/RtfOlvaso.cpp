@@ -31,7 +31,9 @@ public:
     {
         if (m_cd != iconv_t(-1))
             iconv_close(m_cd);
-        m_cd = iconv_open("UTF-8", QByteArray("CP" + QByteArray::number(kodlap)).constData());
+        // 65001 is the Windows number of UTF-8.
+        const QByteArray nev = kodlap == 65001 ? QByteArray("UTF-8") : "CP" + QByteArray::number(kodlap);
+        m_cd = iconv_open("UTF-8", nev.constData());
         if (m_cd == iconv_t(-1))
             m_cd = iconv_open("UTF-8", "CP1250");
     }
@@ -82,7 +84,7 @@ bool kihagyottCel(const QByteArray& szo)
         "headerf", "footer", "footerl", "footerr", "footerf", "listtable", "listoverridetable", "rsidtbl",
         "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore",
         "mmathPr", "pgdsctbl", "filetbl", "revtbl", "fldinst", "bkmkstart", "bkmkend", "footnote",
-        "field", "nonshppict", "shppict", "xe", "tc", "template", "userprops", "docvar", "wgrffmtfilter"};
+        "nonshppict", "shppict", "xe", "tc", "template", "userprops", "docvar", "wgrffmtfilter"};
     return celok.contains(szo);
 }
 
@@ -102,12 +104,17 @@ public:
 
     void olvas()
     {
+        // One edit: the document is laid out once at the end, not again at
+        // every change of format (which made a paragraph of many \b
+        // toggles take quadratic time).
+        m_cursor.beginEditBlock();
         m_allapotok.append(Allapot{});
         const qsizetype n = m_rtf.size();
         while (m_pos < n) {
             const char ch = m_rtf.at(m_pos);
             if (ch == '{') {
                 kiir();
+                m_helyettes = 0; // the stand-ins of a \uN end with its group
                 m_allapotok.append(m_allapotok.last());
                 ++m_pos;
                 if (m_rtf.mid(m_pos, 2) == "\\*") {
@@ -116,6 +123,7 @@ public:
                 }
             } else if (ch == '}') {
                 kiir();
+                m_helyettes = 0;
                 if (m_allapotok.size() > 1)
                     m_allapotok.removeLast();
                 ++m_pos;
@@ -129,6 +137,7 @@ public:
             }
         }
         kiir();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -136,7 +145,7 @@ private:
 
     void bajt(char b)
     {
-        if (a().kihagy)
+        if (a().kihagy || b == '\0')
             return;
         if (m_helyettes > 0) {
             --m_helyettes;
@@ -182,10 +191,15 @@ private:
             ++m_pos;
             switch (ch) {
             case '\'': {
-                const bool ok = m_pos + 2 <= m_rtf.size();
-                const int b = ok ? m_rtf.mid(m_pos, 2).toInt(nullptr, 16) : 0;
-                m_pos += ok ? 2 : 0;
-                bajt(char(b));
+                // Two hex digits; anything else is no character, and what
+                // follows is read as text.
+                bool ok = m_pos + 2 <= m_rtf.size() && std::isxdigit(static_cast<unsigned char>(m_rtf.at(m_pos)))
+                          && std::isxdigit(static_cast<unsigned char>(m_rtf.at(m_pos + 1)));
+                const int b = ok ? m_rtf.mid(m_pos, 2).toInt(&ok, 16) : 0;
+                if (ok) {
+                    m_pos += 2;
+                    bajt(char(b));
+                }
                 break;
             }
             case '\\':
@@ -260,8 +274,13 @@ private:
         } else if (szo == "uc") {
             a().uc = qMax(0, szam);
         } else if (szo == "u" && vanSzam) {
-            szoveg(QString(QChar(char16_t(szam < 0 ? szam + 65536 : szam))));
+            if (const char16_t kod = char16_t(szam < 0 ? szam + 65536 : szam))
+                szoveg(QString(QChar(kod)));
             m_helyettes = a().uc;
+        } else if (szo == "bin") {
+            // N bytes of binary data, which may hold braces and backslashes.
+            if (vanSzam && szam > 0)
+                m_pos = qMin(m_rtf.size(), m_pos + qsizetype(szam));
         } else if (szo == "ansicpg" && vanSzam) {
             kiir();
             m_kodlap.valt(szam);
@@ -288,7 +307,11 @@ bool rtfBeolvasas(const QByteArray& rtf, QTextDocument& doc)
     doc.clear();
     if (!rtf.trimmed().startsWith("{\\rtf"))
         return false;
+    // Reading a file is no edit that could be undone.
+    const bool visszavonhato = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     Olvaso(rtf, doc).olvas();
+    doc.setUndoRedoEnabled(visszavonhato);
     return true;
 }
 
