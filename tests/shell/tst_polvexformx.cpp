@@ -192,10 +192,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("exact") << "zuh" << "qv5807" << true;
-        QTest::newRow("capitals") << "ZUH" << "qv5807" << false;
-        QTest::newRow("trailing blank") << "zuh " << "qv5807" << false;
-        QTest::newRow("wrong password") << "zuh" << "QV5807" << false;
+        QTest::newRow("exact") << "zuh" << QString::fromLatin1(testing::DataFolder::kSzervizJelszo) << true;
+        QTest::newRow("capitals") << "ZUH" << QString::fromLatin1(testing::DataFolder::kSzervizJelszo) << false;
+        QTest::newRow("trailing blank") << "zuh " << QString::fromLatin1(testing::DataFolder::kSzervizJelszo) << false;
+        QTest::newRow("wrong password") << "zuh" << QString::fromLatin1(testing::DataFolder::kSzervizJelszo).toUpper() << false;
     }
 
     void serviceAccountIsComparedExactly()
@@ -231,7 +231,7 @@ private slots:
     {
         Fo f;
         f.indit();
-        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("zuh"));
         QCOMPARE(f.data.count(kRegiszt, QStringLiteral("Users")), 0);
@@ -410,7 +410,7 @@ private slots:
         Fo f;
         f.indit();
         if (loggedIn)
-            f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+            f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         f.ablak->close();
         QVERIFY(f.end.requested());
         QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Kilépés programból"}));
@@ -433,7 +433,7 @@ private slots:
         QFETCH(QString, window);
         Fo f;
         f.indit();
-        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         const bool cikktorzs = Answer(answer) == Answer::Yes;
         f.prompts.answer(Answer(answer));
         if (cikktorzs)
@@ -495,7 +495,7 @@ private slots:
     {
         Fo f;
         f.indit();
-        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         auto* item = f.ablak->menuPont(QStringLiteral("AdatImp"));
 
         // Cancel and an empty answer: nothing happens.
@@ -560,7 +560,7 @@ private slots:
     {
         Fo f;
         f.indit();
-        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         f.browser.starts = {QStringLiteral("firefox")}; // no desktop default
         f.ablak->menuPont(QStringLiteral("KTARIC"))->trigger();
         QCOMPARE(f.browser.tried, (QStringList{"default", "firefox"}));

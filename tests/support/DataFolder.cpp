@@ -5,6 +5,7 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QFile>
+#include <QSettings>
 #include <stdexcept>
 
 namespace testing {
@@ -24,8 +25,15 @@ DataFolder::DataFolder()
         throw std::runtime_error("the fresh databases are not built");
     for (const QString& f : files)
         QFile::copy(fresh.filePath(f), file(f));
-    // The installation settings lie beside the programs.
-    QFile::copy(QDir(freshFolder()).filePath(QStringLiteral("../polvexw.ini")), file(QStringLiteral("polvexw.ini")));
+    // The installation settings lie beside the programs; the service account
+    // has the tests' own password.
+    const QString ini = file(QStringLiteral("polvexw.ini"));
+    QFile::copy(QDir(freshFolder()).filePath(QStringLiteral("../polvexw.ini")), ini);
+    QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("Szerviz/Jelszo"), QString::fromLatin1(kSzervizJelszoHash));
+    }
     polvex::alapBeallitasok();
     m_previous = QDir::currentPath();
     QDir::setCurrent(path());

@@ -28,6 +28,13 @@ public:
 
     static QString freshFolder(); // where the fresh databases are built
 
+    // The service account's password in the tests, not the one an
+    // installation ships (at most the 10 characters of the login box); its
+    // stored form, made cheap to check, goes into the folder's polvexw.ini.
+    static constexpr const char* kSzervizJelszo = "tp-szrv-48";
+    static constexpr const char* kSzervizJelszoHash =
+        "$argon2id$v=19$m=8,t=1,p=1$Z0ofpMs3BSkJB5dPVIKhSA$gNYt8cWDYo7uWcvHuQkmY07CAepAhVzo2qKJa2Zqvfg";
+
 private:
     QTemporaryDir m_dir;
     QString m_previous;
