@@ -472,7 +472,7 @@ private slots:
         Fo f;
         f.indit();
         f.ablak->show();
-        f.login(QStringLiteral("zuh"), QStringLiteral("qv5807"));
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
         f.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{QStringLiteral("BerNev"), QStringLiteral("Alfa")}});
         bool latta = false;
         QTimer::singleShot(0, [&] {
