@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<QString>("jelszo");
         QTest::newRow("letter case of the name counts") << QStringLiteral("Anna") << QStringLiteral("x1");
         QTest::newRow("a wrong password") << QStringLiteral("anna") << QStringLiteral("x2");
-        QTest::newRow("the service name in capitals") << QStringLiteral("ZUH") << QStringLiteral("qv5807");
+        QTest::newRow("the service name in capitals") << QStringLiteral("ZUH") << QString::fromLatin1(testing::DataFolder::kSzervizJelszo);
     }
     void theVerificationComparesExactly()
     {
@@ -146,7 +146,7 @@ private slots:
         QString jelszoDoboz;
         v.nyit([&](menuUjFelhasznaloForm& w) {
             QCOMPARE(v.nevek(), QStringList{QStringLiteral("wurt")}); // seeded on opening
-            igazol(w, QStringLiteral("zuh"), QStringLiteral("qv5807"));
+            igazol(w, QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
             testing::kattint(w, "Command1");
             QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Command4"))->isVisible());
             QCOMPARE(v.data.count(kRegiszt, kUsers), 2); // the new empty row, stored at once
