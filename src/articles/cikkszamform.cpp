@@ -1,6 +1,7 @@
 #include "articles/cikkszamform.h"
 #include "ui_cikkszamform.h"
 
+#include "articles/CikkImport.h"
 #include "articles/Keszlet.h"
 #include "common/DobozRutinok.h"
 #include "common/GyorsKereses.h"
@@ -286,7 +287,6 @@ cikkszamform::cikkszamform(QWidget* parent)
       m_vamtarifaszam(new forms::DataControl(QStringLiteral("Vamtarifaszam"), this)),
       m_regisztParameterek(new forms::DataControl(QStringLiteral("RegisztParameterekData"), this)),
       m_regisztralas(new forms::DataControl(QStringLiteral("Regisztrálás"), this)),
-      m_szamla(new forms::DataControl(QStringLiteral("SzamlaData"), this)),
       m_modell(new forms::RecordsetModel(m_cikkszam, this)),
       m_vtszModell(new forms::RecordsetModel(m_vamtarifaszam, this))
 {
@@ -623,22 +623,24 @@ void cikkszamform::szamlaAdatbazisMegnyitasa()
                     QStringLiteral("FIGYELEM! SÚLYOS HIBA!"), Prompts::Icon::Critical);
 }
 
+namespace {
+// The invoicing program's data folder, "\\" read as the separator.
+QString szamlaMappa()
+{
+    return QString(ertekek().FakturonUtvonal).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+} // namespace
+
 bool cikkszamform::szamlaForras()
 {
-    // The invoicing program's article table in its own connection, only read
-    // (by the import); the file's name is found whatever its case.
-    m_szamla->close();
-    const QString utvonal = ertekek().FakturonUtvonal;
-    if (utvonal.isEmpty())
+    // The invoicing program's article file is its own: only looked at here,
+    // without a connection left open; the file's name is found whatever its case.
+    if (ertekek().FakturonUtvonal.isEmpty())
         return false;
     try {
-        auto db = db::Database::open(QStringLiteral("Betarol.mdb"), QString(utvonal).replace(QLatin1Char('\\'), QLatin1Char('/')),
-                                     db::Database::Mode::ReadOnly);
-        db->executeScript(QStringLiteral("PRAGMA trusted_schema=OFF;"));
-        m_szamla->open(db, db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
+        db::probeForeign(cikkimport::kFajl, szamlaMappa(), cikkimport::kTabla);
         return true;
     } catch (const db::DbError&) {
-        m_szamla->close();
         return false;
     }
 }
@@ -1218,52 +1220,43 @@ void cikkszamform::AdatImport()
 void cikkszamform::szamlaImport()
 {
     auto& prompts = Services::prompts();
-    if (!szamlaForras()) {
+    // The rows are read from a copy of the invoicing program's file, one
+    // bounded row at a time.
+    std::shared_ptr<db::Database> masolat;
+    std::unique_ptr<db::BoundedRowReader> forras;
+    try {
+        if (ertekek().FakturonUtvonal.isEmpty())
+            throw db::DbError(db::DbError::Kind::Missing, QStringLiteral("FakturonUtvonal"));
+        masolat = db::openForeignCopy(cikkimport::kFajl, szamlaMappa());
+        forras = std::make_unique<db::BoundedRowReader>(*masolat, cikkimport::kTabla, cikkimport::kLeghosszabbErtek);
+    } catch (const db::DbError&) {
         prompts.beep();
         prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
                         QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"), Prompts::Icon::Critical);
         return;
     }
-    db::Recordset& forras = m_szamla->rs();
-    if (forras.recordCount() == 0) {
+    if (forras->isEmpty()) {
         prompts.beep();
         prompts.message(QStringLiteral("A számlázó cikktörzsében nincs adat!"), QStringLiteral("FIGYELEM! HIBA!"),
                         Prompts::Icon::Warning);
         return;
     }
-    // Every source row becomes a new article, column by column by position;
-    // the rows already there stay as they are.
-    constexpr int kOszlopok = 89;
-    db::Recordset& cikkek = m_cikkszam->rs();
-    for (forras.moveFirst(); !forras.eof(); forras.moveNext()) {
-        if (!m_cikkszam->storePending())
-            return; // reported; nothing more is added
-        try {
-            cikkek.addNew();
-        } catch (const db::DbError&) {
-            prompts.beep();
-            racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
-            continue;
-        }
-        for (int i = 0; i < kOszlopok; ++i) {
-            try {
-                cikkek.setValue(i, forras.value(i));
-            } catch (const db::DbError&) {
-                prompts.beep(); // the column keeps its default
-            }
-        }
-        try {
-            cikkek.update();
-        } catch (const db::DbError&) {
-            cikkek.cancelUpdate();
-            prompts.beep();
-            racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
-            prompts.setBusy(false);
-            continue;
-        }
-        m_modell->reload();
-        m_cikkszam->moveLast(); // the new article
+    if (!m_cikkszam->storePending())
+        return; // reported; nothing is added
+    // One transaction: every row that the article table takes, or none.
+    cikkimport::Eredmeny e;
+    const bool sikeres = ZarolasKezeles(zarolas::CikkUjSor, [&] { e = cikkimport::Import(*forras, m_cikkszam->rs().database()); });
+    for (int i = 0; i < e.kihagyottErtekek + e.elutasitottSorok; ++i)
+        prompts.beep(); // a value left at its default, a row left out
+    if (!sikeres || e.elutasitottSorok > 0) {
+        racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
+        prompts.setBusy(false);
     }
+    if (e.ujSorok.isEmpty())
+        return;
+    // The list read again, on the last new article.
+    if (m_cikkszam->refresh() && !m_cikkszam->moveToBookmark(e.ujSorok.last()))
+        m_cikkszam->moveLast();
 }
 
 void cikkszamform::racsFelirat(const QString& felirat)

@@ -108,7 +108,6 @@ private:
     forms::DataControl* m_vamtarifaszam;
     forms::DataControl* m_regisztParameterek;
     forms::DataControl* m_regisztralas;
-    forms::DataControl* m_szamla;
     forms::RecordsetModel* m_modell;
     forms::RecordsetModel* m_vtszModell;
     DobozRutinok* m_dobozok = nullptr;

@@ -30,7 +30,7 @@ namespace kilepes {
 inline const KilepesLezarasTag Cikkszamform{
     QStringLiteral("cikkszamform"),
     {{QStringLiteral("Cikkszam"), true}, {QStringLiteral("Regisztrálás")}, {QStringLiteral("Cikkszam")},
-     {QStringLiteral("Vamtarifaszam")}, {QStringLiteral("SzamlaData")}}};
+     {QStringLiteral("Vamtarifaszam")}}};
 // article window: a deletion that finds the list empty or leaves it empty
 inline const KilepesLezarasTag CikkszamformTorles{
     QStringLiteral("cikkszamform"),

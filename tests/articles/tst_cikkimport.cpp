@@ -1,11 +1,19 @@
 // "Adatimport számlázóból" of the article window, headless: the invoicing
 // program's article table, in a folder of its own, copied position by
-// position into new articles.
+// position into new articles, in one transaction.
 #include "CikkTeszt.h"
+#include "articles/CikkImport.h"
 #include "articles/cikkszamform.h"
+#include "common/ZarolasKezeles.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
 
 using namespace polvex;
 using namespace cikkteszt;
@@ -23,7 +31,7 @@ struct Szamlazo {
     QTemporaryDir mappa;
     std::shared_ptr<db::Database> db;
 
-    Szamlazo()
+    explicit Szamlazo(bool wal = false)
     {
         const QString fajl = mappa.filePath(QStringLiteral("BETAROL.MDB"));
         QFile::copy(QDir(testing::DataFolder::freshFolder()).filePath(QStringLiteral("betarol.mdb")), fajl);
@@ -31,7 +39,19 @@ struct Szamlazo {
         db = db::Database::open(QStringLiteral("BETAROL.MDB"), mappa.path());
         // Its own rules are not ours: it may hold what our table refuses.
         db->executeScript(QStringLiteral("PRAGMA ignore_check_constraints=ON;"));
+        if (wal)
+            db->executeScript(QStringLiteral("PRAGMA journal_mode=WAL;"));
     }
+    // A row whose column `oszlop` holds the SQL expression `kifejezes`.
+    void sorKifejezessel(const QString& szam, const QString& oszlop, const QString& kifejezes)
+    {
+        db->execute(QStringLiteral("INSERT INTO \"Cikkszám\" (\"cikkszám\", \"megnevezés\", \"mennyiségi egység\") "
+                                   "VALUES (?, 'Minta', 'db')"),
+                    {szam});
+        db->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"%1\" = %2 WHERE rowid = ?").arg(oszlop, kifejezes),
+                    {db->lastInsertRowid()});
+    }
+    QStringList fajlok() const { return QDir(mappa.path()).entryList(QDir::Files | QDir::System); }
     void sor(const QString& szam, const QString& nev, const QVariant& netto, const QVariant& utolso = {})
     {
         db->execute(QStringLiteral("INSERT INTO \"Cikkszám\" (\"cikkszám\", \"megnevezés\", \"mennyiségi egység\", "
@@ -147,14 +167,23 @@ private slots:
             QCOMPARE(k.tarolt(QStringLiteral("vámtarifaszám"), QStringLiteral("SZ-9")).toString(), QStringLiteral("7318"));
     }
 
-    // The invoicing program's file is only read.
+    // The invoicing program's file is only read, and nothing is made in its
+    // folder: a file in WAL mode gets no -wal and -shm beside it.
+    void theSourceIsNotChanged_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("WAL") << true;
+    }
     void theSourceIsNotChanged()
     {
+        QFETCH(bool, wal);
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
-        Szamlazo szamlazo;
+        Szamlazo szamlazo(wal);
         szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
         szamlazo.db.reset();
+        QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
         const QString fajl = szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"));
         QFile f(fajl);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -171,8 +200,207 @@ private slots:
         QCOMPARE(k.data.count(kBetarol, kCikk), 2);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), elotte);
+        QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
+    }
+
+    // A value that no article may take from outside leaves its row out, with
+    // the import's caption; the rows around it come in. A huge value is not
+    // even read.
+    void valuesFromOutsideAreChecked_data()
+    {
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("kifejezes");
+        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'";
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)";
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)";
+        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'";
+        QTest::newRow("an infinite price") << "NETTO" << "1e999";
+        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999";
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'";
+        QTest::newRow("a remark with a NUL at its end") << "Tartalék26" << "'megjegyzés' || char(0)";
+    }
+    void valuesFromOutsideAreChecked()
+    {
+        QFETCH(QString, oszlop);
+        QFETCH(QString, kifejezes);
+        Kornyezet k;
+        k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
+        Szamlazo szamlazo;
+        szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
+        szamlazo.sorKifejezessel(QStringLiteral("SZ-2"), oszlop, kifejezes);
+        szamlazo.sor(QStringLiteral("SZ-3"), QStringLiteral("Szegecs"), 3.0);
+        szamlazo.db.reset();
+        ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        k.prompts.answer(Answer::Yes).expectMessage();
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        int sipszo = 0;
+        QString felirat;
+        nyitva(w, [&] {
+            const int elotte = k.prompts.beeps();
+            menu(w, "AdatImport");
+            sipszo = k.prompts.beeps() - elotte;
+            felirat = cimke(w, "Felirat_DBGrid1");
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(felirat, kHibaFelirat);
+        QCOMPARE(sipszo, 3); // the question, the row left out, the reminder
+        QStringList szamok;
+        for (const auto& r : k.data.open(kBetarol)->query(QStringLiteral("SELECT \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid")))
+            szamok.append(r.at(0).toString());
+        QCOMPARE(szamok, (QStringList{"A-1", "SZ-1", "SZ-3"}));
+    }
+
+    // While another workstation holds the article file's lock, the import
+    // stores nothing and says that the table is locked.
+    void aLockElsewhereImportsNothing()
+    {
+        Kornyezet k;
+        k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
+        Szamlazo szamlazo;
+        szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
+        szamlazo.sor(QStringLiteral("SZ-2"), QStringLiteral("Szegecs"), 3.0);
+        szamlazo.db.reset();
+        ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
+        auto masik = k.data.open(kBetarol);
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        QString felirat;
+        nyitva(w, [&] {
+            masik->begin();
+            menu(w, "AdatImport");
+            masik->rollback();
+            felirat = cimke(w, "Felirat_DBGrid1");
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.texts().at(1), zarolas::CikkUjSor.szoveg);
+        QCOMPARE(felirat, kHibaFelirat);
+        QCOMPARE(k.data.count(kBetarol, kCikk), 1);
+    }
+
+    // The import as a real process of its own, killed at random moments
+    // (some while it writes): afterwards every source row is in, or none.
+    void aKilledImportLeavesAllOrNothing()
+    {
+        constexpr int kSorok = 2500;
+        testing::DataFolder data;
+        data.insert(kBetarol, kCikk, {{QStringLiteral("cikkszám"), QStringLiteral("A-1")}});
+        Szamlazo szamlazo;
+        szamlazo.db->begin();
+        for (int i = 0; i < kSorok; ++i)
+            szamlazo.sor(QStringLiteral("SZ-%1").arg(i), QStringLiteral("Cikk %1").arg(i), i * 1.5, QStringLiteral("utolsó"));
+        szamlazo.db->commit();
+        szamlazo.db.reset();
+        QTemporaryDir ideiglenes; // the copies a killed process leaves
+        const quint32 mag = QRandomGenerator::global()->generate();
+        QRandomGenerator veletlen(mag);
+
+        // Starts the import; `varas` decides when it is killed (never, when it returns false).
+        struct Futas {
+            QByteArray kimenet;
+            qint64 irasKezd = -1, vege = -1; // ms from the start: the first row written, the commit
+        };
+        auto futtat = [&](const std::function<bool(QProcess&, QElapsedTimer&)>& varas) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("TMPDIR"), ideiglenes.path());
+            p.setProcessEnvironment(env);
+            QElapsedTimer ido;
+            ido.start();
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--import-gyerek"), data.path(), szamlazo.mappa.path()});
+            Futas f;
+            if (!p.waitForStarted())
+                return f;
+            if (varas(p, ido))
+                p.kill();
+            p.waitForFinished(30000);
+            f.kimenet += p.readAllStandardOutput();
+            return f;
+        };
+        auto sorokSzama = [&] { return data.count(kBetarol, kCikk); };
+
+        // One whole run, timed.
+        Futas egesz;
+        futtat([&](QProcess& p, QElapsedTimer& ido) {
+            while (p.state() != QProcess::NotRunning && ido.elapsed() < 30000) {
+                p.waitForReadyRead(5);
+                egesz.kimenet += p.readAllStandardOutput();
+                if (egesz.irasKezd < 0 && egesz.kimenet.contains("ir\n"))
+                    egesz.irasKezd = ido.elapsed();
+                if (egesz.vege < 0 && egesz.kimenet.contains("kesz\n"))
+                    egesz.vege = ido.elapsed();
+            }
+            return false;
+        });
+        QVERIFY2(egesz.vege > 0, egesz.kimenet.constData());
+        int van = sorokSzama();
+        QCOMPARE(van, 1 + kSorok);
+        const qint64 irasIdo = qMax<qint64>(1, egesz.vege - egesz.irasKezd);
+
+        int felbeszakitott = 0; // killed while writing, nothing in
+        for (int k = 0; k < 12; ++k) {
+            const bool irasKozben = k % 3 != 0;
+            const qint64 kesleltetes = irasKozben ? veletlen.bounded(irasIdo) : veletlen.bounded(egesz.vege);
+            futtat([&](QProcess& p, QElapsedTimer& ido) {
+                QByteArray eddig;
+                if (irasKozben) {
+                    while (!eddig.contains("ir\n") && p.state() != QProcess::NotRunning && ido.elapsed() < 30000) {
+                        p.waitForReadyRead(1);
+                        eddig += p.readAllStandardOutput();
+                    }
+                }
+                QThread::msleep(quint64(kesleltetes));
+                return true;
+            });
+            const int most = sorokSzama();
+            QVERIFY2(most == van || most == van + kSorok,
+                     qPrintable(QStringLiteral("seed %1, run %2: %3 rows after %4 (%5 before)")
+                                    .arg(mag).arg(k).arg(most).arg(kesleltetes).arg(van)));
+            if (irasKozben && most == van)
+                ++felbeszakitott;
+            van = most;
+        }
+        QVERIFY2(felbeszakitott > 0, qPrintable(QStringLiteral("seed %1: no kill fell while writing").arg(mag)));
+        QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
     }
 };
 
-QTEST_MAIN(TestCikkImport)
+// The child of the kill test: imports the invoicing program's folder into
+// the data folder's articles, saying when it has written its first row and
+// when it has committed.
+static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa)
+{
+    try {
+        auto masolat = db::openForeignCopy(cikkimport::kFajl, szamlazoMappa);
+        db::BoundedRowReader forras(*masolat, cikkimport::kTabla, cikkimport::kLeghosszabbErtek);
+        auto cikkek = db::Database::open(QStringLiteral("betarol.mdb"), adatMappa);
+        cikkimport::Import(forras, *cikkek, [](int sor) {
+            if (sor == 1) {
+                std::fputs("ir\n", stdout);
+                std::fflush(stdout);
+            }
+        });
+        std::fputs("kesz\n", stdout);
+        std::fflush(stdout);
+        return 0;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--import-gyerek") == 0) {
+        QCoreApplication app(argc, argv);
+        return gyerekImport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestCikkImport t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_cikkimport.moc"

@@ -33,4 +33,10 @@ DbError::Ok DbError::ok() const
     return Ok::Egyeb;
 }
 
+bool DbError::isRefusedValue() const
+{
+    const int primary = m_code & 0xff;
+    return m_kind == Kind::WriteFailed && (primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG);
+}
+
 } // namespace db

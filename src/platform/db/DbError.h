@@ -34,6 +34,10 @@ public:
 
     // A lock or a write that failed: the windows' lock or save message.
     bool isWriteFailure() const { return m_kind == Kind::WriteFailed || m_kind == Kind::Locked; }
+    // The database refused the values of one statement (a rule of the table,
+    // a type or a size): that statement was undone, and an open transaction
+    // goes on. Any other failure of a write may have ended the transaction.
+    bool isRefusedValue() const;
 
 private:
     Kind m_kind;

@@ -1,0 +1,94 @@
+#include "articles/CikkImport.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+
+#include <QHash>
+#include <cmath>
+#include <memory>
+
+namespace polvex::cikkimport {
+
+namespace {
+
+// A value that the article table must not take from outside, whatever its
+// column: a text with a NUL (SQLite's length() stops at it, so the table's
+// own length rules would let it in) or a number that is not finite.
+bool elfogadhatatlan(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: return v.toString().contains(QChar(0));
+    case QMetaType::QByteArray: return v.toByteArray().contains('\0');
+    case QMetaType::Double: return !std::isfinite(v.toDouble());
+    default: return false;
+    }
+}
+
+} // namespace
+
+Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan)
+{
+    const db::TableInfo cel = cikkek.table(kTabla);
+    const int oszlopok = qMin(kOszlopok, int(cel.columns.size()));
+    Eredmeny e;
+    // One statement per set of copied positions, most rows share one.
+    QHash<QString, std::shared_ptr<db::Statement>> utasitasok;
+    db::WriteTransaction tx(cikkek);
+    int sorok = 0;
+    while (forras.next()) {
+        ++sorok;
+        bool elutasitva = forras.tooLong();
+        QStringList nevek;
+        QVariantList ertekek;
+        for (int i = 0; i < oszlopok && !elutasitva; ++i) {
+            const db::Column& c = cel.columns.at(i);
+            if (i >= forras.columnCount()) {
+                ++e.kihagyottErtekek;
+                continue;
+            }
+            QVariant ertek;
+            try {
+                ertek = db::toStored(forras.value(i), c.kind, c.name);
+            } catch (const db::DbError&) {
+                ++e.kihagyottErtekek; // the column keeps its default
+                continue;
+            }
+            elutasitva = elfogadhatatlan(ertek);
+            nevek.append(db::quoteIdentifier(c.name));
+            ertekek.append(ertek);
+        }
+        if (!elutasitva) {
+            const QString lista = nevek.join(QStringLiteral(", "));
+            std::shared_ptr<db::Statement>& st = utasitasok[lista];
+            if (!st) {
+                const QString sql = nevek.isEmpty()
+                                        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cel.qualifiedName())
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(cel.qualifiedName(), lista,
+                                                   QStringList(nevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                st = std::make_shared<db::Statement>(cikkek, sql);
+            }
+            st->reset();
+            st->bindAll(ertekek);
+            try {
+                st->step();
+                e.ujSorok.append(cikkek.lastInsertRowid());
+            } catch (const db::DbError& hiba) {
+                // Only a refused row is left out; anything else ends the run.
+                if (!hiba.isRefusedValue())
+                    throw;
+                elutasitva = true;
+            }
+            st->reset();
+        }
+        if (elutasitva)
+            ++e.elutasitottSorok;
+        if (sorUtan)
+            sorUtan(sorok);
+    }
+    utasitasok.clear();
+    tx.commit();
+    return e;
+}
+
+} // namespace polvex::cikkimport

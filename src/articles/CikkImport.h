@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/db/Database.h"
+#include "platform/db/ForeignFile.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace polvex {
+
+// The import of the invoicing program's articles ("Adatimport számlázóból"),
+// without the window: the rows of its article table become new rows of the
+// article table, position by position (0 to 88).
+namespace cikkimport {
+
+inline const QString kFajl = QStringLiteral("Betarol.mdb");
+inline const QString kTabla = QStringLiteral("Cikkszám");
+inline constexpr int kOszlopok = 89;
+// No column of the article table takes more than 255 characters, which are
+// at most 1020 bytes: a longer value is refused unread.
+inline constexpr qint64 kLeghosszabbErtek = 4 * 255;
+
+struct Eredmeny {
+    QList<qint64> ujSorok;    // the new articles' keys, in the source's order
+    int elutasitottSorok = 0; // source rows left out: a value too long, a text with a NUL,
+                              // a number that is not finite, or one the table's rules refuse
+    int kihagyottErtekek = 0; // positions left at their default: missing in the source, or a
+                              // value the column's type refuses (a text that is no number)
+};
+
+// Copies every row of `forras` into the article table of `cikkek` in one
+// write transaction: all the rows it stores, or none. A failure of the run
+// (a lock, a full disk, an unreadable source) is DbError and leaves the
+// table as it was. `sorUtan` runs after each source row with their count.
+Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan = {});
+
+} // namespace cikkimport
+} // namespace polvex

@@ -1,0 +1,248 @@
+#include "platform/db/ForeignFile.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
+#include "platform/desktop/FileNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void unreadable(const QString& path, const QString& why, int code = 0)
+{
+    throw DbError(DbError::Kind::Unreadable,
+                  QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2").arg(QDir::toNativeSeparators(path), why), code);
+}
+
+// The file's path, once it is known to be a regular file; and whether its
+// header says WAL mode.
+struct Vizsgalat {
+    QString path;
+    bool wal = false;
+};
+
+Vizsgalat vizsgal(const QString& fileName, const QString& folder)
+{
+    const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
+    const QString path = desktop::findFileNoCase(dir, fileName);
+    if (path.isEmpty())
+        throw DbError(DbError::Kind::Missing, QStringLiteral("A(z) %1 adatbázisfájl nem található: %2")
+                                                  .arg(fileName, QDir::toNativeSeparators(dir)));
+    // Opened without waiting, so that a pipe of that name cannot hang us.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat st {};
+    const bool szabalyos = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    unsigned char fej[100] = {};
+    const ssize_t n = szabalyos ? ::read(fd, fej, sizeof fej) : 0;
+    ::close(fd);
+    if (!szabalyos)
+        unreadable(path, QStringLiteral("nem szabályos fájl"));
+    Vizsgalat v{path};
+    v.wal = n == ssize_t(sizeof fej) && std::memcmp(fej, "SQLite format 3", 16) == 0 && (fej[18] == 2 || fej[19] == 2);
+    return v;
+}
+
+// A read-only connection to the other program's file that makes no file
+// beside it.
+class Forras {
+public:
+    explicit Forras(const QString& fileName, const QString& folder)
+    {
+        const Vizsgalat v = vizsgal(fileName, folder);
+        m_path = v.path;
+        QString uri = QUrl::fromLocalFile(v.path).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro");
+        if (v.wal) {
+            const bool walFajl = QFileInfo::exists(v.path + QStringLiteral("-wal"));
+            const bool shmFajl = QFileInfo::exists(v.path + QStringLiteral("-shm"));
+            if (!walFajl && !shmFajl)
+                uri += QStringLiteral("&immutable=1"); // closed by its program: the file holds it all
+            else if (walFajl != shmFajl)
+                unreadable(v.path, QStringLiteral("félbemaradt WAL-napló"));
+        }
+        const int rc = sqlite3_open_v2(uri.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc != SQLITE_OK)
+            hiba(rc);
+        sqlite3_busy_timeout(m_db, Database::busyTimeoutMs());
+        sqlite3_exec(m_db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
+    }
+    ~Forras() { sqlite3_close_v2(m_db); }
+    Forras(const Forras&) = delete;
+    Forras& operator=(const Forras&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    const QString& path() const { return m_path; }
+
+    [[noreturn]] void hiba(int rc) const
+    {
+        const QString msg = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw DbError(DbError::Kind::WriteFailed,
+                          QStringLiteral("%1: %2").arg(QFileInfo(m_path).fileName(), msg), rc);
+        unreadable(m_path, msg, rc);
+    }
+
+    // The table's name as the file spells it; empty when there is none.
+    QString tabla(const QString& nev) const
+    {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &st, nullptr);
+        if (rc != SQLITE_OK)
+            hiba(rc);
+        QString talalt;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            if (t.compare(nev, Qt::CaseInsensitive) == 0) {
+                talalt = t;
+                break;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            hiba(rc);
+        return talalt;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+} // namespace
+
+void probeForeign(const QString& fileName, const QString& folder, const QString& table)
+{
+    Forras f(fileName, folder);
+    if (f.tabla(table).isEmpty())
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(QFileInfo(f.path()).fileName(), table));
+}
+
+std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder)
+{
+    auto mappa = std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("polvexw-masolat-XXXXXX")));
+    if (!mappa->isValid())
+        throw DbError(DbError::Kind::Unreadable, QStringLiteral("Nem hozható létre ideiglenes mappa a(z) %1 másolatának.").arg(fileName));
+    const QString nev = QStringLiteral("masolat.db");
+    {
+        Forras f(fileName, folder);
+        sqlite3* cel = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(mappa->filePath(nev)).constData(), &cel,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_backup* b = sqlite3_backup_init(cel, "main", f.handle(), "main");
+            if (b) {
+                rc = sqlite3_backup_step(b, -1);
+                sqlite3_backup_finish(b);
+                if (rc == SQLITE_DONE)
+                    rc = SQLITE_OK;
+            } else {
+                rc = sqlite3_errcode(cel);
+            }
+        }
+        // The copy keeps no WAL mode of its own.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(cel, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(cel);
+        if (rc != SQLITE_OK) {
+            // The failure of the read is the source's (a lock, no database).
+            const int forrasHiba = sqlite3_errcode(f.handle());
+            f.hiba(forrasHiba != SQLITE_OK ? forrasHiba : rc);
+        }
+    }
+    std::shared_ptr<Database> masolat = Database::open(nev, mappa->path(), Database::Mode::ReadOnly);
+    masolat->executeScript(QStringLiteral("PRAGMA trusted_schema=OFF;"));
+    // The copy goes when its connection does.
+    Database* p = masolat.get();
+    return std::shared_ptr<Database>(p, [masolat, mappa](Database*) mutable {
+        masolat.reset();
+        mappa.reset();
+    });
+}
+
+// ---- BoundedRowReader ---------------------------------------------------
+
+BoundedRowReader::BoundedRowReader(Database& db, const QString& table, qint64 maxBytes)
+    : m_db(db), m_maxBytes(maxBytes)
+{
+    const TableInfo& t = db.table(table);
+    if (t.schema != QLatin1String("main"))
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(db.fileName(), table));
+    m_table = t.name;
+    m_columns = t.columns;
+    QStringList tipusok, oszlopok;
+    for (const Column& c : m_columns) {
+        tipusok.append(QStringLiteral("typeof(%1)").arg(quoteIdentifier(c.name)));
+        oszlopok.append(quoteIdentifier(c.name));
+    }
+    const QString tabla = t.qualifiedName();
+    // typeof() reads no value, only the row's header.
+    m_scan = std::make_unique<Statement>(
+        db, QStringLiteral("SELECT rowid%1%2 FROM %3 ORDER BY rowid")
+                .arg(tipusok.isEmpty() ? QString() : QStringLiteral(", "), tipusok.join(QStringLiteral(", ")), tabla));
+    m_row = std::make_unique<Statement>(
+        db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(oszlopok.isEmpty() ? QStringLiteral("NULL") : oszlopok.join(QStringLiteral(", ")), tabla));
+    m_blobs.assign(m_columns.size(), nullptr);
+}
+
+BoundedRowReader::~BoundedRowReader()
+{
+    for (sqlite3_blob* b : m_blobs)
+        sqlite3_blob_close(b);
+}
+
+bool BoundedRowReader::isEmpty() const
+{
+    return !m_db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1)").arg(quoteIdentifier(m_table))).toBool();
+}
+
+bool BoundedRowReader::next()
+{
+    m_values.clear();
+    m_tooLong = false;
+    if (!m_scan->step())
+        return false;
+    const qint64 key = m_scan->value(0).toLongLong();
+    for (int i = 0; i < m_columns.size() && !m_tooLong; ++i) {
+        const QString tipus = m_scan->value(i + 1).toString();
+        if (tipus != QLatin1String("text") && tipus != QLatin1String("blob"))
+            continue;
+        // The size of a text or blob, from the row's header only.
+        sqlite3_blob*& b = m_blobs[size_t(i)];
+        const int rc = b ? sqlite3_blob_reopen(b, key)
+                         : sqlite3_blob_open(m_db.handle(), "main", m_table.toUtf8().constData(),
+                                             m_columns.at(i).name.toUtf8().constData(), key, 0, &b);
+        if (rc != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
+            sqlite3_blob_close(b);
+            b = nullptr;
+            m_db.raise(rc, msg);
+        }
+        m_tooLong = sqlite3_blob_bytes(b) > m_maxBytes;
+    }
+    if (m_tooLong) {
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_values.append(QVariant());
+        return true;
+    }
+    m_row->reset();
+    m_row->bind(1, key);
+    const bool van = m_row->step();
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_values.append(van ? m_row->value(i) : QVariant());
+    m_row->reset();
+    return true;
+}
+
+} // namespace db

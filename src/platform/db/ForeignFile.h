@@ -1,0 +1,68 @@
+#pragma once
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+struct sqlite3_blob;
+
+namespace db {
+
+// A database file that belongs to another program (the invoicing program's
+// articles) is only read, and nothing is written beside it: its folder is the
+// other program's.
+//
+// The file must be a regular file (a pipe of that name would hang the
+// reading). A file in WAL mode is read without making -wal and -shm files
+// beside it: while the other program has it open its own -wal and -shm are
+// used as any reader uses them; when neither is there the file holds all
+// its data and is read as immutable; when only one of them is there the
+// file is refused (Unreadable).
+//
+// Checks that the file is such a database and holds `table` (matched without
+// regard to case); nothing stays open. DbError Missing for no such file,
+// Unreadable for anything else that cannot be read (WriteFailed while the
+// other program holds a lock on it), Query for no such table.
+void probeForeign(const QString& fileName, const QString& folder, const QString& table);
+
+// A private copy of the file, made with the backup API (so the other
+// program's file is locked only while the copy is made), opened read-only
+// with trusted_schema off. The copy lives in a temporary folder that goes
+// with the last reference to the connection. Fails as probeForeign does.
+std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder);
+
+// Reads a table row by row in rowid order, without ever loading a text or
+// blob longer than `maxBytes`: such a row is reported as too long and its
+// values are not read. So a huge value costs neither time nor memory.
+class BoundedRowReader {
+public:
+    // DbError Query when the file has no such table (matched without regard
+    // to case) or the table has no rowid.
+    BoundedRowReader(Database& db, const QString& table, qint64 maxBytes);
+    ~BoundedRowReader();
+    BoundedRowReader(const BoundedRowReader&) = delete;
+    BoundedRowReader& operator=(const BoundedRowReader&) = delete;
+
+    int columnCount() const { return int(m_columns.size()); }
+    bool isEmpty() const;
+    // Moves to the next row (the first at the first call); false past the last.
+    bool next();
+    // The current row holds a value longer than maxBytes; its values are Null.
+    bool tooLong() const { return m_tooLong; }
+    QVariant value(int column) const { return m_values.at(column); }
+
+private:
+    Database& m_db;
+    QString m_table; // the name as the file spells it
+    QList<Column> m_columns;
+    qint64 m_maxBytes;
+    std::unique_ptr<class Statement> m_scan; // rowid and the type of each value
+    std::unique_ptr<class Statement> m_row;  // the values of one row
+    std::vector<sqlite3_blob*> m_blobs;      // per column, for the sizes
+    QVariantList m_values;
+    bool m_tooLong = false;
+};
+
+} // namespace db
