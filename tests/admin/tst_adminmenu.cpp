@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(ertekek().MenubolNyitva, 1);
 
         fo.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
-        fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("qv5807"));
+        fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(testing::DataFolder::kSzervizJelszo));
         fo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QVERIFY(fo.menu(QStringLiteral("Szervize"))->menuAction()->isEnabled());
         nyitEsZar(fo, QStringLiteral("Uzemelteto"), QStringLiteral("UzemeltetokForm"), true);
