@@ -35,6 +35,8 @@ inline const ZarolasUzenet UzemeltetoZarolt{QStringLiteral("Az adat jelenleg zá
                                             QStringLiteral("Adatzárolás (lock)!"), Ikon::Warning}; // operator window: its combo box, its cancel command
 inline const ZarolasUzenet CimzettMentesZarolt{QStringLiteral("Az jelenleg zárolt! Próbálja újra!"),
                                                QStringLiteral("FIGYELEM!"), Ikon::Critical}; // recipient window: "OK-Mentés"
+inline const ZarolasUzenet SorZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                     QStringLiteral("FIGYELEM! Adatzárolás (lock)!"), Ikon::Critical}; // exchange and work-sheet windows: a row added, stored or deleted
 inline const ZarolasUzenet UzemeltetoKilepesZarolt{QStringLiteral("Az adat zárolt, jelenleg nem szerkeszthető!"),
                                                    QStringLiteral("Hálózati adatzárolás (5)! Próbálja újra!"),
                                                    Ikon::Warning}; // operator window: leaving it

@@ -15,6 +15,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
@@ -34,8 +35,7 @@ namespace {
 const QString kFigyelem = QStringLiteral("FIGYELEM!");
 const QString kVegleges = QStringLiteral("FIGYELEM! VÉGLEGES TÖRLÉS! A FUTÁS NEM SZAKÍTHATÓ MEG!");
 
-const ZarolasUzenet kZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
-                            QStringLiteral("FIGYELEM! Adatzárolás (lock)!"), Ikon::Critical};
+const ZarolasUzenet& kZarolt = zarolas::SorZarolt;
 
 const KilepesLezarasTag kKilepes{QStringLiteral("KivetelAtadasFormX"),
                                  {{QStringLiteral("RegisztData")}, {QStringLiteral("KiData")},
@@ -122,7 +122,7 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
     ui->Command4->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     for (QCheckBox* box : {ui->Check1, ui->Check2, ui->Check3})
-        connect(box, &QCheckBox::clicked, this, [this, box](bool b) { mod(box, b); });
+        forms::parancs(box, &QCheckBox::clicked, this, [this, box](bool b) { mod(box, b); });
     const struct {
         QAbstractButton* gomb;
         QAction* menu;
@@ -137,9 +137,9 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
         {ui->Command7, nullptr, &KivetelAtadasFormX::MindentTorol},
     };
     for (const auto& p : parancsok) {
-        connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+        forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
         if (p.menu)
-            connect(p.menu, &QAction::triggered, this, p.parancs);
+            forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
     }
     for (forms::DataControl* dc : {KiData, USBData})
         connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });

@@ -16,6 +16,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 
@@ -37,8 +38,7 @@ const QString kFigyelem = QStringLiteral("FIGYELEM!");
 const QString kUjCikk = QStringLiteral("Adatimport új cikk és bevét");
 const QString kKeszletezes = QStringLiteral("Adatimport csak készletezés és bevét");
 
-const ZarolasUzenet kZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
-                            QStringLiteral("FIGYELEM! Adatzárolás (lock)!"), Ikon::Critical};
+const ZarolasUzenet& kZarolt = zarolas::SorZarolt;
 
 const KilepesLezarasTag kKilepes{QStringLiteral("KivetelBeadasFormX"),
                                  {{QStringLiteral("RegisztData")}, {QStringLiteral("CikkData")},
@@ -218,8 +218,8 @@ KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
     };
     for (const auto& p : parancsok) {
         p.gomb->setIcon(style()->standardIcon(p.kep));
-        connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
-        connect(p.menu, &QAction::triggered, this, p.parancs);
+        forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+        forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
     }
     connect(IntData, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 #include "production/GyartasTermekTorzsFormX.h"
 #include "production/MunkalapNyomtatas.h"
 #include "platform/print/JelentesElonezet.h"
@@ -40,8 +41,7 @@ const QString kNincsAdat = QStringLiteral("Nincs adat! Vegyen fel új gyártást
 const QString kMarKeszleten = QStringLiteral("A gyártási munkalap mennyisége már készleten van!\r\nEllenőrizze a betárolást!");
 const QString kMarKeszletenNaplo = QStringLiteral("HIBA! Gyártás lap MÁR KÉSZLETEN VAN");
 
-const ZarolasUzenet kZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
-                            QStringLiteral("FIGYELEM! Adatzárolás (lock)!"), Ikon::Critical};
+const ZarolasUzenet& kZarolt = zarolas::SorZarolt;
 const KilepesLezarasTag kKilepes{QStringLiteral("GyartasFormX"),
                                  {{QStringLiteral("NyomData")}, {QStringLiteral("KiData")}, {QStringLiteral("BeData")},
                                   {QStringLiteral("GyartData")}, {QStringLiteral("RegisztData")}}};
@@ -188,11 +188,11 @@ GyartasFormX::GyartasFormX(QWidget* parent)
         {ui->Kilepes, &GyartasFormX::kilepes},
     };
     for (const auto& g : gombok)
-        connect(g.gomb, &QAbstractButton::clicked, this, g.parancs);
-    connect(ui->KeszletreE, &QAction::triggered, this, &GyartasFormX::KeszletreE);
-    connect(ui->SorToroL, &QAction::triggered, this, &GyartasFormX::SorToroL);
+        forms::parancs(g.gomb, &QAbstractButton::clicked, this, g.parancs);
+    forms::parancs(ui->KeszletreE, &QAction::triggered, this, &GyartasFormX::KeszletreE);
+    forms::parancs(ui->SorToroL, &QAction::triggered, this, &GyartasFormX::SorToroL);
     for (forms::DataControl* dc : {GyartData, BeData, KiData})
-        connect(dc, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
 
 GyartasFormX::~GyartasFormX() = default;

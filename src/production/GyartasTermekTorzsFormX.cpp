@@ -11,6 +11,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
@@ -113,10 +114,10 @@ GyartasTermekTorzsFormX::GyartasTermekTorzsFormX(QWidget* parent)
         {ui->Command8, ui->Kilepes, &GyartasTermekTorzsFormX::kilepes},
     };
     for (const auto& p : parancsok) {
-        connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
-        connect(p.menu, &QAction::triggered, this, p.parancs);
+        forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+        forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
     }
-    connect(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(kRendezesRacs, *NyelvData, mezo, rekordForras());
         Services::prompts().setBusy(false);
     });
@@ -176,8 +177,10 @@ bool GyartasTermekTorzsFormX::eventFilter(QObject* o, QEvent* e)
 {
     // A click into the search box puts the list in name order.
     if (o == ui->Text1 && e->type() == QEvent::MouseButtonPress && NyelvData->isOpen()) {
-        OszlopRendezes(kRendezesDoboz, *NyelvData, kNev, rekordForras());
-        Services::prompts().setBusy(false);
+        forms::vedett(this, [this] {
+            OszlopRendezes(kRendezesDoboz, *NyelvData, kNev, rekordForras());
+            Services::prompts().setBusy(false);
+        });
     }
     return forms::Ablak::eventFilter(o, e);
 }

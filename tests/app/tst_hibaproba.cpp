@@ -97,6 +97,23 @@ QList<AblakBejegyzes> ablakok()
         {"JogcimFormX", {kPolvex}, kPolvex, QStringLiteral("TorzsJogcimek"),
          {m({{"Jogcím", "Bevét"}}), m({{"Jogcím", "Kivét"}})},
          {}},
+        {"KivetelAtadasFormX", {kPolvex, QStringLiteral("ZirInterface.qxb"), kBetarol, kRegiszt}, kPolvex,
+         QStringLiteral("KIVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
+         {"Check2>Command1", "Check3>Command1", "Command1>Command6", "Command1>Command7"}},
+        {"KivetelBeadasFormX", {QStringLiteral("ZirInterface.qxb"), kBetarol, kPolvex, kRegiszt},
+         QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
+         {}},
+        {"GyartasFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("GyartasMunkalap"),
+         {m({{"recordID", "1"}, {"Terméknév", "Doboz"}, {"Mennyiség", 5.0}, {"SelejtÖsszesen", 1.0}}),
+          m({{"recordID", "2"}, {"Terméknév", "Láda"}, {"Mennyiség", 3.0}})},
+         {"Command4>Command1"}},
+        {"GyartasTermekTorzsFormX", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
+         {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}}), m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}})},
+         {}},
     };
 }
 

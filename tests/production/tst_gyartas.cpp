@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(v.akciok(), QStringList{"Gyártás lap ellenőrzés és kilépés"});
     }
 
-    // A new line copies the Part's fields and nothing else; a fifth is refused.
+    // A new line copies the product, machine, operator, first worker, date and
+    // closing values, and nothing else; a fifth is refused.
     void newLinesOfASheet()
     {
         Vilag v;
