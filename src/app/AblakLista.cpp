@@ -16,6 +16,8 @@
 #include "production/GyartasTermekTorzsFormX.h"
 #include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
+#include "movements/KivetFormX.h"
+#include "movements/UjZirFormX.h"
 #include "reference/JogcimFormX.h"
 #include "reference/ValutaArfolyamForm.h"
 #include "reference/VamtarifaszamFormX.h"
@@ -75,6 +77,11 @@ void ablakListaFelvetel()
     felvesz<SzervizFormX>("SzervizFormX");
     // Administration: the audit-log viewer
     felvesz<NaploFormX>("NaploFormX");
+    // Stock movements: the receipt window ("Bevétel", the purchase orders)
+    // and the issue window ("Kiadás", the article window's simplified issue,
+    // the sales orders)
+    felvesz<UjZirFormX>("UjZirFormX");
+    felvesz<KivetFormX>("KivetFormX");
 }
 
 } // namespace polvex

@@ -14,24 +14,6 @@ namespace polvex {
 
 namespace {
 
-// The receipt lines of the key, with the issue total as a sub-select: one
-// aggregate over the key's group, which yields its row only when a receipt
-// line matched (the original's GROUP BY on the name and code; "n > 0" says
-// the same without comparing the group's texts once more). Both sides compare
-// through the columns' own collation HU, so the indexes on (ARUKOD,
-// MEGNEVEZES, MENNYISEG) answer them without reading the tables. A receipt
-// total without any quantity is Null, and so is the difference: it reads as
-// 0, as the original's Null did.
-const QString kKulcsra = QStringLiteral(
-    "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
-    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"ARUKOD\" = ?1 AND k.\"MEGNEVEZES\" = ?2), 0), 0) AS \"v\""
-    " FROM \"BEVET\" AS b WHERE b.\"ARUKOD\" = ?1 AND b.\"MEGNEVEZES\" = ?2) WHERE \"n\" > 0");
-
-const QString kNevre = QStringLiteral(
-    "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
-    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"MEGNEVEZES\" = ?1), 0), 0) AS \"v\""
-    " FROM \"BEVET\" AS b WHERE b.\"MEGNEVEZES\" = ?1) WHERE \"n\" > 0");
-
 // Exact equality: the HU comparison finds the candidates on the index, the
 // byte comparison (COLLATE BINARY) keeps only the lines equal letter for
 // letter. Bytes that are equal are equal under HU too, so nothing is lost.
@@ -46,59 +28,11 @@ QString szoveg(const QString& s)
     return s.isNull() ? QString(QLatin1String("")) : s;
 }
 
-std::optional<double> egySor(db::Statement& st)
-{
-    std::optional<double> v;
-    try {
-        if (st.step())
-            v = st.value(0).toDouble();
-    } catch (...) {
-        st.reset();
-        throw;
-    }
-    st.reset();
-    return v;
-}
-
 struct NyilVegen {
     ~NyilVegen() { desktop::Services::prompts().setBusy(false); }
 };
 
 } // namespace
-
-std::optional<double> SzamitottKeszlet(const db::Database& fo, const KeszletKulcs& kulcs)
-{
-    db::Statement st(fo, kKulcsra);
-    st.bind(1, szoveg(kulcs.arukod));
-    st.bind(2, szoveg(kulcs.megnevezes));
-    return egySor(st);
-}
-
-std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QString& megnevezes)
-{
-    db::Statement st(fo, kNevre);
-    st.bind(1, szoveg(megnevezes));
-    return egySor(st);
-}
-
-QString SzamitottKeszletLekerdezes()
-{
-    return kKulcsra;
-}
-
-KeszletSzamitas::KeszletSzamitas(const db::Database& fo)
-    : m_st(std::make_unique<db::Statement>(fo, kKulcsra))
-{
-}
-
-KeszletSzamitas::~KeszletSzamitas() = default;
-
-std::optional<double> KeszletSzamitas::operator()(const KeszletKulcs& kulcs)
-{
-    m_st->bind(1, szoveg(kulcs.arukod));
-    m_st->bind(2, szoveg(kulcs.megnevezes));
-    return egySor(*m_st);
-}
 
 std::optional<double> CikkKeszlete(const db::Database& fo, const QLineEdit& arukodDoboz,
                                    const QLineEdit& nevDoboz, QLineEdit& keszletDoboz)

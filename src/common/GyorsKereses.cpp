@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include "platform/forms/Vedelem.h"
+#include <QSignalBlocker>
 
 namespace polvex {
 
@@ -14,8 +15,11 @@ GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, con
 {
     using M = GyorsKeresesTag::Mod;
     for (const QString& nev : tag.uritendo)
-        if (auto* masik = ablak.findChild<QLineEdit*>(nev))
+        if (auto* masik = ablak.findChild<QLineEdit*>(nev)) {
+            // Emptied here, the other box does nothing of its own.
+            const QSignalBlocker csend(masik);
             masik->clear();
+        }
     auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
     if (!doboz || !lista.isOpen())
         return GyorsKeresesEredmeny::Semmi;

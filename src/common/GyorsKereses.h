@@ -12,7 +12,7 @@ namespace polvex {
 // GyorsKereses: quick find while typing. On every change of a small unbound
 // box the list's first row (in its current order) whose column begins with
 // the box's text becomes current. The member first empties the other boxes
-// it names (their own handlers then see an empty box and do nothing); an
+// it names (silently: their own handlers do not run); an
 // empty box does nothing; no match is silent and the list stays where it was.
 struct GyorsKeresesTag {
     enum class Mod {

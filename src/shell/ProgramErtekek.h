@@ -95,6 +95,9 @@ struct ProgramErtekek {
     double AtadottTermekdijTetelDeviza = 0;
     QString AtadottTermekdijKod;
     double KiadottMennyiseg = 0;
+    // The recipient last picked in the issue window this run; the issue
+    // window's next new line puts its recipient list on it.
+    QString UtolsoVevo;
 
     // The rights level as a number; a level that is not one digit "0" to "3"
     // counts as "3".

@@ -243,26 +243,6 @@ private slots:
             QCOMPARE(k.tarolt(QStringLiteral("MENNYISEG"), QStringLiteral("C-7")).toDouble(), 7.0);
     }
 
-    // Until the issue window exists its opening says so; the window comes
-    // back to its row all the same.
-    void issueWindowNotInThisVersion()
-    {
-        Kornyezet k;
-        k.cikkek(3);
-        k.prompts.expectMessage();
-        auto& w = forms::Ablakok::peldany<cikkszamform>();
-        nyitva(w, [&] {
-            QVERIFY(w.cikkszam().moveTo(1));
-            menu(w, "KitarolasS");
-            QCOMPARE(szoveg(w, "Text2"), QStringLiteral("Cikk 02"));
-            QCOMPARE(cimke(w, "Label21"), QStringLiteral("Javítás"));
-            testing::kattint(w, "ex");
-        });
-        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.texts().last(),
-                 QStringLiteral("A(z) „Egyszerűsített raktár kivét (árukiadás)” funkció ebben a változatban még nem érhető el."));
-    }
-
     void tariffSearch_data()
     {
         QTest::addColumn<QStringList>("szamok"); // the tariff table in stored order

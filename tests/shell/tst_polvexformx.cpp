@@ -423,8 +423,9 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Yes: the article master") << int(Answer::Yes) << "Cikktörzs (készlet)";
-        QTest::newRow("No: the issue window") << int(Answer::No) << "Kiadás";
+        QTest::newRow("Yes: the article master") << int(Answer::Yes)
+                                                 << "Törzsadat hiba! Nincs cikkszámtörzs felvéve! Felvesz most?";
+        QTest::newRow("No: the issue window") << int(Answer::No) << "Vesz fel új kivét adatot most?";
     }
 
     void issueQuestionOpensOneOfTwoWindows()
@@ -434,20 +435,15 @@ private slots:
         Fo f;
         f.indit();
         f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
-        const bool cikktorzs = Answer(answer) == Answer::Yes;
         f.prompts.answer(Answer(answer));
-        if (cikktorzs)
-            f.prompts.answer(Answer::No); // the article window's empty-table question: not shown then
-        else
-            f.prompts.expectMessage();
+        // The article window's empty-table question, or the issue window's
+        // opening question: No, and with no lines either closes at once.
+        f.prompts.answer(Answer::No);
         f.ablak->findChild<QToolButton*>(QStringLiteral("Command4"))->click();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Új raktári kivételezés?"));
         QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Igen=cikktörzs, Nem=kivétek lapja"));
-        if (cikktorzs)
-            QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("Törzsadat hiba! Nincs cikkszámtörzs felvéve! Felvesz most?"));
-        else
-            QVERIFY(f.prompts.shown().at(1).text.contains(window)); // not in this version yet
+        QCOMPARE(f.prompts.shown().at(1).text, window);
         QVERIFY(f.ablak->isEnabled());
         QCOMPARE(ertekek().MenubolNyitva, 1);
         // The windows it opened are the run's objects, not the test's main window's children.

@@ -192,6 +192,8 @@ QVariant DataControl::controlValue(const Kotes& k) const
         return fromText(e->text());
     if (auto* c = qobject_cast<QCheckBox*>(w))
         return qlonglong(c->isChecked() ? -1 : 0);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return fromText(l->text());
     if (auto* de = qobject_cast<QDateTimeEdit*>(w)) {
         if (de->dateTime() == de->minimumDateTime() && !de->specialValueText().isEmpty())
             return QVariant(); // still blank
@@ -252,6 +254,17 @@ bool DataControl::storePending()
         k.dirty = false;
     emit rowStored();
     return true;
+}
+
+void DataControl::write(QWidget* control, const QVariant& value)
+{
+    for (Kotes& k : m_kotesek)
+        if (k.control == control) {
+            m_filling = true;
+            setControl(k, value);
+            m_filling = false;
+            k.dirty = true;
+        }
 }
 
 void DataControl::discardPending()

@@ -59,6 +59,9 @@ public:
     // stored row stays as it was and the typed values stay in the controls.
     bool storePending();
     void discardPending();
+    // A value the program puts into a bound control, a label included: shown
+    // now and stored with the row's next save, as a typed value is.
+    void write(QWidget* control, const QVariant& value);
     // Shows the current row's values in the bound controls.
     void showCurrent();
 

@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/db/Recordset.h"
+#include "platform/forms/Ablak.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace Ui { class KivetFormX; }
+namespace db { class Database; }
+namespace forms { class DataControl; class RecordsetModel; }
+
+namespace polvex {
+
+class DobozRutinok;
+
+// The issue window over KIVET: one goods issue a line. Its article comes
+// from the hand-over values (ArukiadasAtadas), which the article window
+// fills before it opens this window; the main window's "Kiadás" and the
+// sales-order window open it with the values as they stand. Every opener
+// uses megnyitas() (or ModalisMegnyitas); on leaving the window hands back
+// the current line's name and article number (KivetVisszaadas) and the
+// quantity issued (KiadottMennyiseg) in the program-wide values.
+class KivetFormX : public forms::Ablak {
+    Q_OBJECT
+
+public:
+    explicit KivetFormX(QWidget* parent = nullptr);
+    ~KivetFormX() override;
+
+    // The commands
+    void KivetMentes();        // "&OK-Mentés (kivételezés)", Command1: the save
+    void KivetTorles();        // "&Törlés", KivetTorol
+    void BizonylatNyomtatas(); // "&Bizonylat (nyomtatása)", Command2: the issue document
+    void Segedlet();           // "&Segédlet"
+    void Kilepes();            // "&Kilépés", Kilepes: the exit routine
+    void VevoValasztas();      // a double-click in the recipient list
+    void JogcimValasztas();    // Command8: the title master as a picker
+
+    forms::DataControl& kivet() const { return *m_kivet; }
+    forms::DataControl& vevo() const { return *m_vevo; }
+    int UjSorFelveve = 0; // 1 when the opening took up a new line
+
+protected:
+    void letrehozas() override;
+    void betoltes() override;
+    void aktivalas() override;
+    void kilepes() override { Kilepes(); }
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void menukFelepitese();
+    void dobozokTelepitese();
+    void adatkapcsolatokMegnyitasa();
+    void szerkeszthetoseg();
+    void nyitoKerdes();
+    void ujSor();
+    void keszletCimke();
+    bool atadottSor() const;
+    void naplo(const QString& akcio);
+    void futtat(int parancs);
+
+    std::unique_ptr<Ui::KivetFormX> ui;
+    forms::DataControl* m_kivet;
+    forms::DataControl* m_vevo;
+    forms::DataControl* m_jogcim;
+    forms::DataControl* m_biz;
+    forms::DataControl* m_regiszt;
+    forms::RecordsetModel* m_kivetModell;
+    forms::RecordsetModel* m_vevoModell;
+    DobozRutinok* m_dobozok = nullptr;
+    std::shared_ptr<db::Database> m_fo;
+    std::shared_ptr<db::Database> m_betarol;  // the article stock of the stock label
+    std::shared_ptr<db::Database> m_regisztDb; // the audit log, also after the exit closed its list
+    bool m_elsoAktivalas = true;
+    // The line made from the hand-over at this opening: the only one whose
+    // prices, unit, codes and storage place the save takes from the hand-over.
+    std::optional<db::Recordset::Bookmark> m_atadottSor;
+};
+
+} // namespace polvex

@@ -1,0 +1,177 @@
+#include "movements/MozgasKozos.h"
+
+#include "platform/db/DbError.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "shell/AblakJegyzek.h"
+#include "shell/MezoSegedek.h"
+#include "shell/ProgramErtekek.h"
+#include "common/NemElerheto.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTableView>
+#include "platform/forms/RecordsetModel.h"
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace polvex {
+
+using desktop::Prompts;
+using desktop::Services;
+
+QString DatumIdoAzonosito(const QDateTime& pillanat)
+{
+    const QDate nap = pillanat.date();
+    // Steps 1-2: the date's numbers without leading zeros, read as a number
+    // and written back (nothing is lost: the year has four digits).
+    const QString datum = QString::number(nap.year()) + QString::number(nap.month()) + QString::number(nap.day());
+    // Step 3: the seconds since midnight in single precision, at most seven
+    // significant digits, no fraction when whole.
+    const float mp = float(double(pillanat.time().msecsSinceStartOfDay()) / 1000.0);
+    const QString masodperc = QString::number(double(mp), 'g', 7);
+    // Steps 4-5: joined and written with "." as the decimal point; fifteen
+    // digits at most, so reading it as a number and back changes nothing.
+    return datum + masodperc;
+}
+
+QString DatumIdoAzonosito()
+{
+    return DatumIdoAzonosito(Services::clock().now());
+}
+
+void MozgasParancs(const std::function<void()>& parancs)
+{
+    try {
+        parancs();
+    } catch (const db::DbError&) {
+        ZarolasKezeles(zarolas::MozgasMentes);
+    }
+}
+
+void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QComboBox& lista)
+{
+    auto& prompts = Services::prompts();
+    QVariantList cimek;
+    try {
+        db::Recordset& rs = jogcimData.rs();
+        rs.requery();
+        if (rs.recordCount() > 0)
+            cimek = rs.columnValues(rs.fieldName(0));
+    } catch (const db::DbError&) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(QStringLiteral("Ebben a könyvtárban (mappa) nincsenek adatbázisok!"),
+                        QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"), Prompts::Icon::Critical);
+        ablak.SetQui(0);
+        Services::programEnd().end(1);
+        return;
+    }
+    const QSignalBlocker csend(lista);
+    if (cimek.isEmpty()) {
+        lista.setEnabled(false);
+        return;
+    }
+    prompts.setBusy(true);
+    lista.setEnabled(ertekek().jogszint() < 3); // level "3" changes no title
+    lista.clear();
+    for (const QVariant& c : cimek)
+        lista.addItem(NullbolSzoveg(c));
+    lista.setCurrentIndex(-1);
+    lista.setEditText(QString());
+}
+
+void JogcimListaKotes(QComboBox& lista, QLineEdit& jogcimDoboz)
+{
+    lista.setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(&lista, &QComboBox::currentTextChanged, &jogcimDoboz,
+                     [&jogcimDoboz](const QString& szoveg) { jogcimDoboz.setText(szoveg); });
+}
+
+void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz,
+                     const std::function<void()>& listaToltes)
+{
+    auto& pe = ertekek();
+    forms::Ablak* jogcimek = ablakNevSzerint(QStringLiteral("JogcimFormX"));
+    if (!jogcimek) {
+        NemElerhetoUzenet(QStringLiteral("Jogcímek törzs"));
+        return;
+    }
+    // The line the title is for: its typed values are stored first, so that
+    // nothing waits in the boxes while the list moves.
+    std::optional<db::Recordset::Bookmark> sor;
+    if (sorok.isOpen() && sorok.rs().hasCurrentRow()) {
+        if (!sorok.storePending())
+            return;
+        sor = sorok.rs().bookmark();
+    }
+    pe.ValasztottJogcim = QString(QLatin1String(""));
+    pe.ValasztasTortent = 0;
+    pe.MenubolNyitva = 0;
+    ablak.ModalisMegnyitas(*jogcimek, forms::Minta::Sima, false);
+    if (listaToltes)
+        listaToltes();
+    if (pe.ValasztasTortent == 1 && sor) {
+        const bool ott = sorok.rs().hasCurrentRow() && sorok.rs().bookmark() == *sor;
+        if (ott || sorok.moveToBookmark(*sor))
+            jogcimDoboz.setText(pe.ValasztottJogcim);
+        else
+            Services::prompts().beep(); // the line is gone meanwhile
+    }
+    pe.MenubolNyitva = 1;
+    Services::prompts().setBusy(false);
+}
+
+void MozgasKotesek(QWidget& ablak, forms::DataControl& sorok, std::span<const MozgasKotes> kotesek)
+{
+    for (const MozgasKotes& k : kotesek)
+        sorok.bind(ablak.findChild<QWidget*>(QLatin1String(k.vezerlo)), QString::fromUtf8(k.oszlop));
+}
+
+void MozgasSzerkeszthetoseg(QWidget& ablak, std::span<const MozgasKotes> kotesek, QComboBox& jogcimLista,
+                            forms::RecordsetModel& racs)
+{
+    const bool szabad = ertekek().jogszint() < 3;
+    for (const MozgasKotes& k : kotesek) {
+        QWidget* w = ablak.findChild<QWidget*>(QLatin1String(k.vezerlo));
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setReadOnly(!szabad);
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateEdit*>(w))
+            w->setEnabled(szabad);
+    }
+    jogcimLista.setEnabled(szabad && jogcimLista.count() > 0);
+    racs.setEditable(szabad);
+}
+
+QMenuBar* MozgasMenu(forms::Ablak& ablak, std::initializer_list<MenuTetel> tetelek,
+                     const std::function<void(int)>& parancs)
+{
+    auto* sor = new QMenuBar(&ablak);
+    sor->setObjectName(QStringLiteral("menuSor"));
+    ablak.layout()->setMenuBar(sor);
+    int i = 0;
+    for (const MenuTetel& t : tetelek) {
+        QAction* a = sor->addAction(QString::fromUtf8(t.felirat));
+        a->setObjectName(QString::fromLatin1(t.nev));
+        QObject::connect(a, &QAction::triggered, &ablak, [parancs, i] { parancs(i); });
+        ++i;
+    }
+    return sor;
+}
+
+void MozgasRacs(QTableView& racs, forms::RecordsetModel& modell, const QStringList& mezok, const QStringList& fejlecek)
+{
+    modell.setColumns(mezok, fejlecek);
+    const QFontMetrics fm = racs.horizontalHeader()->fontMetrics();
+    const QStringList& cimek = fejlecek.isEmpty() ? mezok : fejlecek;
+    for (int i = 0; i < cimek.size(); ++i)
+        racs.setColumnWidth(i, std::max(60, fm.horizontalAdvance(cimek.at(i)) + 24));
+    racs.verticalHeader()->setDefaultSectionSize(fm.height() + 6);
+}
+
+} // namespace polvex

@@ -1,0 +1,640 @@
+#include "movements/UjZirFormX.h"
+#include "ui_UjZirFormX.h"
+
+#include "common/DobozRutinok.h"
+#include "common/GyorsKereses.h"
+#include "common/Jogosultsag.h"
+#include "common/KilepesLezaras.h"
+#include "common/NavErtekek.h"
+#include "common/NemElerheto.h"
+#include "common/OszlopRendezes.h"
+#include "common/SzamitottKeszlet.h"
+#include "common/TablakMegnyitasa.h"
+#include "common/TorlesMegerositessel.h"
+#include "movements/MozgasKozos.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "platform/forms/VbEgysegek.h"
+#include "shell/AblakJegyzek.h"
+#include "shell/MezoSegedek.h"
+#include "shell/Naplo.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/Regionalis.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTableView>
+#include <span>
+
+namespace polvex {
+
+using desktop::Prompts;
+using desktop::Services;
+
+namespace {
+
+const QString kAblak = QStringLiteral("UjZirFormX");
+const QString kCim = QStringLiteral("Raktári bevét - PolvexW");
+const QString kBevet = QStringLiteral("BEVET");
+
+// The boxes bound to the current receipt line.
+const MozgasKotes kSorKotesek[] = {
+    {"Text4", "MEGNEVEZES"}, {"Text5", "MENNYISEG"}, {"Text6", "MENNY_EGYS"}, {"Text7", "NETTO"},
+    {"Text8", "AFA"}, {"Text9", "BESZERZAR"}, {"Text10", "AFABESZ"}, {"Text11", "ARUKOD"},
+    {"Text12", "POLCSZAM"}, {"Text15", "ITJ"}, {"Text23", "GKTIPUS"}, {"Text26", "Cikkszám"},
+    {"Text27", "Devizanem"}, {"DTPicker1", "BEDATUM"}, {"Text16", "ELADONEV"}, {"Text17", "ELADOIRSZ"},
+    {"Text18", "ELADOSZEKH"}, {"Text19", "ELADOCIM"}, {"Text20", "ELADOADOSZ"}, {"Text40", "Jogcím"},
+    {"Check2", "NAVKozvetitettSzolg"}, {"Check3", "NAVBetetdijJellegu"}, {"Text91", "NAVAtvallalas"},
+    {"Text92", "NAVAtvallaltOsszeg"}, {"Text93", "NAVTermekaram"}, {"Text94", "NAVVisszaigenylesRaktar"},
+    {"Text13", "NAVJelleg"}, {"Label26", "recordID"}, {"Label22", "BevétBizonylatszám"},
+};
+
+// CikkAdatAtvetel: the article list's current row into the line, in this order.
+enum class Mint { Szoveg, Szam, Jelolo };
+struct Atvetel {
+    const char* doboz;
+    const char* oszlop; // of Cikkszám
+    Mint mint;
+};
+const Atvetel kCikkAtvetel[] = {
+    {"Text4", "megnevezés", Mint::Szoveg},      {"Text6", "mennyiségi egység", Mint::Szoveg},
+    {"Text7", "NETTO", Mint::Szam},             {"Text8", "AFA", Mint::Szam},
+    {"Text9", "BESZNETTO", Mint::Szam},         {"Text11", "ARUKOD", Mint::Szoveg},
+    {"Text12", "Tárhely1", Mint::Szoveg},       {"Text15", "vámtarifaszám", Mint::Szoveg},
+    {"Text26", "Cikkszám", Mint::Szoveg},       {"Text27", "PENZNEM", Mint::Szoveg},
+    {"Check2", "NAVKozvetitettSzolg", Mint::Jelolo}, {"Check3", "NAVBetetdijJellegu", Mint::Jelolo},
+    {"Text91", "NAVAtvallalas", Mint::Szoveg},  {"Text92", "NAVAtvallaltOsszeg", Mint::Szam},
+    {"Text93", "NAVTermekaram", Mint::Szoveg},  {"Text94", "NAVVisszaigenylesRaktar", Mint::Szoveg},
+    {"Text13", "NAVJelleg", Mint::Szoveg},
+};
+// The supplier pick: beraktar into the line.
+const Atvetel kEladoAtvetel[] = {
+    {"Text16", "BerNev", Mint::Szoveg}, {"Text17", "BerIrszam", Mint::Szoveg}, {"Text18", "BerSzekhely", Mint::Szoveg},
+    {"Text19", "BerCim", Mint::Szoveg}, {"Text20", "BerAdoszam", Mint::Szoveg},
+};
+// The boxes a new line gets "0" in, in this order.
+const char* const kNullak[] = {"Text5", "Text10", "Text7", "Text9", "Text8"};
+
+const QStringList kBevetMezok{
+    QStringLiteral("MEGNEVEZES"), QStringLiteral("ARUKOD"), QStringLiteral("GKTIPUS"), QStringLiteral("MENNYISEG"),
+    QStringLiteral("MENNY_EGYS"), QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO"),
+    QStringLiteral("POLCSZAM"), QStringLiteral("ITJ"), QStringLiteral("ELADONEV"), QStringLiteral("ELADOIRSZ"),
+    QStringLiteral("ELADOSZEKH"), QStringLiteral("ELADOCIM"), QStringLiteral("ELADOADOSZ"), QStringLiteral("BESZERZAR"),
+    QStringLiteral("OSSZBESZER"), QStringLiteral("AFABESZ"), QStringLiteral("BEDATUM"), QStringLiteral("Készletezve"),
+    QStringLiteral("Cikkszám"), QStringLiteral("BevétBizonylatszám")};
+const QStringList kBevetFejlecek{
+    QStringLiteral("Megnevezés"), QStringLiteral("Árukód"), QStringLiteral("Típus"), QStringLiteral("Mennyiség"),
+    QStringLiteral("Mennyiségi egység"), QStringLiteral("Nettó ár"), QStringLiteral("ÁFA %"), QStringLiteral("Bruttó ár"),
+    QStringLiteral("Polcszám"), QStringLiteral("ITJ"), QStringLiteral("Eladó neve"), QStringLiteral("Eladó ir.szám"),
+    QStringLiteral("Eladó székhelye"), QStringLiteral("Eladó címe"), QStringLiteral("Eladó adószáma"),
+    QStringLiteral("Beszerzési ár nettó"), QStringLiteral("Összesen beszerzési ár nettó"),
+    QStringLiteral("ÁFA % beszerzési ár"), QStringLiteral("Bevétel dátuma"), QStringLiteral("Készletezve"),
+    QStringLiteral("Cikkszám"), QStringLiteral("Bizonylatszám")};
+const QStringList kEladoMezok{
+    QStringLiteral("BerNev"), QStringLiteral("BerIrszam"), QStringLiteral("BerSzekhely"), QStringLiteral("BerCim"),
+    QStringLiteral("BerTelefon"), QStringLiteral("BerFax"), QStringLiteral("BerMobil"), QStringLiteral("BerAdoszam"),
+    QStringLiteral("BerSzamlaszam"), QStringLiteral("recordID"), QStringLiteral("Kapcsolattartó"),
+    QStringLiteral("BerOrszag"), QStringLiteral("UgyfelStatus")};
+const QStringList kEladoFejlecek{
+    QStringLiteral("Eladó neve"), QStringLiteral("Ir.szám"), QStringLiteral("Székhely"), QStringLiteral("Cím"),
+    QStringLiteral("Telefon"), QStringLiteral("Fax"), QStringLiteral("Mobil"), QStringLiteral("Adószám"),
+    QStringLiteral("Számlaszám"), QStringLiteral("recordID"), QStringLiteral("Kapcsolattartó"),
+    QStringLiteral("Országjel"), QStringLiteral("Status")};
+
+// The record sources of the three lists, which the tenth header click opens again.
+db::Source bevetForras() { return db::Source{kBevet, {}, {}, {}}; }
+db::Source aruForras() { return db::Source{QStringLiteral("Cikkszám"), {}, {}, {db::SortKey{QStringLiteral("megnevezés")}}}; }
+db::Source eladoForras() { return db::Source{QStringLiteral("beraktar"), {}, {}, {db::SortKey{QStringLiteral("BerNev")}}}; }
+
+const OszlopRendezesTag kRendezes[] = {{kAblak, QStringLiteral("DBGrid1")},
+                                       {kAblak, QStringLiteral("DBGrid2")},
+                                       {kAblak, QStringLiteral("DBGrid3")}};
+
+using G = GyorsKeresesTag;
+const G kGyorsAru[] = {
+    {QStringLiteral("Text3"), QStringLiteral("megnevezés"), {QStringLiteral("Text25"), QStringLiteral("Text24")}, G::Mod::ElsoSorrol},
+    {QStringLiteral("Text24"), QStringLiteral("cikkszám"), {QStringLiteral("Text25"), QStringLiteral("Text3")}},
+    {QStringLiteral("Text25"), QStringLiteral("ARUKOD"), {QStringLiteral("Text3"), QStringLiteral("Text24")}},
+};
+const G kGyorsBevet[] = {
+    {QStringLiteral("Text1"), QStringLiteral("MEGNEVEZES"), {QStringLiteral("Text3")}},
+    {QStringLiteral("Text2"), QStringLiteral("ARUKOD"), {QStringLiteral("Text1")}},
+};
+const G kGyorsElado{QStringLiteral("Text21"), QStringLiteral("BerNev"), {}};
+
+const KilepesLezarasTag kKilepes{kAblak,
+                                 {{QStringLiteral("JogcimData")}, {QStringLiteral("BizData")}, {QStringLiteral("RegisztData")},
+                                  {QStringLiteral("EladoData")}, {QStringLiteral("AruData")}, {QStringLiteral("BevetData")}}};
+
+const TorlesMegerositesselTag kTorles{
+    {}, {{QStringLiteral("Törli a kijelölt bevétel tételsort?"), QStringLiteral("FIGYELEM! Végleges adattörlés!")}}};
+const TorlesUzenet kMindTorolve{QStringLiteral("Minden adat törölve (Deleted All)!"), QStringLiteral("FIGYELEM! Nincs adat!"),
+                                desktop::Prompts::Icon::Warning};
+
+enum class Parancs { OkMent, BevetUj, BevBiz, NyomtataS, BeTorol, Kilepes };
+
+QString szam(double v) { return regionalis::szamSzoveg(v); }
+
+} // namespace
+
+UjZirFormX::UjZirFormX(QWidget* parent)
+    : forms::Ablak(parent), ui(std::make_unique<Ui::UjZirFormX>()),
+      m_bevet(new forms::DataControl(QStringLiteral("BevetData"), this)),
+      m_aru(new forms::DataControl(QStringLiteral("AruData"), this)),
+      m_elado(new forms::DataControl(QStringLiteral("EladoData"), this)),
+      m_jogcim(new forms::DataControl(QStringLiteral("JogcimData"), this)),
+      m_biz(new forms::DataControl(QStringLiteral("BizData"), this)),
+      m_regiszt(new forms::DataControl(QStringLiteral("RegisztData"), this)),
+      m_bevetModell(new forms::RecordsetModel(m_bevet, this)),
+      m_aruModell(new forms::RecordsetModel(m_aru, this)),
+      m_eladoModell(new forms::RecordsetModel(m_elado, this))
+{
+    ui->setupUi(this);
+    const QSize tervezett = size(); // the client area below the menu bar
+    menukFelepitese();
+    resize(tervezett + QSize(0, m_menuSor->sizeHint().height()));
+
+    m_bevetModell->attach(ui->DBGrid1);
+    m_aruModell->attach(ui->DBGrid2);
+    m_eladoModell->attach(ui->DBGrid3);
+    ui->BevetData->setControl(m_bevet);
+    ui->AruData->setControl(m_aru);
+    ui->EladoData->setControl(m_elado);
+    // The bars' captions stand at the right, as their leading blanks put them.
+    ui->BevetData->setCaption(QStringLiteral("Bevétek"));
+    ui->AruData->setCaption(QStringLiteral("Cikkek, áruk"));
+    ui->EladoData->setCaption(QStringLiteral("Eladók"));
+    MozgasKotesek(*this, *m_bevet, kSorKotesek);
+    m_aru->bind(ui->Label24, QStringLiteral("megnevezés"));
+    m_aru->bind(ui->Label25, QStringLiteral("ARUKOD"));
+    m_aru->bind(ui->Text22, QStringLiteral("MENNYISEG"));
+    ui->DTPicker1->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+
+    const QColor sarga = szinek::vilagosSarga();
+    for (QWidget* w : {static_cast<QWidget*>(ui->DBGrid2), static_cast<QWidget*>(ui->DBGrid3),
+                       static_cast<QWidget*>(ui->Text40), static_cast<QWidget*>(ui->Text22),
+                       static_cast<QWidget*>(ui->Combo1)})
+        FokuszSzinezes(w, sarga);
+    for (QLineEdit* e : {ui->Text24, ui->Text3, ui->Text25, ui->Text21, ui->Text1, ui->Text2})
+        FokuszSzinezes(e, vbSzin(0x00FFC0C0));
+    for (QTableView* v : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3})
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ui->Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui->Command1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ui->Command8->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+    connect(ui->Command1, &QToolButton::clicked, this, [this] { MozgasParancs([this] { Keszletezes(); }); });
+    connect(ui->Command8, &QToolButton::clicked, this, [this] { MozgasParancs([this] { JogcimValasztas(); }); });
+    connect(ui->DBGrid2, &QTableView::doubleClicked, this, [this] { MozgasParancs([this] { CikkValasztas(); }); });
+    connect(ui->DBGrid3, &QTableView::doubleClicked, this, [this] { MozgasParancs([this] { EladoValasztas(); }); });
+    JogcimListaKotes(*ui->Combo1, *ui->Text40);
+
+    const std::pair<forms::RecordsetModel*, int> rendezesek[] = {{m_bevetModell, 0}, {m_aruModell, 1}, {m_eladoModell, 2}};
+    for (auto [modell, i] : rendezesek)
+        connect(modell, &forms::RecordsetModel::headerClicked, this, [this, i = i](int, const QString& mezo) {
+            MozgasParancs([&] {
+                forms::DataControl* lista[] = {m_bevet, m_aru, m_elado};
+                const db::Source forras[] = {bevetForras(), aruForras(), eladoForras()};
+                OszlopRendezes(kRendezes[i], *lista[i], mezo, forras[i]);
+            });
+        });
+    for (const G& g : kGyorsAru)
+        GyorsKeresesBekotes(*this, *m_aru, g);
+    for (const G& g : kGyorsBevet)
+        GyorsKeresesBekotes(*this, *m_bevet, g);
+    GyorsKeresesBekotes(*this, *m_elado, kGyorsElado);
+
+    connect(m_bevet, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::MozgasMentes); });
+    connect(m_aru, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::MozgasMentes); });
+    dobozokTelepitese();
+}
+
+UjZirFormX::~UjZirFormX() = default;
+
+void UjZirFormX::menukFelepitese()
+{
+    m_menuSor = MozgasMenu(*this,
+                           {{"OkMent", "&OK - Készletezés"},
+                            {"BevetUj", "&Új adat"},
+                            {"BevBiz", "&Bevételi bizonylatok"},
+                            {"NyomtataS", "&Nyomtatás (Bizonylat)"},
+                            {"BeTorol", "&Törlés (bevétel tétel)"},
+                            {"Kilepes", "&Kilépés"}},
+                           [this](int p) { MozgasParancs([this, p] { futtat(p); }); });
+}
+
+void UjZirFormX::futtat(int parancs)
+{
+    switch (Parancs(parancs)) {
+    case Parancs::OkMent: Keszletezes(); break;
+    case Parancs::BevetUj: UjAdat(); break;
+    case Parancs::BevBiz: BevetBizonylatok(); break;
+    case Parancs::NyomtataS: BizonylatNyomtatas(); break;
+    case Parancs::BeTorol: BevetTorles(); break;
+    case Parancs::Kilepes: Kilepes(); break;
+    }
+}
+
+void UjZirFormX::dobozokTelepitese()
+{
+    using Sz = Szuro;
+    QList<Doboz> tabla{
+        Doboz(ui->Text4).hossz(100),
+        Doboz(ui->Text5).kijelol().szur(Sz::ElojelesSzamSzuro),
+        Doboz(ui->Text6),
+        Doboz(ui->Text7).kijelol().szur(Sz::ElojelesSzamSzuro).nullaz(),
+        Doboz(ui->Text8).hossz(2).kijelol().szur(Sz::SzamjegySzuro).nullaz(),
+        Doboz(ui->Text9).kijelol().szur(Sz::ElojelesSzamSzuro).nullaz(),
+        Doboz(ui->Text10).hossz(2).kijelol().szur(Sz::ElojelesSzamSzuro).nullaz(),
+        Doboz(ui->Text11),
+        Doboz(ui->Text12).hossz(30),
+        Doboz(ui->Text13).hossz(20),
+        Doboz(ui->Text15).hossz(10).szur(Sz::SzamjegySzuro),
+        Doboz(ui->Text16),
+        Doboz(ui->Text17).hossz(4).szur(Sz::SzamjegySzuro),
+        Doboz(ui->Text18),
+        Doboz(ui->Text19),
+        Doboz(ui->Text20),
+        Doboz(ui->Text23),
+        Doboz(ui->Text26).hossz(30),
+        Doboz(ui->Text27).hossz(3),
+        Doboz(ui->Text91).hossz(5).elhagyaskor([this] { NAVErtekEllenorzes(*ui->Text91, NavKod::Atvallalas); }),
+        Doboz(ui->Text92).hossz(5).kijelol(Kijeloles::CsakHossz).szur(Sz::ElojelesSzamSzuro).nullaz(),
+        Doboz(ui->Text93).hossz(20).elhagyaskor([this] { NAVErtekEllenorzes(*ui->Text93, NavKod::Termekaram); }),
+        Doboz(ui->Text94).hossz(20).elhagyaskor([this] { NAVErtekEllenorzes(*ui->Text94, NavKod::VisszaigenylesRaktar); }),
+        // The title list can only be chosen from; the display boxes have no rules.
+        Doboz(ui->Combo1).szinezesNelkul().szur(Sz::CsakValasztas),
+        // A click into the article-name finder empties it: the list goes to its first row.
+        Doboz(ui->Text3).szinezesNelkul().kattintasra([this] { ui->Text3->clear(); }),
+    };
+    m_dobozok = DobozRutinok::telepit(this, tabla);
+    // The title box and the stock box are filled by the window alone.
+    ui->Text40->setFocusPolicy(Qt::NoFocus);
+    ui->Text22->setFocusPolicy(Qt::NoFocus);
+}
+
+// ---------------------------------------------------------------------------
+// Opening, activation
+
+void UjZirFormX::letrehozas()
+{
+    SetQui(1);
+}
+
+void UjZirFormX::betoltes()
+{
+    auto& prompts = Services::prompts();
+    SetQui(1);
+    setWindowTitle(kCim);
+    m_keszletLathato = true;
+    ui->Text22->show();
+    m_sajatSorok.clear();
+    m_dobozok->alaphelyzet();
+    if (!TablakMegnyitasa(*this, [this] { adatkapcsolatokMegnyitasa(); }))
+        return;
+    szerkeszthetoseg();
+
+    if (cikktorzsUres())
+        return;
+    prompts.setBusy(false);
+    prompts.beep();
+    const bool uj = prompts.ask(QStringLiteral("Bevételez új árut?"), QStringLiteral("FIGYELEM! Ellenőrizze a készletet is előtte!"))
+                    == Prompts::Answer::Yes;
+    if (uj && ModositasiJog(QStringLiteral("Új adat"))) {
+        UjAdat();
+        return;
+    }
+    if (m_bevet->rs().recordCount() > 0) {
+        m_bevet->moveLast();
+        return;
+    }
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Nincs bevét adat!"), QStringLiteral("FIGYELEM!"), Prompts::Icon::Information);
+    Kilepes();
+}
+
+void UjZirFormX::adatkapcsolatokMegnyitasa()
+{
+    m_fo = db::Database::open(QStringLiteral("polvex.qxb"));
+    auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
+    auto regiszt = db::Database::open(QStringLiteral("regiszt.mdb"));
+    m_bevet->open(m_fo, bevetForras());
+    m_aru->open(betarol, aruForras());
+    m_elado->open(betarol, eladoForras());
+    m_jogcim->open(m_fo, db::Source{QStringLiteral("TorzsJogcimek"), {}, {}, {}});
+    m_biz->open(m_fo, db::Source{QStringLiteral("BeveteliBizonylat"), {}, {}, {db::SortKey{QStringLiteral("Sorszám")}}});
+    m_regiszt->open(regiszt, db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+    m_nyitaskoriUtolso = m_fo->scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM \"BEVET\"")).toLongLong();
+
+    MozgasRacs(*ui->DBGrid1, *m_bevetModell, kBevetMezok, kBevetFejlecek);
+    MozgasRacs(*ui->DBGrid2, *m_aruModell, m_aru->rs().fieldNames().mid(0, 39));
+    MozgasRacs(*ui->DBGrid3, *m_eladoModell, kEladoMezok, kEladoFejlecek);
+}
+
+void UjZirFormX::szerkeszthetoseg()
+{
+    MozgasSzerkeszthetoseg(*this, kSorKotesek, *ui->Combo1, *m_bevetModell);
+    ui->Text40->setReadOnly(true); // filled from the title list and the picker only
+}
+
+bool UjZirFormX::cikktorzsUres()
+{
+    if (m_aru->rs().recordCount() > 0)
+        return false;
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Cikkszámtörzs nélkül nem lehet bevételezni!"),
+                    QStringLiteral("FIGYELEM! Vigye fel a cikkszámtörzset induló készlettel!"), Prompts::Icon::Critical);
+    naplo(QStringLiteral("HIBA! Bevéthez nincs cikktörzs, kilépés"));
+    Kilepes();
+    return true;
+}
+
+void UjZirFormX::aktivalas()
+{
+    if (!m_aru->isOpen())
+        return;
+    if (cikktorzsUres())
+        return;
+    ui->Text4->setFocus();
+    if (m_bevet->rs().recordCount() > 0)
+        m_bevet->moveLast();
+    jogcimLista();
+    Services::prompts().setBusy(false);
+}
+
+void UjZirFormX::jogcimLista()
+{
+    JogcimListaToltes(*this, *m_jogcim, *ui->Combo1);
+}
+
+void UjZirFormX::JogcimValasztas()
+{
+    if (!ModositasiJog(QStringLiteral("Jogcímek törzs")))
+        return;
+    polvex::JogcimValasztas(*this, *m_bevet, *ui->Text40, [this] { jogcimLista(); });
+}
+
+// ---------------------------------------------------------------------------
+// New line, picks
+
+void UjZirFormX::UjAdat()
+{
+    if (!ModositasiJog(QStringLiteral("Új adat")) || !m_bevet->isOpen())
+        return;
+    if (!m_bevet->addRow({{QStringLiteral("BEDATUM"), Services::clock().today()}}))
+        return; // told by the save message; nothing was added
+    m_sajatSorok.insert(m_bevet->rs().bookmark());
+    m_bevetModell->reload();
+    m_bevet->write(ui->Label26, DatumIdoAzonosito());
+    for (const char* nev : kNullak)
+        findChild<QLineEdit*>(QLatin1String(nev))->setText(QStringLiteral("0"));
+    naplo(QStringLiteral("Bevét új adat"));
+    ui->Text4->setFocus();
+    if (!ui->Text4->hasFocus() && isVisible())
+        Services::prompts().beep();
+}
+
+void UjZirFormX::CikkValasztas()
+{
+    if (!m_aru->isOpen() || !m_aru->rs().hasCurrentRow())
+        return;
+    if (!ModositasiJog(QStringLiteral("Cikk választása")) || !m_bevet->rs().hasCurrentRow())
+        return;
+    m_keszletLathato = true;
+    ui->Text22->show();
+    if (ui->Text4->text().isEmpty()) {
+        naplo(QStringLiteral("Bevét új adat"));
+        CikkAdatAtvetel();
+        return;
+    }
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    if (prompts.ask(QStringLiteral("Biztosan felülírja a bevételt?"), QStringLiteral("FIGYELEM! Bevétel felülírása!"))
+        != Prompts::Answer::Yes)
+        return;
+    CikkAdatAtvetel();
+    naplo(QStringLiteral("Bevét felülírása"));
+}
+
+namespace {
+// Into the line's boxes as values the program puts there: each is stored with
+// the line's next save, also when the box showed the same already.
+void atvetel(QWidget& ablak, forms::DataControl& sorok, const db::Recordset& forras, std::span<const Atvetel> tabla)
+{
+    for (const Atvetel& a : tabla) {
+        const QString oszlop = QString::fromUtf8(a.oszlop);
+        QWidget* w = ablak.findChild<QWidget*>(QLatin1String(a.doboz));
+        switch (a.mint) {
+        case Mint::Jelolo: // the value as a whole number; a missing one counts as 0
+            sorok.write(w, NullbolSzam(forras, oszlop).szam() != 0 ? -1 : 0);
+            break;
+        case Mint::Szam: sorok.write(w, szam(NullbolSzam(forras, oszlop))); break;
+        case Mint::Szoveg: sorok.write(w, NullbolSzoveg(forras, oszlop)); break;
+        }
+    }
+}
+} // namespace
+
+void UjZirFormX::CikkAdatAtvetel()
+{
+    atvetel(*this, *m_bevet, m_aru->rs(), kCikkAtvetel);
+}
+
+void UjZirFormX::EladoValasztas()
+{
+    if (!m_elado->isOpen() || !m_elado->rs().hasCurrentRow())
+        return;
+    if (!ModositasiJog(QStringLiteral("Eladó választása")) || !m_bevet->rs().hasCurrentRow())
+        return;
+    atvetel(*this, *m_bevet, m_elado->rs(), kEladoAtvetel);
+    naplo(QStringLiteral("Bevét eladó választása"));
+}
+
+// ---------------------------------------------------------------------------
+// Posting
+
+void UjZirFormX::Keszletezes()
+{
+    auto& prompts = Services::prompts();
+    if (!m_bevet->isOpen() || m_bevet->rs().recordCount() == 0 || m_bevet->rs().eof()) {
+        prompts.setBusy(false);
+        return;
+    }
+    if (!ModositasiJog(QStringLiteral("OK - Készletezés")))
+        return;
+    prompts.setBusy(true);
+    // The line is found again by its row, which every line has and no other
+    // line shares (its identifier is neither unique nor always there).
+    const bool vanSor = m_bevet->rs().hasCurrentRow();
+    const db::Recordset::Bookmark sor = vanSor ? m_bevet->rs().bookmark() : 0;
+
+    // Storing the edits: the list is read again in the table's order.
+    if (!m_bevet->moveLast() || !m_bevet->setSource(bevetForras())) {
+        prompts.setBusy(false);
+        return; // told by the save message; the typed values stay
+    }
+    if (m_bevet->rs().recordCount() > 0) {
+        m_bevet->moveLast();
+        m_bevet->moveFirst();
+    }
+    if (!vanSor || !m_bevet->moveToBookmark(sor)) {
+        prompts.beep();
+        if (m_bevet->rs().recordCount() > 0)
+            m_bevet->moveLast();
+    } else {
+        const std::optional<double> keszlet = SzamitottKeszlet(*m_fo, ui->Text11->text(), ui->Text4->text());
+        const bool ugyanaz = ui->Label25->text() == ui->Text11->text() && ui->Label24->text() == ui->Text4->text();
+        if (ugyanaz && keszlet && m_aru->rs().hasCurrentRow()) {
+            m_keszletLathato = true;
+            ui->Text22->show();
+            ui->Text22->setText(szam(*keszlet));
+            m_aru->storePending(); // a failure is told by the save message
+        } else {
+            m_keszletLathato = false;
+            ui->Text22->hide();
+        }
+    }
+    m_bevetModell->reload();
+    ui->DBGrid1->viewport()->update();
+    ui->DBGrid2->viewport()->update();
+
+    if (NullbolSzam(ui->Text5->text()).szam() == 0) {
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(QStringLiteral("Nem lehet készletezni, mert NULLA a bevétel! Javítsa!"), QStringLiteral("FIGYELEM! HIBA!"),
+                        Prompts::Icon::Warning);
+        ui->Text5->setFocus();
+        return;
+    }
+    prompts.setBusy(false);
+}
+
+// ---------------------------------------------------------------------------
+// Delete, exit
+
+void UjZirFormX::BevetTorles()
+{
+    if (!m_bevet->isOpen() || m_bevet->rs().recordCount() == 0 || !m_bevet->rs().hasCurrentRow())
+        return;
+    if (!ModositasiJog(QStringLiteral("Törlés (bevétel tétel)")))
+        return;
+    if (!TorlesMegerositessel(kTorles))
+        return;
+    if (!SorTorles(*m_bevet, zarolas::MozgasZarolt)) {
+        m_bevetModell->reload();
+        return; // told; the line stays
+    }
+    naplo(QStringLiteral("Bevét törlése"));
+    m_bevetModell->reload();
+    if (m_bevet->rs().recordCount() == 0) {
+        TorlesJelentes(kMindTorolve);
+        Kilepes();
+        return;
+    }
+    if (m_bevet->rs().eof())
+        m_bevet->moveLast();
+    Services::prompts().setBusy(false);
+}
+
+int UjZirFormX::kilepesiTorles()
+{
+    // The lines left without a name or with a zero quantity, every user's and
+    // every day's, but not those another workstation added while this window
+    // was open: they may still be being filled.
+    QStringList sajat;
+    QVariantList ertekek{m_nyitaskoriUtolso};
+    for (qint64 r : m_sajatSorok) {
+        sajat.append(QStringLiteral("?"));
+        ertekek.append(r);
+    }
+    QString sql = QStringLiteral("DELETE FROM \"BEVET\" WHERE (\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0)"
+                                 " AND (rowid <= ?");
+    if (!sajat.isEmpty())
+        sql += QStringLiteral(" OR rowid IN (%1)").arg(sajat.join(QLatin1Char(',')));
+    sql += QLatin1Char(')');
+    return m_fo->execute(sql, ertekek);
+}
+
+void UjZirFormX::Kilepes()
+{
+    if (m_bevet->isOpen()) {
+        if (!m_bevet->storePending())
+            m_bevet->discardPending();
+        // Level "3" removes nothing.
+        int torolve = 0;
+        if (ertekek().jogszint() < 3 && !ZarolasKezeles(zarolas::MozgasZarolt, [&] { torolve = kilepesiTorles(); }))
+            torolve = 0;
+        naplo(torolve > 0 ? QStringLiteral("Bevét törlés kilépéskor") : QStringLiteral("Bevétből kilép"));
+    }
+    SetQui(0);
+    m_fo.reset();
+    KilepesLezaras(*this, kKilepes);
+}
+
+// ---------------------------------------------------------------------------
+// Documents, resizing, audit
+
+void UjZirFormX::ablakMegnyitas(const QString& nev, const QString& felirat)
+{
+    forms::Ablak* w = ablakNevSzerint(nev);
+    if (!w) {
+        NemElerhetoUzenet(felirat);
+        return;
+    }
+    ModalisMegnyitas(*w, forms::Minta::Sima, false);
+}
+
+void UjZirFormX::BevetBizonylatok()
+{
+    ablakMegnyitas(QStringLiteral("BevetbizonylatFormX"), QStringLiteral("Bevételi bizonylatok"));
+}
+
+void UjZirFormX::BizonylatNyomtatas()
+{
+    NemElerhetoUzenet(QStringLiteral("Nyomtatás (Bizonylat)"));
+}
+
+void UjZirFormX::resizeEvent(QResizeEvent* e)
+{
+    forms::Ablak::resizeEvent(e);
+    const QSize t = ui->Tartalom->size();
+    const int szeles = t.width() - forms::twip(7530);
+    const int magas = t.height() - forms::twip(4230);
+    bool hiba = false;
+    if (szeles > 0) {
+        ui->DBGrid1->resize(szeles, ui->DBGrid1->height());
+        ui->DBGrid3->resize(szeles, ui->DBGrid3->height());
+        ui->BevetData->resize(szeles, ui->BevetData->height());
+        ui->EladoData->resize(szeles, ui->EladoData->height());
+        ui->Felirat_DBGrid3->resize(szeles, ui->Felirat_DBGrid3->height());
+        ui->Felirat_DBGrid1->resize(std::max(1, ui->DBGrid1->geometry().right() - ui->Felirat_DBGrid1->x() + 1),
+                                    ui->Felirat_DBGrid1->height());
+    } else {
+        hiba = true;
+    }
+    if (magas > 0) {
+        ui->DBGrid1->resize(ui->DBGrid1->width(), magas);
+        ui->BevetData->move(ui->BevetData->x(), magas + forms::twip(3105));
+    } else {
+        hiba = true;
+    }
+    if (hiba && isVisible())
+        Services::prompts().beep();
+}
+
+void UjZirFormX::naplo(const QString& akcio)
+{
+    BevetNaploSzoveg = akcio;
+    NaploBejegyzes(m_regiszt->isOpen() ? &m_regiszt->rs().database() : nullptr, naplo::Bevet, BevetNaploSzoveg);
+}
+
+} // namespace polvex
