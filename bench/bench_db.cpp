@@ -19,6 +19,9 @@
 #include "common/KeszletSzuro.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
+#include "movements/UjZirFormX.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
@@ -33,6 +36,7 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -254,6 +258,19 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
+// The receipt window's opening question answered No, as a user looking at
+// the lines does; any other prompt is a failure of the step.
+class NemValasz : public desktop::Prompts {
+public:
+    void message(const QString&, const QString&, Icon) override { fail("unexpected message"); }
+    Answer ask(const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void beep() override {}
+    void setBusy(bool) override {}
+    bool busy() const override { return false; }
+};
+
 struct Lepes {
     const char* nev;
     const char* leiras;
@@ -274,6 +291,31 @@ QList<Lepes> lepesek()
                   check(rs.recordCount() == g_meret.bevet, "open");
               },
               [] { return QStringLiteral("SELECT rowid FROM \"BEVET\";"); }, "polvex.qxb"});
+    l.append({"receiptwindow", "the receipt window opens on its last line (No to its question)", false,
+              [] {
+                  QDir::setCurrent(readFolder());
+                  NemValasz valasz;
+                  desktop::Services::setPrompts(&valasz);
+                  polvex::UjZirFormX w;
+                  QString utolso;
+                  QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&] {
+                      utolso = w.bevet().rs().value(QStringLiteral("MEGNEVEZES")).toString();
+                      check(w.bevet().rs().absolutePosition() == g_meret.bevet - 1, "receiptwindow: the last line");
+                      w.SetQui(0); // closed without the exit routine: the data stay as they are
+                      QTimer::singleShot(0, &w, [&w] { w.close(); });
+                  });
+                  w.megnyitas();
+                  desktop::Services::setPrompts(nullptr);
+                  check(!utolso.isEmpty(), "receiptwindow");
+              },
+              [] {
+                  return QStringLiteral("ATTACH 'betarol.mdb' AS b;\n"
+                                        "SELECT rowid FROM \"BEVET\";\n"
+                                        "SELECT * FROM \"BEVET\" WHERE rowid = (SELECT max(rowid) FROM \"BEVET\");\n"
+                                        "SELECT rowid FROM b.\"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
+                                        "SELECT rowid FROM b.\"beraktar\" ORDER BY \"BerNev\", rowid;");
+              },
+              "polvex.qxb"});
     l.append({"walk", "walk over BEVET reading one column", false,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());

@@ -29,6 +29,8 @@
 #include "orders/MegrendelesFormX.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
+#include "movements/KivetFormX.h"
+#include "movements/UjZirFormX.h"
 #include "partners/BeraktarozokFormX.h"
 #include "partners/CimzettForm.h"
 #include "reference/JogcimFormX.h"
@@ -124,6 +126,19 @@ void csereSorok(Vilag& v)
     v.data.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
                   {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar M6")}, {QStringLiteral("MENNYISEG"), 3}});
 }
+// An article, a supplier, a recipient, a title, one receipt and one issue
+// line: the receipt and issue windows open on their lines (the answer No).
+void mozgasok(Vilag& v)
+{
+    cikk(v);
+    beraktarozo(v);
+    cimzett(v);
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("TorzsJogcimek"), {{QStringLiteral("Jogcím"), QStringLiteral("Vétel")}});
+    const QVariantMap sor{{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("MENNYISEG"), 2.0}};
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), sor);
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"), sor);
+    v.prompts.answer(desktop::Prompts::Answer::No);
+}
 
 // The table: every window of the program, some in a second state.
 QList<Bejegyzes> ablakok()
@@ -159,6 +174,8 @@ QList<Bejegyzes> ablakok()
         {"ArutulajOsszNyomFormX", ablak<ArutulajOsszNyomFormX>},
         {"VevoKivetNyomFormX", ablak<VevoKivetNyomFormX>},
         {"BevBizNyomFormX", ablak<BevBizNyomFormX>},
+        {"UjZirFormX", ablak<UjZirFormX>, mozgasok},
+        {"KivetFormX", ablak<KivetFormX>, mozgasok},
         {"KivBizNyomFormX", ablak<KivBizNyomFormX>},
         {"KivetelAtadasFormX", ablak<KivetelAtadasFormX>, kiadasok},
         {"KivetelBeadasFormX", ablak<KivetelBeadasFormX>, csereSorok},

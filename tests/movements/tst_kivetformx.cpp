@@ -154,9 +154,11 @@ private slots:
         v.kivet(kCsavar, 1.0, {{QStringLiteral("SZAMLAZVA"), QStringLiteral("I")}});
         v.prompts.answer(Answer::No);
         v.nyit<KivetFormX>([&](KivetFormX& w) {
+            duplaKattintas(w, "DBGrid2", 1);
             testing::kattint(w, "Command1");
             testing::kattint(w, "Kilepes");
         });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(kivetSor(v, {"VEVONEV", "VEVOIRSZ", "VEVOADOSZ", "SZAMLAZVA"}), (QVariantList{"O'Brien Kft.", "1234", "9", "N"}));
         QCOMPARE(ertekek().UtolsoVevo, QStringLiteral("O'Brien Kft."));
         // The next new line finds that recipient; one no longer there says so.
@@ -230,7 +232,7 @@ private slots:
             testing::kattint(w, "Kilepes");
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A 'Új adat' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Az 'Új adat' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(v.data.count(kPolvex, QStringLiteral("KIVET")), 1);
     }
 

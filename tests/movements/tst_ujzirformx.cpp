@@ -426,7 +426,7 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QVERIFY(csakOlvas);
-        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A 'Új adat' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Az 'Új adat' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(v.prompts.shown().at(1).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(bevetSor(v, sor, {"MEGNEVEZES"}).value(0).toString(), QString());
         QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET")), 1);
