@@ -25,26 +25,6 @@ namespace polvex {
 using desktop::Prompts;
 using desktop::Services;
 
-QString DatumIdoAzonosito(const QDateTime& pillanat)
-{
-    const QDate nap = pillanat.date();
-    // Steps 1-2: the date's numbers without leading zeros, read as a number
-    // and written back (nothing is lost: the year has four digits).
-    const QString datum = QString::number(nap.year()) + QString::number(nap.month()) + QString::number(nap.day());
-    // Step 3: the seconds since midnight in single precision, at most seven
-    // significant digits, no fraction when whole.
-    const float mp = float(double(pillanat.time().msecsSinceStartOfDay()) / 1000.0);
-    const QString masodperc = QString::number(double(mp), 'g', 7);
-    // Steps 4-5: joined and written with "." as the decimal point; fifteen
-    // digits at most, so reading it as a number and back changes nothing.
-    return datum + masodperc;
-}
-
-QString DatumIdoAzonosito()
-{
-    return DatumIdoAzonosito(Services::clock().now());
-}
-
 void MozgasParancs(const std::function<void()>& parancs)
 {
     try {

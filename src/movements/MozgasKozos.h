@@ -1,7 +1,8 @@
 #pragma once
-// What the receipt window and the issue window do alike: the receipt-line
-// identifier, the title list and the title picker, their lock and save
-// messages, and the guard around their commands.
+// What the receipt window and the issue window do alike: the title list and
+// the title picker, their lock and save messages, and the guard around their
+// commands.
+#include "common/DatumIdoAzonosito.h"
 #include "common/ZarolasKezeles.h"
 
 #include <QDateTime>
@@ -20,14 +21,6 @@ class QLineEdit;
 namespace forms { class Ablak; class DataControl; class RecordsetModel; }
 
 namespace polvex {
-
-// DatumIdoAzonosito: the day's year, month and day without leading zeros run
-// together, followed by the seconds since midnight in single precision (at
-// most seven significant digits, "." before a fraction): 5 March 2024 at
-// 09:15:30.25 gives "20243533330.25". Not unique: two lines made at the same
-// moment, or at the same time of day on 11 January and 1 November, share it.
-QString DatumIdoAzonosito(const QDateTime& pillanat);
-QString DatumIdoAzonosito(); // now, by the program's clock
 
 namespace zarolas {
 // The movement windows: a line that cannot be stored (another workstation's
