@@ -19,7 +19,7 @@ bool TablakMegnyitasa(forms::Ablak& ablak, const std::function<void()>& nyitas)
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(e.message(), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
-        ablak.bezaras();
+        ablak.nyitasMeghiusult();
         return false;
     }
 }

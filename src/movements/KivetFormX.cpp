@@ -1,3 +1,4 @@
+#include "platform/forms/Vedelem.h"
 #include "movements/KivetFormX.h"
 #include "ui_KivetFormX.h"
 
@@ -165,12 +166,12 @@ KivetFormX::KivetFormX(QWidget* parent)
         gomb->setIconSize(QSize(28, 28));
     }
     ui->Command8->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    connect(ui->Command1, &QToolButton::clicked, this, [this] { MozgasParancs([this] { KivetMentes(); }); });
-    connect(ui->KivetTorol, &QToolButton::clicked, this, [this] { MozgasParancs([this] { KivetTorles(); }); });
-    connect(ui->Command2, &QToolButton::clicked, this, [this] { MozgasParancs([this] { BizonylatNyomtatas(); }); });
-    connect(ui->Kilepes, &QToolButton::clicked, this, [this] { MozgasParancs([this] { Kilepes(); }); });
-    connect(ui->Command8, &QToolButton::clicked, this, [this] { MozgasParancs([this] { JogcimValasztas(); }); });
-    connect(ui->DBGrid2, &QTableView::doubleClicked, this, [this] { MozgasParancs([this] { VevoValasztas(); }); });
+    forms::parancs(ui->Command1, &QToolButton::clicked, this, [this] { KivetMentes(); });
+    forms::parancs(ui->KivetTorol, &QToolButton::clicked, this, [this] { KivetTorles(); });
+    forms::parancs(ui->Command2, &QToolButton::clicked, this, [this] { BizonylatNyomtatas(); });
+    forms::parancs(ui->Kilepes, &QToolButton::clicked, this, [this] { Kilepes(); });
+    forms::parancs(ui->Command8, &QToolButton::clicked, this, [this] { JogcimValasztas(); });
+    forms::parancs(ui->DBGrid2, &QTableView::doubleClicked, this, [this] { VevoValasztas(); });
     JogcimListaKotes(*ui->Combo1, *ui->Text40);
     for (const G& g : kGyorsKivet)
         GyorsKeresesBekotes(*this, *m_kivet, g);
@@ -193,7 +194,7 @@ void KivetFormX::menukFelepitese()
                 {"BizNyom", "&Bizonylat (nyomtatása)"},
                 {"Segedlet", "&Segédlet"},
                 {"KiLepP", "&Kilépés"}},
-               [this](int p) { MozgasParancs([this, p] { futtat(p); }); });
+               [this](int p) { forms::vedett(this, [this, p] { futtat(p); }); });
 }
 
 void KivetFormX::futtat(int parancs)
@@ -370,8 +371,7 @@ void KivetFormX::JogcimValasztas()
 {
     if (!ModositasiJog(QStringLiteral("Jogcímek törzs")))
         return;
-    polvex::JogcimValasztas(*this, *m_kivet, *ui->Text40,
-                            [this] { JogcimListaToltes(*this, *m_jogcim, *ui->Combo1); });
+    polvex::JogcimValasztas(*this, *m_kivet, *ui->Text40);
 }
 
 void KivetFormX::VevoValasztas()
@@ -534,6 +534,11 @@ void KivetFormX::resizeEvent(QResizeEvent* e)
 void KivetFormX::naplo(const QString& akcio)
 {
     NaploBejegyzes(m_regisztDb.get(), naplo::Kivet, akcio);
+}
+
+void KivetFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(zarolas::MozgasMentes, e);
 }
 
 } // namespace polvex

@@ -42,6 +42,7 @@ public:
     int UjSorFelveve = 0; // 1 when the opening took up a new line
 
 protected:
+    void adatbazisHiba(const db::DbError& e) override;
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;

@@ -25,15 +25,6 @@ namespace polvex {
 using desktop::Prompts;
 using desktop::Services;
 
-void MozgasParancs(const std::function<void()>& parancs)
-{
-    try {
-        parancs();
-    } catch (const db::DbError&) {
-        ZarolasKezeles(zarolas::MozgasMentes);
-    }
-}
-
 void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QComboBox& lista)
 {
     auto& prompts = Services::prompts();
@@ -43,7 +34,11 @@ void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QCom
         rs.requery();
         if (rs.recordCount() > 0)
             cimek = rs.columnValues(rs.fieldName(0));
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // Another workstation's lock is no missing folder: the window's own
+        // lock message tells it, and the program goes on.
+        if (e.kind() == db::DbError::Kind::Locked || e.ok() == db::DbError::Ok::Zarolt)
+            throw;
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(QStringLiteral("Ebben a könyvtárban (mappa) nincsenek adatbázisok!"),
@@ -73,8 +68,7 @@ void JogcimListaKotes(QComboBox& lista, QLineEdit& jogcimDoboz)
                      [&jogcimDoboz](const QString& szoveg) { jogcimDoboz.setText(szoveg); });
 }
 
-void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz,
-                     const std::function<void()>& listaToltes)
+void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz)
 {
     auto& pe = ertekek();
     forms::Ablak* jogcimek = ablakNevSzerint(QStringLiteral("JogcimFormX"));
@@ -93,9 +87,8 @@ void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& 
     pe.ValasztottJogcim = QString(QLatin1String(""));
     pe.ValasztasTortent = 0;
     pe.MenubolNyitva = 0;
+    // Its closing activates this window again, which fills the title list anew.
     ablak.ModalisMegnyitas(*jogcimek, forms::Minta::Sima, false);
-    if (listaToltes)
-        listaToltes();
     if (pe.ValasztasTortent == 1 && sor) {
         const bool ott = sorok.rs().hasCurrentRow() && sorok.rs().bookmark() == *sor;
         if (ott || sorok.moveToBookmark(*sor))

@@ -31,14 +31,12 @@ inline const ZarolasUzenet MozgasZarolt{QStringLiteral("Az adat jelenleg zárolt
                                         QStringLiteral("Adatzárolás"), Ikon::Critical};
 } // namespace zarolas
 
-// A command of a movement window: a database failure that none of its steps
-// has reported is told with the save message, and the window stays usable.
-void MozgasParancs(const std::function<void()>& parancs);
 
 // JogcimListaToltes: the title list filled from `TorzsJogcimek` in its table
 // order (JogcimData). An empty table disables the list. A table that cannot
 // be read ends the program with "Ebben a könyvtárban (mappa) nincsenek
-// adatbázisok!", the window's close guard cleared first. The hourglass stays
+// adatbázisok!", the window's close guard cleared first (a lock is thrown
+// on, to the window's lock message). The hourglass stays
 // on; the caller sets the arrow. The list's text is left empty, and filling
 // it does not touch the title box.
 void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QComboBox& lista);
@@ -48,11 +46,10 @@ void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QCom
 void JogcimListaKotes(QComboBox& lista, QLineEdit& jogcimDoboz);
 
 // The title picker (Command8): the title master opens in picker mode; when it
-// has closed the list is filled again (`listaToltes`) and a title handed back
-// goes into the title box of the line that was current when the picker
-// opened, whatever the window's activation did meanwhile.
-void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz,
-                     const std::function<void()>& listaToltes);
+// has closed the window's activation fills the list again, and a title handed
+// back goes into the title box of the line that was current when the picker
+// opened, whatever that activation did meanwhile.
+void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz);
 
 // The line's boxes and labels, bound to the columns of the current line.
 struct MozgasKotes {

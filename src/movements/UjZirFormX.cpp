@@ -1,3 +1,4 @@
+#include "platform/forms/Vedelem.h"
 #include "movements/UjZirFormX.h"
 #include "ui_UjZirFormX.h"
 
@@ -188,16 +189,16 @@ UjZirFormX::UjZirFormX(QWidget* parent)
     ui->Command1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->Command8->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-    connect(ui->Command1, &QToolButton::clicked, this, [this] { MozgasParancs([this] { Keszletezes(); }); });
-    connect(ui->Command8, &QToolButton::clicked, this, [this] { MozgasParancs([this] { JogcimValasztas(); }); });
-    connect(ui->DBGrid2, &QTableView::doubleClicked, this, [this] { MozgasParancs([this] { CikkValasztas(); }); });
-    connect(ui->DBGrid3, &QTableView::doubleClicked, this, [this] { MozgasParancs([this] { EladoValasztas(); }); });
+    forms::parancs(ui->Command1, &QToolButton::clicked, this, [this] { Keszletezes(); });
+    forms::parancs(ui->Command8, &QToolButton::clicked, this, [this] { JogcimValasztas(); });
+    forms::parancs(ui->DBGrid2, &QTableView::doubleClicked, this, [this] { CikkValasztas(); });
+    forms::parancs(ui->DBGrid3, &QTableView::doubleClicked, this, [this] { EladoValasztas(); });
     JogcimListaKotes(*ui->Combo1, *ui->Text40);
 
     const std::pair<forms::RecordsetModel*, int> rendezesek[] = {{m_bevetModell, 0}, {m_aruModell, 1}, {m_eladoModell, 2}};
     for (auto [modell, i] : rendezesek)
         connect(modell, &forms::RecordsetModel::headerClicked, this, [this, i = i](int, const QString& mezo) {
-            MozgasParancs([&] {
+            forms::vedett(this, [&] {
                 forms::DataControl* lista[] = {m_bevet, m_aru, m_elado};
                 const db::Source forras[] = {bevetForras(), aruForras(), eladoForras()};
                 OszlopRendezes(kRendezes[i], *lista[i], mezo, forras[i]);
@@ -225,7 +226,7 @@ void UjZirFormX::menukFelepitese()
                             {"NyomtataS", "&Nyomtatás (Bizonylat)"},
                             {"BeTorol", "&Törlés (bevétel tétel)"},
                             {"Kilepes", "&Kilépés"}},
-                           [this](int p) { MozgasParancs([this, p] { futtat(p); }); });
+                           [this](int p) { forms::vedett(this, [this, p] { futtat(p); }); });
 }
 
 void UjZirFormX::futtat(int parancs)
@@ -379,7 +380,7 @@ void UjZirFormX::JogcimValasztas()
 {
     if (!ModositasiJog(QStringLiteral("Jogcímek törzs")))
         return;
-    polvex::JogcimValasztas(*this, *m_bevet, *ui->Text40, [this] { jogcimLista(); });
+    polvex::JogcimValasztas(*this, *m_bevet, *ui->Text40);
 }
 
 // ---------------------------------------------------------------------------
@@ -635,6 +636,11 @@ void UjZirFormX::naplo(const QString& akcio)
 {
     BevetNaploSzoveg = akcio;
     NaploBejegyzes(m_regiszt->isOpen() ? &m_regiszt->rs().database() : nullptr, naplo::Bevet, BevetNaploSzoveg);
+}
+
+void UjZirFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(zarolas::MozgasMentes, e);
 }
 
 } // namespace polvex

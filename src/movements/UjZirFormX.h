@@ -43,6 +43,7 @@ public:
     forms::DataControl& elado() const { return *m_elado; }
 
 protected:
+    void adatbazisHiba(const db::DbError& e) override;
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;

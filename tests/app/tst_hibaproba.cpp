@@ -11,10 +11,11 @@
 //
 // A new window joins with one entry in `ablakok()` below: its name in the
 // window list, the files it works on, the table of the rows it shows with a
-// few rows to seed, and (optionally) the commands that only show after other
+// few rows to seed, (optionally) the commands that only show after other
 // commands ("Command10>Command5": Command5 after Command10; a calendar's name
-// clicks its selected day). Every button and menu command visible and enabled
-// when the window has opened is swept without being named.
+// clicks its selected day) and rows of other tables it needs to open. Every
+// button and menu command visible and enabled when the window has opened is
+// swept without being named.
 #include "AblakVilag.h"
 #include "MasikMunkaallomas.h"
 #include "platform/db/DbError.h"
@@ -52,6 +53,7 @@ struct AblakBejegyzes {
     QString fajl, tabla; // the rows it shows
     QList<QVariantMap> sorok;
     QStringList lepesek; // commands reached through others: "Command10>Command5"
+    QList<Sor> tovabbi;  // rows of the other tables the window needs to open
 };
 
 QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l)
@@ -107,6 +109,18 @@ QList<AblakBejegyzes> ablakok()
          {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
           m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
          {}},
+        {"UjZirFormX", {kPolvex, kBetarol, kRegiszt}, kPolvex, QStringLiteral("BEVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 1.0}})},
+         {},
+         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
+          {kBetarol, QStringLiteral("beraktar"), m({{"BerNev", "Első Kft."}, {"recordID", 1}})}}},
+        {"KivetFormX", {kPolvex, kBetarol, kKitarol, kRegiszt}, kPolvex, QStringLiteral("KIVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
+         {},
+         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
+          {kKitarol, QStringLiteral("Címzett"), m({{"CimNev", "Vevő Kft."}, {"recordID", 1}})}}},
         {"GyartasFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("GyartasMunkalap"),
          {m({{"recordID", "1"}, {"Terméknév", "Doboz"}, {"Mennyiség", 5.0}, {"SelejtÖsszesen", 1.0}}),
           m({{"recordID", "2"}, {"Terméknév", "Láda"}, {"Mennyiség", 3.0}})},
@@ -219,6 +233,8 @@ private:
     {
         for (const QVariantMap& s : a.sorok)
             data.insert(a.fajl, a.tabla, s);
+        for (const Sor& s : a.tovabbi)
+            data.insert(s.fajl, s.tabla, s.ertekek);
     }
 
     // Deletes, through a connection of its own, the current row of every data

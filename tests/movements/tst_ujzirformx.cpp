@@ -443,7 +443,7 @@ private slots:
         auto fo = std::make_unique<PolvexFormX>();
         QVERIFY(fo->inditas());
         fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
-        fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("qv5807"));
+        fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(testing::DataFolder::kSzervizJelszo));
         fo->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         auto& w = forms::Ablakok::peldany<UjZirFormX>();
         bool foTiltva = false;

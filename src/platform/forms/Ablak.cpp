@@ -29,9 +29,11 @@ Ablak::~Ablak() = default;
 
 void Ablak::elokeszites()
 {
+    m_nyitasiHiba = false;
     if (!m_letrehozva) {
         if (!vedett(this, [this] { letrehozas(); })) {
             m_bezarasKerve = true; // tried again at the next opening
+            m_nyitasiHiba = true;
             return;
         }
         m_letrehozva = true;
@@ -45,8 +47,10 @@ void Ablak::elokeszites()
     m_bezarasKerve = false;
     m_aktivalva = false;
     m_betoltesAlatt = true;
-    if (!vedett(this, [this] { betoltes(); }))
+    if (!vedett(this, [this] { betoltes(); })) {
         m_bezarasKerve = true; // a window whose data cannot be opened does not show
+        m_nyitasiHiba = true;
+    }
     m_betoltesAlatt = false;
     gombokAlaphelyzete();
 }
@@ -124,7 +128,10 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     case Minta::Elrejt: show(); break;
     case Minta::Sima: break;
     }
-    aktivalasVedve();
+    // A window that failed to open (its message told already) changed
+    // nothing here: activating again would only meet the same fault.
+    if (!ablak.m_nyitasiHiba)
+        aktivalasVedve();
 }
 
 void Ablak::aktivalasVedve()

@@ -48,6 +48,13 @@ public:
     // Unloads the window without its exit routine (the routine's last step).
     // Called during the load steps, the window does not show at all.
     void bezaras();
+    // The load steps met a fault and told it: the window does not show, and
+    // the window that opened it is not activated again for nothing.
+    void nyitasMeghiusult()
+    {
+        m_nyitasiHiba = true;
+        bezaras();
+    }
     bool nyitva() const { return m_nyitva; }
 
     // Puts the window in the middle of its screen.
@@ -105,6 +112,7 @@ private:
     bool m_letrehozva = false;
     bool m_nyitva = false;
     bool m_bezarasKerve = false;
+    bool m_nyitasiHiba = false; // the last opening failed on a fault of its own (told already)
     bool m_betoltesAlatt = false;
     bool m_aktivalva = false;
     bool m_aktivalasAlatt = false; // the first activation, while exec() is showing the window
