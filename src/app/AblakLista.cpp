@@ -24,6 +24,7 @@
 #include "reference/ValutavaltoFormX.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
+#include "stock/CiksszamListaFormX.h"
 #include "summaries/ArutulajOsszesitoForm.h"
 #include "summaries/CimzettOsszesitoForm.h"
 
@@ -82,6 +83,8 @@ void ablakListaFelvetel()
     // the sales orders)
     felvesz<UjZirFormX>("UjZirFormX");
     felvesz<KivetFormX>("KivetFormX");
+    // Stock query and stock-taking
+    felvesz<CiksszamListaFormX>("CiksszamListaFormX");
 }
 
 } // namespace polvex

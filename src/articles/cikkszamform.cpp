@@ -1329,15 +1329,8 @@ print::JelentesTerv manualisKeszletTerv()
 {
     using M = print::JelentesMezo;
     auto mezo = [](M::Fajta fajta, const QString& ertek, int bal, int felso, int szelesseg) {
-        M m;
-        m.fajta = fajta;
-        m.ertek = ertek;
-        m.bal = bal;
-        m.felso = felso;
-        m.szelesseg = szelesseg;
-        m.magassag = 300;
-        m.forma = [](const QVariant& v) { return NullbolSzoveg(v); };
-        return m;
+        return print::jelentesMezo(fajta, ertek, bal, felso, szelesseg, 300, Qt::AlignLeft,
+                                   [](const QVariant& v) { return NullbolSzoveg(v); });
     };
     print::JelentesTerv t;
     t.cim = QStringLiteral("Manuális készlet - PolvexW");

@@ -19,6 +19,28 @@ QString szamSzoveg(double value)
     return s;
 }
 
+QString csoportosSzam(double value, int minTizedes, int maxTizedes)
+{
+    const double hatvany = std::pow(10.0, maxTizedes);
+    double kerekitett = std::round(std::fabs(value) * hatvany) / hatvany;
+    QString s = QString::number(kerekitett, 'f', maxTizedes);
+    QString egesz = s, tort;
+    if (const int pont = s.indexOf(QLatin1Char('.')); pont >= 0) {
+        egesz = s.left(pont);
+        tort = s.mid(pont + 1);
+    }
+    while (tort.size() > minTizedes && tort.endsWith(QLatin1Char('0')))
+        tort.chop(1);
+    for (int i = egesz.size() - 3; i > 0; i -= 3)
+        egesz.insert(i, QChar(0x00A0));
+    QString ki = egesz;
+    if (!tort.isEmpty())
+        ki += QLatin1Char(',') + tort;
+    if (value < 0 && kerekitett != 0.0)
+        ki.prepend(QLatin1Char('-'));
+    return ki;
+}
+
 std::optional<double> szovegSzam(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:,(\\d*))?(?:[eE]([+-]?\\d+))?\\s*$"));

@@ -13,6 +13,11 @@ QString szamSzoveg(double value);
 // A number typed or stored as text: sign, digits, one decimal comma, an
 // optional exponent ("1,5E+3"); blanks around it are allowed. Nothing else is.
 std::optional<double> szovegSzam(const QString& text);
+// A number in a display format of thousands groups ("#,##0.0#"): groups of
+// three digits parted by the Hungarian group separator (a non-breaking
+// space), the decimal comma, at least `minTizedes` and at most `maxTizedes`
+// decimals, rounded half away from zero.
+QString csoportosSzam(double value, int minTizedes, int maxTizedes);
 
 QString datumSzoveg(const QDate& date);
 QString idoSzoveg(const QTime& time);

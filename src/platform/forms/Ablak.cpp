@@ -53,6 +53,8 @@ void Ablak::elokeszites()
     }
     m_betoltesAlatt = false;
     gombokAlaphelyzete();
+    if (!m_kulsoFelirat.isEmpty())
+        setWindowTitle(m_kulsoFelirat);
 }
 
 void Ablak::gombokAlaphelyzete()
@@ -77,6 +79,22 @@ void Ablak::setAlapGomb(QAbstractButton* gomb)
     gombokAlaphelyzete();
 }
 
+void Ablak::feliratKivulrol(const QString& felirat)
+{
+    if (m_kulsoFelirat.isEmpty())
+        m_sajatFelirat = windowTitle();
+    m_kulsoFelirat = felirat;
+    setWindowTitle(felirat);
+}
+
+void Ablak::kulsoFeliratVege()
+{
+    if (m_kulsoFelirat.isEmpty())
+        return;
+    m_kulsoFelirat.clear();
+    setWindowTitle(m_sajatFelirat);
+}
+
 void Ablak::megnyitas()
 {
     elokeszites();
@@ -86,6 +104,7 @@ void Ablak::megnyitas()
     setModal(true);
     exec();
     m_nyitva = false;
+    kulsoFeliratVege();
     emit bezarva();
 }
 
@@ -168,6 +187,7 @@ void Ablak::bezaras()
     } else {
         m_nyitva = false;
         hide();
+        kulsoFeliratVege();
         emit bezarva();
     }
 }
@@ -199,6 +219,7 @@ void Ablak::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
     if (!isModal() && m_nyitva) {
         m_nyitva = false;
+        kulsoFeliratVege();
         emit bezarva();
     }
 }

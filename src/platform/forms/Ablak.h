@@ -68,6 +68,11 @@ public:
     void setAlapGomb(QAbstractButton* gomb);
     QAbstractButton* alapGomb() const { return m_alapGomb; }
 
+    // A caption that another window gives this one: shown at once and at
+    // the next showing (its own load steps do not overwrite it), and kept
+    // until the window is next closed; then its own caption returns.
+    void feliratKivulrol(const QString& felirat);
+
     // Runs the activation steps again (after a window opened from here closed).
     void aktivalasUjra() { aktivalasVedve(); }
 
@@ -107,7 +112,11 @@ private:
     QPointer<QAbstractButton> m_alapGomb;
     QPointer<Ablak> m_modelessGazda;  // shown modeless beside this window
     bool m_modelesbolVissza = false;  // the user left a modeless window of this one
+    void kulsoFeliratVege();
+
     int m_kilepesOr = 0;
+    QString m_kulsoFelirat; // empty: none
+    QString m_sajatFelirat; // the caption it replaced
     int m_kilepesOrLetrehozaskor = 0;
     bool m_letrehozva = false;
     bool m_nyitva = false;

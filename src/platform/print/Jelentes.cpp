@@ -11,6 +11,22 @@
 
 namespace print {
 
+JelentesMezo jelentesMezo(JelentesMezo::Fajta fajta, const QString& ertek, int bal, int felso, int szelesseg,
+                          int magassag, Qt::Alignment igazitas, std::function<QString(const QVariant&)> forma)
+{
+    JelentesMezo m;
+    m.fajta = fajta;
+    m.ertek = ertek;
+    m.bal = bal;
+    m.felso = felso;
+    m.szelesseg = szelesseg;
+    m.magassag = magassag;
+    m.igazitas = igazitas;
+    m.forma = std::move(forma);
+    return m;
+}
+
+
 JelentesAdat JelentesAdat::lekerdezes(const db::Database& db, const QString& sql, const QVariantList& params)
 {
     JelentesAdat a;

@@ -37,6 +37,11 @@ struct JelentesMezo {
     std::function<QString(const QVariant&)> forma;
 };
 
+// A field at its place in its band.
+JelentesMezo jelentesMezo(JelentesMezo::Fajta fajta, const QString& ertek, int bal, int felso, int szelesseg,
+                          int magassag, Qt::Alignment igazitas = Qt::AlignLeft,
+                          std::function<QString(const QVariant&)> forma = {});
+
 // A band: a strip of the page as high as `magassag` twips; a band of no
 // height is left out.
 struct JelentesSav {
