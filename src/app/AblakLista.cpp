@@ -25,6 +25,7 @@
 #include "shell/AblakJegyzek.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 #include "stock/CiksszamListaFormX.h"
+#include "stock/frmLeltar.h"
 #include "summaries/ArutulajOsszesitoForm.h"
 #include "summaries/CimzettOsszesitoForm.h"
 
@@ -85,6 +86,7 @@ void ablakListaFelvetel()
     felvesz<KivetFormX>("KivetFormX");
     // Stock query and stock-taking
     felvesz<CiksszamListaFormX>("CiksszamListaFormX");
+    felvesz<frmLeltar>("frmLeltar");
 }
 
 } // namespace polvex

@@ -572,10 +572,16 @@ void PolvexFormX::menuParancs(const QString& menupont)
             ablakMegnyitasa(QString::fromLatin1(t->ablak), t->minta, t->menubol, felirat);
             return;
         }
+        bool betoltve = false;
         try {
             ertekek().MenubolNyitva = 1;
             w->megnyitasModeless(this);
+            betoltve = w->nyitva();
         } catch (...) {
+        }
+        // A window that could not be created or loaded does not show.
+        if (!betoltve) {
+            prompts.setBusy(false);
             prompts.message(QStringLiteral("Hiba a modul indítáaskor!"), ertekek().ProgramAzonosito, Prompts::Icon::Critical);
         }
         break;

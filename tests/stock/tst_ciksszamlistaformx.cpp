@@ -4,6 +4,7 @@
 // quick finds and quick filters, and the stock report.
 #include "KeszletTeszt.h"
 #include "PdfSzoveg.h"
+#include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "platform/forms/DataControl.h"
 #include "platform/print/JelentesElonezet.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace polvex;
 using namespace keszletteszt;
@@ -95,6 +97,26 @@ private slots:
                      QStringLiteral("Áruk, szolgáltatások  -  Fakturon"));
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    void openedFromTheMainWindow()
+    {
+        Vilag v;
+        v.cikk("C-1", "A", {});
+        PolvexFormX fo;
+        QVERIFY(fo.inditas());
+        bool tiltva = false;
+        const auto k = testing::amikorNyitva(ablak(), [&] {
+            tiltva = !fo.isEnabled();
+            ablak().Kilepes();
+        });
+        fo.findChild<QToolButton*>(QStringLiteral("Command5"))->setEnabled(true);
+        fo.findChild<QToolButton*>(QStringLiteral("Command5"))->click();
+        QObject::disconnect(k);
+        QVERIFY(tiltva);
+        QVERIFY(fo.isEnabled());
+        QCOMPARE(ertekek().MenubolNyitva, 1);
+        forms::Ablakok::mindTorol();
     }
 
     void articleCheck_data()

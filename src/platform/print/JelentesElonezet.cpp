@@ -65,6 +65,13 @@ int JelentesElonezet::lapokSzama() const
     return m_elonezet->pageCount();
 }
 
+void JelentesElonezet::jelentesCsere(Jelentes jelentes)
+{
+    m_jelentes = std::move(jelentes);
+    setWindowTitle(m_jelentes.terv().cim);
+    m_elonezet->updatePreview();
+}
+
 void JelentesElonezet::betoltes()
 {
     m_elonezet->fitToWidth();

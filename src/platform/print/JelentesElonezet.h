@@ -19,6 +19,8 @@ public:
     ~JelentesElonezet() override;
 
     const Jelentes& jelentes() const { return m_jelentes; }
+    // Shows another report (the same report over newer rows) in this preview.
+    void jelentesCsere(Jelentes jelentes);
     int lapokSzama() const;
 
     void nyomtatas();
