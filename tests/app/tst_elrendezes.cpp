@@ -42,6 +42,9 @@
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "shell/segedlet/HelpFormXZir.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
+#include "stock/CiksszamListaFormX.h"
+#include "stock/frmChLeltar.h"
+#include "stock/frmLeltar.h"
 #include "summaries/ArutulajOsszesitoForm.h"
 #include "summaries/CimzettOsszesitoForm.h"
 
@@ -140,6 +143,17 @@ void mozgasok(Vilag& v)
     v.prompts.answer(desktop::Prompts::Answer::No);
 }
 
+// Receipt and issue lines of the article, today.
+void mozgasok(Vilag& v)
+{
+    cikk(v);
+    for (const char* tabla : {"BEVET", "KIVET"})
+        v.data.insert(QStringLiteral("polvex.qxb"), QLatin1String(tabla),
+                      {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("MENNYISEG"), 12.5},
+                       {QStringLiteral("MENNY_EGYS"), QStringLiteral("db")}, {QStringLiteral("AFA"), 27},
+                       {QStringLiteral("NETTO"), 1234.5}, {QLatin1String(tabla[0] == 'B' ? "BEDATUM" : "KIDATUM"), v.clock.today()}});
+}
+
 // The table: every window of the program, some in a second state.
 QList<Bejegyzes> ablakok()
 {
@@ -206,6 +220,27 @@ QList<Bejegyzes> ablakok()
                            {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("Cikkszám"), QStringLiteral("A1")}});
              v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
                            {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("SZAMLAZVA"), QStringLiteral("N")}});
+         }},
+        {"CiksszamListaFormX", ablak<CiksszamListaFormX>, mozgasok},
+        {"CiksszamListaFormX totals", ablak<CiksszamListaFormX>, mozgasok,
+         [](forms::Ablak& w) {
+             auto& l = static_cast<CiksszamListaFormX&>(w);
+             l.OsszKeszlet();
+             l.NyeresegVeszteseg();
+             l.MennyisegForgalom();
+             kattintas(w, "Command5");
+         }},
+        {"frmLeltar", ablak<frmLeltar>},
+        {"frmLeltar day list", ablak<frmLeltar>, mozgasok, [](forms::Ablak& w) { kattintas(w, "Command1"); }},
+        {"frmChLeltar", ablak<frmChLeltar>, {},
+         [](forms::Ablak& w) {
+             auto& ch = static_cast<frmChLeltar&>(w);
+             ch.setKeszlet(1234.5);
+             ch.setMegnevezes(QStringLiteral("Csavar M8 horganyzott, hatlapfejű"));
+             ch.setEgysegar(1234.5);
+             ch.setAFA(27);
+             ch.setMenny_egys(QStringLiteral("db"));
+             ch.setVKE(1200);
          }},
     };
 }
