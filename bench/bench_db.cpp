@@ -27,6 +27,7 @@
 #include "platform/db/Statement.h"
 #include "platform/forms/DataControl.h"
 #include "reference/ArfolyamKivetekbe.h"
+#include "stock/KeszletAdatok.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,13 +123,22 @@ void fillLines(db::Database& fo, const QString& table, int count, quint32 seed, 
 {
     QRandomGenerator rnd(seed);
     db::WriteTransaction tx(fo);
-    db::Statement st(fo, QStringLiteral("INSERT INTO \"%1\" (\"MEGNEVEZES\", \"ARUKOD\", \"MENNYISEG\", \"NETTO\") VALUES (?, ?, ?, ?)").arg(table));
+    // The unit and the VAT rate go with the article, as the stock-taking
+    // groups them; the dates spread over 2024.
+    const QString datum = table == QLatin1String("BEVET") ? QStringLiteral("BEDATUM") : QStringLiteral("KIDATUM");
+    db::Statement st(fo, QStringLiteral("INSERT INTO \"%1\" (\"MEGNEVEZES\", \"ARUKOD\", \"MENNYISEG\", \"NETTO\","
+                                        " \"MENNY_EGYS\", \"AFA\", \"BESZERZAR\", \"%2\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                             .arg(table, datum));
     for (int n = 0; n < count; ++n) {
         const int a = int(rnd.bounded(articles));
         st.bind(1, fixedName.isEmpty() ? articleName(a) : fixedName);
         st.bind(2, fixedName.isEmpty() ? goodsCode(a) : kAtirandoKod);
         st.bind(3, double(1 + rnd.bounded(50)));
         st.bind(4, 100.0 + a);
+        st.bind(5, a % 4 == 0 ? QStringLiteral("kg") : QStringLiteral("db"));
+        st.bind(6, a % 3 == 0 ? 5.0 : 27.0);
+        st.bind(7, 60.0 + a);
+        st.bind(8, QDate(2024, 1, 1).addDays(n % 366));
         st.step();
         st.reset();
     }
@@ -243,6 +253,36 @@ const db::Source kArticlesByName{QStringLiteral("Cikkszám"), {}, {}, {db::SortK
 
 const QString kStockOfEvery = QStringLiteral(
     "SELECT \"ARUKOD\", \"MEGNEVEZES\", sum(\"MENNYISEG\") FROM \"%1\" GROUP BY \"ARUKOD\", \"MEGNEVEZES\"");
+
+// The stock query's day, and the stock-taking's.
+const QDate kNap(2024, 6, 1);
+QString napSql()
+{
+    return QLatin1Char('\'') + kNap.toString(Qt::ISODate) + QLatin1Char('\'');
+}
+// A statement of the stock figures with its "?" values written in, for the shell.
+QString beirva(QString sql, const QVariantList& ertekek)
+{
+    for (const QVariant& v : ertekek) {
+        const int i = sql.indexOf(QLatin1Char('?'));
+        const QString t = v.typeId() == QMetaType::QDate ? QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'')
+                                                         : v.toString();
+        sql.replace(i, 1, t);
+    }
+    return sql;
+}
+QString osszegekSql(const QString& tabla, const db::Source& f, const polvex::keszlet::Arak& a)
+{
+    return beirva(polvex::keszlet::ListaOsszegekLekerdezes(tabla, f, a), f.params) + QLatin1Char(';');
+}
+QString rendezveSql(const QString& tabla, const db::Source& f)
+{
+    QStringList kulcsok;
+    for (const db::SortKey& k : f.orderBy)
+        kulcsok << db::quoteIdentifier(k.column);
+    kulcsok << QStringLiteral("rowid");
+    return QStringLiteral("SELECT rowid FROM %1 ORDER BY %2;").arg(tabla, kulcsok.join(QStringLiteral(", ")));
+}
 
 const QString kSortBy = QStringLiteral("SELECT rowid FROM \"BEVET\" ORDER BY (\"MEGNEVEZES\" || '') COLLATE %1, rowid");
 
@@ -393,6 +433,60 @@ QList<Lepes> lepesek()
                   },
                   [c] { return kSortBy.arg(c) + QLatin1Char(';'); }, "polvex.qxb"});
     }
+    // The stock query: its opening figures (zero stocks, the day's receipts
+    // and issues at selling and purchase price) and its three lists in their
+    // base state; its total stock; and the stock-taking's snapshot of a day.
+    l.append({"stockquery", "the stock query's opening figures and its lists in their base state", false,
+              [] {
+                  namespace k = polvex::keszlet;
+                  auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
+                  auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
+                  k::ListaOsszegek(*betarol, k::forras::NullasKeszlet(), k::CikkArak);
+                  const auto be = k::ListaOsszegek(*fo, k::forras::Napi(k::forras::Mozgas::Bevet, kNap), k::MozgasArak);
+                  const auto ki = k::ListaOsszegek(*fo, k::forras::Napi(k::forras::Mozgas::Kivet, kNap), k::MozgasArak);
+                  check(be.sorok > 0 && ki.sorok > 0, "stockquery sums");
+                  Recordset cikkek(betarol, k::forras::Cikkek());
+                  Recordset bevet(fo, k::forras::Alap(k::forras::Mozgas::Bevet));
+                  Recordset kivet(fo, k::forras::Alap(k::forras::Mozgas::Kivet));
+                  check(cikkek.recordCount() == g_meret.cikkek && bevet.recordCount() == g_meret.bevet
+                            && kivet.recordCount() == g_meret.kivet, "stockquery lists");
+              },
+              [] {
+                  namespace k = polvex::keszlet;
+                  using k::forras::Mozgas;
+                  return QStringLiteral("ATTACH 'betarol.mdb' AS b;\n")
+                      + osszegekSql(QStringLiteral("b.\"Cikkszám\""), k::forras::NullasKeszlet(), k::CikkArak)
+                      + osszegekSql(QStringLiteral("\"BEVET\""), k::forras::Napi(Mozgas::Bevet, kNap), k::MozgasArak)
+                      + osszegekSql(QStringLiteral("\"KIVET\""), k::forras::Napi(Mozgas::Kivet, kNap), k::MozgasArak)
+                      + rendezveSql(QStringLiteral("b.\"Cikkszám\""), k::forras::Cikkek())
+                      + rendezveSql(QStringLiteral("\"BEVET\""), k::forras::Alap(Mozgas::Bevet))
+                      + rendezveSql(QStringLiteral("\"KIVET\""), k::forras::Alap(Mozgas::Kivet));
+              },
+              "polvex.qxb"});
+    l.append({"stocktotal", "\"Összes készlet\": the total stock and its values over every article", false,
+              [] {
+                  namespace k = polvex::keszlet;
+                  auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
+                  check(k::ListaOsszegek(*betarol, k::forras::Cikkek(), k::CikkArak).sorok == g_meret.cikkek, "stocktotal");
+              },
+              [] {
+                  namespace k = polvex::keszlet;
+                  return osszegekSql(QStringLiteral("\"Cikkszám\""), k::forras::Cikkek(), k::CikkArak);
+              },
+              "betarol.mdb"});
+    // The day's rows of an earlier pass are removed first, by both.
+    l.append({"snapshot", "the stock-taking's snapshot of a day over every line (after removing an earlier pass's rows)", false,
+              [] {
+                  auto fo = watched(QStringLiteral("polvex.qxb"), readFolder());
+                  fo->execute(QStringLiteral("DELETE FROM \"LELTAR\" WHERE \"TS\" = ?"), {kNap});
+                  check(polvex::keszlet::LeltarPillanatkep(*fo, kNap) > 0, "snapshot");
+              },
+              [] {
+                  return QStringLiteral("DELETE FROM \"LELTAR\" WHERE \"TS\" = %1;\nBEGIN IMMEDIATE;\n"
+                                        "SELECT count(*) FROM \"LELTAR\" WHERE \"TS\" = %1;\n%2;\nCOMMIT;")
+                      .arg(napSql(), QString(polvex::keszlet::LeltarPillanatkepLekerdezes()).replace(QStringLiteral("?1"), napSql()));
+              },
+              "polvex.qxb"});
     l.append({"deleteall", "\"Törlés-MINDEN ADAT\" over the articles", true,
               [] {
                   forms::DataControl lista(QStringLiteral("Cikkszam"));

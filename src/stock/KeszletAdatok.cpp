@@ -29,13 +29,19 @@ db::SortKey k(const QString& oszlop)
 
 } // namespace
 
-Osszegek ListaOsszegek(const db::Database& db, const db::Source& forras, const Arak& arak)
+QString ListaOsszegekLekerdezes(const QString& tabla, const db::Source& forras, const Arak& arak)
 {
     const QString mennyiseg = q(arak.mennyiseg);
     QString sql = QStringLiteral("SELECT count(*), total(%1), total(%1 * %2), total(%1 * %3) FROM %4")
-                      .arg(mennyiseg, q(arak.eladasi), q(arak.beszerzesi), db.table(forras.table).qualifiedName());
+                      .arg(mennyiseg, q(arak.eladasi), q(arak.beszerzesi), tabla);
     if (!forras.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + forras.where;
+    return sql;
+}
+
+Osszegek ListaOsszegek(const db::Database& db, const db::Source& forras, const Arak& arak)
+{
+    const QString sql = ListaOsszegekLekerdezes(db.table(forras.table).qualifiedName(), forras, arak);
     const auto sorok = db.query(sql, forras.params);
     Osszegek o;
     if (!sorok.isEmpty()) {
@@ -157,12 +163,9 @@ db::Source LeltarSzures(const QDate& nap, const QString& szoveg)
                       {nap, QLatin1Char('*') + szoveg + QLatin1Char('*')}, {}};
 }
 
-int LeltarPillanatkep(db::Database& fo, const QDate& nap)
+QString LeltarPillanatkepLekerdezes()
 {
-    db::WriteTransaction tx(fo);
-    if (LeltarSorokSzama(fo, nap) > 0)
-        return 0;
-    const int sorok = fo.execute(QStringLiteral(
+    return QStringLiteral(
         "INSERT INTO \"LELTAR\" (\"TS\", \"NEV\", \"ME\", \"AFA\", \"EAR\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\")"
         " SELECT ?1, b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\", b.ear, b.m - coalesce(ki.m, 0),"
         " b.m - coalesce(ki.m, 0), 0, 0, 0"
@@ -171,8 +174,15 @@ int LeltarPillanatkep(db::Database& fo, const QDate& nap)
         " LEFT JOIN (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"MENNYISEG\") AS m"
         "       FROM \"KIVET\" GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS ki"
         " ON ki.\"MEGNEVEZES\" = b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" = b.\"MENNY_EGYS\" AND ki.\"AFA\" = b.\"AFA\""
-        " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\""),
-        {nap});
+        " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\"");
+}
+
+int LeltarPillanatkep(db::Database& fo, const QDate& nap)
+{
+    db::WriteTransaction tx(fo);
+    if (LeltarSorokSzama(fo, nap) > 0)
+        return 0;
+    const int sorok = fo.execute(LeltarPillanatkepLekerdezes(), {nap});
     tx.commit();
     return sorok;
 }

@@ -38,6 +38,8 @@ inline const Arak CikkArak{QStringLiteral("MENNYISEG"), QStringLiteral("NETTO"),
 // The sums over the rows of `forras` (its table and condition; its order does
 // not count).
 Osszegek ListaOsszegek(const db::Database& db, const db::Source& forras, const Arak& arak);
+// Its statement over `tabla` (the table's name as SQL text), "?" for the values.
+QString ListaOsszegekLekerdezes(const QString& tabla, const db::Source& forras, const Arak& arak);
 
 // The record sources of the stock query's lists.
 namespace forras {
@@ -83,6 +85,8 @@ db::Source LeltarSzures(const QDate& nap, const QString& szoveg);     // names h
 // workstation took them) or there are no receipt lines. A lock is db::DbError
 // and nothing is added.
 int LeltarPillanatkep(db::Database& fo, const QDate& nap);
+// The snapshot's insert (?1 the day), for its query plan and the benchmark.
+QString LeltarPillanatkepLekerdezes();
 
 // What the line window hands back for its row.
 struct LeltarEredmeny {

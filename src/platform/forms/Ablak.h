@@ -109,11 +109,11 @@ private:
     void gombokAlaphelyzete();
     void aktivalasVedve();
 
-    QPointer<Ablak> m_modelessGazda;  // shown modeless beside this window
-    bool m_modelesbolVissza = false;  // the user left a modeless window of this one
     void kulsoFeliratVege();
 
     QPointer<QAbstractButton> m_alapGomb;
+    QPointer<Ablak> m_modelessGazda;  // shown modeless beside this window
+    bool m_modelesbolVissza = false;  // the user left a modeless window of this one
     int m_kilepesOr = 0;
     QString m_kulsoFelirat; // empty: none
     QString m_sajatFelirat; // the caption it replaced
