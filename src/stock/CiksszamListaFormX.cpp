@@ -1,3 +1,4 @@
+#include "platform/forms/Vedelem.h"
 #include "stock/CiksszamListaFormX.h"
 #include "ui_CiksszamListaFormX.h"
 
@@ -213,8 +214,8 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
     ui->DBGrid1->viewport()->installEventFilter(this);
 
     // The commands
-    connect(ui->Command5, &QPushButton::clicked, this, [this] { parancs([this] { MegnevezesSzures(); }); });
-    connect(ui->Command6, &QPushButton::clicked, this, [this] { parancs([this] { ArukodSzuresParancs(); }); });
+    forms::parancs(ui->Command5, &QPushButton::clicked, this, [this] { MegnevezesSzures(); });
+    forms::parancs(ui->Command6, &QPushButton::clicked, this, [this] { ArukodSzuresParancs(); });
     const struct {
         QPushButton* gomb;
         const KeresoKerdesTag* tag;
@@ -224,7 +225,7 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
                      {ui->Command4, &kereses::CikkszamformCommand4}};
     for (const auto& k : keresesek)
         connect(k.gomb, &QPushButton::clicked, this, [this, tag = k.tag] {
-            parancs([this, tag] {
+            forms::vedett(this, [this, tag] {
                 if (m_cikkszam->isOpen())
                     KeresoKerdes(*tag, *m_cikkszam);
             });
@@ -238,7 +239,7 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
                     const QSignalBlocker csend(d);
                     d->clear();
                 }
-            parancs([this, &tag] {
+            forms::vedett(this, [this, &tag] {
                 if (m_cikkszam->isOpen())
                     GyorsKereses(*this, *m_cikkszam, tag);
             });
@@ -247,12 +248,12 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
     connect(ui->Text36, &QLineEdit::textChanged, this, [this](const QString& s) { gyorsSzures(true, s); });
     connect(ui->Text35, &QLineEdit::textChanged, this, [this](const QString& s) { gyorsSzures(false, s); });
     connect(m_cikkModell, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
-        parancs([this, mezo] { OszlopRendezes(kRendezes, *m_cikkszam, mezo, keszlet::forras::Cikkek()); });
+        forms::vedett(this, [this, mezo] { OszlopRendezes(kRendezes, *m_cikkszam, mezo, keszlet::forras::Cikkek()); });
     });
     connect(m_bevetModell, &forms::RecordsetModel::headerClicked, this,
-            [this](int oszlop, const QString&) { parancs([this, oszlop] { mozgasRendezes(true, oszlop); }); });
+            [this](int oszlop, const QString&) { forms::vedett(this, [this, oszlop] { mozgasRendezes(true, oszlop); }); });
     connect(m_kivetModell, &forms::RecordsetModel::headerClicked, this,
-            [this](int oszlop, const QString&) { parancs([this, oszlop] { mozgasRendezes(false, oszlop); }); });
+            [this](int oszlop, const QString&) { forms::vedett(this, [this, oszlop] { mozgasRendezes(false, oszlop); }); });
     for (forms::DataControl* dc : {m_cikkszam, m_bevet, m_kivet, m_regisztParameterek})
         connect(dc, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kOlvasasiHiba); });
 }
@@ -270,8 +271,8 @@ void CiksszamListaFormX::menukFelepitese()
         connect(a, &QAction::triggered, this, [this, m] {
             switch (m) {
             case Menu::Vissza: Kilepes(); break;
-            case Menu::OsszKeszlet: parancs([this] { OsszKeszlet(); }); break;
-            case Menu::ArukodKeszlet: parancs([this] { ArukodKeszlet(); }); break;
+            case Menu::OsszKeszlet: forms::vedett(this, [this] { OsszKeszlet(); }); break;
+            case Menu::ArukodKeszlet: forms::vedett(this, [this] { ArukodKeszlet(); }); break;
             case Menu::CikkNyomMindet: CikkNyomMindet(); break;
             }
         });
@@ -288,13 +289,9 @@ void CiksszamListaFormX::menukFelepitese()
     tetel(nyomtat, "CikkNyomMindet", QStringLiteral("Minden adat"), Menu::CikkNyomMindet);
 }
 
-void CiksszamListaFormX::parancs(const std::function<void()>& f)
+void CiksszamListaFormX::adatbazisHiba(const db::DbError& e)
 {
-    try {
-        f();
-    } catch (const db::DbError&) {
-        ZarolasKezeles(kOlvasasiHiba);
-    }
+    ZarolasKezeles(kOlvasasiHiba, e);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,7 +441,7 @@ void CiksszamListaFormX::ListaAlaphelyzet()
     for (QLabel* l : {ui->Label6, ui->Label19, ui->Label20, ui->Label21})
         l->setText(kKotojel);
     if (ListaAlaphelyzetJelzo == 0) {
-        parancs([this] {
+        forms::vedett(this, [this] {
             mozgasForras(*m_bevet, keszlet::forras::Alap(Mozgas::Bevet));
             mozgasForras(*m_kivet, keszlet::forras::Alap(Mozgas::Kivet));
         });
@@ -460,7 +457,7 @@ void CiksszamListaFormX::gyorsSzures(bool bevet, const QString& szoveg)
     auto& prompts = Services::prompts();
     prompts.setBusy(true);
     const Mozgas m = bevet ? Mozgas::Bevet : Mozgas::Kivet;
-    parancs([&] {
+    forms::vedett(this, [&] {
         mozgasForras(bevet ? *m_bevet : *m_kivet,
                      szoveg.isEmpty() ? keszlet::forras::Alap(m) : keszlet::forras::Szurve(m, NullbolSzoveg(szoveg)));
     });
@@ -609,11 +606,11 @@ bool CiksszamListaFormX::eventFilter(QObject* o, QEvent* e)
             auto* keret = static_cast<QGroupBox*>(o);
             if (me->button() == Qt::LeftButton && !keret->childAt(me->position().toPoint())) {
                 if (o == ui->Frame3)
-                    parancs([this] { AzonosNevuKeszlet(); });
+                    forms::vedett(this, [this] { AzonosNevuKeszlet(); });
                 else if (o == ui->Frame4)
-                    parancs([this] { NyeresegVeszteseg(); });
+                    forms::vedett(this, [this] { NyeresegVeszteseg(); });
                 else
-                    parancs([this] { MennyisegForgalom(); });
+                    forms::vedett(this, [this] { MennyisegForgalom(); });
                 return true;
             }
         } else if (o == ui->DBGrid1->viewport()) {

@@ -52,6 +52,7 @@ public:
     forms::DataControl& kivet() const { return *m_kivet; }
 
 protected:
+    void adatbazisHiba(const db::DbError& e) override;
     void betoltes() override;
     void aktivalas() override;
     void kilepes() override { Kilepes(); }
@@ -68,7 +69,6 @@ private:
     void mozgasRendezes(bool bevet, int oszlop);
     void gyorsSzures(bool bevet, const QString& szoveg);
     // Runs a command; a database failure is reported once and the command stops.
-    void parancs(const std::function<void()>& f);
 
     std::unique_ptr<Ui::CiksszamListaFormX> ui;
     QMenuBar* m_menuSor = nullptr;

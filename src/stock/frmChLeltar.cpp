@@ -1,3 +1,4 @@
+#include "platform/forms/Vedelem.h"
 #include "stock/frmChLeltar.h"
 #include "ui_frmChLeltar.h"
 
@@ -115,10 +116,10 @@ frmChLeltar::frmChLeltar(QWidget* parent)
     ui->Data1->setControl(m_data1);
     ui->Data1->setCaption(QStringLiteral("Data1"));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmChLeltar::Mozgasok);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmChLeltar::Bevetel);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmChLeltar::Kivetel);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmChLeltar::Vissza);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &frmChLeltar::Mozgasok);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &frmChLeltar::Bevetel);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &frmChLeltar::Kivetel);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &frmChLeltar::Vissza);
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { ujraszamolas(); });
     ui->Text1->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->Command1), static_cast<QWidget*>(ui->Command2),

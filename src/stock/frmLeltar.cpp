@@ -1,3 +1,4 @@
+#include "platform/forms/Vedelem.h"
 #include "stock/frmLeltar.h"
 #include "ui_frmLeltar.h"
 
@@ -135,12 +136,12 @@ frmLeltar::frmLeltar(QWidget* parent)
     ui->Data1->setControl(m_data1);
     ui->Data1->setCaption(QStringLiteral("Data1"));
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmLeltar::Lekerdezes);
-    connect(ui->Command4, &QPushButton::clicked, this, &frmLeltar::Reszletek);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmLeltar::Nyomtatas);
-    connect(ui->Command3, &QPushButton::clicked, this, &frmLeltar::Vissza);
-    connect(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &frmLeltar::Reszletek);
-    connect(ui->Text1, &QLineEdit::textChanged, this, &frmLeltar::nevSzures);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &frmLeltar::Lekerdezes);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &frmLeltar::Reszletek);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &frmLeltar::Nyomtatas);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &frmLeltar::Vissza);
+    forms::parancs(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &frmLeltar::Reszletek);
+    forms::parancs(ui->Text1, &QLineEdit::textChanged, this, &frmLeltar::nevSzures);
     connect(m_data1, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kLeltarZarolt); });
     connect(this, &forms::Ablak::bezarva, this, &frmLeltar::felszabaditas);
 }

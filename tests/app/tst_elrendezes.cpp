@@ -144,7 +144,7 @@ void mozgasok(Vilag& v)
 }
 
 // Receipt and issue lines of the article, today.
-void mozgasok(Vilag& v)
+void mainapiMozgasok(Vilag& v)
 {
     cikk(v);
     for (const char* tabla : {"BEVET", "KIVET"})
@@ -221,8 +221,8 @@ QList<Bejegyzes> ablakok()
              v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
                            {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("SZAMLAZVA"), QStringLiteral("N")}});
          }},
-        {"CiksszamListaFormX", ablak<CiksszamListaFormX>, mozgasok},
-        {"CiksszamListaFormX totals", ablak<CiksszamListaFormX>, mozgasok,
+        {"CiksszamListaFormX", ablak<CiksszamListaFormX>, mainapiMozgasok},
+        {"CiksszamListaFormX totals", ablak<CiksszamListaFormX>, mainapiMozgasok,
          [](forms::Ablak& w) {
              auto& l = static_cast<CiksszamListaFormX&>(w);
              l.OsszKeszlet();
@@ -231,7 +231,7 @@ QList<Bejegyzes> ablakok()
              kattintas(w, "Command5");
          }},
         {"frmLeltar", ablak<frmLeltar>},
-        {"frmLeltar day list", ablak<frmLeltar>, mozgasok, [](forms::Ablak& w) { kattintas(w, "Command1"); }},
+        {"frmLeltar day list", ablak<frmLeltar>, mainapiMozgasok, [](forms::Ablak& w) { kattintas(w, "Command1"); }},
         {"frmChLeltar", ablak<frmChLeltar>, {},
          [](forms::Ablak& w) {
              auto& ch = static_cast<frmChLeltar&>(w);
