@@ -1,10 +1,16 @@
 #include "platform/desktop/Prompts.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 
 namespace desktop {
 
@@ -40,6 +46,59 @@ private:
     bool m_busy;
 };
 
+// The width a box needs to show its whole window title: the title in the
+// bold face that window frames draw it in, and beside it the frame's icon
+// and its three buttons, each about as wide as the title bar is high. Never
+// wider than the screen.
+int titleWidth(const QWidget& box)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar"); // the platform's title font, where it names one
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int bar = qMax(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), fm.height() + 4);
+    const int width = fm.horizontalAdvance(box.windowTitle()) + 4 * bar + 2 * fm.averageCharWidth();
+    const QScreen* screen = box.screen();
+    return screen ? qMin(width, screen->availableGeometry().width()) : width;
+}
+
+// A message box that is never narrower than its title. QMessageBox sets its
+// own fixed size whenever its layout changes (it allows the title only a
+// rough room), so the width is widened after it, each time.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool handled = QMessageBox::event(e);
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::WindowTitleChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            widenToTitle();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+private:
+    void widenToTitle()
+    {
+        const int needed = titleWidth(*this);
+        if (!isVisible() || width() >= needed || !layout())
+            return;
+        layout()->activate();
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(needed)
+                                                         : layout()->totalMinimumSize().height();
+        setFixedSize(needed, height);
+    }
+};
+
 void hungarianButtons(QMessageBox& box)
 {
     const QList<QPair<QMessageBox::StandardButton, QString>> texts{
@@ -57,7 +116,7 @@ void hungarianButtons(QMessageBox& box)
 void WidgetPrompts::message(const QString& text, const QString& title, Icon icon)
 {
     ArrowWhileShown arrow(m_busy);
-    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
+    MessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
     hungarianButtons(box);
     box.exec();
 }
@@ -72,7 +131,7 @@ Prompts::Answer WidgetPrompts::ask(const QString& text, const QString& title, Bu
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     }
-    QMessageBox box(boxIcon(icon), title, text, set, parentWindow());
+    MessageBox box(boxIcon(icon), title, text, set, parentWindow());
     hungarianButtons(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -91,6 +150,11 @@ std::optional<QString> WidgetPrompts::input(const QString& prompt, const QString
     dlg.setTextValue(defaultText);
     dlg.setOkButtonText(QStringLiteral("OK"));
     dlg.setCancelButtonText(QStringLiteral("Mégse"));
+    // The dialog takes its width from its layout: the line box makes the room.
+    if (auto* edit = dlg.findChild<QLineEdit*>(); edit && dlg.layout()) {
+        const QMargins m = dlg.layout()->contentsMargins();
+        edit->setMinimumWidth(qMax(edit->minimumSizeHint().width(), titleWidth(dlg) - m.left() - m.right()));
+    }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.textValue();

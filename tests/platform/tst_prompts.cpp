@@ -1,0 +1,109 @@
+// The real message boxes, questions and input boxes: each is wide enough to
+// show its whole window title, however short its text, and shows its whole
+// text.
+#include "platform/desktop/Prompts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+enum class Kind { Message, Question, Input };
+
+struct Seen {
+    QSize size;
+    QSize contents; // what the box's layout needs at its width
+    QString title;
+};
+
+// Shows one box through the real prompts and notes its size once it is up.
+Seen show(Kind kind, const QString& text, const QString& title)
+{
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.size = box->size();
+        seen.title = box->windowTitle();
+        QLayout* l = box->layout();
+        seen.contents = QSize(l->minimumSize().width(),
+                              l->hasHeightForWidth() ? l->totalHeightForWidth(box->width()) : l->minimumSize().height());
+        box->done(0);
+    });
+    desktop::WidgetPrompts prompts;
+    switch (kind) {
+    case Kind::Message: prompts.message(text, title, desktop::Prompts::Icon::Critical); break;
+    case Kind::Question:
+        prompts.ask(text, title, desktop::Prompts::Buttons::YesNo, desktop::Prompts::Icon::Question);
+        break;
+    case Kind::Input: prompts.input(text, title, {}); break;
+    }
+    return seen;
+}
+
+// The least room a frame needs for a title: the title in bold, as window
+// frames draw it, and three frame buttons at least a line high each.
+int titleRoom(const QString& title)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    return fm.horizontalAdvance(title) + 3 * fm.height();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestPrompts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString hiba = QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!");
+        const QString valasz = QStringLiteral("Igen=cikktörzs, Nem=kivétek lapja");
+        const QString hosszu = QStringLiteral("Az adatbázis fájl nem nyitható meg, mert egy másik munkaállomás "
+                                              "kizárólagosan használja; próbálja újra később, vagy szóljon a "
+                                              "rendszergazdának, hogy ellenőrizze a hálózati mappát.");
+        QTest::newRow("message") << Kind::Message << QStringLiteral("Hiba!") << hiba;
+        QTest::newRow("question") << Kind::Question << QStringLiteral("Melyik?") << valasz;
+        QTest::newRow("input") << Kind::Input << QStringLiteral("Név:") << valasz;
+        QTest::newRow("message with a long text") << Kind::Message << hosszu << hiba;
+    }
+
+    void boxShowsItsWholeTitle()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        const Seen seen = show(kind, text, title);
+        QCOMPARE(seen.title, title);
+        QVERIFY2(seen.size.width() >= titleRoom(title),
+                 qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(seen.size.width()).arg(titleRoom(title))));
+        QVERIFY2(seen.size.width() >= seen.contents.width() && seen.size.height() >= seen.contents.height(),
+                 qPrintable(QStringLiteral("%1x%2, the text needs %3x%4")
+                                .arg(seen.size.width()).arg(seen.size.height())
+                                .arg(seen.contents.width()).arg(seen.contents.height())));
+    }
+
+    // A title that fits leaves the box as wide as its text makes it.
+    void shortTitleAddsNoRoom()
+    {
+        const QString text = QStringLiteral("Biztosan törli az adatot? Egyes adatok a törlés után helytelenül maradhatnak.");
+        QCOMPARE(show(Kind::Message, text, QStringLiteral("PolvexW")).size.width(),
+                 show(Kind::Message, text, QString()).size.width());
+    }
+};
+
+QTEST_MAIN(TestPrompts)
+#include "tst_prompts.moc"
