@@ -5,6 +5,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
 
@@ -19,17 +20,6 @@ namespace polvex {
 namespace {
 const QString kPolvex = QStringLiteral("polvex.qxb");
 
-void adatHiba(const db::DbError& e)
-{
-    auto& prompts = desktop::Services::prompts();
-    prompts.setBusy(false);
-    prompts.beep();
-    // A missing or damaged file is named; anything else (a lock held too
-    // long, a file changed meanwhile) is worth another try.
-    const bool fajlHiba = e.kind() == db::DbError::Kind::Missing || e.kind() == db::DbError::Kind::Unreadable;
-    prompts.message(fajlHiba ? e.message() : QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"),
-                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
-}
 } // namespace
 
 QString OsszegSzoveg(double osszeg)
@@ -87,7 +77,7 @@ bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, QStr
         for (const auto& [lista, sql] : kezdoLekerdezesek)
             lekerdezes(*lista, sql);
     } catch (const db::DbError& e) {
-        adatHiba(e);
+        adatbazisHiba(e);
         return false;
     }
     return true;
@@ -133,12 +123,18 @@ QString OsszesitoAblak::partnerNev() const
 
 void OsszesitoAblak::parancs(const std::function<void()>& lepesek)
 {
-    try {
-        lepesek();
-    } catch (const db::DbError& e) {
-        adatHiba(e);
-    }
+    forms::vedett(this, lepesek);
     desktop::Services::prompts().setBusy(false);
+}
+
+void OsszesitoAblak::adatbazisHiba(const db::DbError& e)
+{
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    const bool fajlHiba = e.kind() == db::DbError::Kind::Missing || e.kind() == db::DbError::Kind::Unreadable;
+    prompts.message(fajlHiba ? e.message() : QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"),
+                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
 }
 
 void OsszesitoAblak::nyomtatas(const std::function<void()>& lepesek)
@@ -172,9 +168,8 @@ void OsszesitoAblak::konyvjelzovel(const std::function<void()>& lepesek)
 
 void OsszesitoAblak::aktivalas()
 {
-    if (m_nyomtatasFut)
-        return;
-    parancs([this] { aktiv(); });
+    if (!m_nyomtatasFut)
+        aktiv(); // inside the framework's guard
 }
 
 void OsszesitoAblak::kilepes()

@@ -80,9 +80,13 @@ protected:
     int sorok() const;
     QString partnerNev() const; // the name box, as the queries take it
 
-    // A command of the window: a database failure becomes a message and the
-    // window stays usable.
+    // A command of the window inside the framework's guard: a database
+    // failure becomes the window's message (adatbazisHiba), the pointer the
+    // arrow again, and the window stays usable.
     void parancs(const std::function<void()>& lepesek);
+    // A list that cannot be read: a missing or damaged file is named, any
+    // other failure is worth another try.
+    void adatbazisHiba(const db::DbError& e) override;
     // A print of the window: while its pages are shown (each closing returns
     // here) the window's activation does not run, so that the list keeps the
     // place the print gives it.

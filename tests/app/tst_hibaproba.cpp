@@ -139,6 +139,12 @@ QList<AblakBejegyzes> ablakok()
         {"GyartasTermekTorzsFormX", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
          {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}}), m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}})},
          {}},
+        {"CimzettOsszesitoForm", {kKitarol, kPolvex}, kKitarol, QStringLiteral("Címzett"),
+         {m({{"CimNev", "Vevő Kft."}, {"recordID", 1}}), m({{"CimNev", "Másik Zrt."}, {"recordID", 2}})},
+         {"Command1>VevoVasarlasai"}},
+        {"ArutulajOsszesitoForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("beraktar"),
+         {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
+         {"Command5>Command2", "Command2>CimzettNyom"}},
     };
 }
 
