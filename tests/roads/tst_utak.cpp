@@ -1,0 +1,621 @@
+// The roads of the goods through the real windows, as a storekeeper walks
+// them: PolvexW started on a data folder made from the fresh databases, the
+// login, and from then on only the menus, buttons, boxes and lists of the
+// windows, by their names, with every message and question answered from a
+// script. Each road checks what reached the tables and what the next window
+// showed of it.
+//   purchase order -> receipt line -> posting -> stock
+//   article -> simplified issue -> export -> copy-in at a second site -> its stock
+//   work sheet -> posting -> product and scrap lines
+//   Dobrix over the folder afterwards -> every row kept, PolvexW works on it
+#include "Ablakteszt.h"
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "app/AblakLista.h"
+#include "app/PolvexFormX.h"
+#include "articles/cikkszamform.h"
+#include "exchange/KivetelAtadasFormX.h"
+#include "exchange/KivetelBeadasFormX.h"
+#include "maintenance/Form1.h"
+#include "movements/KivetFormX.h"
+#include "movements/UjZirFormX.h"
+#include "orders/MegrendelesFormX.h"
+#include "partners/BeraktarozokFormX.h"
+#include "production/GyartasFormX.h"
+#include "production/GyartasTermekTorzsFormX.h"
+#include "platform/db/Database.h"
+#include "platform/forms/Ablak.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+using testing::cimke;
+using testing::kattint;
+using testing::szoveg;
+using testing::vezerlo;
+
+namespace {
+
+const QString kPolvex = QStringLiteral("polvex.qxb");
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kKitarol = QStringLiteral("kitarol.mdb");
+const QString kRegiszt = QStringLiteral("regiszt.mdb");
+const QString kCsere = QStringLiteral("ZirInterface.qxb");
+
+const QString kRaktaros = QStringLiteral("Raktáros Kata");
+const QString kJelszo = QStringLiteral("kata-2024");
+
+// ---------------------------------------------------------------------------
+// One site: a data folder made from the fresh databases, its user, and
+// PolvexW started on it. The data folder is the current folder while the
+// site works, as when PolvexW is started there.
+
+struct Telephely {
+    testing::DataFolder data;
+
+    Telephely()
+    {
+        data.insert(kRegiszt, QStringLiteral("Users"),
+                    {{QStringLiteral("Felhasználó"), kRaktaros},
+                     {QStringLiteral("Jelszó"), kJelszo},
+                     {QStringLiteral("JogosultságiSzint"), QStringLiteral("2")}});
+    }
+    ~Telephely() { leall(); }
+
+    // PolvexW starts in the folder: the main window with its links and
+    // settings, then the login by the list and the password box.
+    PolvexFormX& indit()
+    {
+        leall();
+        QDir::setCurrent(data.path());
+        ertekekAlaphelyzet();
+        ertekek().ProgramMappa = data.path();
+        ertekek().MunkaKonyvtar = data.path();
+        ablakListaFelvetel();
+        auto& fo = forms::Ablakok::peldany<PolvexFormX>();
+        if (!fo.inditas())
+            qFatal("PolvexW did not start");
+        fo.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(kRaktaros);
+        fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(kJelszo);
+        fo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        return fo;
+    }
+    // The program's windows are gone, with every connection they held.
+    static void leall() { forms::Ablakok::mindTorol(); }
+
+    std::shared_ptr<db::Database> db(const QString& fajl) const { return data.open(fajl); }
+    QList<QVariantList> sorok(const QString& fajl, const QString& sql, const QVariantList& p = {}) const
+    {
+        return db(fajl)->query(sql, p);
+    }
+    QVariant ertek(const QString& fajl, const QString& sql, const QVariantList& p = {}) const
+    {
+        return db(fajl)->scalar(sql, p);
+    }
+    QStringList akciok() const
+    {
+        QStringList out;
+        for (const auto& r : sorok(kRegiszt, QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
+            out.append(r.at(0).toString());
+        return out;
+    }
+    // The stored stock of an article by its number.
+    double keszlet(const QString& cikkszam) const
+    {
+        return ertek(kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\" WHERE \"cikkszám\" = ?"), {cikkszam})
+            .toDouble();
+    }
+
+    // Master data as the site has it when the road begins.
+    qint64 cikk(const QString& szam, const QString& nev, const QString& arukod, QVariantMap tobbi = {}) const
+    {
+        tobbi.insert(QStringLiteral("cikkszám"), szam);
+        tobbi.insert(QStringLiteral("megnevezés"), nev);
+        tobbi.insert(QStringLiteral("ARUKOD"), arukod);
+        return data.insert(kBetarol, QStringLiteral("Cikkszám"), tobbi);
+    }
+    // A receipt that was posted earlier: its line and the stock it gave.
+    void korabbiBevet(const QString& szam, const QString& nev, const QString& arukod, double mennyiseg) const
+    {
+        data.insert(kPolvex, QStringLiteral("BEVET"),
+                    {{QStringLiteral("MEGNEVEZES"), nev}, {QStringLiteral("ARUKOD"), arukod},
+                     {QStringLiteral("Cikkszám"), szam}, {QStringLiteral("MENNYISEG"), mennyiseg},
+                     {QStringLiteral("BEDATUM"), QDate(2024, 2, 1)}, {QStringLiteral("recordID"), QStringLiteral("2024211")}});
+        db(kBetarol)->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = ? WHERE \"cikkszám\" = ?"),
+                              {mennyiseg, szam});
+    }
+    void sajatCeg(const QString& nev) const
+    {
+        data.insert(kBetarol, QStringLiteral("Bettorzs"),
+                    {{QStringLiteral("UzNev"), nev}, {QStringLiteral("UzIrszam"), QStringLiteral("6720")},
+                     {QStringLiteral("UzSzekhely"), QStringLiteral("Szeged")}, {QStringLiteral("UzCim"), QStringLiteral("Tisza u. 3.")},
+                     {QStringLiteral("UzAdoszam"), QStringLiteral("11223344-2-06")}});
+    }
+};
+
+// The doubles of the whole run: a fixed today, scripted prompts, a printer
+// that records, and the end of the program recorded.
+struct Vilag {
+    testing::TestClock clock{QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15))};
+    testing::ScriptedPrompts prompts;
+    testing::RecordingPrinter printer;
+    testing::RecordingEnd end;
+
+    ~Vilag() { Telephely::leall(); }
+    void kesz() const { QVERIFY2(prompts.done(), qPrintable(prompts.report())); }
+};
+
+// ---------------------------------------------------------------------------
+// The steps a user takes in a window.
+
+// Runs `lepes` once, the next time the window of type T has shown. A window
+// that the steps leave open is shut (the road then fails), so that a failed
+// check never hangs the road. The flag tells whether the steps ran.
+template <typename T>
+std::shared_ptr<bool> amikorNyilik(std::function<void(T&)> lepes)
+{
+    auto& w = forms::Ablakok::peldany<T>();
+    auto lefutott = std::make_shared<bool>(false);
+    auto c = std::make_shared<QMetaObject::Connection>();
+    *c = QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&w, lepes, c, lefutott] {
+        QObject::disconnect(*c);
+        QTimer::singleShot(0, &w, [&w, lepes, lefutott] {
+            *lefutott = true;
+            lepes(w);
+            if (w.isVisible()) {
+                w.SetQui(0);
+                w.bezaras();
+                QFAIL(qPrintable(w.objectName() + QStringLiteral(" was left open by its steps")));
+            }
+        });
+    });
+    return lefutott;
+}
+
+// A menu item of the main window.
+void menupont(PolvexFormX& fo, const char* nev)
+{
+    QAction* a = fo.menuPont(QLatin1String(nev));
+    QVERIFY2(a && a->isEnabled(), nev);
+    a->trigger();
+}
+// A menu item of a window's own menu bar.
+void menu(QWidget& w, const char* nev)
+{
+    QAction* a = w.findChild<QAction*>(QLatin1String(nev));
+    QVERIFY2(a && a->isEnabled(), nev);
+    a->trigger();
+}
+
+// The row of a list that shows `szoveg` in one of its cells; -1 when none does.
+int sorIndex(QTableView* racs, const QString& szoveg)
+{
+    const QAbstractItemModel* m = racs->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == szoveg)
+                return r;
+    return -1;
+}
+// A click on the row that shows `szoveg`: the row becomes current and the
+// list's own click follows.
+void sorraKattint(QWidget& w, const char* racsNev, const QString& szoveg)
+{
+    auto* racs = vezerlo<QTableView>(w, racsNev);
+    QVERIFY2(racs, racsNev);
+    const int sor = sorIndex(racs, szoveg);
+    QVERIFY2(sor >= 0, qPrintable(szoveg));
+    const QModelIndex cella = racs->model()->index(sor, 0);
+    racs->scrollTo(cella);
+    racs->setCurrentIndex(cella);
+    emit racs->clicked(cella);
+}
+// A double-click on the row that shows `szoveg`.
+void duplanKattint(QWidget& w, const char* racsNev, const QString& szoveg)
+{
+    sorraKattint(w, racsNev, szoveg);
+    auto* racs = vezerlo<QTableView>(w, racsNev);
+    emit racs->doubleClicked(racs->currentIndex());
+}
+// Typing into a box as the keyboard does: the focus, what was there selected,
+// every key through the box's filter.
+void gepel(QWidget& w, const char* nev, const QString& mit)
+{
+    auto* d = vezerlo<QLineEdit>(w, nev);
+    QVERIFY2(d, nev);
+    d->setFocus();
+    d->selectAll();
+    QTest::keyClicks(d, mit);
+}
+
+// ---------------------------------------------------------------------------
+// Shared parts of the roads.
+
+const QString kCsavar = QStringLiteral("Csavar M8");
+const QString kCsavarSzam = QStringLiteral("CS-08");
+const QString kCsavarKod = QStringLiteral("A-108");
+
+void csavar(const Telephely& t, double netto = 12.5)
+{
+    t.cikk(kCsavarSzam, kCsavar, kCsavarKod,
+           {{QStringLiteral("mennyiségi egység"), QStringLiteral("db")},
+            {QStringLiteral("NETTO"), netto},
+            {QStringLiteral("BESZNETTO"), 9.0},
+            {QStringLiteral("AFA"), 27.0},
+            {QStringLiteral("PENZNEM"), QStringLiteral("HUF")},
+            {QStringLiteral("Tárhely1"), QStringLiteral("B-4")},
+            {QStringLiteral("vámtarifaszám"), QStringLiteral("7318")},
+            {QStringLiteral("MENNYISEG"), 0.0}});
+    // A second article, so that the lists have to be moved to the first.
+    t.cikk(QStringLiteral("AL-10"), QStringLiteral("Alátét 10"), QStringLiteral("A-210"),
+           {{QStringLiteral("mennyiségi egység"), QStringLiteral("db")}, {QStringLiteral("MENNYISEG"), 0.0}});
+}
+
+// The article window, opened by the steps before, made to stand on an article.
+void cikkre(cikkszamform& w, const QString& nev)
+{
+    sorraKattint(w, "DBGrid1", nev);
+    QCOMPARE(szoveg(w, "Text2"), nev);
+}
+
+// A site that received 12 of the screw earlier, with its own company record
+// and one recipient.
+void raktar(const Telephely& t, const QString& vevo)
+{
+    csavar(t);
+    t.korabbiBevet(kCsavarSzam, kCsavar, kCsavarKod, 12);
+    t.sajatCeg(QStringLiteral("Első Raktár Kft."));
+    t.data.insert(kKitarol, QStringLiteral("Címzett"),
+                  {{QStringLiteral("CimNev"), vevo}, {QStringLiteral("CimSzekhely"), QStringLiteral("Pécs")},
+                   {QStringLiteral("recordID"), 1}});
+}
+
+// "Kiadás" from the article master: the screw, its simplified issue of
+// `mennyiseg` to `vevo`, and back on the article. The article's stock box
+// before and after the issue.
+QStringList kiadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString& mennyiseg)
+{
+    QStringList keszlet;
+    auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+        cikkre(c, kCsavar);
+        keszlet.append(szoveg(c, "Text14"));
+        auto kivet = amikorNyilik<KivetFormX>([&](KivetFormX& k) {
+            // The new line holds the article handed over.
+            QCOMPARE(szoveg(k, "Text1"), kCsavar);
+            QCOMPARE(szoveg(k, "Text22"), kCsavarSzam);
+            gepel(k, "Text2", mennyiseg);
+            kattint(k, "Command1"); // "OK-Mentés (kivételezés)": the recipients show
+            duplanKattint(k, "DBGrid2", vevo);
+            kattint(k, "Command1");
+            kattint(k, "Kilepes");
+        });
+        v.prompts.answer(Answer::Yes); // "Vesz fel új kivét adatot most?"
+        kattint(c, "Command11");       // "Egyszerűsített raktár kivét (árukiadás)"
+        QVERIFY(*kivet);
+        QCOMPARE(szoveg(c, "Text2"), kCsavar);
+        keszlet.append(szoveg(c, "Text14"));
+        kattint(c, "ex");
+    });
+    v.prompts.answer(Answer::Yes); // "Új raktári kivételezés?": from the article master
+    menupont(fo, "ZirKiadas");
+    [&] { QVERIFY(*cikkek); }();
+    return keszlet;
+}
+
+// Dobrix over the folder: the program folder holds the fresh copies in Data/.
+void dobrixFuttatas(Vilag& v, const Telephely& t)
+{
+    const QString programMappa = QFileInfo(testing::DataFolder::freshFolder()).absolutePath();
+    dobrix::Form1 dobrix(t.data.path(), programMappa);
+    dobrix.show();
+    v.prompts.expectMessage(); // "Karbantartás vége!"
+    kattint(dobrix, "Command1");
+    QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+    QVERIFY(!dobrix.fut());
+    QVERIFY(QFileInfo(dobrix.mentesiMappa()).isDir());
+}
+
+// Every row of every table of the folder's database files, as one text per
+// file: equal texts are equal data.
+QMap<QString, QString> mindenSor(const Telephely& t)
+{
+    QMap<QString, QString> out;
+    for (const QString& fajl : {kPolvex, kBetarol, kKitarol, kRegiszt, kCsere, QStringLiteral("parameter.mdb"),
+                                QStringLiteral("lszamla.mdb")}) {
+        auto d = t.db(fajl);
+        QString szoveg;
+        for (const auto& tabla : d->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+            const QString nev = tabla.at(0).toString();
+            szoveg += nev + QLatin1Char('\n');
+            for (const auto& sor : d->query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoteIdentifier(nev)))) {
+                QStringList cellak;
+                for (const QVariant& c : sor)
+                    cellak.append(c.isNull() ? QStringLiteral("<null>") : c.toString());
+                szoveg += cellak.join(QLatin1Char('|')) + QLatin1Char('\n');
+            }
+        }
+        out.insert(fajl, szoveg);
+    }
+    return out;
+}
+
+} // namespace
+
+class TestUtak : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A purchase order is taken up with its supplier and its article from
+    // the masters, turned into a receipt line, and the line, completed in the
+    // receipt window, is posted: the article's stock is raised.
+    void aPurchaseOrderIntoStock()
+    {
+        Vilag v;
+        Telephely t;
+        csavar(t);
+        t.data.insert(kBetarol, QStringLiteral("beraktar"),
+                      {{QStringLiteral("BerNev"), QStringLiteral("Vas-Műszaki Kft.")}, {QStringLiteral("BerIrszam"), QStringLiteral("1095")},
+                       {QStringLiteral("BerSzekhely"), QStringLiteral("Budapest")}, {QStringLiteral("BerCim"), QStringLiteral("Soroksári út 5.")},
+                       {QStringLiteral("BerTelefon"), QStringLiteral("1234567")}, {QStringLiteral("BerAdoszam"), QStringLiteral("12345678-2-43")},
+                       {QStringLiteral("recordID"), 1}});
+        PolvexFormX& fo = t.indit();
+        QCOMPARE(ertekek().FelhasznaloNev, kRaktaros);
+
+        // The order book: a new line, its supplier and article from the masters.
+        auto rendeles = amikorNyilik<MegrendelesBEFormX>([&](MegrendelesBEFormX& w) {
+            kattint(w, "Command2"); // "Új adat"
+            QCOMPARE(szoveg(w, "Text1"), QStringLiteral("1"));
+
+            auto beszallito = amikorNyilik<BeraktarozokFormX>([&](BeraktarozokFormX& b) {
+                sorraKattint(b, "DBGrid1", QStringLiteral("Vas-Műszaki Kft."));
+                kattint(b, "Command2"); // the hand-over
+                kattint(b, "KilepesGomb");
+            });
+            // Leaving the register without its full check; then "Felülírja az adatokat?"
+            v.prompts.answer(Answer::No).answer(Answer::Yes);
+            kattint(w, "Command5");
+            QVERIFY(*beszallito);
+            QCOMPARE(szoveg(w, "Text3"), QStringLiteral("Vas-Műszaki Kft."));
+            QCOMPARE(szoveg(w, "Text5"), QStringLiteral("Budapest"));
+
+            auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+                cikkre(c, kCsavar);
+                kattint(c, "Command13"); // "Átadás": the window closes
+            });
+            kattint(w, "Command6");
+            QVERIFY(*cikkek);
+            QCOMPARE(szoveg(w, "Text10"), kCsavar);
+            QCOMPARE(szoveg(w, "Text9"), kCsavarSzam);
+            QCOMPARE(szoveg(w, "Text15"), QStringLiteral("12,5"));
+
+            gepel(w, "Text12", QStringLiteral("40"));
+            kattint(w, "Command1"); // "OK mentés"
+            QCOMPARE(szoveg(w, "Text18"), QStringLiteral("500"));
+
+            // Into the warehouse: the receipt window opens on the new line.
+            auto bevet = amikorNyilik<UjZirFormX>([&](UjZirFormX& b) {
+                QCOMPARE(szoveg(b, "Text4"), kCsavar);
+                QCOMPARE(szoveg(b, "Text5"), QStringLiteral("40"));
+                QCOMPARE(szoveg(b, "Text16"), QStringLiteral("Vas-Műszaki Kft."));
+                // The line came without goods code and storage place: the
+                // article list gives them.
+                v.prompts.answer(Answer::Yes); // "Biztosan felülírja a bevételt?"
+                duplanKattint(b, "DBGrid2", kCsavar);
+                QCOMPARE(szoveg(b, "Text11"), kCsavarKod);
+                kattint(b, "Command1"); // "OK - Készletezés"
+                QVERIFY(vezerlo<QLineEdit>(b, "Text22")->isVisible());
+                QCOMPARE(szoveg(b, "Text22"), QStringLiteral("40"));
+                menu(b, "Kilepes");
+            });
+            // "Bevételezi most a kijelölt sort a raktárba?", the confirmation,
+            // then the receipt window's "Bevételez új árut?": the line made.
+            v.prompts.answer(Answer::Yes).expectMessage().answer(Answer::No);
+            kattint(w, "Command12");
+            QVERIFY(*bevet);
+            kattint(w, "Command8"); // "Kilépés"
+        });
+        menupont(fo, "BeRendel");
+        QVERIFY(*rendeles);
+        v.kesz();
+        QVERIFY(fo.isVisible());
+
+        const auto sor = t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"ARUKOD\", \"MENNYISEG\", \"ELADONEV\", "
+                                                         "\"ELADOSZEKH\", \"POLCSZAM\", \"BEDATUM\", \"OSSZBESZER\" FROM \"BEVET\""));
+        QCOMPARE(sor.size(), 1);
+        QCOMPARE(sor.at(0), (QVariantList{kCsavar, kCsavarSzam, kCsavarKod, 40.0, "Vas-Műszaki Kft.", "Budapest", "B-4",
+                                          "2024-03-05", 500.0}));
+        QCOMPARE(t.keszlet(kCsavarSzam), 40.0);
+        QCOMPARE(t.keszlet(QStringLiteral("AL-10")), 0.0);
+        // The order line stays as it was saved.
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"Rendelésszám\", \"Mennyiség\", \"Folyamatban\" FROM \"MegrendelesBE\"")),
+                 (QList<QVariantList>{{1, 40.0, -1}}));
+        const QStringList a = t.akciok();
+        for (const QString& akcio : {QStringLiteral("Megrendelés BE új adat"), QStringLiteral("Bevét felülírása"),
+                                     QStringLiteral("Bevétből kilép"), QStringLiteral("Megrendelés BE kilépés")})
+            QVERIFY2(a.contains(akcio), qPrintable(akcio + QStringLiteral(" / ") + a.join(u',')));
+    }
+
+    // An article goes out through the article window's simplified issue; the
+    // issue line is exported, carried to a second site, copied in by its main
+    // window and imported: that site's stock of the article is raised, and
+    // the first site's is lowered.
+    void anIssueCarriedToAnotherSite()
+    {
+        Vilag v;
+        Telephely elso;
+        raktar(elso, QStringLiteral("Második Raktár Bt."));
+        QTemporaryDir pendrive;
+
+        PolvexFormX& fo = elso.indit();
+        // Back on its article with the stock the issue left.
+        QCOMPARE(kiadas(v, fo, QStringLiteral("Második Raktár Bt."), QStringLiteral("3")), (QStringList{"12", "9"}));
+        v.kesz();
+        QCOMPARE(elso.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"ARUKOD\", \"Cikkszám\", \"MENNYISEG\", \"VEVONEV\", "
+                                                    "\"KIDATUM\", \"SZAMLAZVA\" FROM \"KIVET\"")),
+                 (QList<QVariantList>{{kCsavar, kCsavarKod, kCsavarSzam, 3.0, "Második Raktár Bt.", "2024-03-05", "N"}}));
+        QCOMPARE(elso.keszlet(kCsavarSzam), 9.0);
+
+        // The export: the issue line into the exchange file, the file onto the drive.
+        auto atadas = amikorNyilik<KivetelAtadasFormX>([&](KivetelAtadasFormX& w) {
+            QCOMPARE(cimke(w, "Label4"), QStringLiteral("Második Raktár Bt."));
+            kattint(w, "Command1"); // "1."
+            v.prompts.type(pendrive.path()).expectMessage();
+            kattint(w, "Command2"); // "2.": copies and closes
+        });
+        menupont(fo, "AdatKiUSB");
+        QVERIFY(*atadas);
+        v.kesz();
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+        QVERIFY(QFileInfo::exists(QDir(pendrive.path()).filePath(kCsere)));
+
+        // The second site has the article with a stock of its own.
+        Telephely masodik;
+        csavar(masodik);
+        masodik.korabbiBevet(kCsavarSzam, kCsavar, kCsavarKod, 5);
+        PolvexFormX& fo2 = masodik.indit();
+        auto beadas = amikorNyilik<KivetelBeadasFormX>([&](KivetelBeadasFormX& w) {
+            QCOMPARE(vezerlo<QTableView>(w, "DBGrid1")->model()->rowCount(), 1);
+            v.prompts.answer(Answer::Yes); // "Indulhat az adat import készletezéssel?"
+            kattint(w, "Command1");
+            QCOMPARE(cimke(w, "Label1"), QStringLiteral("8"));
+            kattint(w, "Command3");
+        });
+        v.prompts.type(pendrive.path()).expectMessage(); // the folder, "A másolás sikeres volt! ..."
+        menupont(fo2, "AdatImp");
+        QVERIFY(*beadas);
+        v.kesz();
+        QCOMPARE(masodik.keszlet(kCsavarSzam), 8.0);
+        QCOMPARE(masodik.ertek(kBetarol, QStringLiteral("SELECT count(*) FROM \"Cikkszám\"")).toInt(), 2);
+        const auto be = masodik.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"ARUKOD\", \"Cikkszám\", \"MENNYISEG\", "
+                                                              "\"ELADONEV\", \"ELADOSZEKH\", \"BEDATUM\" FROM \"BEVET\" ORDER BY rowid"));
+        QCOMPARE(be.size(), 2);
+        QCOMPARE(be.at(1), (QVariantList{kCsavar, kCsavarKod, kCsavarSzam, 3.0, "Első Raktár Kft.", "Szeged", "2024-03-05"}));
+
+        // The article master there counts the same stock from the lines.
+        auto cikkek2 = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+            cikkre(c, kCsavar);
+            QCOMPARE(szoveg(c, "Text14"), QStringLiteral("8"));
+            kattint(c, "ex");
+        });
+        menupont(fo2, "KCikkt");
+        QVERIFY(*cikkek2);
+        v.kesz();
+        QCOMPARE(masodik.keszlet(kCsavarSzam), 8.0);
+    }
+
+    // A work sheet with its product from the picker, closed with its
+    // finished total and its scrap, and posted: the product goes into stock
+    // as a receipt line, the scrap out as an issue line.
+    void aWorkSheetIntoStock()
+    {
+        Vilag v;
+        Telephely t;
+        t.cikk(QStringLiteral("DB-1"), QStringLiteral("Doboz A"), QString(),
+               {{QStringLiteral("mennyiségi egység"), QStringLiteral("DB")}, {QStringLiteral("MENNYISEG"), 0.0}});
+        PolvexFormX& fo = t.indit();
+        auto lap = amikorNyilik<GyartasFormX>([&](GyartasFormX& w) {
+            // An empty table opens with a new sheet.
+            QVERIFY(!cimke(w, "Label2").isEmpty());
+            auto termek = amikorNyilik<GyartasTermekTorzsFormX>([&](GyartasTermekTorzsFormX& p) {
+                vezerlo<QLineEdit>(p, "Text1")->setText(QStringLiteral("dob"));
+                kattint(p, "Command3"); // "Átad"
+            });
+            kattint(w, "Command6"); // "Termék törzs"
+            QVERIFY(*termek);
+            QCOMPARE(szoveg(w, "Text1"), QStringLiteral("Doboz A"));
+            QCOMPARE(szoveg(w, "Text2"), QStringLiteral("DB-1"));
+            gepel(w, "Text3", QStringLiteral("25"));
+            kattint(w, "Command4"); // "Lezárás"
+            gepel(w, "Text22", QStringLiteral("23"));
+            gepel(w, "Text18", QStringLiteral("2"));
+            kattint(w, "Command1"); // "OK-Ment"
+            v.prompts.answer(Answer::Yes).expectMessage(); // the question, "A betárolás ... megtörtént!"
+            menu(w, "KeszletreE");
+            kattint(w, "Kilepes");
+        });
+        menupont(fo, "GyartasM");
+        QVERIFY(*lap);
+        v.kesz();
+        const QString id = t.ertek(kPolvex, QStringLiteral("SELECT \"recordID\" FROM \"GyartasMunkalap\"")).toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", \"Jogcím\", "
+                                                 "\"GyártásID\", \"BEDATUM\" FROM \"BEVET\"")),
+                 (QList<QVariantList>{{"Doboz A", "DB-1", 25.0, "DB", "GYÁRTÁS", id, "2024-03-05"}}));
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"Jogcím\", \"GyártásID\" FROM \"KIVET\"")),
+                 (QList<QVariantList>{{"Doboz A", "DB-1", 2.0, "SELEJT GYÁRTÁS", id}}));
+        QCOMPARE(t.ertek(kPolvex, QStringLiteral("SELECT \"Készletre\" FROM \"GyartasMunkalap\"")).toInt(), -1);
+    }
+
+    // Dobrix renews every file of a folder that the roads have filled; every
+    // row is there afterwards, and PolvexW logs in and works on it.
+    void dobrixOverAWorkedFolder()
+    {
+        Vilag v;
+        Telephely t;
+        raktar(t, QStringLiteral("O'Neil Bt."));
+        PolvexFormX& fo = t.indit();
+        // A day's work: an issue of the article.
+        QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"12", "9,5"}));
+        menupont(fo, "Kilepes");
+        QVERIFY(v.end.requested());
+        v.kesz();
+        Telephely::leall();
+        v.end.reset();
+
+        const auto elotte = mindenSor(t);
+        dobrixFuttatas(v, t);
+        v.kesz();
+        QCOMPARE(mindenSor(t), elotte);
+
+        // PolvexW on the renewed folder: the login, the article with its
+        // stock from the lines, the receipt and issue lines.
+        PolvexFormX& fo2 = t.indit();
+        QCOMPARE(ertekek().FelhasznaloNev, kRaktaros);
+        auto cikkek2 = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+            cikkre(c, kCsavar);
+            QCOMPARE(szoveg(c, "Text14"), QStringLiteral("9,5"));
+            kattint(c, "ex");
+        });
+        menupont(fo2, "KCikkt");
+        QVERIFY(*cikkek2);
+        auto bevet = amikorNyilik<UjZirFormX>([&](UjZirFormX& b) {
+            QCOMPARE(szoveg(b, "Text4"), kCsavar);
+            QCOMPARE(szoveg(b, "Text5"), QStringLiteral("12"));
+            menu(b, "Kilepes");
+        });
+        v.prompts.answer(Answer::No); // "Bevételez új árut?"
+        menupont(fo2, "ZirBe");
+        QVERIFY(*bevet);
+        auto kivet = amikorNyilik<KivetFormX>([&](KivetFormX& k) {
+            QCOMPARE(szoveg(k, "Text1"), kCsavar);
+            kattint(k, "Kilepes");
+        });
+        v.prompts.answer(Answer::No).answer(Answer::No); // the issue window, from the issue lines
+        menupont(fo2, "ZirKiadas");
+        QVERIFY(*kivet);
+        v.kesz();
+        // Looking changed none of the movement lines and articles.
+        const auto utana = mindenSor(t);
+        QCOMPARE(utana.value(kBetarol), elotte.value(kBetarol));
+        QCOMPARE(utana.value(kKitarol), elotte.value(kKitarol));
+    }
+};
+
+QTEST_MAIN(TestUtak)
+#include "tst_utak.moc"
