@@ -27,10 +27,16 @@
 #include "platform/db/Database.h"
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
+#include "PdfSzoveg.h"
+#include "platform/print/JelentesElonezet.h"
+#include "stock/CiksszamListaFormX.h"
+#include "stock/frmChLeltar.h"
+#include "stock/frmLeltar.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -136,6 +142,8 @@ struct Telephely {
         data.insert(kPolvex, QStringLiteral("BEVET"),
                     {{QStringLiteral("MEGNEVEZES"), nev}, {QStringLiteral("ARUKOD"), arukod},
                      {QStringLiteral("Cikkszám"), szam}, {QStringLiteral("MENNYISEG"), mennyiseg},
+                     {QStringLiteral("MENNY_EGYS"), QStringLiteral("db")}, {QStringLiteral("AFA"), 27.0},
+                     {QStringLiteral("NETTO"), 12.5},
                      {QStringLiteral("BEDATUM"), QDate(2024, 2, 1)}, {QStringLiteral("recordID"), QStringLiteral("2024211")}});
         db(kBetarol)->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = ? WHERE \"cikkszám\" = ?"),
                               {mennyiseg, szam});
@@ -560,6 +568,84 @@ private slots:
         QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"Jogcím\", \"GyártásID\" FROM \"KIVET\"")),
                  (QList<QVariantList>{{"Doboz A", "DB-1", 2.0, "SELEJT GYÁRTÁS", id}}));
         QCOMPARE(t.ertek(kPolvex, QStringLiteral("SELECT \"Készletre\" FROM \"GyartasMunkalap\"")).toInt(), -1);
+
+        // The stock query: the product's receipt and its scrap under its name.
+        auto lekerdezes = amikorNyilik<CiksszamListaFormX>([&](CiksszamListaFormX& q) {
+            QCOMPARE(cimke(q, "Label22"), QStringLiteral("Mai napi bevét: 0"));
+            sorraKattint(q, "DBGrid1", QStringLiteral("Doboz A"));
+            kattint(q, "Command5"); // "Megn."
+            auto* bevetek = vezerlo<QTableView>(q, "DataGrid1");
+            auto* kivetek = vezerlo<QTableView>(q, "DataGrid2");
+            QCOMPARE(bevetek->model()->rowCount(), 1);
+            QCOMPARE(kivetek->model()->rowCount(), 1);
+            QVERIFY(sorIndex(bevetek, QStringLiteral("Doboz A")) == 0 && sorIndex(kivetek, QStringLiteral("Doboz A")) == 0);
+            QCOMPARE(cimke(q, "Label29"), QStringLiteral("25"));
+            QCOMPARE(cimke(q, "Label31"), QStringLiteral("2"));
+            menu(q, "Kilepes");
+        });
+        menupont(fo, "ZirKeszlet");
+        QVERIFY(*lekerdezes);
+        v.kesz();
+    }
+
+    // The stock-taking of the day after a day's work: the snapshot of the
+    // book stock, the counted stock typed in the line window and written
+    // back, and the stock-taking list saved as PDF and printed.
+    void aStockTakingOfTheDay()
+    {
+        Vilag v;
+        Telephely t;
+        raktar(t, QStringLiteral("O'Neil Bt."));
+        PolvexFormX& fo = t.indit();
+        QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"12", "9,5"}));
+
+        // The stock-taking window stays open beside the main window.
+        menupont(fo, "Leltar");
+        auto& leltar = forms::Ablakok::peldany<frmLeltar>();
+        QVERIFY(leltar.isVisible() && !leltar.isModal());
+        QCOMPARE(vezerlo<QDateEdit>(leltar, "DTPicker1")->date(), v.clock.today());
+        kattint(leltar, "Command1"); // "Lekérdezés a megadott napra"
+        auto* lista = vezerlo<QTableView>(leltar, "DBGrid1");
+        QCOMPARE(lista->model()->rowCount(), 1);
+        duplanKattint(leltar, "DBGrid1", kCsavar);
+        frmChLeltar* sor = leltar.TChLeltar();
+        QVERIFY(sor && sor->isVisible());
+        QCOMPARE(sor->Keszlet(), 9.5);
+        gepel(*sor, "Text1", QStringLiteral("9"));
+        v.prompts.answer(Answer::Yes); // "Kivánja menteni a megváltozott adatokat?"
+        kattint(*sor, "Command4");
+        QVERIFY(!leltar.TChLeltar());
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"TS\", \"NEV\", \"ME\", \"AFA\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\" "
+                                                 "FROM \"LELTAR\"")),
+                 (QList<QVariantList>{{"2024-03-05", kCsavar, "db", 27.0, 9.5, 9.0, 0.5, 6.0, 1.62}}));
+
+        // The list, saved as PDF from its preview and printed.
+        kattint(leltar, "Command2"); // "Nyomtatás - F3"
+        print::JelentesElonezet* kep = leltar.TrptLeltar();
+        QVERIFY(kep && kep->isVisible());
+        QTemporaryDir mappa;
+        const QString pdf = QDir(mappa.path()).filePath(QStringLiteral("leltar.pdf"));
+        v.prompts.saveAs(pdf);
+        kattint(*kep, "PdfMentes");
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto lapok = testing::pdfSzovegek(f.readAll());
+        QCOMPARE(lapok.size(), 1);
+        const QStringList& lap = lapok.first();
+        QCOMPARE(lap.mid(0, 3), (QStringList{"PolvexW", "Leltári készlet", "2024.03.05."}));
+        const int i = lap.indexOf(kCsavar);
+        QVERIFY2(i >= 0, qPrintable(lap.join(u'|')));
+        const QStringList tetel = lap.mid(i, 9);
+        for (const QString& ertek : {QStringLiteral("27 %"), QStringLiteral("9,50"), QStringLiteral("db"), QStringLiteral("0,50"),
+                                     QStringLiteral("9,00")})
+            QVERIFY2(tetel.contains(ertek), qPrintable(ertek + QStringLiteral(" / ") + tetel.join(u'|')));
+        kattint(*kep, "Nyomtatas");
+        QCOMPARE(v.printer.jobs.size(), 1);
+        QCOMPARE(testing::pdfSzovegek(v.printer.jobs.first().pdf), lapok);
+        kattint(*kep, "Bezaras");
+        kattint(leltar, "Command3"); // "Vissza - ESC"
+        QVERIFY(!leltar.isVisible());
+        v.kesz();
     }
 
     // Dobrix renews every file of a folder that the roads have filled; every
