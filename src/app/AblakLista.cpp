@@ -19,6 +19,7 @@
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "reference/JogcimFormX.h"
+#include "reference/MennyisegiEgysegFormX.h"
 #include "reference/ValutaArfolyamForm.h"
 #include "reference/VamtarifaszamFormX.h"
 #include "reference/ValutavaltoFormX.h"
@@ -56,6 +57,8 @@ void ablakListaFelvetel()
     // transaction titles, which the receipt and issue windows open as a picker
     felvesz<VamtarifaszamFormX>("VamtarifaszamFormX");
     felvesz<JogcimFormX>("JogcimFormX");
+    // Reference tables: the units of measure, from the order windows
+    felvesz<MennyisegiEgysegFormX>("MennyisegiEgysegFormX");
     // Customer and goods-owner summaries, from the query menu
     felvesz<CimzettOsszesitoForm>("CimzettOsszesitoForm");
     felvesz<ArutulajOsszesitoForm>("ArutulajOsszesitoForm");

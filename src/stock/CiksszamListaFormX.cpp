@@ -303,6 +303,12 @@ void CiksszamListaFormX::betoltes()
     const QDate ma = Services::clock().today();
     for (QDateEdit* d : {ui->DTPicker3, ui->DTPicker4, ui->DTPicker5, ui->DTPicker6})
         d->setDate(ma);
+    // The two pickers under the warranty heading hold no date: blank, as a
+    // Null date shows everywhere, not a made-up day.
+    for (QDateEdit* d : {ui->DTPicker1, ui->DTPicker2}) {
+        d->setSpecialValueText(QStringLiteral(" "));
+        d->setDate(d->minimumDate());
+    }
     ListaAlaphelyzetJelzo = 1;
     m_bevetMennyiseg = m_kivetMennyiseg = 0;
     ui->Frame2->setTitle(kFrame2Felirat);

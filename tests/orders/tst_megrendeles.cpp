@@ -220,6 +220,28 @@ private slots:
                  (QList<QVariantList>{{"Csavar", 2.0}}));
     }
 
+    // "Menny.egység törzs" opens the units of measure, and the order window
+    // goes on when it closes.
+    void theUnitsWindowOpens()
+    {
+        AblakVilag v;
+        auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
+        forms::Ablak* egysegek = ablakNevSzerint(QStringLiteral("MennyisegiEgysegFormX"));
+        QVERIFY(egysegek);
+        bool megnyilt = false;
+        const auto c = amikorNyitva(*egysegek, [&] {
+            megnyilt = true;
+            egysegek->SetQui(0);
+            egysegek->close();
+        });
+        v.prompts.answer(Answer::No); // the units window's empty-table question, if it asks
+        nyitva(w, [&] { kattint(w, "Command10"); });
+        QObject::disconnect(c);
+        QVERIFY(megnyilt);
+        for (const auto& p : v.prompts.shown())
+            QVERIFY2(!p.text.contains(QLatin1String("nem érhető el")), qPrintable(p.text));
+    }
+
     void aReceiptFromAPurchaseOrder_data()
     {
         QTest::addColumn<QString>("penznem");

@@ -91,6 +91,9 @@ private slots:
             QCOMPARE(cimke(ablak(), "Label23"), QStringLiteral("Mai napi  kivét:"));
             QCOMPARE(cimke(ablak(), "Label25"), QStringLiteral("Kivét beszerzési áron:"));
             QCOMPARE(ablak().bevet().rs().recordCount(), 3); // base state: every line
+            // The warranty pickers hold no date and show none.
+            for (const char* p : {"DTPicker1", "DTPicker2"})
+                QCOMPARE(ablak().findChild<QDateEdit*>(QLatin1String(p))->text().trimmed(), QString());
             QCOMPARE(ablak().windowTitle(), QStringLiteral("Egyszerűsített raktár lekérdezés-készletezés - PolvexW"));
             // The article master shows the query's caption at its next showing.
             QCOMPARE(ablakNevSzerint(QStringLiteral("cikkszamform"))->windowTitle(),
