@@ -18,6 +18,8 @@
 #include "shell/ProgramErtekek.h"
 
 #include <QStyle>
+#include <QTextEdit>
+#include <QtMath>
 #include "platform/forms/Vedelem.h"
 
 namespace polvex {
@@ -50,6 +52,12 @@ BeraktarozokFormX::BeraktarozokFormX(QWidget* parent)
     : PartnerAblak(kTerv, parent), ui(std::make_unique<Ui::BeraktarozokFormX>())
 {
     ui->setupUi(this);
+    // The status legend stands whole on its one line.
+    QTextEdit& jelmagyarazat = *ui->RichTextBox1;
+    const QFontMetrics fm(jelmagyarazat.font());
+    const int keret = 2 * (qCeil(jelmagyarazat.document()->documentMargin()) + jelmagyarazat.frameWidth());
+    jelmagyarazat.setFixedHeight(fm.lineSpacing() + keret);
+    jelmagyarazat.setMinimumWidth(fm.horizontalAdvance(jelmagyarazat.toPlainText()) + keret + fm.averageCharWidth());
     setFixedSize(size());
 }
 

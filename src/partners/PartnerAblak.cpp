@@ -52,6 +52,11 @@ void PartnerAblak::partnerVezerlok(const PartnerVezerlok& v)
     m_orszagok->setColumns({QStringLiteral("Országjel"), QStringLiteral("Ország")},
                            {QStringLiteral("Országjel"), QStringLiteral("Ország")});
     m_orszagok->attach(v.orszagLista);
+    // The country list comes and goes in a place kept for it, so that nothing
+    // around it moves.
+    QSizePolicy hely = v.orszagLista->sizePolicy();
+    hely.setRetainSizeWhenHidden(true);
+    v.orszagLista->setSizePolicy(hely);
     v.sav->setControl(m_partnerek);
     v.sav->setCaption(v.savFelirat);
 

@@ -54,6 +54,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -117,6 +118,28 @@ void beszallitasok(Vilag& v)
                   {{QStringLiteral("ELADONEV"), QStringLiteral("Alfa Kft")}, {QStringLiteral("ARUKOD"), QStringLiteral("K1")},
                    {QStringLiteral("MENNYISEG"), 3}, {QStringLiteral("BEDATUM"), QDate(2024, 3, 5)}});
 }
+// A partner window's country search finds its country: the list opens.
+std::function<void(Vilag&)> orszagKereses(void (*partner)(Vilag&))
+{
+    return [partner](Vilag& v) {
+        partner(v);
+        v.prompts.type(QStringLiteral("Magyar"));
+    };
+}
+
+// The country list opened, and closed again by a pick from it.
+void orszagValasztas(forms::Ablak& w)
+{
+    kattintas(w, "Command1");
+    auto* lista = w.findChild<QTableView*>(QStringLiteral("DBGrid2"));
+    QVERIFY2(lista->isVisible(), "the country search did not open the list");
+    const QModelIndex sor = lista->currentIndex();
+    const QPoint hol = lista->visualRect(sor).center();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, hol);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, hol);
+    QVERIFY2(!lista->isVisible(), "the country list stayed open after the pick");
+}
+
 // An issue line, and one exported row of it, for the exchange windows.
 void kiadasok(Vilag& v)
 {
@@ -159,11 +182,13 @@ QList<Bejegyzes> ablakok()
 {
     return {
         {"BeraktarozokFormX", ablak<BeraktarozokFormX>, beraktarozo},
-        {"BeraktarozokFormX country list", ablak<BeraktarozokFormX>, beraktarozo,
+        {"BeraktarozokFormX country list", ablak<BeraktarozokFormX>, orszagKereses(beraktarozo),
          [](forms::Ablak& w) { kattintas(w, "Command1"); }},
+        {"BeraktarozokFormX country picked", ablak<BeraktarozokFormX>, orszagKereses(beraktarozo), orszagValasztas},
         {"CimzettForm", ablak<CimzettForm>, cimzett},
-        {"CimzettForm country list", ablak<CimzettForm>, cimzett,
+        {"CimzettForm country list", ablak<CimzettForm>, orszagKereses(cimzett),
          [](forms::Ablak& w) { kattintas(w, "Command1"); }},
+        {"CimzettForm country picked", ablak<CimzettForm>, orszagKereses(cimzett), orszagValasztas},
         {"cikkszamform", ablak<cikkszamform>, cikk},
         {"PolvexWFelhasznaloiKezikonyvForm", ablak<PolvexWFelhasznaloiKezikonyvForm>},
         {"HelpFormXZir", ablak<HelpFormXZir>},
@@ -329,6 +354,8 @@ private slots:
         QObject::disconnect(c);
         QVERIFY2(nyitva, "the window did not open");
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        // The state was reached as the table says: every scripted answer was used.
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
     // The main window before the login, with the password box shown, and

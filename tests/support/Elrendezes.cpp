@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -176,6 +178,16 @@ void szovegek(QWidget* w, QStringList& hibak)
         QSize kell = s->minimumSizeHint();
         kell.setHeight(0);
         kicsi(QStringLiteral("its value"), kell);
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        // A text box that cannot scroll shows its whole text.
+        if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+            t->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || t->document()->isEmpty())
+            return;
+        const QSize kell = t->document()->size().toSize();
+        const QSize van = t->viewport()->size();
+        if (kell.width() > van.width() || kell.height() > van.height())
+            hibak << QStringLiteral("%1: its text needs %2x%3, has %4x%5")
+                         .arg(nev(w)).arg(kell.width()).arg(kell.height()).arg(van.width()).arg(van.height());
     } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
         auto* tv = qobject_cast<QTableView*>(v);
         QHeaderView* h = tv ? tv->horizontalHeader() : nullptr;

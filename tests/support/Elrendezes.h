@@ -11,7 +11,8 @@ namespace testing {
 // - two visible controls that overlap (neither holding the other),
 // - a visible control that sticks out of the control or window holding it,
 // - a text that does not fit its control: a label's or a button's caption,
-//   a frame's title, a grid's column heading, a date picker's date.
+//   a frame's title, a grid's column heading, a date picker's date, the text
+//   of a text box that cannot scroll.
 // Only what is visible counts; a control's own inner parts (the line box
 // of a date picker, the headers and scroll bars of a grid) are its own.
 QStringList elrendezesHibak(QWidget& ablak);
