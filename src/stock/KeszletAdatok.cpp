@@ -173,7 +173,7 @@ QString LeltarPillanatkepLekerdezes()
         "       FROM \"BEVET\" GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS b"
         " LEFT JOIN (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"MENNYISEG\") AS m"
         "       FROM \"KIVET\" GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS ki"
-        " ON ki.\"MEGNEVEZES\" = b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" = b.\"MENNY_EGYS\" AND ki.\"AFA\" = b.\"AFA\""
+        " ON ki.\"MEGNEVEZES\" IS b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" IS b.\"MENNY_EGYS\" AND ki.\"AFA\" IS b.\"AFA\""
         " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\"");
 }
 

@@ -81,6 +81,8 @@ db::Source LeltarSzures(const QDate& nap, const QString& szoveg);     // names h
 // name, unit and VAT rate of the receipt lines, dated `nap`, with the plain
 // average net price, the book stock (received minus issued under the same
 // name, unit and VAT rate), the counted stock equal to it and no difference.
+// Lines without a unit or a VAT rate (a work sheet's product and its scrap)
+// are one group on either side, so their issues count against their receipts.
 // Returns the rows added: 0 when the day had rows already (another
 // workstation took them) or there are no receipt lines. A lock is db::DbError
 // and nothing is added.

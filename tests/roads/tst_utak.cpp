@@ -26,6 +26,7 @@
 #include "production/GyartasTermekTorzsFormX.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
 #include "shell/ProgramErtekek.h"
 #include "PdfSzoveg.h"
 #include "platform/print/JelentesElonezet.h"
@@ -253,33 +254,45 @@ void gepel(QWidget& w, const char* nev, const QString& mit)
 }
 
 // ---------------------------------------------------------------------------
-// Shared parts of the roads.
+// What the sites hold when a road begins.
 
 const QString kCsavar = QStringLiteral("Csavar M8");
 const QString kCsavarSzam = QStringLiteral("CS-08");
 const QString kCsavarKod = QStringLiteral("A-108");
+const QString kDoboz = QStringLiteral("Doboz A");
+const QString kSzallito = QStringLiteral("Vas-Műszaki Kft.");
 
-void csavar(const Telephely& t, double netto = 12.5)
+// The screw, and a second article, so that the lists have to be moved to the first.
+void csavar(const Telephely& t)
 {
     t.cikk(kCsavarSzam, kCsavar, kCsavarKod,
            {{QStringLiteral("mennyiségi egység"), QStringLiteral("db")},
-            {QStringLiteral("NETTO"), netto},
+            {QStringLiteral("NETTO"), 12.5},
             {QStringLiteral("BESZNETTO"), 9.0},
             {QStringLiteral("AFA"), 27.0},
             {QStringLiteral("PENZNEM"), QStringLiteral("HUF")},
             {QStringLiteral("Tárhely1"), QStringLiteral("B-4")},
             {QStringLiteral("vámtarifaszám"), QStringLiteral("7318")},
             {QStringLiteral("MENNYISEG"), 0.0}});
-    // A second article, so that the lists have to be moved to the first.
     t.cikk(QStringLiteral("AL-10"), QStringLiteral("Alátét 10"), QStringLiteral("A-210"),
            {{QStringLiteral("mennyiségi egység"), QStringLiteral("db")}, {QStringLiteral("MENNYISEG"), 0.0}});
 }
 
-// The article window, opened by the steps before, made to stand on an article.
-void cikkre(cikkszamform& w, const QString& nev)
+// The supplier of the purchase orders.
+void szallito(const Telephely& t)
 {
-    sorraKattint(w, "DBGrid1", nev);
-    QCOMPARE(szoveg(w, "Text2"), nev);
+    t.data.insert(kBetarol, QStringLiteral("beraktar"),
+                  {{QStringLiteral("BerNev"), kSzallito}, {QStringLiteral("BerIrszam"), QStringLiteral("1095")},
+                   {QStringLiteral("BerSzekhely"), QStringLiteral("Budapest")}, {QStringLiteral("BerCim"), QStringLiteral("Soroksári út 5.")},
+                   {QStringLiteral("BerTelefon"), QStringLiteral("1234567")}, {QStringLiteral("BerAdoszam"), QStringLiteral("12345678-2-43")},
+                   {QStringLiteral("recordID"), 1}});
+}
+
+// The product of the work sheets: an article without a goods code.
+void termek(const Telephely& t)
+{
+    t.cikk(QStringLiteral("DB-1"), kDoboz, QString(),
+           {{QStringLiteral("mennyiségi egység"), QStringLiteral("DB")}, {QStringLiteral("MENNYISEG"), 0.0}});
 }
 
 // A site that received 12 of the screw earlier, with its own company record
@@ -292,6 +305,81 @@ void raktar(const Telephely& t, const QString& vevo)
     t.data.insert(kKitarol, QStringLiteral("Címzett"),
                   {{QStringLiteral("CimNev"), vevo}, {QStringLiteral("CimSzekhely"), QStringLiteral("Pécs")},
                    {QStringLiteral("recordID"), 1}});
+}
+
+// ---------------------------------------------------------------------------
+// The walks the roads share: each from the main window and back to it, with
+// what its windows must show on the way.
+
+// The article window, opened by the steps before, made to stand on an article.
+void cikkre(cikkszamform& w, const QString& nev)
+{
+    sorraKattint(w, "DBGrid1", nev);
+    QCOMPARE(szoveg(w, "Text2"), nev);
+}
+
+// "Rendelés raktárba": a new order line of 40 screws from the supplier, its
+// supplier and article taken from the masters, saved, and turned into a
+// receipt line, which the receipt window completes from its article list and
+// posts. The stock the posting showed.
+QString rendelesBevetelezese(Vilag& v, PolvexFormX& fo)
+{
+    QString keszlet;
+    auto rendeles = amikorNyilik<MegrendelesBEFormX>([&](MegrendelesBEFormX& w) {
+        kattint(w, "Command2"); // "Új adat"
+        QVERIFY(!szoveg(w, "Text1").isEmpty());
+
+        auto beszallito = amikorNyilik<BeraktarozokFormX>([&](BeraktarozokFormX& b) {
+            sorraKattint(b, "DBGrid1", kSzallito);
+            kattint(b, "Command2"); // the hand-over
+            kattint(b, "KilepesGomb");
+        });
+        // Leaving the register without its full check; then "Felülírja az adatokat?"
+        v.prompts.answer(Answer::No).answer(Answer::Yes);
+        kattint(w, "Command5"); // "Beszállító törzs"
+        QVERIFY(*beszallito);
+        QCOMPARE(szoveg(w, "Text3"), kSzallito);
+        QCOMPARE(szoveg(w, "Text5"), QStringLiteral("Budapest"));
+
+        auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+            cikkre(c, kCsavar);
+            kattint(c, "Command13"); // "Átadás": the window closes
+        });
+        kattint(w, "Command6"); // "Cikkszám törzs"
+        QVERIFY(*cikkek);
+        QCOMPARE(szoveg(w, "Text10"), kCsavar);
+        QCOMPARE(szoveg(w, "Text9"), kCsavarSzam);
+        QCOMPARE(szoveg(w, "Text15"), QStringLiteral("12,5"));
+
+        gepel(w, "Text12", QStringLiteral("40"));
+        kattint(w, "Command1"); // "OK mentés"
+        QCOMPARE(szoveg(w, "Text18"), QStringLiteral("500"));
+
+        // Into the warehouse: the receipt window opens on the new line.
+        auto bevet = amikorNyilik<UjZirFormX>([&](UjZirFormX& b) {
+            QCOMPARE(szoveg(b, "Text4"), kCsavar);
+            QCOMPARE(szoveg(b, "Text5"), QStringLiteral("40"));
+            QCOMPARE(szoveg(b, "Text16"), kSzallito);
+            // The line came without goods code and storage place: the
+            // article list gives them.
+            v.prompts.answer(Answer::Yes); // "Biztosan felülírja a bevételt?"
+            duplanKattint(b, "DBGrid2", kCsavar);
+            QCOMPARE(szoveg(b, "Text11"), kCsavarKod);
+            kattint(b, "Command1"); // "OK - Készletezés"
+            QVERIFY(vezerlo<QLineEdit>(b, "Text22")->isVisible());
+            keszlet = szoveg(b, "Text22");
+            menu(b, "Kilepes");
+        });
+        // "Bevételezi most a kijelölt sort a raktárba?", the confirmation,
+        // then the receipt window's "Bevételez új árut?": the line made.
+        v.prompts.answer(Answer::Yes).expectMessage().answer(Answer::No);
+        kattint(w, "Command12"); // "Bevételezés raktárba"
+        QVERIFY(*bevet);
+        kattint(w, "Command8"); // "Kilépés"
+    });
+    menupont(fo, "BeRendel");
+    [&] { QVERIFY(*rendeles); }();
+    return keszlet;
 }
 
 // "Kiadás" from the article master: the screw, its simplified issue of
@@ -326,6 +414,99 @@ QStringList kiadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString
     return keszlet;
 }
 
+// "Adat átadása": the last issue line into the exchange file, the file
+// copied into `mappa`.
+void atadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString& mappa)
+{
+    auto ablak = amikorNyilik<KivetelAtadasFormX>([&](KivetelAtadasFormX& w) {
+        QCOMPARE(cimke(w, "Label4"), vevo);
+        kattint(w, "Command1"); // "1."
+        v.prompts.type(mappa).expectMessage();
+        kattint(w, "Command2"); // "2.": copies and closes
+    });
+    menupont(fo, "AdatKiUSB");
+    QVERIFY(*ablak);
+    QCOMPARE(v.prompts.shown().last().text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+}
+
+// "Gyártás (munkalap)" on a table without sheets: the new sheet's product
+// from the picker, 25 to make, closed with 23 made and 2 scrapped, and posted.
+void munkalap(Vilag& v, PolvexFormX& fo)
+{
+    auto lap = amikorNyilik<GyartasFormX>([&](GyartasFormX& w) {
+        // An empty table opens with a new sheet.
+        QVERIFY(!cimke(w, "Label2").isEmpty());
+        auto valaszto = amikorNyilik<GyartasTermekTorzsFormX>([&](GyartasTermekTorzsFormX& p) {
+            vezerlo<QLineEdit>(p, "Text1")->setText(QStringLiteral("dob"));
+            kattint(p, "Command3"); // "Átad"
+        });
+        kattint(w, "Command6"); // "Termék törzs"
+        QVERIFY(*valaszto);
+        QCOMPARE(szoveg(w, "Text1"), kDoboz);
+        QCOMPARE(szoveg(w, "Text2"), QStringLiteral("DB-1"));
+        gepel(w, "Text3", QStringLiteral("25"));
+        kattint(w, "Command4"); // "Lezárás"
+        gepel(w, "Text22", QStringLiteral("23"));
+        gepel(w, "Text18", QStringLiteral("2"));
+        kattint(w, "Command1"); // "OK-Ment"
+        v.prompts.answer(Answer::Yes).expectMessage(); // the question, "A betárolás ... megtörtént!"
+        menu(w, "KeszletreE");
+        kattint(w, "Kilepes");
+    });
+    menupont(fo, "GyartasM");
+    QVERIFY(*lap);
+}
+
+// "Leltár": today's stock-taking, the counted stock of the screw typed in
+// its line window and saved, the list saved as PDF from its preview into
+// `pdf` and printed. The pages the PDF shows.
+QList<QStringList> leltar(Vilag& v, PolvexFormX& fo, const QString& szamolt, const QString& pdf)
+{
+    QList<QStringList> lapok;
+    // The stock-taking window stays open beside the main window.
+    menupont(fo, "Leltar");
+    auto& w = forms::Ablakok::peldany<frmLeltar>();
+    [&] {
+        QVERIFY(w.isVisible() && !w.isModal());
+        QCOMPARE(vezerlo<QDateEdit>(w, "DTPicker1")->date(), v.clock.today());
+        kattint(w, "Command1"); // "Lekérdezés a megadott napra"
+        duplanKattint(w, "DBGrid1", kCsavar);
+        frmChLeltar* sor = w.TChLeltar();
+        QVERIFY(sor && sor->isVisible());
+        gepel(*sor, "Text1", szamolt);
+        v.prompts.answer(Answer::Yes); // "Kivánja menteni a megváltozott adatokat?"
+        kattint(*sor, "Command4");     // "Vissza - ESC"
+        QVERIFY(!w.TChLeltar());
+
+        kattint(w, "Command2"); // "Nyomtatás - F3"
+        print::JelentesElonezet* kep = w.TrptLeltar();
+        QVERIFY(kep && kep->isVisible());
+        v.prompts.saveAs(pdf);
+        kattint(*kep, "PdfMentes");
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        lapok = testing::pdfSzovegek(f.readAll());
+        const int nyomtatasok = v.printer.jobs.size();
+        kattint(*kep, "Nyomtatas");
+        QCOMPARE(v.printer.jobs.size(), nyomtatasok + 1);
+        QCOMPARE(testing::pdfSzovegek(v.printer.jobs.last().pdf), lapok);
+        kattint(*kep, "Bezaras");
+        kattint(w, "Command3"); // "Vissza - ESC"
+        QVERIFY(!w.isVisible());
+    }();
+    return lapok;
+}
+
+// The printed row of an article on the stock-taking list: its name and the
+// eight fields after it.
+QStringList listaSor(const QList<QStringList>& lapok, const QString& nev)
+{
+    for (const QStringList& lap : lapok)
+        if (const int i = lap.indexOf(nev); i >= 0)
+            return lap.mid(i, 9);
+    return {};
+}
+
 // Dobrix over the folder: the program folder holds the fresh copies in Data/.
 void dobrixFuttatas(Vilag& v, const Telephely& t)
 {
@@ -333,7 +514,7 @@ void dobrixFuttatas(Vilag& v, const Telephely& t)
     dobrix::Form1 dobrix(t.data.path(), programMappa);
     dobrix.show();
     v.prompts.expectMessage(); // "Karbantartás vége!"
-    kattint(dobrix, "Command1");
+    kattint(dobrix, "Command1"); // "Indít"
     QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
     QVERIFY(!dobrix.fut());
     QVERIFY(QFileInfo(dobrix.mentesiMappa()).isDir());
@@ -377,76 +558,17 @@ private slots:
         Vilag v;
         Telephely t;
         csavar(t);
-        t.data.insert(kBetarol, QStringLiteral("beraktar"),
-                      {{QStringLiteral("BerNev"), QStringLiteral("Vas-Műszaki Kft.")}, {QStringLiteral("BerIrszam"), QStringLiteral("1095")},
-                       {QStringLiteral("BerSzekhely"), QStringLiteral("Budapest")}, {QStringLiteral("BerCim"), QStringLiteral("Soroksári út 5.")},
-                       {QStringLiteral("BerTelefon"), QStringLiteral("1234567")}, {QStringLiteral("BerAdoszam"), QStringLiteral("12345678-2-43")},
-                       {QStringLiteral("recordID"), 1}});
+        szallito(t);
         PolvexFormX& fo = t.indit();
         QCOMPARE(ertekek().FelhasznaloNev, kRaktaros);
-
-        // The order book: a new line, its supplier and article from the masters.
-        auto rendeles = amikorNyilik<MegrendelesBEFormX>([&](MegrendelesBEFormX& w) {
-            kattint(w, "Command2"); // "Új adat"
-            QCOMPARE(szoveg(w, "Text1"), QStringLiteral("1"));
-
-            auto beszallito = amikorNyilik<BeraktarozokFormX>([&](BeraktarozokFormX& b) {
-                sorraKattint(b, "DBGrid1", QStringLiteral("Vas-Műszaki Kft."));
-                kattint(b, "Command2"); // the hand-over
-                kattint(b, "KilepesGomb");
-            });
-            // Leaving the register without its full check; then "Felülírja az adatokat?"
-            v.prompts.answer(Answer::No).answer(Answer::Yes);
-            kattint(w, "Command5");
-            QVERIFY(*beszallito);
-            QCOMPARE(szoveg(w, "Text3"), QStringLiteral("Vas-Műszaki Kft."));
-            QCOMPARE(szoveg(w, "Text5"), QStringLiteral("Budapest"));
-
-            auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
-                cikkre(c, kCsavar);
-                kattint(c, "Command13"); // "Átadás": the window closes
-            });
-            kattint(w, "Command6");
-            QVERIFY(*cikkek);
-            QCOMPARE(szoveg(w, "Text10"), kCsavar);
-            QCOMPARE(szoveg(w, "Text9"), kCsavarSzam);
-            QCOMPARE(szoveg(w, "Text15"), QStringLiteral("12,5"));
-
-            gepel(w, "Text12", QStringLiteral("40"));
-            kattint(w, "Command1"); // "OK mentés"
-            QCOMPARE(szoveg(w, "Text18"), QStringLiteral("500"));
-
-            // Into the warehouse: the receipt window opens on the new line.
-            auto bevet = amikorNyilik<UjZirFormX>([&](UjZirFormX& b) {
-                QCOMPARE(szoveg(b, "Text4"), kCsavar);
-                QCOMPARE(szoveg(b, "Text5"), QStringLiteral("40"));
-                QCOMPARE(szoveg(b, "Text16"), QStringLiteral("Vas-Műszaki Kft."));
-                // The line came without goods code and storage place: the
-                // article list gives them.
-                v.prompts.answer(Answer::Yes); // "Biztosan felülírja a bevételt?"
-                duplanKattint(b, "DBGrid2", kCsavar);
-                QCOMPARE(szoveg(b, "Text11"), kCsavarKod);
-                kattint(b, "Command1"); // "OK - Készletezés"
-                QVERIFY(vezerlo<QLineEdit>(b, "Text22")->isVisible());
-                QCOMPARE(szoveg(b, "Text22"), QStringLiteral("40"));
-                menu(b, "Kilepes");
-            });
-            // "Bevételezi most a kijelölt sort a raktárba?", the confirmation,
-            // then the receipt window's "Bevételez új árut?": the line made.
-            v.prompts.answer(Answer::Yes).expectMessage().answer(Answer::No);
-            kattint(w, "Command12");
-            QVERIFY(*bevet);
-            kattint(w, "Command8"); // "Kilépés"
-        });
-        menupont(fo, "BeRendel");
-        QVERIFY(*rendeles);
+        QCOMPARE(rendelesBevetelezese(v, fo), QStringLiteral("40"));
         v.kesz();
         QVERIFY(fo.isVisible());
 
         const auto sor = t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"ARUKOD\", \"MENNYISEG\", \"ELADONEV\", "
                                                          "\"ELADOSZEKH\", \"POLCSZAM\", \"BEDATUM\", \"OSSZBESZER\" FROM \"BEVET\""));
         QCOMPARE(sor.size(), 1);
-        QCOMPARE(sor.at(0), (QVariantList{kCsavar, kCsavarSzam, kCsavarKod, 40.0, "Vas-Műszaki Kft.", "Budapest", "B-4",
+        QCOMPARE(sor.at(0), (QVariantList{kCsavar, kCsavarSzam, kCsavarKod, 40.0, kSzallito, "Budapest", "B-4",
                                           "2024-03-05", 500.0}));
         QCOMPARE(t.keszlet(kCsavarSzam), 40.0);
         QCOMPARE(t.keszlet(QStringLiteral("AL-10")), 0.0);
@@ -479,17 +601,8 @@ private slots:
                  (QList<QVariantList>{{kCsavar, kCsavarKod, kCsavarSzam, 3.0, "Második Raktár Bt.", "2024-03-05", "N"}}));
         QCOMPARE(elso.keszlet(kCsavarSzam), 9.0);
 
-        // The export: the issue line into the exchange file, the file onto the drive.
-        auto atadas = amikorNyilik<KivetelAtadasFormX>([&](KivetelAtadasFormX& w) {
-            QCOMPARE(cimke(w, "Label4"), QStringLiteral("Második Raktár Bt."));
-            kattint(w, "Command1"); // "1."
-            v.prompts.type(pendrive.path()).expectMessage();
-            kattint(w, "Command2"); // "2.": copies and closes
-        });
-        menupont(fo, "AdatKiUSB");
-        QVERIFY(*atadas);
+        atadas(v, fo, QStringLiteral("Második Raktár Bt."), pendrive.path());
         v.kesz();
-        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
         QVERIFY(QFileInfo::exists(QDir(pendrive.path()).filePath(kCsere)));
 
         // The second site has the article with a stock of its own.
@@ -516,69 +629,48 @@ private slots:
         QCOMPARE(be.at(1), (QVariantList{kCsavar, kCsavarKod, kCsavarSzam, 3.0, "Első Raktár Kft.", "Szeged", "2024-03-05"}));
 
         // The article master there counts the same stock from the lines.
-        auto cikkek2 = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+        auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
             cikkre(c, kCsavar);
             QCOMPARE(szoveg(c, "Text14"), QStringLiteral("8"));
             kattint(c, "ex");
         });
         menupont(fo2, "KCikkt");
-        QVERIFY(*cikkek2);
+        QVERIFY(*cikkek);
         v.kesz();
         QCOMPARE(masodik.keszlet(kCsavarSzam), 8.0);
     }
 
     // A work sheet with its product from the picker, closed with its
     // finished total and its scrap, and posted: the product goes into stock
-    // as a receipt line, the scrap out as an issue line.
+    // as a receipt line, the scrap out as an issue line, and the stock query
+    // shows both under the product's name.
     void aWorkSheetIntoStock()
     {
         Vilag v;
         Telephely t;
-        t.cikk(QStringLiteral("DB-1"), QStringLiteral("Doboz A"), QString(),
-               {{QStringLiteral("mennyiségi egység"), QStringLiteral("DB")}, {QStringLiteral("MENNYISEG"), 0.0}});
+        termek(t);
         PolvexFormX& fo = t.indit();
-        auto lap = amikorNyilik<GyartasFormX>([&](GyartasFormX& w) {
-            // An empty table opens with a new sheet.
-            QVERIFY(!cimke(w, "Label2").isEmpty());
-            auto termek = amikorNyilik<GyartasTermekTorzsFormX>([&](GyartasTermekTorzsFormX& p) {
-                vezerlo<QLineEdit>(p, "Text1")->setText(QStringLiteral("dob"));
-                kattint(p, "Command3"); // "Átad"
-            });
-            kattint(w, "Command6"); // "Termék törzs"
-            QVERIFY(*termek);
-            QCOMPARE(szoveg(w, "Text1"), QStringLiteral("Doboz A"));
-            QCOMPARE(szoveg(w, "Text2"), QStringLiteral("DB-1"));
-            gepel(w, "Text3", QStringLiteral("25"));
-            kattint(w, "Command4"); // "Lezárás"
-            gepel(w, "Text22", QStringLiteral("23"));
-            gepel(w, "Text18", QStringLiteral("2"));
-            kattint(w, "Command1"); // "OK-Ment"
-            v.prompts.answer(Answer::Yes).expectMessage(); // the question, "A betárolás ... megtörtént!"
-            menu(w, "KeszletreE");
-            kattint(w, "Kilepes");
-        });
-        menupont(fo, "GyartasM");
-        QVERIFY(*lap);
+        munkalap(v, fo);
         v.kesz();
         const QString id = t.ertek(kPolvex, QStringLiteral("SELECT \"recordID\" FROM \"GyartasMunkalap\"")).toString();
         QVERIFY(!id.isEmpty());
         QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", \"Jogcím\", "
                                                  "\"GyártásID\", \"BEDATUM\" FROM \"BEVET\"")),
-                 (QList<QVariantList>{{"Doboz A", "DB-1", 25.0, "DB", "GYÁRTÁS", id, "2024-03-05"}}));
+                 (QList<QVariantList>{{kDoboz, "DB-1", 25.0, "DB", "GYÁRTÁS", id, "2024-03-05"}}));
         QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"Jogcím\", \"GyártásID\" FROM \"KIVET\"")),
-                 (QList<QVariantList>{{"Doboz A", "DB-1", 2.0, "SELEJT GYÁRTÁS", id}}));
+                 (QList<QVariantList>{{kDoboz, "DB-1", 2.0, "SELEJT GYÁRTÁS", id}}));
         QCOMPARE(t.ertek(kPolvex, QStringLiteral("SELECT \"Készletre\" FROM \"GyartasMunkalap\"")).toInt(), -1);
 
         // The stock query: the product's receipt and its scrap under its name.
         auto lekerdezes = amikorNyilik<CiksszamListaFormX>([&](CiksszamListaFormX& q) {
             QCOMPARE(cimke(q, "Label22"), QStringLiteral("Mai napi bevét: 0"));
-            sorraKattint(q, "DBGrid1", QStringLiteral("Doboz A"));
+            sorraKattint(q, "DBGrid1", kDoboz);
             kattint(q, "Command5"); // "Megn."
             auto* bevetek = vezerlo<QTableView>(q, "DataGrid1");
             auto* kivetek = vezerlo<QTableView>(q, "DataGrid2");
             QCOMPARE(bevetek->model()->rowCount(), 1);
             QCOMPARE(kivetek->model()->rowCount(), 1);
-            QVERIFY(sorIndex(bevetek, QStringLiteral("Doboz A")) == 0 && sorIndex(kivetek, QStringLiteral("Doboz A")) == 0);
+            QVERIFY(sorIndex(bevetek, kDoboz) == 0 && sorIndex(kivetek, kDoboz) == 0);
             QCOMPARE(cimke(q, "Label29"), QStringLiteral("25"));
             QCOMPARE(cimke(q, "Label31"), QStringLiteral("2"));
             menu(q, "Kilepes");
@@ -588,76 +680,52 @@ private slots:
         v.kesz();
     }
 
-    // The stock-taking of the day after a day's work: the snapshot of the
-    // book stock, the counted stock typed in the line window and written
-    // back, and the stock-taking list saved as PDF and printed.
+    // The stock-taking of the day after an issue and a work sheet: the
+    // snapshot of the book stock, the counted stock typed in the line window
+    // and written back, and the stock-taking list saved as PDF and printed.
+    // The work sheet's scrap counts against its product's receipt.
     void aStockTakingOfTheDay()
     {
         Vilag v;
         Telephely t;
         raktar(t, QStringLiteral("O'Neil Bt."));
+        termek(t);
         PolvexFormX& fo = t.indit();
         QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"12", "9,5"}));
-
-        // The stock-taking window stays open beside the main window.
-        menupont(fo, "Leltar");
-        auto& leltar = forms::Ablakok::peldany<frmLeltar>();
-        QVERIFY(leltar.isVisible() && !leltar.isModal());
-        QCOMPARE(vezerlo<QDateEdit>(leltar, "DTPicker1")->date(), v.clock.today());
-        kattint(leltar, "Command1"); // "Lekérdezés a megadott napra"
-        auto* lista = vezerlo<QTableView>(leltar, "DBGrid1");
-        QCOMPARE(lista->model()->rowCount(), 1);
-        duplanKattint(leltar, "DBGrid1", kCsavar);
-        frmChLeltar* sor = leltar.TChLeltar();
-        QVERIFY(sor && sor->isVisible());
-        QCOMPARE(sor->Keszlet(), 9.5);
-        gepel(*sor, "Text1", QStringLiteral("9"));
-        v.prompts.answer(Answer::Yes); // "Kivánja menteni a megváltozott adatokat?"
-        kattint(*sor, "Command4");
-        QVERIFY(!leltar.TChLeltar());
-        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"TS\", \"NEV\", \"ME\", \"AFA\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\" "
-                                                 "FROM \"LELTAR\"")),
-                 (QList<QVariantList>{{"2024-03-05", kCsavar, "db", 27.0, 9.5, 9.0, 0.5, 6.0, 1.62}}));
-
-        // The list, saved as PDF from its preview and printed.
-        kattint(leltar, "Command2"); // "Nyomtatás - F3"
-        print::JelentesElonezet* kep = leltar.TrptLeltar();
-        QVERIFY(kep && kep->isVisible());
+        munkalap(v, fo);
         QTemporaryDir mappa;
-        const QString pdf = QDir(mappa.path()).filePath(QStringLiteral("leltar.pdf"));
-        v.prompts.saveAs(pdf);
-        kattint(*kep, "PdfMentes");
-        QFile f(pdf);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const auto lapok = testing::pdfSzovegek(f.readAll());
+        const auto lapok = leltar(v, fo, QStringLiteral("9"), QDir(mappa.path()).filePath(QStringLiteral("leltar.pdf")));
+        v.kesz();
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"TS\", \"NEV\", \"ME\", \"AFA\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\" "
+                                                 "FROM \"LELTAR\" ORDER BY \"NEV\"")),
+                 (QList<QVariantList>{{"2024-03-05", kCsavar, "db", 27.0, 9.5, 9.0, 0.5, 6.0, 1.62},
+                                      {"2024-03-05", kDoboz, "DB", QVariant(), 23.0, 23.0, 0.0, 0.0, 0.0}}));
         QCOMPARE(lapok.size(), 1);
-        const QStringList& lap = lapok.first();
-        QCOMPARE(lap.mid(0, 3), (QStringList{"PolvexW", "Leltári készlet", "2024.03.05."}));
-        const int i = lap.indexOf(kCsavar);
-        QVERIFY2(i >= 0, qPrintable(lap.join(u'|')));
-        const QStringList tetel = lap.mid(i, 9);
+        QCOMPARE(lapok.first().mid(0, 3), (QStringList{"PolvexW", "Leltári készlet", "2024.03.05."}));
+        const QStringList csavarSor = listaSor(lapok, kCsavar);
         for (const QString& ertek : {QStringLiteral("27 %"), QStringLiteral("9,50"), QStringLiteral("db"), QStringLiteral("0,50"),
                                      QStringLiteral("9,00")})
-            QVERIFY2(tetel.contains(ertek), qPrintable(ertek + QStringLiteral(" / ") + tetel.join(u'|')));
-        kattint(*kep, "Nyomtatas");
-        QCOMPARE(v.printer.jobs.size(), 1);
-        QCOMPARE(testing::pdfSzovegek(v.printer.jobs.first().pdf), lapok);
-        kattint(*kep, "Bezaras");
-        kattint(leltar, "Command3"); // "Vissza - ESC"
-        QVERIFY(!leltar.isVisible());
-        v.kesz();
+            QVERIFY2(csavarSor.contains(ertek), qPrintable(ertek + QStringLiteral(" / ") + csavarSor.join(u'|')));
+        QVERIFY2(listaSor(lapok, kDoboz).contains(QStringLiteral("23,00")), qPrintable(listaSor(lapok, kDoboz).join(u'|')));
     }
 
-    // Dobrix renews every file of a folder that the roads have filled; every
-    // row is there afterwards, and PolvexW logs in and works on it.
+    // Dobrix renews every file of a folder that every road has been over;
+    // every row is there afterwards, and PolvexW logs in and shows the day's
+    // work again.
     void dobrixOverAWorkedFolder()
     {
         Vilag v;
         Telephely t;
         raktar(t, QStringLiteral("O'Neil Bt."));
+        szallito(t);
+        termek(t);
+        QTemporaryDir pendrive;
         PolvexFormX& fo = t.indit();
-        // A day's work: an issue of the article.
-        QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"12", "9,5"}));
+        QCOMPARE(rendelesBevetelezese(v, fo), QStringLiteral("52"));
+        QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"52", "49,5"}));
+        atadas(v, fo, QStringLiteral("O'Neil Bt."), pendrive.path());
+        munkalap(v, fo);
+        leltar(v, fo, QStringLiteral("49"), QDir(pendrive.path()).filePath(QStringLiteral("leltar.pdf")));
         menupont(fo, "Kilepes");
         QVERIFY(v.end.requested());
         v.kesz();
@@ -670,36 +738,44 @@ private slots:
         QCOMPARE(mindenSor(t), elotte);
 
         // PolvexW on the renewed folder: the login, the article with its
-        // stock from the lines, the receipt and issue lines.
+        // stock from the lines, the receipt and issue lines, the day's
+        // stock-taking as it was counted.
         PolvexFormX& fo2 = t.indit();
         QCOMPARE(ertekek().FelhasznaloNev, kRaktaros);
-        auto cikkek2 = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+        auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
             cikkre(c, kCsavar);
-            QCOMPARE(szoveg(c, "Text14"), QStringLiteral("9,5"));
+            QCOMPARE(szoveg(c, "Text14"), QStringLiteral("49,5"));
             kattint(c, "ex");
         });
         menupont(fo2, "KCikkt");
-        QVERIFY(*cikkek2);
+        QVERIFY(*cikkek);
         auto bevet = amikorNyilik<UjZirFormX>([&](UjZirFormX& b) {
-            QCOMPARE(szoveg(b, "Text4"), kCsavar);
-            QCOMPARE(szoveg(b, "Text5"), QStringLiteral("12"));
+            QCOMPARE(szoveg(b, "Text4"), kDoboz); // the last line: the work sheet's product
+            QCOMPARE(vezerlo<QTableView>(b, "DBGrid1")->model()->rowCount(), 3);
             menu(b, "Kilepes");
         });
         v.prompts.answer(Answer::No); // "Bevételez új árut?"
         menupont(fo2, "ZirBe");
         QVERIFY(*bevet);
         auto kivet = amikorNyilik<KivetFormX>([&](KivetFormX& k) {
-            QCOMPARE(szoveg(k, "Text1"), kCsavar);
+            QCOMPARE(vezerlo<QTableView>(k, "DBGrid1")->model()->rowCount(), 2);
             kattint(k, "Kilepes");
         });
         v.prompts.answer(Answer::No).answer(Answer::No); // the issue window, from the issue lines
         menupont(fo2, "ZirKiadas");
         QVERIFY(*kivet);
+        menupont(fo2, "Leltar");
+        auto& lista = forms::Ablakok::peldany<frmLeltar>();
+        kattint(lista, "Command1");
+        QCOMPARE(vezerlo<QTableView>(lista, "DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(lista.data1().rs().value(QStringLiteral("VK")).toDouble(), 49.0);
+        kattint(lista, "Command3");
         v.kesz();
         // Looking changed none of the movement lines and articles.
         const auto utana = mindenSor(t);
         QCOMPARE(utana.value(kBetarol), elotte.value(kBetarol));
         QCOMPARE(utana.value(kKitarol), elotte.value(kKitarol));
+        QCOMPARE(utana.value(kCsere), elotte.value(kCsere));
     }
 };
 
