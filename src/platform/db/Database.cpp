@@ -149,11 +149,21 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
                       QStringLiteral("A(z) %1 adatbázisfájl nem nyitható meg: %2")
                           .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
     }
-    configure();
-    // A file opened only to be read (one that comes from outside, such as the
-    // invoicing program's articles) never attaches the files its links name.
-    if (mode == Mode::ReadWrite)
-        attachLinks();
+    try {
+        configure();
+        // A file opened only to be read (one that comes from outside, such as the
+        // invoicing program's articles) never attaches the files its links name.
+        if (mode == Mode::ReadWrite)
+            attachLinks();
+    } catch (...) {
+        // The destructor does not run for a connection that failed to open:
+        // the statements kept so far are finalized here, or closing the
+        // handle would fail (another workstation's lock met half-way).
+        for (sqlite3_stmt* st : std::as_const(m_prepared))
+            sqlite3_finalize(st);
+        m_prepared.clear();
+        throw;
+    }
 }
 
 Database::~Database()
