@@ -16,6 +16,7 @@
 #include "production/GyartasTermekTorzsFormX.h"
 #include "partners/CimzettForm.h"
 #include "platform/forms/Ablak.h"
+#include "movements/BizonylatBongeszo.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "reference/JogcimFormX.h"
@@ -90,6 +91,10 @@ void ablakListaFelvetel()
     // Stock query and stock-taking
     felvesz<CiksszamListaFormX>("CiksszamListaFormX");
     felvesz<frmLeltar>("frmLeltar");
+    // and the two document browsers (the main menu's "B&izonylatok", the
+    // receipt window's "&Bevételi bizonylatok")
+    felvesz<BevetbizonylatFormX>("BevetbizonylatFormX");
+    felvesz<KivetbizonylatFormX>("KivetbizonylatFormX");
 }
 
 } // namespace polvex

@@ -1,6 +1,5 @@
 #include "common/GyorsKereses.h"
 
-#include "shell/Regionalis.h"
 #include "platform/db/Criteria.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
@@ -27,10 +26,17 @@ GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, con
 
     db::Criteria feltetel;
     if (tag.mod == M::PontosSzam) {
-        const auto szam = regionalis::szovegSzam(szoveg);
-        if (!szam || *szam == 0)
+        // A whole number; any other text finds nothing.
+        const QString t = szoveg.trimmed();
+        if (t.isEmpty() || t == QLatin1String("*"))
             return GyorsKeresesEredmeny::Semmi;
-        feltetel = db::Criteria::equals(tag.oszlop, *szam);
+        bool egesz = false;
+        const qlonglong szam = t.toLongLong(&egesz);
+        if (egesz && szam == 0)
+            return GyorsKeresesEredmeny::Semmi;
+        if (!egesz)
+            return GyorsKeresesEredmeny::NincsTalalat;
+        feltetel = db::Criteria::equals(tag.oszlop, szam);
     } else {
         if (tag.mod == M::ElsoSorrol) {
             if (lista.rs().recordCount() == 0)

@@ -18,7 +18,7 @@ struct GyorsKeresesTag {
     enum class Mod {
         Elotag,     // the column begins with the text (a pattern: "*" and "?" keep their meaning)
         ElsoSorrol, // the same, acting only while the list has rows and putting it on its first row first
-        PontosSzam  // the column equals the typed number; "", "*" and 0 do nothing
+        PontosSzam  // the column equals the typed whole number; "", "*" and 0 do nothing, other text finds nothing
     };
     QString doboz;         // the box
     QString oszlop;        // the column searched

@@ -7,10 +7,10 @@
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
 #include "common/KonyvjelzosMentes.h"
-#include "common/NemElerheto.h"
 #include "common/SegedletMegnyitas.h"
 #include "common/TablakMegnyitasa.h"
 #include "common/TorlesMegerositessel.h"
+#include "movements/Bizonylat.h"
 #include "movements/MozgasKozos.h"
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
@@ -504,7 +504,22 @@ void KivetFormX::Kilepes()
 
 void KivetFormX::BizonylatNyomtatas()
 {
-    NemElerhetoUzenet(QStringLiteral("Bizonylat (nyomtatása)"));
+    BizonylatKeszites(bizonylat::Kivet, {*this, *m_kivet, *m_biz, *ui->Label24, [this] { return devizanem(); },
+                                         [this](const QString& akcio) { naplo(akcio); }});
+}
+
+QString KivetFormX::devizanem() const
+{
+    // The currency of the line's own article: the hand-over's for the line
+    // made from it, otherwise that of the article of the line's article
+    // number (none without one), never another article's.
+    if (atadottSor())
+        return ertekek().AtadottPenznem;
+    if (!m_betarol || ui->Text22->text().isEmpty())
+        return QString();
+    return NullbolSzoveg(m_betarol->scalar(
+        QStringLiteral("SELECT \"PENZNEM\" FROM \"Cikkszám\" WHERE \"cikkszám\" = ? ORDER BY rowid LIMIT 1"),
+        {ui->Text22->text()}));
 }
 
 void KivetFormX::Segedlet()

@@ -58,6 +58,7 @@ private:
     void ujSor();
     void keszletCimke();
     bool atadottSor() const;
+    QString devizanem() const; // the issue document's currency
     void naplo(const QString& akcio);
     void futtat(int parancs);
 

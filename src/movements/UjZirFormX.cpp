@@ -12,6 +12,7 @@
 #include "common/SzamitottKeszlet.h"
 #include "common/TablakMegnyitasa.h"
 #include "common/TorlesMegerositessel.h"
+#include "movements/Bizonylat.h"
 #include "movements/MozgasKozos.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -601,7 +602,8 @@ void UjZirFormX::BevetBizonylatok()
 
 void UjZirFormX::BizonylatNyomtatas()
 {
-    NemElerhetoUzenet(QStringLiteral("Nyomtatás (Bizonylat)"));
+    BizonylatKeszites(bizonylat::Bevet, {*this, *m_bevet, *m_biz, *ui->Label22, {},
+                                         [this](const QString& akcio) { naplo(akcio); }});
 }
 
 void UjZirFormX::resizeEvent(QResizeEvent* e)

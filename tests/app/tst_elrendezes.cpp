@@ -29,6 +29,7 @@
 #include "orders/MegrendelesFormX.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
+#include "movements/BizonylatBongeszo.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "partners/BeraktarozokFormX.h"
@@ -177,6 +178,15 @@ void mainapiMozgasok(Vilag& v)
                        {QStringLiteral("NETTO"), 1234.5}, {QLatin1String(tabla[0] == 'B' ? "BEDATUM" : "KIDATUM"), v.clock.today()}});
 }
 
+// One receipt and one issue document for the browsers.
+void bizonylatok(Vilag& v)
+{
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BeveteliBizonylat"),
+                  {{QStringLiteral("Sorszám"), 1}, {QStringLiteral("EladóNeve"), QStringLiteral("Alfa Kft")}});
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KiveteliBizonylat"),
+                  {{QStringLiteral("Sorszám"), 1}, {QStringLiteral("VevöNeve"), QStringLiteral("Béta Kft")}});
+}
+
 // The table: every window of the program, some in a second state.
 QList<Bejegyzes> ablakok()
 {
@@ -215,6 +225,8 @@ QList<Bejegyzes> ablakok()
         {"BevBizNyomFormX", ablak<BevBizNyomFormX>},
         {"UjZirFormX", ablak<UjZirFormX>, mozgasok},
         {"KivetFormX", ablak<KivetFormX>, mozgasok},
+        {"BevetbizonylatFormX", ablak<BevetbizonylatFormX>, bizonylatok},
+        {"KivetbizonylatFormX", ablak<KivetbizonylatFormX>, bizonylatok},
         {"KivBizNyomFormX", ablak<KivBizNyomFormX>},
         {"KivetelAtadasFormX", ablak<KivetelAtadasFormX>, kiadasok},
         {"KivetelBeadasFormX", ablak<KivetelBeadasFormX>, csereSorok},

@@ -265,9 +265,12 @@ private slots:
             doboz->setText(QLatin1String(semmi));
             QCOMPARE(GyorsKereses(l.ablak, l.dc, szam), GyorsKeresesEredmeny::Semmi);
         }
-        doboz->setText(QStringLiteral("7"));
-        QCOMPARE(GyorsKereses(l.ablak, l.dc, szam), GyorsKeresesEredmeny::NincsTalalat);
-        QCOMPARE(l.aktualis(), QStringLiteral("Csavar 3\" hosszú"));
+        // Only a whole number finds: "12,0", letters or a sign find nothing.
+        for (const char* nincs : {"7", "12,0", "1e1", "abc", "1 2"}) {
+            doboz->setText(QLatin1String(nincs));
+            QCOMPARE(GyorsKereses(l.ablak, l.dc, szam), GyorsKeresesEredmeny::NincsTalalat);
+            QCOMPARE(l.aktualis(), QStringLiteral("Csavar 3\" hosszú"));
+        }
     }
 
     void headerClicksToggleAndTheTenthStartsOver()

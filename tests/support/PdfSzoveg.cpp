@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QTransform>
 
 namespace testing {
 
@@ -115,7 +116,7 @@ Kodtabla cmap(const QByteArray& folyam)
 }
 } // namespace
 
-QList<QStringList> pdfSzovegek(const QByteArray& pdf)
+QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
 {
     const QHash<int, Objektum> o = objektumok(pdf);
     QList<int> lapok;
@@ -130,9 +131,12 @@ QList<QStringList> pdfSzovegek(const QByteArray& pdf)
             lapok.append(m.next().captured(1).toInt());
     }
 
-    QList<QStringList> eredmeny;
-    static const QRegularExpression jel(
-        QStringLiteral("/(\\w+)\\s+[-\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj|\\bET\\b"));
+    QList<QList<PdfFelirat>> eredmeny;
+    // The operators that matter: the transformation (q, Q, cm), the font,
+    // the text shown, and the text objects' ends.
+    static const QRegularExpression jel(QStringLiteral(
+        "(?<cm>(?:[-\\d.]+\\s+){6})cm\\b|(?<![\\w/])(?<mentes>[qQ])(?!\\w)|/(?<betu>\\w+)\\s+[-\\d.]+\\s+Tf|"
+        "<(?<hex>[0-9A-Fa-f]*)>\\s*Tj|\\b(?<jel>BT|ET)\\b"));
     for (int lap : lapok) {
         const Objektum& l = o.value(lap);
         QHash<QString, Kodtabla> betuk;
@@ -147,29 +151,55 @@ QList<QStringList> pdfSzovegek(const QByteArray& pdf)
                 betuk.insert(n.captured(1), cmap(o.value(hivatkozas(o.value(fontObj).szotar, "ToUnicode")).folyam));
             }
         }
-        QStringList sorok;
-        QString sor;
+        QList<PdfFelirat> sorok;
+        PdfFelirat sor;
         Kodtabla aktualis;
+        QTransform ctm;
+        QList<QTransform> verem;
         const QString tartalom = QString::fromLatin1(o.value(hivatkozas(l.szotar, "Contents")).folyam);
         for (auto it = jel.globalMatch(tartalom); it.hasNext();) {
             const auto m = it.next();
-            if (!m.captured(1).isEmpty()) {
-                aktualis = betuk.value(m.captured(1));
-            } else if (m.capturedLength(2) > 0 || m.captured(0).endsWith(QLatin1String("Tj"))) {
-                const QString hex = m.captured(2);
+            if (!m.captured(u"cm").isEmpty()) {
+                const QStringList sz = m.captured(u"cm").simplified().split(QLatin1Char(' '));
+                const QTransform t(sz.at(0).toDouble(), sz.at(1).toDouble(), sz.at(2).toDouble(), sz.at(3).toDouble(),
+                                   sz.at(4).toDouble(), sz.at(5).toDouble());
+                ctm = t * ctm;
+            } else if (m.captured(u"mentes") == QLatin1String("q")) {
+                verem.append(ctm);
+            } else if (m.captured(u"mentes") == QLatin1String("Q")) {
+                if (!verem.isEmpty())
+                    ctm = verem.takeLast();
+            } else if (!m.captured(u"betu").isEmpty()) {
+                aktualis = betuk.value(m.captured(u"betu"));
+            } else if (m.captured(u"jel") == QLatin1String("BT")) {
+                sor.hely = ctm.map(QPointF(0, 0));
+            } else if (m.captured(u"jel").isEmpty()) {
+                const QString hex = m.captured(u"hex");
                 for (int i = 0; i + 4 <= hex.size(); i += 4) {
                     QString c = aktualis.value(hex.mid(i, 4).toUInt(nullptr, 16));
                     // Qt names the blank by the tab that shares its glyph.
                     c.replace(QLatin1Char('\t'), QLatin1Char(' '));
-                    sor += c;
+                    sor.szoveg += c;
                 }
-            } else if (!sor.isEmpty()) {
+            } else if (!sor.szoveg.isEmpty()) {
                 sorok.append(sor);
-                sor.clear();
+                sor = {};
             }
         }
-        if (!sor.isEmpty())
+        if (!sor.szoveg.isEmpty())
             sorok.append(sor);
+        eredmeny.append(sorok);
+    }
+    return eredmeny;
+}
+
+QList<QStringList> pdfSzovegek(const QByteArray& pdf)
+{
+    QList<QStringList> eredmeny;
+    for (const QList<PdfFelirat>& lap : pdfFeliratok(pdf)) {
+        QStringList sorok;
+        for (const PdfFelirat& f : lap)
+            sorok.append(f.szoveg);
         eredmeny.append(sorok);
     }
     return eredmeny;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QPointF>
 #include <QStringList>
 
 namespace testing {
@@ -8,6 +9,14 @@ namespace testing {
 // per text run (one label, one report field), in the order they were painted.
 // Enough to check printed pages; not a general PDF reader.
 QList<QStringList> pdfSzovegek(const QByteArray& pdf);
+// The same with where each text stands: the origin of the space it is
+// painted in (a label's top left corner), in points from the page's bottom
+// left corner.
+struct PdfFelirat {
+    QString szoveg;
+    QPointF hely;
+};
+QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf);
 // How many raster images the PDF holds (a page printed as a bitmap has one).
 int pdfKepek(const QByteArray& pdf);
 
