@@ -91,7 +91,7 @@ void ablakListaFelvetel()
     // Stock query and stock-taking
     felvesz<CiksszamListaFormX>("CiksszamListaFormX");
     felvesz<frmLeltar>("frmLeltar");
-    // and the two document browsers (the main menu's "B&izonylatok", the
+    // Stock movements: the two document browsers (the main menu's "B&izonylatok", the
     // receipt window's "&Bevételi bizonylatok")
     felvesz<BevetbizonylatFormX>("BevetbizonylatFormX");
     felvesz<KivetbizonylatFormX>("KivetbizonylatFormX");
