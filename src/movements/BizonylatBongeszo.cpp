@@ -18,6 +18,7 @@
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 
+#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -151,6 +152,14 @@ void BizonylatBongeszo::betoltes()
         for (const char* f : m_tag.fejlecek)
             fejlecek.append(u(f));
         MozgasRacs(*ui->DBGrid1, *m_modell, mezok(*m_tag.bizonylat), fejlecek);
+        // Dates, numbers and short names show whole; a long name no wider
+        // than a few headings.
+        QHeaderView* fej = ui->DBGrid1->horizontalHeader();
+        for (int i = 0; i < fej->count(); ++i) {
+            const int cim = fej->sectionSize(i);
+            ui->DBGrid1->resizeColumnToContents(i);
+            fej->resizeSection(i, std::clamp(fej->sectionSize(i), cim, std::max(cim, 240)));
+        }
     });
 }
 
