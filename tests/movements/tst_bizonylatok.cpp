@@ -3,6 +3,7 @@
 // values and totals on the print page, "Mégse", a missing printer, the page
 // printed into a PDF file, and the two document browsers with their quick
 // find, their selected-row and day commands.
+#include "MasikMunkaallomas.h"
 #include "MozgasTeszt.h"
 #include "PdfSzoveg.h"
 #include "movements/Bizonylat.h"
@@ -379,6 +380,52 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QVERIFY(lapok.latott.isEmpty());
         QCOMPARE(v.data.count(kPolvex, kBevetBiz), 0);
+    }
+
+    // Another workstation holds the main database: one message, and neither
+    // a document nor a number in the line; no audit record.
+    void lockedTablesMakeNoDocument()
+    {
+        Vilag v;
+        v.cikk(QStringLiteral("C-1"), QStringLiteral("Csavar"));
+        const qint64 sor = v.bevet(QStringLiteral("Csavar"), 1.0);
+        v.prompts.answer(Answer::No).answer(Answer::Yes).expectMessage();
+        Lapok lapok(forms::Ablakok::peldany<BevBizNyomFormX>(), {});
+        QString cimke;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            {
+                testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, {v.data.file(kPolvex)});
+                QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+                menu(w, "NyomtataS");
+            }
+            cimke = mozgasteszt::cimke(w, "Label22");
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(2).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+        QVERIFY(lapok.latott.isEmpty());
+        QVERIFY(cimke.isEmpty() || cimke == QStringLiteral("-"));
+        QCOMPARE(v.data.count(kPolvex, kBevetBiz), 0);
+        QVERIFY(v.ertek(kPolvex, QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sor}).isNull());
+        QVERIFY(!v.akciok().contains(QStringLiteral("Bevételi bizonylat készítése")));
+    }
+
+    // A list that stands past its last line has no line to make a document of.
+    void noCurrentLine()
+    {
+        Vilag v;
+        v.kivet(QStringLiteral("Csavar"), 1.0);
+        v.prompts.answer(Answer::No).expectMessage();
+        v.nyit<KivetFormX>([&](KivetFormX& w) {
+            w.kivet().moveLast();
+            w.kivet().moveNext();
+            testing::kattint(w, "Command2");
+            testing::kattint(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Nincs adat vagy nem áll adatsoron!"));
+        QCOMPARE(v.prompts.shown().at(1).title, QStringLiteral("FIGYELEM!"));
+        QCOMPARE(v.data.count(kPolvex, kKivetBiz), 0);
     }
 
     void noPrinterSaysSo()
