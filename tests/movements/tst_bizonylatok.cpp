@@ -15,6 +15,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
+#include "shell/segedlet/HelpFormXZir.h"
+
+#include <QHeaderView>
 
 #include <QPrinter>
 #include <QProcess>
@@ -572,6 +575,36 @@ private slots:
         QCOMPARE(aktualis, QStringLiteral("1")); // back on the document it stood on
         QCOMPARE(v.akciok(), (QStringList{"Kiadási bizonylatok belépés", "Kiadási bizonylatok belépés",
                                           "Kiadási bizonylatok belépés", "Kiadási bizonylat másolat nyomtatása"}));
+    }
+
+    // A header clicked twice sorts descending; the help window opens on the
+    // browser's topic, and coming back from it writes the entry record again;
+    // leaving writes none.
+    void browserSortsAndHelps()
+    {
+        Vilag v;
+        for (int s : {2, 9, 4})
+            ujBizonylat(v, kKivetBiz, s);
+        auto& help = forms::Ablakok::peldany<HelpFormXZir>();
+        bool sugoNyitva = false;
+        auto c = testing::amikorNyitva(help, [&] {
+            sugoNyitva = true;
+            help.close();
+        });
+        QStringList sorrend;
+        v.nyit<KivetbizonylatFormX>([&](KivetbizonylatFormX& w) {
+            QHeaderView* fej = vezerlo<QTableView>(w, "DBGrid1")->horizontalHeader();
+            for (int i = 0; i < 2; ++i)
+                emit fej->sectionClicked(1);
+            for (const QVariant& s : w.lista().rs().columnValues(QStringLiteral("Sorszám")))
+                sorrend.append(s.toString());
+            menu(w, "Segedlet");
+            menu(w, "Kilepes");
+        });
+        QObject::disconnect(c);
+        QCOMPARE(sorrend, (QStringList{"9", "4", "2"}));
+        QVERIFY(sugoNyitva);
+        QCOMPARE(v.akciok(), (QStringList{"Kiadási bizonylatok belépés", "Kiadási bizonylatok belépés"}));
     }
 
     // "Kijelölt adatsor" prints the first document of the shown number.
