@@ -249,6 +249,9 @@ private slots:
         BevBizNyomFormX bevetel;
         QCOMPARE(bevetel.findChild<QLabel*>(QStringLiteral("Label6"))->x(), 6840 / 15);
         QVERIFY(bevetel.felirat(QStringLiteral("Label22")).contains(QStringLiteral("Beszerzési nettó egységár:")));
+        // Both documents carry the maker's short line.
+        QCOMPARE(bevetel.felirat(QStringLiteral("Label2")), QStringLiteral("PolvexW by Orbelan"));
+        QCOMPARE(bizonylat.felirat(QStringLiteral("Label2")), QStringLiteral("PolvexW by Orbelan"));
     }
 };
 

@@ -31,9 +31,9 @@ CimkeTerv c(int szam, int bal, int felso, double pont, int stilus, const QString
     return t;
 }
 
-CimkeTerv kredit(int szam)
+CimkeTerv kredit(int szam, const char* felirat = kKredit)
 {
-    return c(szam, 120, 120, 3.75, kSima, QString::fromUtf8(kKredit));
+    return c(szam, 120, 120, 3.75, kSima, QString::fromUtf8(felirat));
 }
 
 QString blank(int n)
@@ -251,7 +251,7 @@ LapTerv bizonylatLap(const BizonylatSzovegek& b)
     const Qt::Alignment jobb = Qt::AlignRight;
     t.cimkek = {
         c(1, 3120, 720, 14.25, kF | kA, QString::fromUtf8(b.cim)),
-        kredit(2),
+        kredit(2, "PolvexW by Orbelan"), // the documents carry the maker's short line
         c(3, 10605, 720, 14.25, kF, v, 0, jobb),
         c(4, 360, 1320, 12, kF, QStringLiteral("Dátum:")),
         c(5, 1200, 1320, 12, kSima, v),
