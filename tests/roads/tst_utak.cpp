@@ -18,6 +18,7 @@
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "maintenance/Form1.h"
+#include "movements/BizonylatBongeszo.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "orders/MegrendelesFormX.h"
@@ -28,6 +29,7 @@
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "PdfSzoveg.h"
 #include "platform/print/JelentesElonezet.h"
 #include "stock/CiksszamListaFormX.h"
@@ -311,6 +313,25 @@ void raktar(const Telephely& t, const QString& vevo)
 // The walks the roads share: each from the main window and back to it, with
 // what its windows must show on the way.
 
+// A document's print page, the next time it shows: the texts of its value
+// labels are kept, then "Nyomtat" prints it and "Tovább" closes it.
+using Lapkep = QMap<QString, QString>;
+template <typename Lap>
+std::shared_ptr<Lapkep> bizonylatLap()
+{
+    static const char* const kErtekek[] = {"Label3",  "Label5",  "Label7",  "Label9",  "Label11", "Label12", "Label14",
+                                           "Label15", "Label17", "Label20", "Label21", "Label23", "Label24", "Label25",
+                                           "Label30", "Label27", "Label26", "Label32", "Label31", "Label33", "Label8"};
+    auto kep = std::make_shared<Lapkep>();
+    amikorNyilik<Lap>([kep](Lap& lap) {
+        for (const char* n : kErtekek)
+            kep->insert(QLatin1String(n), lap.felirat(QLatin1String(n)));
+        kattint(lap, "Command2"); // "Nyomtat"
+        kattint(lap, "Command1"); // "Tovább"
+    });
+    return kep;
+}
+
 // The article window, opened by the steps before, made to stand on an article.
 void cikkre(cikkszamform& w, const QString& nev)
 {
@@ -320,9 +341,10 @@ void cikkre(cikkszamform& w, const QString& nev)
 
 // "Rendelés raktárba": a new order line of 40 screws from the supplier, its
 // supplier and article taken from the masters, saved, and turned into a
-// receipt line, which the receipt window completes from its article list and
-// posts. The stock the posting showed.
-QString rendelesBevetelezese(Vilag& v, PolvexFormX& fo)
+// receipt line, which the receipt window completes from its article list,
+// posts, and makes its receipt document of. The stock the posting showed;
+// `bizonylat` gets the document's page.
+QString rendelesBevetelezese(Vilag& v, PolvexFormX& fo, Lapkep* bizonylat)
 {
     QString keszlet;
     auto rendeles = amikorNyilik<MegrendelesBEFormX>([&](MegrendelesBEFormX& w) {
@@ -368,6 +390,14 @@ QString rendelesBevetelezese(Vilag& v, PolvexFormX& fo)
             kattint(b, "Command1"); // "OK - Készletezés"
             QVERIFY(vezerlo<QLineEdit>(b, "Text22")->isVisible());
             keszlet = szoveg(b, "Text22");
+            // Its receipt document, numbered and shown on its page, printed.
+            auto lap = bizonylatLap<BevBizNyomFormX>();
+            v.prompts.answer(Answer::Yes); // "Kéri a bizonylat kiállítását?"
+            menu(b, "NyomtataS");
+            QVERIFY(!lap->isEmpty());
+            QCOMPARE(lap->value("Label3"), cimke(b, "Label22"));
+            if (bizonylat)
+                *bizonylat = *lap;
             menu(b, "Kilepes");
         });
         // "Bevételezi most a kijelölt sort a raktárba?", the confirmation,
@@ -383,7 +413,7 @@ QString rendelesBevetelezese(Vilag& v, PolvexFormX& fo)
 }
 
 // "Kiadás" from the article master: the screw, its simplified issue of
-// `mennyiseg` to `vevo`, and back on the article. The article's stock box
+// `mennyiseg` to `vevo` with its issue document, and back on the article. The article's stock box
 // before and after the issue.
 QStringList kiadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString& mennyiseg)
 {
@@ -399,6 +429,14 @@ QStringList kiadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString
             kattint(k, "Command1"); // "OK-Mentés (kivételezés)": the recipients show
             duplanKattint(k, "DBGrid2", vevo);
             kattint(k, "Command1");
+            // Its issue document, numbered and shown on its page, printed.
+            auto lap = bizonylatLap<KivBizNyomFormX>();
+            v.prompts.answer(Answer::Yes); // "Kéri a bizonylat kiállítását?"
+            kattint(k, "Command2");        // "Bizonylat (nyomtatása)"
+            QCOMPARE(lap->value("Label9"), vevo);
+            QCOMPARE(lap->value("Label17"), kCsavar);
+            QCOMPARE(lap->value("Label23"), mennyiseg);
+            QCOMPARE(lap->value("Label3"), cimke(k, "Label24"));
             kattint(k, "Kilepes");
         });
         v.prompts.answer(Answer::Yes); // "Vesz fel új kivét adatot most?"
@@ -427,6 +465,23 @@ void atadas(Vilag& v, PolvexFormX& fo, const QString& vevo, const QString& mappa
     menupont(fo, "AdatKiUSB");
     QVERIFY(*ablak);
     QCOMPARE(v.prompts.shown().last().text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+}
+
+// "Bevételi bizonylatok": the receipt document of `partner` printed again
+// from the browser. The page it showed.
+Lapkep bizonylatMasolat(Vilag& v, PolvexFormX& fo, const QString& partner)
+{
+    Lapkep kep;
+    auto bongeszo = amikorNyilik<BevetbizonylatFormX>([&](BevetbizonylatFormX& b) {
+        sorraKattint(b, "DBGrid1", partner);
+        auto lap = bizonylatLap<BevBizNyomFormX>();
+        menu(b, "Nyomtat"); // "Kijelölt adatsor"
+        kep = *lap;
+        menu(b, "Kilepes");
+    });
+    menupont(fo, "BevteliBiz");
+    [&] { QVERIFY(*bongeszo); }();
+    return kep;
 }
 
 // "Gyártás (munkalap)" on a table without sheets: the new sheet's product
@@ -561,9 +616,26 @@ private slots:
         szallito(t);
         PolvexFormX& fo = t.indit();
         QCOMPARE(ertekek().FelhasznaloNev, kRaktaros);
-        QCOMPARE(rendelesBevetelezese(v, fo), QStringLiteral("40"));
+        Lapkep bizonylat;
+        QCOMPARE(rendelesBevetelezese(v, fo, &bizonylat), QStringLiteral("40"));
         v.kesz();
         QVERIFY(fo.isVisible());
+        // The document: the line as posted, at its purchase price.
+        QCOMPARE(bizonylat.value("Label3"), QStringLiteral("1"));
+        QCOMPARE(bizonylat.value("Label9"), kSzallito);
+        QCOMPARE(bizonylat.value("Label17"), kCsavar);
+        QCOMPARE(bizonylat.value("Label23"), QStringLiteral("40"));
+        QCOMPARE(bizonylat.value("Label25"), QStringLiteral("9"));
+        QCOMPARE(bizonylat.value("Label30"), QStringLiteral("360"));
+        QCOMPARE(bizonylat.value("Label31"), QStringLiteral("457,2"));
+        // Printed again from the receipt browser, the same document.
+        QCOMPARE(bizonylatMasolat(v, fo, kSzallito), bizonylat);
+        v.kesz();
+        QCOMPARE(v.printer.jobs.size(), 2);
+        QCOMPARE(v.printer.jobs.at(1).labels, v.printer.jobs.at(0).labels);
+        QCOMPARE(int(v.printer.jobs.at(0).orientation), int(QPageLayout::Portrait));
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"Sorszám\", \"EladóNeve\", \"Megnevezés\" FROM \"BeveteliBizonylat\"")),
+                 (QList<QVariantList>{{1, kSzallito, kCsavar}}));
 
         const auto sor = t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"Cikkszám\", \"ARUKOD\", \"MENNYISEG\", \"ELADONEV\", "
                                                          "\"ELADOSZEKH\", \"POLCSZAM\", \"BEDATUM\", \"OSSZBESZER\" FROM \"BEVET\""));
@@ -577,7 +649,8 @@ private slots:
                  (QList<QVariantList>{{1, 40.0, -1}}));
         const QStringList a = t.akciok();
         for (const QString& akcio : {QStringLiteral("Megrendelés BE új adat"), QStringLiteral("Bevét felülírása"),
-                                     QStringLiteral("Bevétből kilép"), QStringLiteral("Megrendelés BE kilépés")})
+                                     QStringLiteral("Bevételi bizonylat készítése"), QStringLiteral("Bevétből kilép"),
+                                     QStringLiteral("Megrendelés BE kilépés"), QStringLiteral("Bevételi bizonylat másolat nyomtatása")})
             QVERIFY2(a.contains(akcio), qPrintable(akcio + QStringLiteral(" / ") + a.join(u',')));
     }
 
@@ -721,7 +794,8 @@ private slots:
         termek(t);
         QTemporaryDir pendrive;
         PolvexFormX& fo = t.indit();
-        QCOMPARE(rendelesBevetelezese(v, fo), QStringLiteral("52"));
+        Lapkep bizonylat;
+        QCOMPARE(rendelesBevetelezese(v, fo, &bizonylat), QStringLiteral("52"));
         QCOMPARE(kiadas(v, fo, QStringLiteral("O'Neil Bt."), QStringLiteral("2,5")), (QStringList{"52", "49,5"}));
         atadas(v, fo, QStringLiteral("O'Neil Bt."), pendrive.path());
         munkalap(v, fo);
@@ -764,6 +838,7 @@ private slots:
         v.prompts.answer(Answer::No).answer(Answer::No); // the issue window, from the issue lines
         menupont(fo2, "ZirKiadas");
         QVERIFY(*kivet);
+        QCOMPARE(bizonylatMasolat(v, fo2, kSzallito), bizonylat);
         menupont(fo2, "Leltar");
         auto& lista = forms::Ablakok::peldany<frmLeltar>();
         kattint(lista, "Command1");
