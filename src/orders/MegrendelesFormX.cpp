@@ -17,6 +17,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
@@ -134,8 +135,8 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
     m_racs->setEditable(false);
     ui->DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(ui->DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &MegrendelesFormX::oszlopRendezes);
+    forms::parancs(ui->DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                   &MegrendelesFormX::oszlopRendezes);
     RacsOszlopSzabalyListara(ui->DBGrid1, racsszabaly::Megrendeles);
     for (int i = 0; i < mezok.size(); ++i)
         MegrData->bind(findChild<QWidget*>(QLatin1String(kDobozok[i])), mezok.at(i));
@@ -214,12 +215,17 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
         {ui->BeszSzuR, nullptr, &MegrendelesFormX::BeszSzuR},
     };
     for (const auto& p : parancsok) {
-        connect(p.menu, &QAction::triggered, this, p.parancs);
+        forms::parancs(p.menu, &QAction::triggered, this, p.parancs);
         if (p.gomb)
-            connect(p.gomb, &QAbstractButton::clicked, this, p.parancs);
+            forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
     }
     for (forms::DataControl* dc : {MegrData, BevetData})
-        connect(dc, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kZarolt); });
+        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
+}
+
+void MegrendelesFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(kZarolt, e);
 }
 
 MegrendelesFormX::~MegrendelesFormX() = default;
@@ -279,7 +285,11 @@ void MegrendelesFormX::aktivalas()
     try {
         egysegek = MegrData->rs().database().query(
             QStringLiteral("SELECT \"Kod\" FROM \"MennyisegiEgyseg\" ORDER BY rowid"));
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // Another workstation's lock is no missing folder: the window's lock
+        // message tells it, the list keeps its units, and the program goes on.
+        if (e.ok() == db::DbError::Ok::Zarolt)
+            throw;
         auto& p = Services::prompts();
         p.beep();
         p.setBusy(false);
@@ -411,18 +421,18 @@ bool MegrendelesFormX::szures(Szures s, const QString& ertek)
 {
     auto& p = Services::prompts();
     p.setBusy(true);
+    // The pending edits are stored first; a store that fails has told it
+    // (storeFailed), a source that cannot be read is told here: one message.
     bool ok = false;
     try {
         ok = MegrData->setSource(forras(s, ertek));
-    } catch (const db::DbError&) {
-        ok = false;
+    } catch (const db::DbError& e) {
+        ZarolasKezeles(kZarolt, e);
     }
     m_racs->reload();
     p.setBusy(false);
-    if (!ok) {
-        ZarolasKezeles(kZarolt);
+    if (!ok)
         return false;
-    }
     m_szures = s;
     m_szuresErtek = ertek;
     MegrData->setSortOrder({});
@@ -438,7 +448,6 @@ void MegrendelesFormX::szuresParancs(Szures s)
         return;
     }
     const QString ertek = NullbolSzoveg(QVariant((s == Szures::Csoport ? ui->Text2 : ui->Text3)->text()));
-    MegrData->storePending();
     if (!szures(s, ertek)) {
         szuresJel(m_szures);
         return;
@@ -461,7 +470,6 @@ void MegrendelesFormX::SzuresKI()
 {
     if (!MegrData->isOpen())
         return;
-    MegrData->storePending();
     if (szures(Szures::Ki, {})) {
         if (MegrData->rs().recordCount() == 0)
             figyelmeztet(QStringLiteral("Nincs adat!"), kFigyelem, Ikon::Information);
@@ -474,9 +482,8 @@ void MegrendelesFormX::SzuresKI()
 void MegrendelesFormX::oszlopRendezes(int oszlop)
 {
     const QStringList mezok = oszlopok(m_v);
-    if (!MegrData->isOpen() || oszlop < 0 || oszlop >= mezok.size())
+    if (!MegrData->isOpen() || oszlop < 0 || oszlop >= mezok.size() || !MegrData->storePending())
         return;
-    MegrData->storePending();
     OszlopRendezes(OszlopRendezesTag{QString::fromLatin1(m_v.ablak), QStringLiteral("DBGrid1"), true}, *MegrData,
                    mezok.at(oszlop), forras(m_szures, m_szuresErtek));
     m_racs->reload();

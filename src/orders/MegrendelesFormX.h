@@ -73,6 +73,9 @@ public:
     // above 0; otherwise the total stays.
     void SorOsszegSzamitas();
 
+    // A database failure in a command: the window's lock message.
+    void adatbazisHiba(const db::DbError& e) override;
+
 protected:
     void letrehozas() override;
     void betoltes() override;

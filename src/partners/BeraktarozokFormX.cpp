@@ -115,10 +115,8 @@ void BeraktarozokFormX::letrehozas()
 void BeraktarozokFormX::betoltes()
 {
     kozepre();
-    if (!adatkapcsolatok()) {
-        bezaras();
+    if (!adatkapcsolatok())
         return;
-    }
     atadasUrites();
     ui->ProgressBar1->hide();
     m_dobozok->alaphelyzet();

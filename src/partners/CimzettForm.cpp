@@ -76,10 +76,8 @@ void CimzettForm::letrehozas()
 void CimzettForm::betoltes()
 {
     kozepre();
-    if (!adatkapcsolatok()) {
-        bezaras();
+    if (!adatkapcsolatok())
         return;
-    }
     const bool csakOlvas = csakOlvasas({ui->Text1});
     m_lista->setEditable(!csakOlvas);
     // Only at the opening: the first row, or a seeded row numbered 1 in an empty register.

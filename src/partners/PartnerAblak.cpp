@@ -95,6 +95,9 @@ bool PartnerAblak::adatkapcsolatok()
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(e.message(), ertekek().ProgramAzonosito, desktop::Prompts::Icon::Critical);
+        // Told: the window does not show, and the window that opened it
+        // (a picker's caller) is not activated again to meet the same fault.
+        nyitasMeghiusult();
         return false;
     }
     m_vezerlok.lista->show();

@@ -61,7 +61,8 @@ protected:
     // From the window's creation: binds the lists and the lookups.
     void partnerVezerlok(const PartnerVezerlok& v);
     // Opens the three connections, the partner list on its table as it
-    // comes; false (after a message) when a file cannot be opened.
+    // comes; false (after a message) when a file cannot be opened: the
+    // window then does not show (nyitasMeghiusult).
     bool adatkapcsolatok();
     // A user who may not change data (level "3") gets the boxes and the
     // lists read-only; true for such a user.

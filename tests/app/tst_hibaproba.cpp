@@ -153,6 +153,16 @@ QList<AblakBejegyzes> ablakok()
         {"ArutulajOsszesitoForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("beraktar"),
          {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
          {"Command5>Command2", "Command2>CimzettNyom"}},
+        {"MegrendelesBEFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesBE"),
+         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Beszállító", "Első Kft."}, {"Cikkszám", "C1"},
+             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "HUF"}}),
+          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Beszállító", "Második Bt."}, {"Mennyiség", 1.0}})},
+         {}},
+        {"MegrendelesKIFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesKI"),
+         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Vevö", "Vevő Kft."}, {"Cikkszám", "C1"},
+             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "EUR"}}),
+          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Vevö", "Másik Zrt."}, {"Mennyiség", 1.0}})},
+         {}},
     };
 }
 

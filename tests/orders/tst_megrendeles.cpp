@@ -4,6 +4,7 @@
 // the grid's key rule, the audit records and the rights.
 #include "AblakVilag.h"
 #include "Ablakteszt.h"
+#include "MasikMunkaallomas.h"
 #include "common/DobozRutinok.h"
 #include "common/RacsOszlopSzabaly.h"
 #include "orders/MegrendelesFormX.h"
@@ -12,6 +13,7 @@
 #include "shell/AblakJegyzek.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTableView>
 
 using namespace polvex;
@@ -370,6 +372,54 @@ private slots:
         QCOMPARE(v.prompts.texts(), (QStringList{"Felülírja az irányítószám adatot?", "Felülírja a telefon adatot?",
                                                  "Felülírja az adatokat?"}));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // The unit list is read again when a master closes. Another
+    // workstation's lock on the file is told with the window's lock message
+    // and the program goes on with the units it has; a units table that the
+    // file lacks ends the program.
+    void theUnitListAfterAMaster_data()
+    {
+        QTest::addColumn<bool>("zarolva");
+        QTest::newRow("locked by another workstation") << true;
+        QTest::newRow("the units table is gone") << false;
+    }
+    void theUnitListAfterAMaster()
+    {
+        QFETCH(bool, zarolva);
+        AblakVilag v;
+        RecordingEnd vege;
+        v.data.insert(kPolvex, QStringLiteral("MennyisegiEgyseg"), {{"Kod", "db"}});
+        rendeles(v, "MegrendelesBE", {{"Rendelésszám", 1}, {"Beszállító", "Kő Kft."}});
+        std::unique_ptr<MasikMunkaallomas> masik;
+        AlloAblak& beszallito = allo<5>("BeraktarozokFormX");
+        beszallito.lepes = [&] {
+            if (zarolva) {
+                masik = std::make_unique<MasikMunkaallomas>(MasikMunkaallomas::Zar::Kizaro,
+                                                            QStringList{v.data.file(kPolvex)});
+                QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
+            } else {
+                v.data.open(kPolvex)->execute(QStringLiteral("DROP TABLE \"MennyisegiEgyseg\""));
+            }
+        };
+        auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
+        bool nyitvaMaradt = false;
+        nyitva(w, [&] {
+            v.prompts.expectMessage();
+            kattint(w, "Command5");
+            nyitvaMaradt = w.isVisible();
+            if (masik)
+                masik->felold();
+            if (w.isVisible())
+                kattint(w, "Command8");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.texts(), QStringList{zarolva ? QStringLiteral("Az adat jelenleg zárolt vagy nem menthető! Próbálja újra!")
+                                                        : QStringLiteral("Ebben a könyvtárban nincsenek adatbázisok!")});
+        QCOMPARE(vege.requested(), !zarolva);
+        QCOMPARE(nyitvaMaradt, zarolva);
+        if (zarolva)
+            QCOMPARE(vezerlo<QComboBox>(w, "Combo1")->itemText(0), QStringLiteral("db"));
     }
 
     // The article master's values go into seven boxes, unless the line has
