@@ -4,10 +4,12 @@
 // windows, by their names, with every message and question answered from a
 // script. Each road checks what reached the tables and what the next window
 // showed of it.
-//   purchase order -> receipt line -> posting -> stock
-//   article -> simplified issue -> export -> copy-in at a second site -> its stock
-//   work sheet -> posting -> product and scrap lines
-//   Dobrix over the folder afterwards -> every row kept, PolvexW works on it
+//   purchase order -> receipt line -> posting -> stock -> receipt document -> its reprint
+//   article -> simplified issue -> issue document -> export -> copy-in at a second site -> its stock
+//   sales order -> issue line -> issue document -> its goods code -> stock
+//   work sheet -> posting -> the stock query's product and scrap
+//   a day's issue and work sheet -> stock-taking -> counted stock -> the list as PDF
+//   Dobrix over a folder all of these went over -> every row kept, PolvexW works on it
 #include "Ablakteszt.h"
 #include "DataFolder.h"
 #include "Doubles.h"
@@ -38,6 +40,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -245,14 +249,24 @@ void duplanKattint(QWidget& w, const char* racsNev, const QString& szoveg)
     emit racs->doubleClicked(racs->currentIndex());
 }
 // Typing into a box as the keyboard does: the focus, what was there selected,
-// every key through the box's filter.
+// every key through the box's filter (an accented letter as the key that
+// gives its text).
 void gepel(QWidget& w, const char* nev, const QString& mit)
 {
     auto* d = vezerlo<QLineEdit>(w, nev);
     QVERIFY2(d, nev);
     d->setFocus();
     d->selectAll();
-    QTest::keyClicks(d, mit);
+    for (const QChar c : mit) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(d, c.toLatin1());
+            continue;
+        }
+        QKeyEvent le(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent fel(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(d, &le);
+        QApplication::sendEvent(d, &fel);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -711,6 +725,77 @@ private slots:
         QVERIFY(*cikkek);
         v.kesz();
         QCOMPARE(masodik.keszlet(kCsavarSzam), 8.0);
+    }
+
+    // A sales order takes the purchase order's road out of the warehouse:
+    // its customer typed, its article from the master, turned into an issue
+    // line that the issue window shows and makes its issue document of.
+    void aSalesOrderOutOfStock()
+    {
+        Vilag v;
+        Telephely t;
+        raktar(t, QStringLiteral("O'Neil Bt."));
+        PolvexFormX& fo = t.indit();
+        auto rendeles = amikorNyilik<MegrendelesKIFormX>([&](MegrendelesKIFormX& w) {
+            kattint(w, "Command2"); // "Új adat"
+            gepel(w, "Text3", QStringLiteral("O'Neil Bt."));
+            gepel(w, "Text5", QStringLiteral("Pécs"));
+            auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+                cikkre(c, kCsavar);
+                kattint(c, "Command13"); // "Átadás"
+            });
+            kattint(w, "Command6"); // "Cikkszám törzs"
+            QVERIFY(*cikkek);
+            gepel(w, "Text12", QStringLiteral("4"));
+            kattint(w, "Command1"); // "OK mentés"
+
+            auto kivet = amikorNyilik<KivetFormX>([&](KivetFormX& k) {
+                // On the line just made, its quantity locked.
+                QCOMPARE(szoveg(k, "Text1"), kCsavar);
+                QCOMPARE(szoveg(k, "Text2"), QStringLiteral("4"));
+                QCOMPARE(szoveg(k, "Text13"), QStringLiteral("O'Neil Bt."));
+                auto lap = bizonylatLap<KivBizNyomFormX>();
+                v.prompts.answer(Answer::Yes); // "Kéri a bizonylat kiállítását?"
+                kattint(k, "Command2");        // "Bizonylat (nyomtatása)"
+                QCOMPARE(lap->value("Label9"), QStringLiteral("O'Neil Bt."));
+                QCOMPARE(lap->value("Label23"), QStringLiteral("4"));
+                QCOMPARE(lap->value("Label3"), QStringLiteral("1"));
+                // The order gave no goods code: typed into the line's cell,
+                // the issue counts against the article's stock.
+                auto* sorok = vezerlo<QTableView>(k, "DBGrid1");
+                int oszlop = -1;
+                for (int c = 0; c < sorok->model()->columnCount(); ++c)
+                    if (sorok->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Árukód"))
+                        oszlop = c;
+                QVERIFY(oszlop >= 0);
+                const QModelIndex cella = sorok->model()->index(sorIndex(sorok, kCsavar), oszlop);
+                QVERIFY(cella.isValid() && (sorok->model()->flags(cella) & Qt::ItemIsEditable));
+                QVERIFY(sorok->model()->setData(cella, kCsavarKod));
+                kattint(k, "Kilepes");
+            });
+            // "Kiadja most a kijelölt sort a raktárból?", the confirmation,
+            // then the issue window's "Vesz fel új kivét adatot most?": the line made.
+            v.prompts.answer(Answer::Yes).expectMessage().answer(Answer::No);
+            kattint(w, "Command12"); // "Kiadás a raktárból"
+            QVERIFY(*kivet);
+            kattint(w, "Command8");
+        });
+        menupont(fo, "KiRendel");
+        QVERIFY(*rendeles);
+        v.kesz();
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\", \"ARUKOD\", \"Cikkszám\", \"MENNYISEG\", \"VEVONEV\", "
+                                                 "\"VEVOSZEKH\", \"KivétBizonylatszám\" FROM \"KIVET\"")),
+                 (QList<QVariantList>{{kCsavar, kCsavarKod, kCsavarSzam, 4.0, "O'Neil Bt.", "Pécs", 1}}));
+        QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"Sorszám\", \"VevöNeve\", \"Megnevezés\" FROM \"KiveteliBizonylat\"")),
+                 (QList<QVariantList>{{1, "O'Neil Bt.", kCsavar}}));
+        auto cikkek = amikorNyilik<cikkszamform>([&](cikkszamform& c) {
+            cikkre(c, kCsavar);
+            QCOMPARE(szoveg(c, "Text14"), QStringLiteral("8"));
+            kattint(c, "ex");
+        });
+        menupont(fo, "KCikkt");
+        QVERIFY(*cikkek);
+        v.kesz();
     }
 
     // A work sheet with its product from the picker, closed with its
