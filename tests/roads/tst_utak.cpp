@@ -196,7 +196,7 @@ std::shared_ptr<bool> amikorNyilik(std::function<void(T&)> lepes)
             if (w.isVisible()) {
                 w.SetQui(0);
                 w.bezaras();
-                QFAIL(qPrintable(w.objectName() + QStringLiteral(" was left open by its steps")));
+                QFAIL(qPrintable(QLatin1String(w.metaObject()->className()) + QStringLiteral(" was left open by its steps")));
             }
         });
     });
