@@ -658,6 +658,20 @@ private slots:
                                           "2024-03-05", 500.0}));
         QCOMPARE(t.keszlet(kCsavarSzam), 40.0);
         QCOMPARE(t.keszlet(QStringLiteral("AL-10")), 0.0);
+        // The stock query: today's receipt at its selling and purchase price,
+        // and the article's stock.
+        auto lekerdezes = amikorNyilik<CiksszamListaFormX>([&](CiksszamListaFormX& q) {
+            QCOMPARE(cimke(q, "Label22"), QStringLiteral("Mai napi bevét: 500"));
+            QCOMPARE(cimke(q, "Label24"), QStringLiteral("Mai  napi   beszerzés: 360"));
+            sorraKattint(q, "DBGrid1", kCsavar);
+            // A click on the frame's caption, "< Áru összes készlete (megnevezés)-Kattintson ide! >".
+            QTest::mouseClick(vezerlo<QWidget>(q, "Frame3"), Qt::LeftButton, {}, QPoint(4, 4));
+            QCOMPARE(cimke(q, "Label6"), QStringLiteral("Készlet: 40"));
+            menu(q, "Kilepes");
+        });
+        menupont(fo, "ZirKeszlet");
+        QVERIFY(*lekerdezes);
+        v.kesz();
         // The order line stays as it was saved.
         QCOMPARE(t.sorok(kPolvex, QStringLiteral("SELECT \"Rendelésszám\", \"Mennyiség\", \"Folyamatban\" FROM \"MegrendelesBE\"")),
                  (QList<QVariantList>{{1, 40.0, -1}}));
