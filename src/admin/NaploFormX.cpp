@@ -9,6 +9,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "platform/print/Printer.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Regionalis.h"
@@ -61,15 +62,15 @@ NaploFormX::NaploFormX(QWidget* parent)
     ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->NaploData->setControl(m_naplo);
     ui->NaploData->setCaption(QStringLiteral("Napló"));
-    connect(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(admin::NaploRendezes, *m_naplo, mezo, naploForras());
     });
     ui->Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     ui->Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    connect(ui->Command1, &QToolButton::clicked, this, &NaploFormX::nyomtatas);
-    connect(ui->Nyomtatas, &QAction::triggered, this, &NaploFormX::nyomtatas);
-    connect(ui->Command2, &QToolButton::clicked, this, &NaploFormX::kilepes);
-    connect(ui->Vissza, &QAction::triggered, this, &NaploFormX::kilepes);
+    forms::parancs(ui->Command1, &QToolButton::clicked, this, &NaploFormX::nyomtatas);
+    forms::parancs(ui->Nyomtatas, &QAction::triggered, this, &NaploFormX::nyomtatas);
+    forms::parancs(ui->Command2, &QToolButton::clicked, this, &NaploFormX::kilepes);
+    forms::parancs(ui->Vissza, &QAction::triggered, this, &NaploFormX::kilepes);
 }
 
 NaploFormX::~NaploFormX() = default;

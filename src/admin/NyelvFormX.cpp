@@ -10,6 +10,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
@@ -32,10 +33,10 @@ NyelvFormX::NyelvFormX(QWidget* parent)
         QStringLiteral("          Az első oszlop az okmány fix szövege, a másik oszlopba azt kell beírni, ami a magyar fix "
                        "szöveg helyett jelenjen meg az okmányokon (számlákon stb.)! A szöveg hosszok fixáltak a nyomat miatt!"));
     m_nyelv->bind(ui->Check1, QStringLiteral("Aktív"));
-    connect(m_nyelv, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(admin::NyelvZarolt); });
-    connect(ui->Command1, &QPushButton::clicked, this, &NyelvFormX::okMentes);
-    connect(ui->UjAdat, &QAction::triggered, this, &NyelvFormX::uresAdatsor);
-    connect(ui->Kilepes, &QAction::triggered, this, &NyelvFormX::kilepes);
+    connect(m_nyelv, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::NyelvZarolt, e); });
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &NyelvFormX::okMentes);
+    forms::parancs(ui->UjAdat, &QAction::triggered, this, &NyelvFormX::uresAdatsor);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &NyelvFormX::kilepes);
 }
 
 NyelvFormX::~NyelvFormX() = default;
@@ -114,6 +115,11 @@ void NyelvFormX::uresAdatsor()
     m_nyelv->refresh();
     m_nyelv->moveLast();
     ui->DBGrid1->setFocus();
+}
+
+void NyelvFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(admin::NyelvZarolt, e);
 }
 
 void NyelvFormX::kilepes()

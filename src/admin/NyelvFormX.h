@@ -3,6 +3,7 @@
 
 #include <memory>
 
+namespace db { class DbError; }
 namespace Ui { class NyelvFormX; }
 namespace forms { class DataControl; class RecordsetModel; }
 
@@ -28,6 +29,7 @@ protected:
     void betoltes() override;
     void aktivalas() override;
     void kilepes() override; // "&Kilépés (Exit)" and the close box
+    void adatbazisHiba(const db::DbError& e) override; // the window's lock message
 
 private:
     int sorok() const;

@@ -11,6 +11,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
@@ -87,11 +88,11 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
                         Prompts::Icon::Critical);
     });
 
-    connect(ui->Command1, &QPushButton::clicked, this, &SzamlaParameterFormX::mentes);
-    connect(ui->Command2, &QPushButton::clicked, this, &SzamlaParameterFormX::jelszo);
-    connect(ui->NyelV, &QAction::triggered, this, &SzamlaParameterFormX::nyelv);
-    connect(ui->Segedlet, &QAction::triggered, this, &SzamlaParameterFormX::segedlet);
-    connect(ui->Kilepes, &QAction::triggered, this, &SzamlaParameterFormX::kilepes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &SzamlaParameterFormX::mentes);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &SzamlaParameterFormX::jelszo);
+    forms::parancs(ui->NyelV, &QAction::triggered, this, &SzamlaParameterFormX::nyelv);
+    forms::parancs(ui->Segedlet, &QAction::triggered, this, &SzamlaParameterFormX::segedlet);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzamlaParameterFormX::kilepes);
 }
 
 SzamlaParameterFormX::~SzamlaParameterFormX() = default;
@@ -121,11 +122,15 @@ void SzamlaParameterFormX::aktivalas()
         QDir::setCurrent(pe.MunkaKonyvtar);
     ui->Label20->setText(QDir::toNativeSeparators(QDir::currentPath()));
 
-    // The settings record, opened afresh.
+    // The settings record, opened afresh. Edits that cannot be stored first
+    // have been told (storeFailed) and stay in the boxes: opening afresh
+    // would drop them and meet the same fault with a second message.
+    if (m_param->isOpen() && !m_param->storePending()) {
+        prompts.setBusy(false);
+        return;
+    }
     std::shared_ptr<db::Database> parameter;
     try {
-        if (m_param->isOpen())
-            m_param->storePending();
         parameter = db::Database::open(kParameter);
         m_param->open(parameter, db::Source{kTabla, {}, {}, {}});
     } catch (const db::DbError&) {
@@ -269,6 +274,12 @@ void SzamlaParameterFormX::nyelv()
         NemElerhetoUzenet(QStringLiteral("Nyelv"));
         return;
     }
+    // The edits of this window are stored before the dictionary opens (the
+    // activation on its closing would store them anyway): an edit that
+    // cannot be stored is told once, here, and the dictionary does not open
+    // to meet the same lock.
+    if (m_param->isOpen() && (!m_racs->storeOpenEdit() || !m_param->storePending()))
+        return;
     ModalisMegnyitas(*w, forms::Minta::Tilt, false);
 }
 
@@ -330,6 +341,11 @@ void SzamlaParameterFormX::closeEvent(QCloseEvent* e)
         return;
     }
     forms::Ablak::closeEvent(e);
+}
+
+void SzamlaParameterFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(admin::ParameterZarolt, e);
 }
 
 void SzamlaParameterFormX::lezaras()

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+namespace db { class DbError; }
 namespace Ui { class SzamlaParameterFormX; }
 namespace forms { class DataControl; class RecordsetModel; }
 
@@ -35,6 +36,7 @@ protected:
     void betoltes() override;
     void aktivalas() override;
     void kilepes() override; // "&Kilépés" and the close box
+    void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

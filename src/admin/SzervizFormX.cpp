@@ -12,6 +12,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/print/Printer.h"
 #include "shell/MezoSegedek.h"
@@ -107,25 +108,25 @@ SzervizFormX::SzervizFormX(QWidget* parent)
     ki->bind(ui->Label1, QStringLiteral("SZAMLAZVA"));
     be->bind(ui->Label2, QStringLiteral("recordID"));
     for (forms::DataControl* dc : {be, ki, m_bevBiz, m_kivBiz})
-        connect(dc, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(admin::SzervizZarolt); });
+        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::SzervizZarolt, e); });
 
-    connect(m_be.racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_be.racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(admin::SzervizBevetRendezes, *m_be.adat, mezo, teljes(QStringLiteral("BEVET")));
     });
-    connect(m_ki.racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    forms::parancs(m_ki.racs, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(admin::SzervizKivetRendezes, *m_ki.adat, mezo, m_kiForras);
     });
 
-    connect(ui->Command1, &QPushButton::clicked, this, [this] { sorTorles(Lista::Bevet); });
-    connect(ui->Command2, &QPushButton::clicked, this, [this] { mindenTorles(Lista::Bevet); });
-    connect(ui->Command3, &QPushButton::clicked, this, [this] { sorTorles(Lista::Kivet); });
-    connect(ui->Command4, &QPushButton::clicked, this, [this] { mindenTorles(Lista::Kivet); });
-    connect(ui->Command5, &QPushButton::clicked, this, &SzervizFormX::mindenSzamlazva);
-    connect(ui->Command6, &QPushButton::clicked, this, &SzervizFormX::szamlazott);
-    connect(ui->Keszlet, &QAction::triggered, this, &SzervizFormX::keszletFrissites);
-    connect(ui->KeszletNyom, &QAction::triggered, this, &SzervizFormX::keszletNyomtatas);
-    connect(ui->BevRecId, &QAction::triggered, this, &SzervizFormX::recordIdKitoltes);
-    connect(ui->Kilepes, &QAction::triggered, this, &SzervizFormX::kilepes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, [this] { sorTorles(Lista::Bevet); });
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, [this] { mindenTorles(Lista::Bevet); });
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, [this] { sorTorles(Lista::Kivet); });
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, [this] { mindenTorles(Lista::Kivet); });
+    forms::parancs(ui->Command5, &QPushButton::clicked, this, &SzervizFormX::mindenSzamlazva);
+    forms::parancs(ui->Command6, &QPushButton::clicked, this, &SzervizFormX::szamlazott);
+    forms::parancs(ui->Keszlet, &QAction::triggered, this, &SzervizFormX::keszletFrissites);
+    forms::parancs(ui->KeszletNyom, &QAction::triggered, this, &SzervizFormX::keszletNyomtatas);
+    forms::parancs(ui->BevRecId, &QAction::triggered, this, &SzervizFormX::recordIdKitoltes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzervizFormX::kilepes);
     resize(forms::twip(14910), forms::twip(10110));
 }
 
@@ -402,6 +403,11 @@ bool SzervizFormX::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return forms::Ablak::eventFilter(o, e);
+}
+
+void SzervizFormX::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(admin::SzervizZarolt, e);
 }
 
 void SzervizFormX::kilepes()

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+namespace db { class DbError; }
 namespace Ui { class SzervizFormX; }
 namespace forms { class DataControl; class RecordsetModel; }
 class QPushButton;
@@ -38,6 +39,7 @@ protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
     void kilepes() override; // "&Kilépés" and the close box
+    void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

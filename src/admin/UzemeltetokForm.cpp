@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
@@ -64,9 +65,9 @@ UzemeltetokForm::UzemeltetokForm(QWidget* parent)
         dobozok.append(Doboz(e).szinezesNelkul().szur(Szuro::SzamjegySzuro));
     DobozRutinok::telepit(this, dobozok);
 
-    connect(ui->KilepGomb, &QAction::triggered, this, &UzemeltetokForm::mentesKilepes);
-    connect(ui->Rejtes, &QAction::triggered, this, &UzemeltetokForm::rejtes);
-    connect(ui->Megse, &QPushButton::clicked, this, &UzemeltetokForm::megse);
+    forms::parancs(ui->KilepGomb, &QAction::triggered, this, &UzemeltetokForm::mentesKilepes);
+    forms::parancs(ui->Rejtes, &QAction::triggered, this, &UzemeltetokForm::rejtes);
+    forms::parancs(ui->Megse, &QPushButton::clicked, this, &UzemeltetokForm::megse);
     // The customs-warehouse set is shown by no product that uses this window.
     ui->VamraktarKeszlet->hide();
     adjustSize();
@@ -173,6 +174,11 @@ void UzemeltetokForm::megse()
     }
     m_betarol->discardPending();
     lezaras();
+}
+
+void UzemeltetokForm::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(zarolas::UzemeltetoZarolt, e);
 }
 
 void UzemeltetokForm::lezaras()

@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace Ui { class UzemeltetokForm; }
-namespace db { class Database; }
+namespace db { class Database; class DbError; }
 namespace forms { class DataControl; }
 
 namespace polvex {
@@ -31,6 +31,7 @@ protected:
     // The window has no close box: whatever closes it otherwise (Esc, the
     // window manager) goes the way of "Mégse".
     void kilepes() override { megse(); }
+    void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
 #include "platform/forms/VbEgysegek.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
@@ -103,23 +104,23 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
         if (!m_jelszoToltes)
             m_jelszoValtozott = true;
     });
-    connect(ui->Text4, &QLineEdit::editingFinished, this, &menuUjFelhasznaloForm::jelszoTarolasa);
-    connect(m_users, &forms::DataControl::repositioned, this, [this] {
+    forms::parancs(ui->Text4, &QLineEdit::editingFinished, this, &menuUjFelhasznaloForm::jelszoTarolasa);
+    forms::parancs(m_users, &forms::DataControl::repositioned, this, [this] {
         jelszoUrites();
         keretAllapot();
     });
-    connect(m_users, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(admin::FelhasznaloZarolt); });
-    connect(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
+    connect(m_users, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::FelhasznaloZarolt, e); });
+    forms::parancs(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(admin::FelhasznaloRendezes, *m_users, mezo, db::Source{kTabla, {}, {}, {}});
     });
-    connect(ui->DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { kivalasztas(i.row()); });
+    forms::parancs(ui->DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { kivalasztas(i.row()); });
 
-    connect(ui->Command1, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ujFelhasznalo);
-    connect(ui->Command4, &QPushButton::clicked, this, &menuUjFelhasznaloForm::adatmodositas);
-    connect(ui->Command3, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ok);
-    connect(ui->Command2, &QPushButton::clicked, this, &menuUjFelhasznaloForm::torles);
-    connect(ui->Torol, &QAction::triggered, this, &menuUjFelhasznaloForm::torlesMod);
-    connect(ui->Kilepes, &QAction::triggered, this, &menuUjFelhasznaloForm::kilepes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ujFelhasznalo);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &menuUjFelhasznaloForm::adatmodositas);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ok);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &menuUjFelhasznaloForm::torles);
+    forms::parancs(ui->Torol, &QAction::triggered, this, &menuUjFelhasznaloForm::torlesMod);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &menuUjFelhasznaloForm::kilepes);
 }
 
 menuUjFelhasznaloForm::~menuUjFelhasznaloForm() = default;
@@ -580,6 +581,11 @@ bool menuUjFelhasznaloForm::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     return forms::Ablak::eventFilter(o, e);
+}
+
+void menuUjFelhasznaloForm::adatbazisHiba(const db::DbError& e)
+{
+    ZarolasKezeles(admin::FelhasznaloZarolt, e);
 }
 
 void menuUjFelhasznaloForm::kilepes()

@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace Ui { class menuUjFelhasznaloForm; }
-namespace db { class Database; }
+namespace db { class Database; class DbError; }
 namespace forms { class DataControl; }
 class QPushButton;
 
@@ -43,6 +43,7 @@ protected:
     void betoltes() override;
     void aktivalas() override;
     void kilepes() override; // "&Kilépés" and the close box
+    void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

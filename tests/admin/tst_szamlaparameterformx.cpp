@@ -3,10 +3,13 @@
 // key rules, the logo, the next numbers of the numbering tables, the exit
 // that refuses two rows, and the developer lock.
 #include "AblakVilag.h"
+#include "MasikMunkaallomas.h"
 #include "admin/SzamlaParameterFormX.h"
 #include "common/Alapbeallitasok.h"
+#include "shell/AblakJegyzek.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +50,19 @@ void beir(QWidget& w, int oszlop, const QString& billentyuk)
     QTest::keyClick(szerkeszto, Qt::Key_Return);
     QTRY_VERIFY(!r->indexWidget(cella)); // the cell is stored once the editor closes
 }
+// The dictionary window, as a test stands it in: counts its openings.
+class SzotarHelyett : public forms::Ablak {
+public:
+    int nyitasok = 0;
+
+protected:
+    void aktivalas() override
+    {
+        ++nyitasok;
+        QTimer::singleShot(0, this, [this] { bezaras(); });
+    }
+};
+
 void menu(QWidget& w, const char* nev)
 {
     w.findChild<QAction*>(QLatin1String(nev))->trigger();
@@ -218,6 +234,46 @@ private slots:
         });
         QVERIFY(latszik);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // A tick that cannot be stored while another workstation writes the
+    // file: told once, kept in its box, and stored by the save once the lock
+    // is gone. The dictionary does not open over it, and an activation does
+    // not open the record afresh over it.
+    void anEditThatCannotBeStoredIsToldOnceAndKept_data()
+    {
+        QTest::addColumn<bool>("szotar");
+        QTest::newRow("the dictionary") << true;
+        QTest::newRow("activated again") << false;
+    }
+    void anEditThatCannotBeStoredIsToldOnceAndKept()
+    {
+        QFETCH(bool, szotar);
+        Vilag v;
+        v.beallitas({{QStringLiteral("DevizaNem"), QStringLiteral("Ft")}, {QStringLiteral("Cikkszám"), 0}});
+        auto& helyett = forms::Ablakok::peldany<SzotarHelyett>();
+        ablakFelvetel(QStringLiteral("NyelvFormX"), [&helyett]() -> forms::Ablak& { return helyett; });
+        bool kipipalva = false;
+        v.prompts.expectMessage();
+        v.nyit([&](SzamlaParameterFormX& w) {
+            auto* pipa = w.findChild<QCheckBox*>(QStringLiteral("Check1"));
+            pipa->click();
+            {
+                testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, {v.data.file(kParameter)});
+                QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+                if (szotar)
+                    menu(w, "NyelV");
+                else
+                    w.aktivalasUjra();
+            }
+            kipipalva = pipa->isChecked();
+            testing::kattint(w, "Command1");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.texts(), QStringList{QStringLiteral("Nem lehet az adattáblát megnyitni!")});
+        QCOMPARE(helyett.nyitasok, 0);
+        QVERIFY(kipipalva);
+        QCOMPARE(v.data.open(kParameter)->scalar(QStringLiteral("SELECT \"Cikkszám\" FROM \"EmblemaPath\"")).toInt(), -1);
     }
 
     void theDeveloperLockAllowsOneAttempt()
