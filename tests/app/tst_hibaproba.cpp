@@ -15,7 +15,8 @@
 // commands ("Command10>Command5": Command5 after Command10; a calendar's name
 // clicks its selected day) and rows of other tables it needs to open. Every
 // button and menu command visible and enabled when the window has opened is
-// swept without being named.
+// swept without being named. A window that works on no file (the user
+// manual) has its commands run once without a fault.
 #include "AblakVilag.h"
 #include "MasikMunkaallomas.h"
 #include "platform/db/DbError.h"
@@ -188,6 +189,7 @@ QList<AblakBejegyzes> ablakok()
          {m({{"Felhasználó", "Anna"}, {"AkcióDátuma", "2024-03-04"}, {"AkcióIdeje", "10:00:00"}, {"Akció", "Belépés"}}),
           m({{"Felhasználó", "Béla"}, {"AkcióDátuma", "2024-03-05"}, {"AkcióIdeje", "11:30:00"}, {"Akció", "Kilépés"}})},
          {}},
+        {"PolvexWFelhasznaloiKezikonyvForm", {}, {}, {}, {}, {}},
         {"MennyisegiEgysegFormX", {kPolvex}, kPolvex, QStringLiteral("MennyisegiEgyseg"),
          {m({{"Kod", "db"}, {"MennyiségiEgység", "darab"}}), m({{"Kod", "kg"}, {"MennyiségiEgység", "kilogramm"}})},
          {}},
@@ -353,7 +355,7 @@ private:
                         break; // opened again for it
                     // The rows that earlier commands deleted come back, so
                     // that the window never finds its table empty by chance.
-                    if (!eltavolitva && !masik && vilag.data.count(a.fajl, a.tabla) < a.sorok.size())
+                    if (!a.sorok.isEmpty() && !eltavolitva && !masik && vilag.data.count(a.fajl, a.tabla) < a.sorok.size())
                         feltolt(a, vilag.data);
                     Eredmeny e;
                     e.futott = true;
@@ -447,6 +449,10 @@ private:
         QTest::addColumn<int>("hiba");
         const auto lista = ablakok();
         for (int i = 0; i < lista.size(); ++i) {
+            if (lista.at(i).fajlok.isEmpty()) {
+                QTest::addRow("%s hiba nélkül", lista.at(i).nev) << i << int(Hiba::Nincs);
+                continue;
+            }
             QTest::addRow("%s sor törölve", lista.at(i).nev) << i << int(Hiba::SorTorolve);
             QTest::addRow("%s zárolva", lista.at(i).nev) << i << int(Hiba::Zarolva);
             QTest::addRow("%s kizárólagosan zárolva", lista.at(i).nev) << i << int(Hiba::Kizarva);
@@ -516,6 +522,8 @@ private slots:
         QTest::addColumn<bool>("hianyzik");
         const auto lista = ablakok();
         for (int i = 0; i < lista.size(); ++i) {
+            if (lista.at(i).fajlok.isEmpty())
+                continue;
             QTest::addRow("%s fájl nincs", lista.at(i).nev) << i << true;
             QTest::addRow("%s kizárólagosan zárolva", lista.at(i).nev) << i << false;
         }
