@@ -1,0 +1,95 @@
+// Two (in the long run three) workstations on one data folder at once, each a
+// PolvexW of its own working through the windows: order numbers taken,
+// receipts posted, articles renamed over their lines, exchange files
+// imported. Afterwards every number is unique, every stock is what the lines
+// say, every operation logged is in the files, and every lock met was the
+// program's lock message, never a crash or an error let through.
+#include "Munkaallomasok.h"
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QSet>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+using namespace testing;
+
+class TestKetMunkaallomas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workstationsAtOnce()
+    {
+        const QStringList nevek = tartosFutas() ? QStringList{"A", "B", "C"} : QStringList{"A", "B"};
+        const int darab = terhelesDarab(100, 1500);
+        TerhelesMappa m(nevek);
+        const QString mappa = m.data.path();
+        std::vector<std::unique_ptr<Munkaallomas>> allomasok;
+        for (int i = 0; i < nevek.size(); ++i)
+            allomasok.push_back(std::make_unique<Munkaallomas>(
+                mappa, nevek.at(i), QStringList{"rendeles", "bevet", "atnevezes", "import"}, darab, quint32(17 + i)));
+
+        QList<int> szamok;
+        QHash<QString, double> bevetek; // article rowid -> the quantity posted
+        int importok = 0, zarak = 0, feladva = 0, muveletek = 0;
+        for (auto& a : allomasok) {
+            const bool vege = a->megvar(tartosFutas() ? 1800000 : 150000);
+            const auto naplo = a->naplo();
+            QString szoveg;
+            for (const QStringList& s : naplo)
+                if (s.value(0) == QLatin1String("varatlan") || s.value(0) == QLatin1String("kiszokott")
+                    || s.value(0) == QLatin1String("programvege"))
+                    szoveg += s.join(u' ') + u'\n';
+            QVERIFY2(vege, qPrintable(a->nev() + QStringLiteral(": did not end in time")));
+            QVERIFY2(szoveg.isEmpty(), qPrintable(a->nev() + QStringLiteral(": ") + szoveg));
+            QCOMPARE(a->kilepesMod(), QProcess::NormalExit);
+            QVERIFY2(a->kilepesKod() == 0, qPrintable(a->nev() + QStringLiteral(" exit code %1\n").arg(a->kilepesKod()) + a->hibakimenet()));
+            QCOMPARE(a->sorok(QStringLiteral("vege")).size(), 1);
+            for (const QStringList& s : naplo) {
+                const QString f = s.value(0);
+                if (f == QLatin1String("rendeles"))
+                    szamok.append(s.value(1).toInt());
+                else if (f == QLatin1String("bevet"))
+                    bevetek[s.value(1)] += s.value(2).toDouble();
+                else if (f == QLatin1String("import"))
+                    ++importok;
+                else if (f == QLatin1String("zar"))
+                    ++zarak;
+                else if (f == QLatin1String("feladva"))
+                    ++feladva;
+                else if (f == QLatin1String("muvelet"))
+                    ++muveletek;
+            }
+        }
+        qInfo("%d workstations, %d operations: %d order numbers, %d receipts, %d imports; "
+              "%d lock messages, %d operations given up after their tries",
+              int(nevek.size()), muveletek, int(szamok.size()), int([&] { int n = 0; for (auto& a : allomasok) n += a->sorok("bevet").size(); return n; }()),
+              importok, zarak, feladva);
+
+        // Every number once, and every number given is in the order book.
+        const QSet<int> egyszer(szamok.begin(), szamok.end());
+        QCOMPARE(egyszer.size(), szamok.size());
+        QCOMPARE(m.data.count(QStringLiteral("polvex.qxb"), QStringLiteral("MegrendelesBE")), int(szamok.size()));
+        // Every receipt posted is in the lines, with its quantity.
+        const auto fo = m.data.open(QStringLiteral("polvex.qxb"));
+        const auto betarol = m.data.open(QStringLiteral("betarol.mdb"));
+        for (auto it = bevetek.begin(); it != bevetek.end(); ++it) {
+            const QVariantList c = betarol->query(QStringLiteral("SELECT \"ARUKOD\", \"megnevezés\" FROM \"Cikkszám\" WHERE rowid = ?"),
+                                                  {it.key().toLongLong()}).value(0);
+            const double sorokban = fo->scalar(QStringLiteral("SELECT coalesce(sum(\"MENNYISEG\"), 0) FROM \"BEVET\" WHERE \"ARUKOD\" = ? "
+                                                              "AND \"MEGNEVEZES\" = ? AND \"GKTIPUS\" IS NULL"),
+                                               {c.value(0), c.value(1)}).toDouble();
+            QCOMPARE(sorokban, it.value());
+        }
+        // Every import booked its lines once.
+        QCOMPARE(fo->scalar(QStringLiteral("SELECT count(*) FROM \"BEVET\" WHERE substr(\"GKTIPUS\", 1, 4) = 'IMP-'")).toInt(),
+                 importok * terheles::kImportSorok);
+        const QStringList hibak = ellenorzes::mind(mappa);
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(u'\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKetMunkaallomas)
+#include "tst_ketmunkaallomas.moc"

@@ -1,0 +1,409 @@
+// munkaallomas: one workstation of PolvexW, for the tests of several
+// workstations on one data folder and of a workstation killed mid-work.
+// It starts the program's main window in the current folder (the data
+// folder), logs in as terheles::kFelhasznalo and then does, as a user does
+// through the windows, a given number of operations picked at random from
+// those named:
+//
+//     munkaallomas NAME OPS COUNT [SEED]
+//
+//     rendeles   a purchase order line with its number ("Rendelés raktárba", "Új adat")
+//     bevet      a receipt line of an article posted ("Bevétel", the article picked,
+//                a quantity typed, "OK - Készletezés")
+//     atnevezes  one of this workstation's own articles renamed over its lines
+//                ("Cikktörzs (készlet)", the new name, "Be-Ki átírás!", "ok")
+//     import     an exchange file of its own copied in and booked ("Adat beolvasása
+//                (adat import)", "Készletezés (adatimport)")
+//
+// A lock or save message makes it try again, as the message asks, a few
+// times. What it did goes to standard output, one line at a time (see
+// Terheles.h), flushed at once, so that a killed run leaves its log whole.
+#include "Terheles.h"
+
+#include "app/AblakLista.h"
+#include "app/PolvexFormX.h"
+#include "articles/cikkszamform.h"
+#include "common/Alapbeallitasok.h"
+#include "exchange/AdatcsereAllomany.h"
+#include "exchange/KivetelBeadasFormX.h"
+#include "movements/UjZirFormX.h"
+#include "orders/MegrendelesFormX.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/FileCopy.h"
+#include "platform/desktop/FolderLock.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/MagyarFeliratok.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+using desktop::Prompts;
+using namespace polvex;
+
+namespace {
+
+void naplo(const QStringList& mezok)
+{
+    QString sor = mezok.join(QLatin1Char('\t'));
+    sor.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fputs(sor.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// The answers a user gives, the lock messages counted.
+class Valaszok : public Prompts {
+public:
+    QString forrasMappa; // typed into the copy-in's folder box
+    int zarak = 0;
+    int varatlanok = 0;
+    bool zarolt = false; // a lock or save message since the last reset
+
+    static bool zarUzenet(const QString& szoveg)
+    {
+        return szoveg.contains(QStringLiteral("Próbálja újra"), Qt::CaseInsensitive)
+               || szoveg.contains(QStringLiteral("zárol"), Qt::CaseInsensitive);
+    }
+
+    void message(const QString& text, const QString& title, Icon) override
+    {
+        if (zarUzenet(text)) {
+            ++zarak;
+            zarolt = true;
+            naplo({QStringLiteral("zar"), text, title});
+            return;
+        }
+        if (text.startsWith(QStringLiteral("A másolás sikeres volt!")))
+            return;
+        varatlan(text + QStringLiteral(" | ") + title);
+    }
+    Answer ask(const QString& text, const QString& title, Buttons, Icon) override
+    {
+        for (const char* igen : {"Bevételez új árut?", "Indulhat az adat import készletezéssel?",
+                                 "Biztosan átíratja a megnevezést a programmal?"})
+            if (text == QString::fromUtf8(igen))
+                return Answer::Yes;
+        varatlan(text + QStringLiteral(" | ") + title);
+        return Answer::No;
+    }
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString&) override
+    {
+        if (prompt.startsWith(QStringLiteral("Kérem az állomány forrás helyét")))
+            return forrasMappa;
+        varatlan(prompt + QStringLiteral(" | ") + title);
+        return std::nullopt;
+    }
+    std::optional<QString> saveFileName(const QString& title, const QString&, const QString&) override
+    {
+        varatlan(title);
+        return std::nullopt;
+    }
+    void beep() override {}
+    void setBusy(bool busy) override { m_busy = busy; }
+    bool busy() const override { return m_busy; }
+
+private:
+    void varatlan(const QString& mi)
+    {
+        ++varatlanok;
+        naplo({QStringLiteral("varatlan"), mi});
+    }
+    bool m_busy = false;
+};
+
+class Vege : public desktop::ProgramEnd {
+public:
+    void end(int code) override
+    {
+        naplo({QStringLiteral("programvege"), QString::number(code)});
+        std::_Exit(4);
+    }
+};
+
+// A database failure that no guard caught would end the program: here it
+// is logged and the run ends with its own code.
+class Alkalmazas : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const db::DbError& e) {
+            naplo({QStringLiteral("kiszokott"), e.message()});
+            std::_Exit(3);
+        }
+    }
+};
+
+void kattint(QWidget& ablak, const char* nev)
+{
+    auto* gomb = ablak.findChild<QAbstractButton*>(QLatin1String(nev));
+    if (!gomb) {
+        naplo({QStringLiteral("varatlan"), QStringLiteral("nincs gomb: ") + QLatin1String(nev)});
+        std::_Exit(1);
+    }
+    gomb->click();
+}
+QLineEdit& doboz(QWidget& ablak, const char* nev)
+{
+    auto* d = ablak.findChild<QLineEdit*>(QLatin1String(nev));
+    if (!d) {
+        naplo({QStringLiteral("varatlan"), QStringLiteral("nincs doboz: ") + QLatin1String(nev)});
+        std::_Exit(1);
+    }
+    return *d;
+}
+
+constexpr int kProbak = 25; // tries of a step that a lock made fail
+
+class Munkaallomas {
+public:
+    Munkaallomas(QString nev, quint32 mag) : m_nev(std::move(nev)), m_veletlen(mag) {}
+
+    bool indit()
+    {
+        desktop::Services::setPrompts(&m_valaszok);
+        desktop::Services::setProgramEnd(&m_vege);
+        m_fo = &forms::Ablakok::peldany<PolvexFormX>();
+        if (!m_fo->inditas())
+            return false;
+        m_fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(terheles::kFelhasznalo);
+        m_fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(terheles::kJelszo);
+        kattint(*m_fo, "Command1");
+        if (ertekek().FelhasznaloNev != terheles::kFelhasznalo)
+            return false;
+        const auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
+        for (const auto& r : betarol->query(QStringLiteral("SELECT rowid, \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid"))) {
+            const QString szam = r.at(1).toString();
+            if (szam.startsWith(terheles::kBevetCikk))
+                m_bevetCikkek.append(r.at(0).toLongLong());
+            else if (szam.startsWith(terheles::kAtnevezesCikk + m_nev + QLatin1Char('-')))
+                m_sajatCikkek.append(r.at(0).toLongLong());
+        }
+        m_csereMappa = QDir::current().filePath(QStringLiteral("csere-") + m_nev);
+        QDir().mkpath(m_csereMappa);
+        m_valaszok.forrasMappa = m_csereMappa;
+        return true;
+    }
+
+    void futtat(const QStringList& muveletek, int darab)
+    {
+        for (int i = 1; i <= darab; ++i) {
+            const QString m = muveletek.at(int(m_veletlen.bounded(quint32(muveletek.size()))));
+            naplo({QStringLiteral("muvelet"), m, QString::number(i)});
+            if (m == QLatin1String("rendeles"))
+                rendeles();
+            else if (m == QLatin1String("bevet"))
+                bevet();
+            else if (m == QLatin1String("atnevezes"))
+                atnevezes();
+            else if (m == QLatin1String("import"))
+                import();
+        }
+    }
+
+    int kod() const { return m_valaszok.varatlanok > 0 ? 2 : 0; }
+
+private:
+    // Runs `lepes` in the window that the main window's menu item opens,
+    // once it shows; the window is closed by its close box afterwards.
+    // False when the window did not open.
+    template <typename T>
+    bool ablakban(const char* menuPont, const std::function<void(T&)>& lepes)
+    {
+        auto& w = forms::Ablakok::peldany<T>();
+        auto futott = std::make_shared<bool>(false);
+        const auto c = QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&w, lepes, futott] {
+            QTimer::singleShot(0, &w, [&w, lepes, futott] {
+                if (*futott || !w.isVisible())
+                    return;
+                *futott = true;
+                lepes(w);
+                if (w.isVisible())
+                    w.close();
+            });
+        });
+        m_valaszok.zarolt = false;
+        m_fo->menuPont(QString::fromLatin1(menuPont))->trigger();
+        QObject::disconnect(c);
+        return *futott;
+    }
+
+    // Presses a button until no lock message answers it (at most kProbak times).
+    bool probalva(QWidget& ablak, const char* gomb)
+    {
+        for (int p = 0; p < kProbak; ++p) {
+            m_valaszok.zarolt = false;
+            kattint(ablak, gomb);
+            if (!m_valaszok.zarolt)
+                return true;
+            QThread::msleep(5 + m_veletlen.bounded(20u));
+        }
+        return false;
+    }
+
+    void rendeles()
+    {
+        ablakban<MegrendelesBEFormX>("BeRendel", [this](MegrendelesBEFormX& w) {
+            if (probalva(w, "Command2"))
+                naplo({QStringLiteral("rendeles"), doboz(w, "Text1").text()});
+            else
+                naplo({QStringLiteral("feladva"), QStringLiteral("rendeles")});
+        });
+    }
+
+    void bevet()
+    {
+        if (m_bevetCikkek.isEmpty())
+            return;
+        const qint64 cikk = m_bevetCikkek.at(int(m_veletlen.bounded(quint32(m_bevetCikkek.size()))));
+        const int mennyiseg = 1 + int(m_veletlen.bounded(9u));
+        ablakban<UjZirFormX>("ZirBe", [&](UjZirFormX& w) {
+            // The new line could not be added: nothing to post into.
+            if (m_valaszok.zarolt || !w.aru().moveToBookmark(cikk)) {
+                naplo({QStringLiteral("feladva"), QStringLiteral("bevet")});
+                return;
+            }
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid2"));
+            emit racs->doubleClicked(racs->currentIndex());
+            doboz(w, "Text5").setText(QString::number(mennyiseg));
+            if (probalva(w, "Command1")) {
+                naplo({QStringLiteral("bevet"), QString::number(cikk), QString::number(mennyiseg)});
+                return;
+            }
+            // Given up: the line is left with no quantity, for the exit to remove.
+            doboz(w, "Text5").setText(QStringLiteral("0"));
+            naplo({QStringLiteral("feladva"), QStringLiteral("bevet")});
+        });
+    }
+
+    void atnevezes()
+    {
+        if (m_sajatCikkek.isEmpty())
+            return;
+        const qint64 cikk = m_sajatCikkek.at(int(m_veletlen.bounded(quint32(m_sajatCikkek.size()))));
+        ablakban<cikkszamform>("KCikkt", [&](cikkszamform& w) {
+            if (!w.cikkszam().moveToBookmark(cikk)) {
+                naplo({QStringLiteral("feladva"), QStringLiteral("atnevezes")});
+                return;
+            }
+            QLineEdit& nev = doboz(w, "Text2");
+            QTest::mouseClick(&nev, Qt::LeftButton); // the name about to be edited is the old name
+            const QString regi = nev.text();
+            const QString uj = regi.section(QStringLiteral(" v"), 0, 0) + QStringLiteral(" v%1").arg(++m_atnevezesek);
+            nev.setText(uj);
+            if (!probalva(w, "Command6") || !probalva(w, "ok")) {
+                naplo({QStringLiteral("feladva"), QStringLiteral("atnevezes")});
+                return;
+            }
+            naplo({QStringLiteral("atnevezes"), QString::number(cikk), uj});
+        });
+    }
+
+    void import()
+    {
+        if (m_bevetCikkek.isEmpty())
+            return;
+        const QString tetel = terheles::kImportJel + m_nev + QLatin1Char('-') + QString::number(++m_importok);
+        {
+            // This workstation's exchange file, made from the data folder's one.
+            const QString forras = QDir(m_csereMappa).filePath(adatcsere::Fajl);
+            if (!QFileInfo::exists(forras) && !db::copyDatabaseFile(QDir::current().filePath(adatcsere::Fajl), forras)) {
+                naplo({QStringLiteral("varatlan"), QStringLiteral("a cserefájl nem másolható")});
+                std::_Exit(1);
+            }
+            const auto csere = db::Database::open(adatcsere::Fajl, m_csereMappa);
+            const auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
+            db::WriteTransaction tr(*csere);
+            csere->execute(QStringLiteral("DELETE FROM \"KIVETAtadas\""));
+            for (int i = 0; i < terheles::kImportSorok; ++i) {
+                const qint64 cikk = m_bevetCikkek.at(int(m_veletlen.bounded(quint32(m_bevetCikkek.size()))));
+                const QVariantList c = betarol->query(QStringLiteral("SELECT \"cikkszám\", \"megnevezés\", \"ARUKOD\" "
+                                                                     "FROM \"Cikkszám\" WHERE rowid = ?"),
+                                                      {cikk})
+                                           .value(0);
+                csere->execute(QStringLiteral("INSERT INTO \"KIVETAtadas\" (\"Cikkszám\", \"MEGNEVEZES\", \"ARUKOD\", "
+                                              "\"MENNYISEG\", \"GKTIPUS\") VALUES (?, ?, ?, ?, ?)"),
+                               {c.value(0), c.value(1), c.value(2), double(1 + m_veletlen.bounded(9u)), tetel});
+            }
+            tr.commit();
+        }
+        const bool nyitva = ablakban<KivetelBeadasFormX>("AdatImp", [&](KivetelBeadasFormX& w) {
+            if (probalva(w, "Command1"))
+                naplo({QStringLiteral("import"), tetel});
+            else
+                naplo({QStringLiteral("feladva"), QStringLiteral("import")});
+        });
+        if (!nyitva)
+            naplo({QStringLiteral("feladva"), QStringLiteral("import")});
+    }
+
+    QString m_nev;
+    QRandomGenerator m_veletlen;
+    Valaszok m_valaszok;
+    Vege m_vege;
+    PolvexFormX* m_fo = nullptr;
+    QList<qint64> m_bevetCikkek;
+    QList<qint64> m_sajatCikkek;
+    QString m_csereMappa;
+    int m_atnevezesek = 0;
+    int m_importok = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Alkalmazas app(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: munkaallomas NAME OPS COUNT [SEED]\n");
+        return 1;
+    }
+    forms::magyarFeliratok(app);
+    alapBeallitasok();
+    ablakListaFelvetel();
+    // The data folder is the program folder too, as in an installation.
+    ertekek().ProgramMappa = QDir::currentPath();
+    desktop::FolderLock mappaZar;
+    mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared);
+
+    const QString nev = QString::fromLocal8Bit(argv[1]);
+    const QStringList muveletek = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int darab = QString::fromLocal8Bit(argv[3]).toInt();
+    const quint32 mag = argc > 4 ? QString::fromLocal8Bit(argv[4]).toUInt() : quint32(QCoreApplication::applicationPid());
+    Munkaallomas m(nev, mag);
+    try {
+        if (!m.indit()) {
+            naplo({QStringLiteral("varatlan"), QStringLiteral("a bejelentkezés nem sikerült")});
+            return 1;
+        }
+        naplo({QStringLiteral("indult")});
+        m.futtat(muveletek, darab);
+    } catch (const db::DbError& e) {
+        naplo({QStringLiteral("kiszokott"), e.message()});
+        std::_Exit(3);
+    }
+    naplo({QStringLiteral("vege")});
+    std::fflush(stdout);
+    // The windows are not torn down one by one: the run is over.
+    std::_Exit(m.kod());
+}
