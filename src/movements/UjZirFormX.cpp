@@ -479,31 +479,67 @@ void UjZirFormX::Keszletezes()
     const bool vanSor = m_bevet->rs().hasCurrentRow();
     const db::Recordset::Bookmark sor = vanSor ? m_bevet->rs().bookmark() : 0;
 
-    // Storing the edits: the list is read again in the table's order.
-    if (!m_bevet->moveLast() || !m_bevet->setSource(bevetForras())) {
-        prompts.setBusy(false);
-        return; // told by the save message; the typed values stay
+    // The line's edits, the stock computed from the lines and that stock
+    // stored into the article are one write transaction of the receipt
+    // lines' file and the article file (reached through the main database's
+    // link): all of it or nothing, and another workstation's posting waits
+    // for it, so that the stock stored last counts every line stored before.
+    const QString cikkszam = QStringLiteral("Cikkszám");
+    const bool linkelt = m_fo->hasTable(cikkszam);
+    const QList<forms::DataControl::Fuggo> gepelt = m_bevet->pendingEdits();
+    std::optional<double> tarolando;
+    bool megvan = false;
+    try {
+        db::WriteTransaction tr(*m_fo, QStringList{kBevet, cikkszam});
+        // Storing the edits: the list is read again in the table's order.
+        if (!m_bevet->moveLast() || !m_bevet->setSource(bevetForras())) {
+            prompts.setBusy(false);
+            return; // told by the save message; the typed values stay
+        }
+        if (m_bevet->rs().recordCount() > 0) {
+            m_bevet->moveLast();
+            m_bevet->moveFirst();
+        }
+        megvan = vanSor && m_bevet->moveToBookmark(sor);
+        if (megvan) {
+            const std::optional<double> keszlet = SzamitottKeszlet(*m_fo, ui->Text11->text(), ui->Text4->text());
+            const bool ugyanaz = ui->Label25->text() == ui->Text11->text() && ui->Label24->text() == ui->Text4->text();
+            if (ugyanaz && keszlet && m_aru->rs().hasCurrentRow()) {
+                tarolando = keszlet;
+                if (linkelt)
+                    m_fo->execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ? WHERE rowid = ?")
+                                      .arg(m_fo->table(cikkszam).qualifiedName()),
+                                  {*keszlet, m_aru->rs().bookmark()});
+            }
+        }
+        tr.commit();
+    } catch (const db::DbError& e) {
+        // Nothing was stored: the typed values are pending again for the
+        // next try, and the save message says so.
+        if (vanSor && m_bevet->rs().hasCurrentRow() && m_bevet->rs().bookmark() == sor)
+            m_bevet->restorePending(gepelt);
+        m_bevetModell->reload();
+        ZarolasKezeles(zarolas::MozgasMentes, e);
+        return;
     }
-    if (m_bevet->rs().recordCount() > 0) {
-        m_bevet->moveLast();
-        m_bevet->moveFirst();
-    }
-    if (!vanSor || !m_bevet->moveToBookmark(sor)) {
+    if (!megvan) {
         prompts.beep();
         if (m_bevet->rs().recordCount() > 0)
             m_bevet->moveLast();
-    } else {
-        const std::optional<double> keszlet = SzamitottKeszlet(*m_fo, ui->Text11->text(), ui->Text4->text());
-        const bool ugyanaz = ui->Label25->text() == ui->Text11->text() && ui->Label24->text() == ui->Text4->text();
-        if (ugyanaz && keszlet && m_aru->rs().hasCurrentRow()) {
-            m_keszletLathato = true;
-            ui->Text22->show();
-            ui->Text22->setText(szam(*keszlet));
-            m_aru->storePending(); // a failure is told by the save message
+    } else if (tarolando) {
+        m_keszletLathato = true;
+        ui->Text22->show();
+        if (linkelt) {
+            // Stored already: the article's row is shown as it is now.
+            m_aru->rs().refreshCurrent();
+            m_aru->showCurrent();
         } else {
-            m_keszletLathato = false;
-            ui->Text22->hide();
+            ui->Text22->setText(szam(*tarolando));
+            m_aru->storePending(); // a failure is told by the save message
         }
+    } else {
+        m_keszletLathato = false;
+        ui->Text22->hide();
     }
     m_bevetModell->reload();
     ui->DBGrid1->viewport()->update();
@@ -550,16 +586,19 @@ void UjZirFormX::BevetTorles()
 int UjZirFormX::kilepesiTorles()
 {
     // The lines left without a name or with a zero quantity, every user's and
-    // every day's, but not those another workstation added while this window
-    // was open: they may still be being filled.
+    // every day's: this window's own, and the others that were there when it
+    // opened unless they are of today. A line that another workstation has
+    // begun today, before this window opened or while it was open, may still
+    // be being filled there: its quantity and name are stored only with its
+    // posting. It goes with that window's exit, or with any exit of a later day.
     QStringList sajat;
-    QVariantList ertekek{m_nyitaskoriUtolso};
+    QVariantList ertekek{m_nyitaskoriUtolso, Services::clock().today()};
     for (qint64 r : m_sajatSorok) {
         sajat.append(QStringLiteral("?"));
         ertekek.append(r);
     }
     QString sql = QStringLiteral("DELETE FROM \"BEVET\" WHERE (\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0)"
-                                 " AND (rowid <= ?");
+                                 " AND ((rowid <= ? AND (\"BEDATUM\" IS NULL OR \"BEDATUM\" < ?))");
     if (!sajat.isEmpty())
         sql += QStringLiteral(" OR rowid IN (%1)").arg(sajat.join(QLatin1Char(',')));
     sql += QLatin1Char(')');

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "reference/JogcimFormX.h"
 #include "app/PolvexFormX.h"
+#include "shell/TablaCsatolas.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -317,7 +318,7 @@ private slots:
         QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET")), 1);
     }
 
-    void exitRemovesEmptyAndZeroLinesButNotAnotherWorkstationsNewOne()
+    void exitRemovesEmptyAndZeroLinesButNotAnotherWorkstationsNewOnes()
     {
         Vilag v;
         csavar(v);
@@ -326,6 +327,10 @@ private slots:
         v.bevet(QStringLiteral("Nulla"), 0.0);
         const qint64 marad = v.bevet(QStringLiteral("Mennyiség nélkül"), QVariant());
         const qint64 jo = v.bevet(kCsavar, 2.0);
+        // Lines begun on another workstation before this window opened: of
+        // an earlier day (abandoned), and of today (it may be being filled).
+        v.bevet(QString(), 0.0, {{QStringLiteral("BEDATUM"), v.clock.today().addDays(-1)}});
+        const qint64 mai = v.bevet(QString(), 0.0, {{QStringLiteral("BEDATUM"), v.clock.today()}});
         v.prompts.answer(Answer::No);
         qint64 masik = 0;
         v.nyit<UjZirFormX>([&](UjZirFormX& w) {
@@ -335,7 +340,7 @@ private slots:
             menu(w, "Kilepes");
         });
         QCOMPARE(v.sorok(kPolvex, QStringLiteral("SELECT rowid FROM \"BEVET\" ORDER BY rowid")),
-                 (QList<QVariantList>{{marad}, {jo}, {masik}}));
+                 (QList<QVariantList>{{marad}, {jo}, {mai}, {masik}}));
         QCOMPARE(v.akciok(), QStringList{"Bevét törlés kilépéskor"});
     }
 
@@ -461,6 +466,36 @@ private slots:
         QCOMPARE(ertekek().MenubolNyitva, 1);
         QVERIFY(v.akciok().contains(QStringLiteral("Bevétből kilép")));
         forms::Ablakok::mindTorol(); // before the main window they belong to
+    }
+
+    // The posting stores the line and the article's stock together: the
+    // article file held by another workstation stores neither (the typed
+    // quantity stays for the next try), and the next try stores both.
+    void thePostingStoresTheLineWithItsStock()
+    {
+        Vilag v;
+        TablakCsatolasa();
+        csavar(v);
+        const qint64 sor = v.bevet(kCsavar, 2.0, {{QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
+        v.prompts.answer(Answer::No).expectMessage();
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            doboz(w, "Text5")->setText(QStringLiteral("9"));
+            {
+                auto masik = v.data.open(kBetarol);
+                masik->begin(); // another workstation's write lock on the articles
+                testing::kattint(w, "Command1");
+                masik->rollback();
+            }
+            QCOMPARE(szoveg(w, "Text5"), QStringLiteral("9"));
+            QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 2.0);
+            testing::kattint(w, "Command1");
+            QCOMPARE(szoveg(w, "Text22"), QStringLiteral("9"));
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+        QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 9.0);
+        QCOMPARE(v.ertek(kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")).toDouble(), 9.0);
     }
 
     void aLockedLineKeepsWhatItStored()

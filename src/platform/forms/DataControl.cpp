@@ -256,6 +256,28 @@ bool DataControl::storePending()
     return true;
 }
 
+QList<DataControl::Fuggo> DataControl::pendingEdits() const
+{
+    QList<Fuggo> out;
+    for (const Kotes& k : m_kotesek) {
+        if (!k.dirty || !k.control)
+            continue;
+        try {
+            out.append({k.control, controlValue(k)});
+        } catch (const db::DbError&) {
+            // A text that is no value of its column is never stored: it stays pending anyway.
+        }
+    }
+    return out;
+}
+
+void DataControl::restorePending(const QList<Fuggo>& edits)
+{
+    for (const Fuggo& f : edits)
+        if (f.control)
+            write(f.control, f.ertek);
+}
+
 void DataControl::write(QWidget* control, const QVariant& value)
 {
     for (Kotes& k : m_kotesek)

@@ -64,6 +64,15 @@ public:
     void write(QWidget* control, const QVariant& value);
     // Shows the current row's values in the bound controls.
     void showCurrent();
+    // The pending edits, and putting them back (shown and pending again):
+    // for a store that joins a larger write transaction, whose commit may
+    // still fail after the store has returned and so undo it.
+    struct Fuggo {
+        QPointer<QWidget> control;
+        QVariant ertek;
+    };
+    QList<Fuggo> pendingEdits() const;
+    void restorePending(const QList<Fuggo>& edits);
 
     // Navigation: pending edits are stored first; when that fails the
     // position stays. False when the move did not happen.
