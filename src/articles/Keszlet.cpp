@@ -134,21 +134,26 @@ std::optional<int> CikkKeszleteOssz(const db::Database& fo, forms::DataControl& 
 }
 
 std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKulcs& regi,
-                                               const QString& ujNev)
+                                               const QString& ujNev, std::optional<qint64> cikkSor)
 {
     if (ujNev.trimmed().isEmpty())
         return std::nullopt;
     const QVariantList ertekek{szoveg(regi.megnevezes), szoveg(regi.arukod), ujNev};
+    const QString cikkszam = QStringLiteral("Cikkszám");
+    const bool cikkel = cikkSor && fo.hasTable(cikkszam);
     AtirasEredmeny e;
-    db::WriteTransaction tx(fo);
+    db::WriteTransaction tx(fo, cikkel ? QStringList{QStringLiteral("BEVET"), cikkszam} : QStringList{});
     e.bevet = fo.execute(kAtiras.arg(QStringLiteral("BEVET")), ertekek);
     e.kivet = fo.execute(kAtiras.arg(QStringLiteral("KIVET")), ertekek);
+    if (cikkel)
+        fo.execute(QStringLiteral("UPDATE %1 SET \"megnevezés\" = ? WHERE rowid = ?").arg(fo.table(cikkszam).qualifiedName()),
+                   {ujNev, *cikkSor});
     tx.commit();
     return e;
 }
 
 BeKiAtirasEredmeny BeKiAtiras(db::Database& fo, const KeszletKulcs& regi, const QString& ujNev,
-                              AtirasEredmeny* eredmeny)
+                              AtirasEredmeny* eredmeny, std::optional<qint64> cikkSor)
 {
     using P = desktop::Prompts;
     auto& p = desktop::Services::prompts();
@@ -162,7 +167,7 @@ BeKiAtirasEredmeny BeKiAtiras(db::Database& fo, const KeszletKulcs& regi, const 
     if (p.ask(BeKiKerdes, BeKiKerdesCim, P::Buttons::YesNo, P::Icon::Question) != P::Answer::Yes)
         return BeKiAtirasEredmeny::Nem;
     p.setBusy(true);
-    const auto e = MegnevezesAtiras(fo, regi, ujNev);
+    const auto e = MegnevezesAtiras(fo, regi, ujNev, cikkSor);
     if (eredmeny && e)
         *eredmeny = *e;
     return BeKiAtirasEredmeny::Atirva;

@@ -49,12 +49,17 @@ std::optional<int> CikkKeszleteOssz(const db::Database& fo, forms::DataControl& 
 // and every other column stay. One write transaction of `fo`: every matching
 // line or none is renamed (db::DbError on failure). A new name that is empty
 // or only blanks is refused: nothing changes and the result is no value.
+// With `cikkSor` (the article's rowid in Cikkszám) the article itself takes
+// the new name in the same transaction, through the main database's link to
+// the article table, so that the article and its lines are never left apart
+// (a lock or a stop halfway would leave lines that no article owns); without
+// the link the article keeps the name its window stores.
 struct AtirasEredmeny {
     int bevet = 0; // receipt lines renamed
     int kivet = 0; // issue lines renamed
 };
 std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKulcs& regi,
-                                               const QString& ujNev);
+                                               const QString& ujNev, std::optional<qint64> cikkSor = {});
 
 // Steps 2 and 3 of Command6 "Be-Ki átírás!" (the window sets and resets its
 // labels Label21 and Label20 around it): an empty new name is refused with a
@@ -64,7 +69,7 @@ std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKu
 // db::DbError of the renaming is passed on (nothing has been renamed then).
 enum class BeKiAtirasEredmeny { UresNev, Nem, Atirva };
 BeKiAtirasEredmeny BeKiAtiras(db::Database& fo, const KeszletKulcs& regi, const QString& ujNev,
-                              AtirasEredmeny* eredmeny = nullptr);
+                              AtirasEredmeny* eredmeny = nullptr, std::optional<qint64> cikkSor = {});
 
 inline const QString BeKiKerdes = QStringLiteral("Biztosan átíratja a megnevezést a programmal?");
 inline const QString BeKiKerdesCim = QStringLiteral("FIGYELEM! VÉGLEGES JAVÍTÁS!");

@@ -939,14 +939,23 @@ void cikkszamform::arukodValtozas()
 
 void cikkszamform::BeKiAtirasParancs()
 {
-    if (!ModositasiJog(QStringLiteral("Be-Ki átírás!")) || !m_fo)
+    if (!ModositasiJog(QStringLiteral("Be-Ki átírás!")))
         return;
     ui->Label21->setText(QStringLiteral("Átírás..."));
     ui->Label20->setText(RegiMegnevezes);
     try {
-        BeKiAtiras(*m_fo, KeszletKulcs{RegiArukod, RegiMegnevezes}, ui->Text2->text());
-    } catch (const db::DbError&) {
-        ZarolasKezeles(zarolas::CikkZarolt);
+        // The movement lines' file, when another workstation held it as the
+        // window opened: without it the command would rename nothing and say
+        // nothing, and the article alone would take the new name.
+        if (!m_fo)
+            m_fo = db::Database::open(QStringLiteral("polvex.qxb"));
+        // The article takes the new name with its lines, in one transaction.
+        std::optional<qint64> sor;
+        if (m_cikkszam->isOpen() && m_cikkszam->rs().hasCurrentRow())
+            sor = m_cikkszam->rs().bookmark();
+        BeKiAtiras(*m_fo, KeszletKulcs{RegiArukod, RegiMegnevezes}, ui->Text2->text(), nullptr, sor);
+    } catch (const db::DbError& e) {
+        ZarolasKezeles(zarolas::CikkZarolt, e);
     }
     ui->Label20->setText(QStringLiteral("-"));
     Services::prompts().setBusy(false);

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
+#include "shell/TablaCsatolas.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -408,6 +409,36 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, MegnevezesAtiras(*fo, {"A1", "Csavar"}, QStringLiteral("Csavar M6")));
         QCOMPARE(nevek(d, QStringLiteral("BEVET")), QStringList{"A1|Csavar"});
         QCOMPARE(nevek(d, QStringLiteral("KIVET")), QStringList{"A1|Csavar"});
+    }
+
+    // Through the main database's link the article takes the new name with
+    // its lines; the article file held by another workstation renames
+    // neither the article nor a line.
+    void renamingTakesTheArticleAlong()
+    {
+        testing::DataFolder d;
+        TablakCsatolasa();
+        const qint64 cikk = d.insert(kBetarol, QStringLiteral("Cikkszám"),
+                                     {{QStringLiteral("megnevezés"), QStringLiteral("Csavar")}, {QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
+        be(d, "A1", "Csavar", 1.0);
+        ki(d, "A1", "Csavar", 1.0);
+        auto cikkNev = [&] {
+            return d.open(kBetarol)
+                ->scalar(QStringLiteral("SELECT \"megnevezés\" FROM \"Cikkszám\" WHERE rowid = ?"), {cikk})
+                .toString();
+        };
+        {
+            const auto masik = d.open(kBetarol);
+            masik->begin();
+            QVERIFY_THROWS_EXCEPTION(db::DbError, MegnevezesAtiras(*d.open(kFo), {"A1", "Csavar"}, QStringLiteral("Csavar M6"), cikk));
+            masik->rollback();
+        }
+        QCOMPARE(cikkNev(), QStringLiteral("Csavar"));
+        QCOMPARE(nevek(d, QStringLiteral("BEVET")), QStringList{"A1|Csavar"});
+        QVERIFY(MegnevezesAtiras(*d.open(kFo), {"A1", "Csavar"}, QStringLiteral("Csavar M6"), cikk));
+        QCOMPARE(cikkNev(), QStringLiteral("Csavar M6"));
+        QCOMPARE(nevek(d, QStringLiteral("BEVET")), QStringList{"A1|Csavar M6"});
+        QCOMPARE(nevek(d, QStringLiteral("KIVET")), QStringList{"A1|Csavar M6"});
     }
 
     void renamingUnderAnotherWorkstationsLockChangesNothing()
