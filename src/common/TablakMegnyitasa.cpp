@@ -1,5 +1,6 @@
 #include "common/TablakMegnyitasa.h"
 
+#include "common/ZarolasKezeles.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
@@ -15,10 +16,16 @@ bool TablakMegnyitasa(forms::Ablak& ablak, const std::function<void()>& nyitas)
     } catch (const db::DbError& e) {
         for (forms::DataControl* dc : ablak.findChildren<forms::DataControl*>())
             dc->close();
-        auto& prompts = desktop::Services::prompts();
-        prompts.setBusy(false);
-        prompts.beep();
-        prompts.message(e.message(), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
+        if (e.ok() == db::DbError::Ok::Zarolt) {
+            // Another workstation held a file for a moment: no file is
+            // missing, the window can be opened again.
+            ZarolasKezeles(zarolas::MegnyitasZarolt);
+        } else {
+            auto& prompts = desktop::Services::prompts();
+            prompts.setBusy(false);
+            prompts.beep();
+            prompts.message(e.message(), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
+        }
         ablak.nyitasMeghiusult();
         return false;
     }

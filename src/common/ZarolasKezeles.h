@@ -40,6 +40,8 @@ inline const ZarolasUzenet SorZarolt{QStringLiteral("Az adat jelenleg zárolt! P
 inline const ZarolasUzenet UzemeltetoKilepesZarolt{QStringLiteral("Az adat zárolt, jelenleg nem szerkeszthető!"),
                                                    QStringLiteral("Hálózati adatzárolás (5)! Próbálja újra!"),
                                                    Ikon::Warning}; // operator window: leaving it
+inline const ZarolasUzenet MegnyitasZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                                           QStringLiteral("Adatzárolás"), Ikon::Critical}; // every window: its tables, read as it opens
 inline const ZarolasUzenet ValutavaltoZarolt{
     QStringLiteral("Az adat nem menthető!"),
     QStringLiteral("FIGYELEM! Adatzárolás (rekord lock) vagy nem kért új sort - ValutavaltData"),
