@@ -1,7 +1,7 @@
 // Two (in the long run three) workstations on one data folder at once, each a
 // PolvexW of its own working through the windows: order numbers taken,
-// receipts posted, articles renamed over their lines, exchange files
-// imported. Afterwards every number is unique, every stock is what the lines
+// receipts posted and their documents numbered, articles renamed over their
+// lines, exchange files imported. Afterwards every number is unique, every stock is what the lines
 // say, every operation logged is in the files, and every lock met was the
 // program's lock message, never a crash or an error let through.
 #include "Munkaallomasok.h"
@@ -29,9 +29,10 @@ private slots:
         std::vector<std::unique_ptr<Munkaallomas>> allomasok;
         for (int i = 0; i < nevek.size(); ++i)
             allomasok.push_back(std::make_unique<Munkaallomas>(
-                mappa, nevek.at(i), QStringList{"rendeles", "bevet", "atnevezes", "import"}, darab, quint32(17 + i)));
+                mappa, nevek.at(i), QStringList{"rendeles", "bevet", "atnevezes", "import", "bizonylat"}, darab, quint32(17 + i)));
 
         QList<int> szamok;
+        QList<int> bizonylatok;
         QHash<QString, double> bevetek; // article rowid -> the quantity posted
         int importok = 0, zarak = 0, feladva = 0, muveletek = 0;
         for (auto& a : allomasok) {
@@ -44,13 +45,19 @@ private slots:
                     szoveg += s.join(u' ') + u'\n';
             QVERIFY2(vege, qPrintable(a->nev() + QStringLiteral(": did not end in time")));
             QVERIFY2(szoveg.isEmpty(), qPrintable(a->nev() + QStringLiteral(": ") + szoveg));
-            QCOMPARE(a->kilepesMod(), QProcess::NormalExit);
+            QString vegso;
+            for (qsizetype i = std::max<qsizetype>(0, naplo.size() - 4); i < naplo.size(); ++i)
+                vegso += naplo.at(i).join(u' ') + u'\n';
+            QVERIFY2(a->kilepesMod() == QProcess::NormalExit,
+                     qPrintable(a->nev() + QStringLiteral(" crashed after:\n") + vegso + a->hibakimenet()));
             QVERIFY2(a->kilepesKod() == 0, qPrintable(a->nev() + QStringLiteral(" exit code %1\n").arg(a->kilepesKod()) + a->hibakimenet()));
             QCOMPARE(a->sorok(QStringLiteral("vege")).size(), 1);
             for (const QStringList& s : naplo) {
                 const QString f = s.value(0);
                 if (f == QLatin1String("rendeles"))
                     szamok.append(s.value(1).toInt());
+                else if (f == QLatin1String("bizonylat"))
+                    bizonylatok.append(s.value(2).toInt());
                 else if (f == QLatin1String("bevet"))
                     bevetek[s.value(1)] += s.value(2).toDouble();
                 else if (f == QLatin1String("import"))
@@ -63,15 +70,22 @@ private slots:
                     ++muveletek;
             }
         }
-        qInfo("%d workstations, %d operations: %d order numbers, %d receipts, %d imports; "
+        int konyvelesek = 0;
+        for (auto& a : allomasok)
+            konyvelesek += a->sorok(QStringLiteral("bevet")).size();
+        qInfo("%d workstations, %d operations: %d order numbers, %d receipts posted, %d receipt documents, %d imports; "
               "%d lock messages, %d operations given up after their tries",
-              int(nevek.size()), muveletek, int(szamok.size()), int([&] { int n = 0; for (auto& a : allomasok) n += a->sorok("bevet").size(); return n; }()),
-              importok, zarak, feladva);
+              int(nevek.size()), muveletek, int(szamok.size()), konyvelesek, int(bizonylatok.size()), importok, zarak, feladva);
 
         // Every number once, and every number given is in the order book.
         const QSet<int> egyszer(szamok.begin(), szamok.end());
         QCOMPARE(egyszer.size(), szamok.size());
         QCOMPARE(m.data.count(QStringLiteral("polvex.qxb"), QStringLiteral("MegrendelesBE")), int(szamok.size()));
+        // Every document number once, and every document made is there.
+        const QSet<int> bizEgyszer(bizonylatok.begin(), bizonylatok.end());
+        QCOMPARE(bizEgyszer.size(), bizonylatok.size());
+        QVERIFY(!bizEgyszer.contains(0));
+        QCOMPARE(m.data.count(QStringLiteral("polvex.qxb"), QStringLiteral("BeveteliBizonylat")), int(bizonylatok.size()));
         // Every receipt posted is in the lines, with its quantity.
         const auto fo = m.data.open(QStringLiteral("polvex.qxb"));
         const auto betarol = m.data.open(QStringLiteral("betarol.mdb"));

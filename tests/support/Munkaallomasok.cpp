@@ -215,6 +215,24 @@ QStringList importok(const QString& mappa)
     return hibak;
 }
 
+QStringList bizonylatok(const QString& mappa)
+{
+    QStringList hibak;
+    const auto fo = db::Database::open(kPolvex, mappa);
+    for (const auto& r : fo->query(QStringLiteral("SELECT \"Sorszám\", count(*) FROM \"BeveteliBizonylat\" "
+                                                  "GROUP BY \"Sorszám\" HAVING count(*) > 1")))
+        hibak.append(QStringLiteral("a(z) %1. bevételi bizonylat %2 sorban").arg(r.at(0).toString(), r.at(1).toString()));
+    for (const auto& r : fo->query(QStringLiteral("SELECT b.\"Sorszám\", (SELECT count(*) FROM \"BEVET\" s "
+                                                  "WHERE s.\"BevétBizonylatszám\" = b.\"Sorszám\") FROM \"BeveteliBizonylat\" b")))
+        if (r.at(1).toInt() != 1)
+            hibak.append(QStringLiteral("a(z) %1. bevételi bizonylat %2 bevét sorban áll").arg(r.at(0).toString(), r.at(1).toString()));
+    for (const auto& r : fo->query(QStringLiteral("SELECT s.rowid, s.\"BevétBizonylatszám\" FROM \"BEVET\" s "
+                                                  "WHERE s.\"BevétBizonylatszám\" > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                                  "\"BeveteliBizonylat\" b WHERE b.\"Sorszám\" = s.\"BevétBizonylatszám\")")))
+        hibak.append(QStringLiteral("a(z) %1. bevét sor %2. bizonylata nincs meg").arg(r.at(0).toString(), r.at(1).toString()));
+    return hibak;
+}
+
 QStringList mind(const QString& mappa)
 {
     QStringList hibak = epseg(mappa);
@@ -224,6 +242,7 @@ QStringList mind(const QString& mappa)
     hibak += keszletek(mappa);
     hibak += atnevezesek(mappa);
     hibak += importok(mappa);
+    hibak += bizonylatok(mappa);
     return hibak;
 }
 

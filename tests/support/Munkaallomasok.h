@@ -67,6 +67,9 @@ QStringList keszletek(const QString& mappa);
 QStringList atnevezesek(const QString& mappa);
 // Every imported batch is in the receipt lines whole (a multiple of its lines) or not at all.
 QStringList importok(const QString& mappa);
+// A receipt document is there exactly when its line has its number, and no
+// number is given twice.
+QStringList bizonylatok(const QString& mappa);
 // All of them.
 QStringList mind(const QString& mappa);
 } // namespace ellenorzes

@@ -29,6 +29,7 @@ inline constexpr int kImportSorok = 3;
 //   bevet <article rowid> <qty>     a receipt was posted
 //   atnevezes <article rowid> <new name>
 //   import <batch>                  an import was booked (of the file in the folder)
+//   bizonylat <line rowid> <number> a receipt document was made for a posted line
 //   zar <text>                      the program's lock or save message was shown
 //   varatlan <text>                 an unexpected message or question
 //   feladva <op>                    an operation gave up after its tries

@@ -14,6 +14,9 @@
 //                ("Cikktörzs (készlet)", the new name, "Be-Ki átírás!", "ok")
 //     import     an exchange file of its own copied in and booked ("Adat beolvasása
 //                (adat import)", "Készletezés (adatimport)")
+//     bizonylat  a receipt posted as "bevet" does, then its receipt document made
+//                ("Nyomtatás (Bizonylat)", "Kéri a bizonylat kiállítását?"), the page
+//                closed with "Tovább"
 //
 // A lock or save message makes it try again, as the message asks, a few
 // times. What it did goes to standard output, one line at a time (see
@@ -28,6 +31,7 @@
 #include "exchange/KivetelBeadasFormX.h"
 #include "movements/UjZirFormX.h"
 #include "orders/MegrendelesFormX.h"
+#include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileCopy.h"
@@ -98,7 +102,7 @@ public:
     Answer ask(const QString& text, const QString& title, Buttons, Icon) override
     {
         for (const char* igen : {"Bevételez új árut?", "Indulhat az adat import készletezéssel?",
-                                 "Biztosan átíratja a megnevezést a programmal?"})
+                                 "Biztosan átíratja a megnevezést a programmal?", "Kéri a bizonylat kiállítását?"})
             if (text == QString::fromUtf8(igen))
                 return Answer::Yes;
         varatlan(text + QStringLiteral(" | ") + title);
@@ -121,11 +125,14 @@ public:
     bool busy() const override { return m_busy; }
 
 private:
+public:
     void varatlan(const QString& mi)
     {
         ++varatlanok;
         naplo({QStringLiteral("varatlan"), mi});
     }
+
+private:
     bool m_busy = false;
 };
 
@@ -183,6 +190,14 @@ public:
     {
         desktop::Services::setPrompts(&m_valaszok);
         desktop::Services::setProgramEnd(&m_vege);
+        // A document's print page is closed with "Tovább" once it shows.
+        auto& lap = forms::Ablakok::peldany<BevBizNyomFormX>();
+        QObject::connect(&lap, &forms::Ablak::megnyitva, &lap, [&lap] {
+            QTimer::singleShot(0, &lap, [&lap] {
+                if (lap.isVisible())
+                    kattint(lap, "Command1");
+            });
+        });
         m_fo = &forms::Ablakok::peldany<PolvexFormX>();
         if (!m_fo->inditas())
             return false;
@@ -213,7 +228,9 @@ public:
             if (m == QLatin1String("rendeles"))
                 rendeles();
             else if (m == QLatin1String("bevet"))
-                bevet();
+                bevet(false);
+            else if (m == QLatin1String("bizonylat"))
+                bevet(true);
             else if (m == QLatin1String("atnevezes"))
                 atnevezes();
             else if (m == QLatin1String("import"))
@@ -248,17 +265,21 @@ private:
         return *futott;
     }
 
-    // Presses a button until no lock message answers it (at most kProbak times).
-    bool probalva(QWidget& ablak, const char* gomb)
+    // Runs a command until no lock message answers it (at most kProbak times).
+    bool probalva(const std::function<void()>& parancs)
     {
         for (int p = 0; p < kProbak; ++p) {
             m_valaszok.zarolt = false;
-            kattint(ablak, gomb);
+            parancs();
             if (!m_valaszok.zarolt)
                 return true;
             QThread::msleep(5 + m_veletlen.bounded(20u));
         }
         return false;
+    }
+    bool probalva(QWidget& ablak, const char* gomb)
+    {
+        return probalva([&] { kattint(ablak, gomb); });
     }
 
     void rendeles()
@@ -271,7 +292,9 @@ private:
         });
     }
 
-    void bevet()
+    // A receipt posted; `bizonylattal` its receipt document made after it
+    // ("Nyomtatás (Bizonylat)"), its page closed with "Tovább".
+    void bevet(bool bizonylattal)
     {
         if (m_bevetCikkek.isEmpty())
             return;
@@ -279,20 +302,38 @@ private:
         const int mennyiseg = 1 + int(m_veletlen.bounded(9u));
         ablakban<UjZirFormX>("ZirBe", [&](UjZirFormX& w) {
             // The new line could not be added: nothing to post into.
-            if (m_valaszok.zarolt || !w.aru().moveToBookmark(cikk)) {
+            if (m_valaszok.zarolt || !w.bevet().rs().hasCurrentRow() || !w.aru().moveToBookmark(cikk)) {
                 naplo({QStringLiteral("feladva"), QStringLiteral("bevet")});
                 return;
             }
+            const auto sajat = w.bevet().rs().bookmark();
             auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid2"));
             emit racs->doubleClicked(racs->currentIndex());
             doboz(w, "Text5").setText(QString::number(mennyiseg));
-            if (probalva(w, "Command1")) {
-                naplo({QStringLiteral("bevet"), QString::number(cikk), QString::number(mennyiseg)});
+            if (!probalva(w, "Command1")) {
+                // Given up: the line is left with no quantity, for the exit to remove.
+                doboz(w, "Text5").setText(QStringLiteral("0"));
+                naplo({QStringLiteral("feladva"), QStringLiteral("bevet")});
                 return;
             }
-            // Given up: the line is left with no quantity, for the exit to remove.
-            doboz(w, "Text5").setText(QStringLiteral("0"));
-            naplo({QStringLiteral("feladva"), QStringLiteral("bevet")});
+            // The posting stands on the line it was made for.
+            if (!w.bevet().rs().hasCurrentRow() || w.bevet().rs().bookmark() != sajat) {
+                m_valaszok.varatlan(QStringLiteral("a bevét sora eltűnt a könyvelés alatt"));
+                return;
+            }
+            naplo({QStringLiteral("bevet"), QString::number(cikk), QString::number(mennyiseg)});
+            if (!bizonylattal)
+                return;
+            QAction* nyomtatas = w.findChild<QAction*>(QStringLiteral("NyomtataS"));
+            if (!probalva([nyomtatas] { nyomtatas->trigger(); })) {
+                naplo({QStringLiteral("feladva"), QStringLiteral("bizonylat")});
+                return;
+            }
+            // The number as the line holds it: the window has gone back to
+            // its last line when the page closed.
+            const QVariant szam = db::Database::open(QStringLiteral("polvex.qxb"))
+                                      ->scalar(QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sajat});
+            naplo({QStringLiteral("bizonylat"), QString::number(sajat), QString::number(szam.toLongLong())});
         });
     }
 
@@ -311,8 +352,14 @@ private:
             const QString regi = nev.text();
             const QString uj = regi.section(QStringLiteral(" v"), 0, 0) + QStringLiteral(" v%1").arg(++m_atnevezesek);
             nev.setText(uj);
-            if (!probalva(w, "Command6") || !probalva(w, "ok")) {
+            if (!probalva(w, "Command6")) {
+                // Given up: the old name back in the box, so that closing stores nothing.
+                nev.setText(regi);
                 naplo({QStringLiteral("feladva"), QStringLiteral("atnevezes")});
+                return;
+            }
+            if (!probalva(w, "ok")) {
+                naplo({QStringLiteral("feladva"), QStringLiteral("atnevezes (ok)")});
                 return;
             }
             naplo({QStringLiteral("atnevezes"), QString::number(cikk), uj});
