@@ -584,9 +584,6 @@ private slots:
     {
         testing::DataFolder data;
         cikkek(data);
-        QDir(data.path()).mkdir(QStringLiteral("Segedlet"));
-        QVERIFY(QFile::copy(QFINDTESTDATA("../../doc/Segedlet/cikkszamform.rtf"),
-                            QDir(data.path()).filePath(QStringLiteral("Segedlet/cikkszamform.rtf"))));
         testing::ScriptedPrompts prompts;
         // As in the program, both are the run's window objects.
         auto& w = forms::Ablakok::peldany<cikkszamform>();

@@ -10,11 +10,14 @@
 #include "exchange/KivetelBeadasFormX.h"
 #include "platform/db/FileCopy.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/segedlet/HelpFormXZir.h"
 #include "shell/TablaCsatolas.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -372,6 +375,49 @@ private slots:
         QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
         QVERIFY(i.prompts.shown().at(1).text.startsWith(QStringLiteral("Az adatállomány másolása nem sikerült!")));
         QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
+    }
+
+    // The help command shows the import window's own help file, as the
+    // installation ships it, over the disabled window.
+    void theHelpShowsTheImportTopic_data()
+    {
+        QTest::addColumn<QString>("parancs"); // the button, or the menu item
+        QTest::newRow("button") << "Command2";
+        QTest::newRow("menu") << "Segedlet";
+    }
+    void theHelpShowsTheImportTopic()
+    {
+        QFETCH(QString, parancs);
+        Import i;
+        auto& help = forms::Ablakok::peldany<HelpFormXZir>();
+        QString sugo;
+        bool tiltva = false;
+        auto k = QObject::connect(&help, &forms::Ablak::megnyitva, &help, [&] {
+            QTimer::singleShot(0, &help, [&] {
+                sugo = help.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"))->toPlainText();
+                tiltva = !i.ablak->isEnabled();
+                help.close();
+            });
+        });
+        bool ujraNyithato = false;
+        i.futtat([&] {
+            if (auto* a = i.ablak->findChild<QAction*>(parancs))
+                a->trigger();
+            else
+                i.gomb(qPrintable(parancs));
+            ujraNyithato = i.ablak->isEnabled() && i.ablak->isVisible();
+        }, "Command3");
+        QObject::disconnect(k);
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QVERIFY(tiltva);
+        QVERIFY(ujraNyithato);
+        QVERIFY(sugo.startsWith(QStringLiteral("Adatimport – segédlet")));
+        for (const char* szoveg : {"Kérem az állomány forrás helyét pontosan megadni (Path):",
+                                   "Nincs készletre vehető importálandó adat!", "Törölhető a kijelölt sor véglegesen (Delete Row)?"})
+            QVERIFY2(sugo.contains(QString::fromUtf8(szoveg)), szoveg);
+        QVERIFY(ertekek().SegedletKulcs.isEmpty());
+        // The help window stands over the import window: it goes first.
+        forms::Ablakok::mindTorol();
     }
 
     void deletingTheLastRowSaysAllDeleted()

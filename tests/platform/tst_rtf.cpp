@@ -1,4 +1,6 @@
-// The rich-text reader of the help files and the manual.
+// The rich-text reader of the help files and the manual, and the writer
+// that builds them from Markdown.
+#include "platform/desktop/RtfIro.h"
 #include "platform/desktop/RtfOlvaso.h"
 
 #include <QFile>
@@ -96,6 +98,58 @@ private slots:
         QCOMPARE(szerkeszto.document()->find(QStringLiteral("x")).charFormat().fontWeight(), int(QFont::Normal));
         QCOMPARE(szerkeszto.document()->find(QStringLiteral("y")).charFormat().fontWeight(), int(QFont::Bold));
         QVERIFY(!szerkeszto.document()->isUndoAvailable());
+    }
+
+    // The manual and the help files are written in Markdown and built into
+    // rich text: what the program then reads back.
+    void markdownReadsBack_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("szoveg");
+        QTest::newRow("title, subtitle, headings, paragraphs")
+            << "% Kézikönyv\n% Alcím\n\n# 1. Fejezet\n\nElső sor\nfolytatása.\n\n## 1.1. Pont\n### Alpont\nSzöveg."
+            << "Kézikönyv\nAlcím\n1. Fejezet\nElső sor folytatása.\n1.1. Pont\nAlpont\nSzöveg.";
+        QTest::newRow("list items, numbered ones, a deeper level, a line that goes on")
+            << "Bevezető:\n- egy\n- kettő\n  folytatás\n  - mélyebb\n1. első\n2. második"
+            << QString::fromUtf8("Bevezető:\n\u2022 egy\n\u2022 kettő folytatás\n\u2022 mélyebb\n1. első\n2. második");
+        QTest::newRow("marks, literals and escapes")
+            << "A **vastag**, *dőlt* és `a*b{c}\\d` \\*x\\* {y} \\\\ vége"
+            << "A vastag, dőlt és a*b{c}\\d *x* {y} \\ vége";
+        QTest::newRow("characters inside and outside code page 1250")
+            << "Árvíztűrő tükörfúrógép „idézet” – € → ☺" << QString::fromUtf8("Árvíztűrő tükörfúrógép „idézet” – € \u2192 \u263a");
+        QString hosszu;
+        for (int i = 0; i < 60; ++i)
+            hosszu += QStringLiteral("szó%1 ").arg(i);
+        QTest::newRow("a long paragraph broken over lines of the file") << hosszu << hosszu.trimmed();
+    }
+    void markdownReadsBack()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(QString, szoveg);
+        const QByteArray rtf = desktop::markdownbolRtf(markdown);
+        for (const QByteArray& sor : rtf.split('\n'))
+            QVERIFY2(sor.size() < 200, sor.constData());
+        for (const char c : rtf)
+            QVERIFY(c > 0); // seven-bit, as RTF is
+        QTextDocument doc;
+        QVERIFY(desktop::rtfBeolvasas(rtf, doc));
+        QCOMPARE(doc.toPlainText(), szoveg);
+    }
+
+    void markdownFormats()
+    {
+        QTextDocument doc;
+        QVERIFY(desktop::rtfBeolvasas(desktop::markdownbolRtf(QStringLiteral("# Fejezet\n\nsima **vastag** *dőlt* **nyitva")), doc));
+        auto formatum = [&](const QString& szo) { return doc.find(szo).charFormat(); };
+        QCOMPARE(formatum(QStringLiteral("Fejezet")).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatum(QStringLiteral("Fejezet")).fontPointSize() > 12.0);
+        QCOMPARE(formatum(QStringLiteral("sima")).fontWeight(), int(QFont::Normal));
+        QCOMPARE(formatum(QStringLiteral("sima")).fontPointSize(), 12.0);
+        QCOMPARE(formatum(QStringLiteral("vastag")).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatum(QStringLiteral("dőlt")).fontItalic());
+        QCOMPARE(formatum(QStringLiteral("dőlt")).fontWeight(), int(QFont::Normal));
+        // A mark left open ends with its paragraph.
+        QCOMPARE(formatum(QStringLiteral("nyitva")).fontWeight(), int(QFont::Bold));
     }
 
     void notRichTextIsRefused()

@@ -96,6 +96,10 @@ private slots:
         testing::ScriptedPrompts prompts;
         for (int i = 0; i < uzenetek.size(); ++i)
             prompts.expectMessage();
+        // Only the row's own file lies in the help folder.
+        QDir mappa(HelpFormXZir::segedletMappa());
+        for (const QString& f : mappa.entryList(QDir::Files))
+            QVERIFY(mappa.remove(f));
         if (!fajlnev.isEmpty())
             fajl(QDir(HelpFormXZir::segedletMappa()).filePath(fajlnev), tartalom);
         HelpFormXZir help;
@@ -111,6 +115,44 @@ private slots:
         QCOMPARE(prompts.beeps(), sipolas);
         QVERIFY(ertekek().SegedletKulcs.isEmpty());
         QVERIFY(!help.isVisible());
+    }
+
+    // The help files the program ships, in the folder where the installation
+    // has them: the two topics that have a file show it, every other topic
+    // of the windows shows an empty page, without a message.
+    void theShippedHelpFiles_data()
+    {
+        QTest::addColumn<QString>("kulcs");
+        QTest::addColumn<QString>("eleje"); // the first line of the text, empty for none
+        QTest::addColumn<QString>("resze"); // a text of the window's own that the help names
+        QTest::newRow("article master") << "cikkszamform" << "Cikkszámtörzs – segédlet" << "Hiányos adat kitöltés!";
+        QTest::newRow("import window") << "KivetelBeadasFormX" << "Adatimport – segédlet"
+                                       << "Indulhat az adat import készletezéssel?";
+        for (const char* k : {"ArfolyamFormX", "VamtarifaszamFormX", "KivetFormX", "BevetbizonylatFormX",
+                              "KivetbizonylatFormX", "ParameterFormX", "KivetelAtadasFormX", "MegrendelesBEFormX",
+                              "MennyisegiEgysegFormX", "MegrendelesKIFormX", "TorzsekFormX"})
+            QTest::newRow(k) << k << "" << "";
+    }
+    void theShippedHelpFiles()
+    {
+        QFETCH(QString, kulcs);
+        QFETCH(QString, eleje);
+        QFETCH(QString, resze);
+        // What the build puts beside the programs is what an installation has.
+        const QString programMappa = QFileInfo(testing::DataFolder::freshFolder()).path();
+        const QDir kesz(QDir(programMappa).filePath(QStringLiteral("Segedlet")));
+        QCOMPARE(kesz.entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("KivetelBeadasFormX.rtf"), QStringLiteral("cikkszamform.rtf")}));
+        ertekek().ProgramMappa = programMappa;
+        testing::ScriptedPrompts prompts;
+        HelpFormXZir help;
+        const QString latott = megnyit(help, kulcs);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.beeps(), 0);
+        QCOMPARE(latott.section(QLatin1Char('\n'), 0, 0), eleje);
+        QVERIFY(latott.contains(resze));
+        if (!eleje.isEmpty())
+            QVERIFY(latott.size() > 2000);
     }
 
     void showsTheRightsLevelsAndForgetsTheLastFile()

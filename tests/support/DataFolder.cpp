@@ -34,6 +34,11 @@ DataFolder::DataFolder()
         QSettings s(ini, QSettings::IniFormat);
         s.setValue(QStringLiteral("Szerviz/Jelszo"), QString::fromLatin1(kSzervizJelszoHash));
     }
+    // The help files lie beside the programs too, as the installation has them.
+    const QDir segedlet(QDir(freshFolder()).filePath(QStringLiteral("../Segedlet")));
+    QDir(path()).mkdir(QStringLiteral("Segedlet"));
+    for (const QString& f : segedlet.entryList(QDir::Files))
+        QFile::copy(segedlet.filePath(f), QDir(file(QStringLiteral("Segedlet"))).filePath(f));
     polvex::alapBeallitasok();
     m_previous = QDir::currentPath();
     QDir::setCurrent(path());

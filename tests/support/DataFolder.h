@@ -8,9 +8,10 @@
 
 namespace testing {
 
-// A data folder made from the fresh databases in a temporary directory. It
-// becomes the current folder and the program folder while it lives, as in an
-// installation where the two are one.
+// A data folder made from the fresh databases in a temporary directory, with
+// the installation settings and the help files beside them. It becomes the
+// current folder and the program folder while it lives, as in an installation
+// where the two are one.
 class DataFolder {
 public:
     DataFolder();
