@@ -37,7 +37,7 @@ void JogcimListaToltes(forms::Ablak& ablak, forms::DataControl& jogcimData, QCom
     } catch (const db::DbError& e) {
         // Another workstation's lock is no missing folder: the window's own
         // lock message tells it, and the program goes on.
-        if (e.kind() == db::DbError::Kind::Locked || e.ok() == db::DbError::Ok::Zarolt)
+        if (e.ok() == db::DbError::Ok::Zarolt)
             throw;
         prompts.setBusy(false);
         prompts.beep();
