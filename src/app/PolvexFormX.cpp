@@ -11,6 +11,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/VbEgysegek.h"
 #include "common/NemElerheto.h"
+#include "exchange/AdatcsereAllomany.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
@@ -619,8 +620,9 @@ void PolvexFormX::importMasolas()
         if (!talalt.isEmpty())
             forras = talalt;
     }
-    // The whole file or nothing: a failed copy leaves the old exchange file.
-    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl));
+    // The whole file or nothing, and only an exchange file: a failed copy, or
+    // one refused, leaves the old exchange file as it was.
+    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), nullptr, adatcsere::ellenorzes);
     ertekek().AdatcsereMasolasSikertelen = !ok;
     prompts.setBusy(false);
     prompts.beep();

@@ -3,12 +3,14 @@
 // steps of their own, and the exit.
 #include "Ablakteszt.h"
 #include "DataFolder.h"
+#include "MasikMunkaallomas.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
 #include "shell/Jelszo.h"
 #include "shell/ProgramErtekek.h"
 #include "app/AblakLista.h"
 #include "app/PolvexFormX.h"
+#include "platform/db/Database.h"
 #include "platform/forms/Ablak.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
@@ -531,6 +533,84 @@ private slots:
         QCOMPARE(f.prompts.shown().at(5).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
         QCOMPARE(f.data.count(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas")), 0);
         QVERIFY(f.ablak->isVisible());
+    }
+
+    // A copy-in that may not be made is a failed copy: its message, the
+    // exchange file as it was, and the import window opens on it. Another
+    // workstation (a separate process) that is writing the file with a row
+    // inserted commits afterwards, and its row is there.
+    void importCopyRefusedChangesNothing_data()
+    {
+        QTest::addColumn<QString>("fajta");
+        QTest::newRow("another workstation writing the file") << QStringLiteral("iras");
+        QTest::newRow("an empty file") << QStringLiteral("ures");
+        QTest::newRow("a symbolic link to the main database") << QStringLiteral("szimlink");
+        QTest::newRow("a copy of the main database") << QStringLiteral("fomasolat");
+        QTest::newRow("an exchange file with a trigger") << QStringLiteral("esemenyindito");
+    }
+    void importCopyRefusedChangesNothing()
+    {
+        QFETCH(QString, fajta);
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
+        const QString csere = QStringLiteral("ZirInterface.qxb");
+        f.data.insert(csere, QStringLiteral("KIVETAtadas"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("régi")}});
+        QTemporaryDir src;
+        const QString forras = QDir(src.path()).filePath(csere);
+        const QString fo = f.data.file(QStringLiteral("polvex.qxb"));
+        std::unique_ptr<testing::MasikMunkaallomas> masik;
+        if (fajta == QLatin1String("iras")) {
+            QFile::copy(f.data.file(csere), forras);
+            masik = std::make_unique<testing::MasikMunkaallomas>(
+                f.data.file(csere), QStringLiteral("INSERT INTO \"KIVETAtadas\" (\"MEGNEVEZES\") VALUES ('másik')"));
+            QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
+        } else if (fajta == QLatin1String("ures")) {
+            QFile u(forras);
+            QVERIFY(u.open(QIODevice::WriteOnly));
+        } else if (fajta == QLatin1String("szimlink")) {
+            QVERIFY(QFile::link(fo, forras));
+        } else if (fajta == QLatin1String("fomasolat")) {
+            QVERIFY(QFile::copy(fo, forras));
+        } else {
+            QVERIFY(QFile::copy(f.data.file(csere), forras));
+            QFile::setPermissions(forras, QFile::ReadOwner | QFile::WriteOwner);
+            db::Database::open(csere, src.path())
+                ->executeScript(QStringLiteral("CREATE TRIGGER t AFTER INSERT ON \"KIVETAtadas\" BEGIN SELECT 1; END;"));
+        }
+        QFile c(f.data.file(csere));
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const QByteArray elotte = c.readAll();
+        c.close();
+
+        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
+        int importNyitva = 0;
+        const auto conn = testing::amikorNyitva(import, [&] {
+            ++importNyitva;
+            import.close();
+        });
+        const auto vege = qScopeGuard([conn] {
+            QObject::disconnect(conn);
+            forms::Ablakok::mindTorol();
+        });
+        f.prompts.type(src.path()).expectMessage();
+        f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(importNyitva, 1);
+        QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
+        QCOMPARE(f.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), elotte);
+        c.close();
+        QStringList vart{QStringLiteral("régi")};
+        if (masik) {
+            QVERIFY2(masik->veglegesit(), qPrintable(masik->hiba()));
+            vart.append(QStringLiteral("másik"));
+        }
+        QStringList van;
+        for (const auto& r : f.data.open(csere)->query(QStringLiteral("SELECT \"MEGNEVEZES\" FROM \"KIVETAtadas\" ORDER BY rowid")))
+            van.append(r.at(0).toString());
+        QCOMPARE(van, vart);
     }
 
     void manualOpensBeforeTheLoginAndHidesTheMainWindow()

@@ -1,11 +1,26 @@
 #include "MasikMunkaallomas.h"
 
+#include <QProcessEnvironment>
+
 namespace testing {
 
-MasikMunkaallomas::MasikMunkaallomas(Zar zar, const QStringList& fajlok)
+MasikMunkaallomas::MasikMunkaallomas(Zar zar, const QStringList& fajlok, int varakozasMs)
 {
     const QString mod = zar == Zar::Iras ? QStringLiteral("iras") : zar == Zar::Kizaro ? QStringLiteral("kizaro") : QStringLiteral("olvas");
-    m_folyamat.start(QStringLiteral(POLVEX_ZAROLO), QStringList{mod} + fajlok);
+    indit(QStringList{mod} + fajlok, varakozasMs);
+}
+
+MasikMunkaallomas::MasikMunkaallomas(const QString& fajl, const QString& sql)
+{
+    indit({QStringLiteral("sor"), fajl, sql}, 5000);
+}
+
+void MasikMunkaallomas::indit(const QStringList& argumentumok, int varakozasMs)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZAROLO_VARAKOZAS_MS"), QString::number(varakozasMs));
+    m_folyamat.setProcessEnvironment(env);
+    m_folyamat.start(QStringLiteral(POLVEX_ZAROLO), argumentumok);
     if (!m_folyamat.waitForStarted(5000)) {
         m_hiba = m_folyamat.errorString();
         return;
@@ -13,8 +28,10 @@ MasikMunkaallomas::MasikMunkaallomas(Zar zar, const QStringList& fajlok)
     while (m_folyamat.state() == QProcess::Running && !m_folyamat.canReadLine())
         m_folyamat.waitForReadyRead(5000);
     m_zarolva = m_folyamat.readLine().trimmed() == "zarolva";
-    if (!m_zarolva)
+    if (!m_zarolva) {
+        m_folyamat.waitForFinished(5000);
         m_hiba = QString::fromLocal8Bit(m_folyamat.readAllStandardError());
+    }
 }
 
 MasikMunkaallomas::~MasikMunkaallomas()
@@ -33,6 +50,33 @@ void MasikMunkaallomas::felold()
         m_folyamat.waitForFinished(5000);
     }
     m_zarolva = false;
+}
+
+void MasikMunkaallomas::megol()
+{
+    if (m_folyamat.state() != QProcess::NotRunning) {
+        m_folyamat.kill();
+        m_folyamat.waitForFinished(5000);
+    }
+    m_zarolva = false;
+}
+
+bool MasikMunkaallomas::veglegesit()
+{
+    if (m_folyamat.state() == QProcess::NotRunning)
+        return false;
+    m_folyamat.write("commit\n");
+    m_folyamat.closeWriteChannel();
+    if (!m_folyamat.waitForFinished(10000)) {
+        m_folyamat.kill();
+        m_folyamat.waitForFinished(5000);
+    }
+    m_zarolva = false;
+    const QByteArray kimenet = m_folyamat.readAllStandardOutput().trimmed();
+    if (kimenet == "kesz" && m_folyamat.exitCode() == 0)
+        return true;
+    m_hiba = QString::fromLocal8Bit(kimenet + m_folyamat.readAllStandardError());
+    return false;
 }
 
 } // namespace testing

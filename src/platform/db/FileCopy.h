@@ -1,13 +1,34 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace db {
 
-// Copies a database file whole with SQLite's backup API: the copy is made in
-// a temporary file beside the target and renamed over it only when whole, so
-// a failed copy leaves the old target as it was. The source is only read (a
-// consistent picture, also while another workstation writes it). False, with
-// the reason in `hiba`, when the copy cannot be made.
-bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nullptr);
+// What a copy asks of its source before anything is written: given the path
+// of the picture of the source that would be written (a private file, read
+// only), nothing when it may be copied, else the reason.
+using SourceCheck = std::function<std::optional<QString>(const QString& picture)>;
+
+// Copies a database file whole into `to`, through SQLite only.
+//
+// The source must be a regular file that is not empty and none of the
+// target folder's own files (neither the target itself nor, through a link,
+// another file there).
+// It is read with the backup API into a private picture (consistent also
+// while another workstation writes it), and `check` is asked about that
+// picture. Then the picture is written into the target with the backup API,
+// on a connection of the target that takes the target's write lock for the
+// copy: a journal left by a killed writer is rolled back by SQLite before,
+// another workstation that has the target open sees the new contents, and
+// one that holds the target's lock (a write under way) keeps its write: the
+// copy waits the short busy timeout and fails. A target that is not there
+// yet is made beside it and linked into its place; nothing is ever renamed
+// over a database file.
+//
+// False, with the reason in `hiba`, when the copy was not made: the target
+// is then as it was.
+bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nullptr,
+                      const SourceCheck& check = {});
 
 } // namespace db

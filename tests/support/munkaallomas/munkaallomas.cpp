@@ -97,6 +97,14 @@ public:
         }
         if (text.startsWith(QStringLiteral("A másolás sikeres volt!")))
             return;
+        // The copy-in met another workstation's hold on the exchange file:
+        // its title asks to try again once the others let it go.
+        if (text.startsWith(QStringLiteral("Nem sikerült a másolás!"))) {
+            ++zarak;
+            zarolt = true;
+            naplo({QStringLiteral("zar"), text, title});
+            return;
+        }
         varatlan(text + QStringLiteral(" | ") + title);
     }
     Answer ask(const QString& text, const QString& title, Buttons, Icon) override
@@ -394,14 +402,27 @@ private:
             }
             tr.commit();
         }
-        const bool nyitva = ablakban<KivetelBeadasFormX>("AdatImp", [&](KivetelBeadasFormX& w) {
-            if (probalva(w, "Command1"))
-                naplo({QStringLiteral("import"), tetel});
-            else
-                naplo({QStringLiteral("feladva"), QStringLiteral("import")});
-        });
-        if (!nyitva)
-            naplo({QStringLiteral("feladva"), QStringLiteral("import")});
+        // A failed copy-in leaves the exchange file as it was: the import
+        // window that opens anyway is left, and the copy-in tried again.
+        for (int p = 0; p < kProbak; ++p) {
+            bool masolva = true;
+            const bool nyitva = ablakban<KivetelBeadasFormX>("AdatImp", [&](KivetelBeadasFormX& w) {
+                if (m_valaszok.zarolt) {
+                    masolva = false;
+                    return;
+                }
+                if (probalva(w, "Command1"))
+                    naplo({QStringLiteral("import"), tetel});
+                else
+                    naplo({QStringLiteral("feladva"), QStringLiteral("import")});
+            });
+            if (!nyitva)
+                break;
+            if (masolva)
+                return;
+            QThread::msleep(5 + m_veletlen.bounded(20u));
+        }
+        naplo({QStringLiteral("feladva"), QStringLiteral("import")});
     }
 
     QString m_nev;
