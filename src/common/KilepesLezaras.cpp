@@ -1,9 +1,12 @@
 #include "common/KilepesLezaras.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "shell/ProgramErtekek.h"
 
 namespace polvex {
 
@@ -37,6 +40,68 @@ void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag)
     ablak.SetQui(0);
     desktop::Services::prompts().setBusy(false);
     ablak.bezaras();
+}
+
+void KilepesiTakaritas::nyitas(db::Database& db)
+{
+    m_sajat.clear();
+    m_nyitaskoriUtolso = db.scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM %1")
+                                       .arg(db::quoteIdentifier(m_tag.tabla)))
+                             .toLongLong();
+    if (const auto atadott = ertekek().MozgasSorAtadas.atvesz(); atadott && atadott->tabla == m_tag.tabla) {
+        // As the order window stored it: its identifier is what the row holds now.
+        QVariant azonosito;
+        if (!m_tag.azonosito.isEmpty())
+            azonosito = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                      .arg(db::quoteIdentifier(m_tag.azonosito), db::quoteIdentifier(m_tag.tabla)),
+                                  {atadott->sor});
+        sajat(atadott->sor, azonosito);
+    }
+}
+
+void KilepesiTakaritas::sajat(qint64 sor, const QVariant& azonosito)
+{
+    torolve(sor);
+    m_sajat.append({sor, azonosito});
+}
+
+void KilepesiTakaritas::torolve(qint64 sor)
+{
+    m_sajat.removeIf([sor](const Sajat& s) { return s.sor == sor; });
+}
+
+QString KilepesiTakaritas::szabad(QVariantList& ertekek) const
+{
+    // Of an earlier day, and there when the window opened.
+    const QString datum = db::quoteIdentifier(m_tag.datum);
+    QString feltetel = QStringLiteral("(rowid <= ? AND (%1 < ?%2))")
+                           .arg(datum, m_tag.datumNelkulRegi ? QStringLiteral(" OR %1 IS NULL").arg(datum) : QString());
+    ertekek << m_nyitaskoriUtolso << desktop::Services::clock().today();
+    // The window's own, by row id and, where the table has one, by identifier.
+    for (const Sajat& s : m_sajat) {
+        if (m_tag.azonosito.isEmpty()) {
+            feltetel += QStringLiteral(" OR rowid = ?");
+            ertekek << s.sor;
+        } else {
+            feltetel += QStringLiteral(" OR (rowid = ? AND %1 IS ?)").arg(db::quoteIdentifier(m_tag.azonosito));
+            ertekek << s.sor << s.azonosito;
+        }
+    }
+    return QLatin1Char('(') + feltetel + QLatin1Char(')');
+}
+
+int KilepesiTakaritas::torles(db::Database& db, const QString& ures, const QVariantList& ertekek) const
+{
+    QVariantList p = ertekek;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE (%2) AND ").arg(db::quoteIdentifier(m_tag.tabla), ures);
+    return db.execute(sql + szabad(p), p);
+}
+
+bool KilepesiTakaritas::torolheto(db::Database& db, qint64 sor) const
+{
+    QVariantList p{sor};
+    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE rowid = ? AND ").arg(db::quoteIdentifier(m_tag.tabla));
+    return db.scalar(sql + szabad(p) + QLatin1Char(')'), p).toBool();
 }
 
 } // namespace polvex

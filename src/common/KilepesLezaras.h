@@ -1,7 +1,10 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <optional>
 
+namespace db { class Database; }
 namespace forms { class Ablak; }
 
 namespace polvex {
@@ -40,5 +43,63 @@ inline const KilepesLezarasTag CikkszamformTorles{
 // The closing steps and the unloading; the window's own steps come first.
 // A data control the window does not have, or that is not open, is passed over.
 void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag);
+
+// The exit clean-up of the receipt, issue and work-sheet windows: the rows
+// they remove as unfinished. What counts as unfinished is each window's own
+// test (a condition over the row, or the issue window's quantity box); which
+// rows the clean-up may touch at all is the same for all three: the rows the
+// window added in this visit (the line the order window added for it just
+// before it opened it included), and rows of an earlier day that were there
+// when it opened. A row another workstation added today may still be being
+// filled there, so it stays, also at a row id that SQLite hands out again
+// after the top row was deleted: a row of the window's own is checked
+// against the identifier it was given, where the table has one.
+struct KilepesiTakaritasTag {
+    QString tabla;
+    QString azonosito;     // the identifier column; empty where the table has none (KIVET)
+    QString datum;         // the day the row was made
+    bool datumNelkulRegi;  // a row without that day is an old one (every new row gets it at once)
+};
+
+namespace kilepes {
+inline const KilepesiTakaritasTag BevetTakaritas{QStringLiteral("BEVET"), QStringLiteral("recordID"),
+                                                 QStringLiteral("BEDATUM"), true};
+// An issue line gets its day with its first save: one without is being filled.
+inline const KilepesiTakaritasTag KivetTakaritas{QStringLiteral("KIVET"), {}, QStringLiteral("KIDATUM"), false};
+inline const KilepesiTakaritasTag GyartasTakaritas{QStringLiteral("GyartasMunkalap"), QStringLiteral("recordID"),
+                                                   QStringLiteral("NytDátum"), true};
+} // namespace kilepes
+
+class KilepesiTakaritas {
+public:
+    explicit KilepesiTakaritas(const KilepesiTakaritasTag& tag) : m_tag(tag) {}
+
+    // At the window's opening: notes the highest row id, forgets an earlier
+    // visit's rows and takes the line an order window has handed over.
+    void nyitas(db::Database& db);
+    // A row the window added, with the identifier it carries (Null: none).
+    void sajat(qint64 sor, const QVariant& azonosito = {});
+    // A row the window deleted itself: its id may go to another's row.
+    void torolve(qint64 sor);
+
+    // Deletes the rows that `ures` (a condition over the row, with bound
+    // `ertekek`) finds unfinished and that the clean-up may touch; returns
+    // how many. DbError as the delete.
+    int torles(db::Database& db, const QString& ures, const QVariantList& ertekek = {}) const;
+    // Whether the clean-up may touch the row `sor`; read it inside the write
+    // transaction that deletes it.
+    bool torolheto(db::Database& db, qint64 sor) const;
+
+private:
+    QString szabad(QVariantList& ertekek) const; // the condition of the rows it may touch
+
+    KilepesiTakaritasTag m_tag;
+    qint64 m_nyitaskoriUtolso = 0;
+    struct Sajat {
+        qint64 sor;
+        QVariant azonosito;
+    };
+    QList<Sajat> m_sajat;
+};
 
 } // namespace polvex

@@ -264,6 +264,7 @@ void KivetFormX::adatkapcsolatokMegnyitasa()
     m_jogcim->open(m_fo, db::Source{QStringLiteral("TorzsJogcimek"), {}, {}, {}});
     m_biz->open(m_fo, db::Source{QStringLiteral("KiveteliBizonylat"), {}, {}, {db::SortKey{QStringLiteral("Sorszám")}}});
     m_regiszt->open(m_regisztDb, db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
+    m_takaritas.nyitas(*m_fo);
     MozgasRacs(*ui->DBGrid1, *m_kivetModell, kKivetMezok, kKivetFejlecek);
     MozgasRacs(*ui->DBGrid2, *m_vevoModell, m_vevo->rs().fieldNames().mid(0, 18));
 }
@@ -320,6 +321,7 @@ void KivetFormX::ujSor()
         prompts.setBusy(false);
         return; // told by the save message
     }
+    m_takaritas.sajat(m_kivet->rs().bookmark());
     m_kivetModell->reload();
     // The hand-over of this opening belongs to this line alone; an opening
     // without a hand-over (from the main menu) makes a line of its own.
@@ -454,10 +456,12 @@ void KivetFormX::KivetTorles()
     if (!ModositasiJog(QStringLiteral("Törlés")) || !TorlesMegerositessel(kTorles))
         return;
     Services::prompts().setBusy(true);
+    const db::Recordset::Bookmark sor = m_kivet->rs().bookmark();
     const bool torolve = SorTorles(*m_kivet, zarolas::MozgasZarolt);
     m_kivetModell->reload();
     if (!torolve)
         return; // told; the line stays
+    m_takaritas.torolve(sor);
     naplo(QStringLiteral("Kivét törlése"));
     if (m_kivet->rs().recordCount() == 0) {
         TorlesJelentes(kMindTorolve);
@@ -467,6 +471,31 @@ void KivetFormX::KivetTorles()
     if (m_kivet->rs().eof())
         m_kivet->moveLast();
     Services::prompts().setBusy(false);
+}
+
+// The current line, when the clean-up may touch it: a line this window
+// added, or one of an earlier day; a line another workstation began today
+// (its quantity still empty, perhaps) stays.
+bool KivetFormX::kilepesiTorles()
+{
+    const db::Recordset::Bookmark sor = m_kivet->rs().bookmark();
+    bool torolve = false;
+    const bool sikerult = ZarolasKezeles(zarolas::MozgasZarolt, [&] {
+        db::WriteTransaction tr(*m_fo, QStringLiteral("KIVET"));
+        if (m_takaritas.torolheto(*m_fo, sor)) {
+            m_kivet->discardPending();
+            m_kivet->rs().deleteCurrent();
+            torolve = true;
+        }
+        tr.commit();
+    });
+    if (!sikerult) {
+        m_kivet->refresh(); // the list as it is after the rollback
+        return false;
+    }
+    if (torolve)
+        m_kivet->moveNext();
+    return torolve;
 }
 
 void KivetFormX::Kilepes()
@@ -481,8 +510,7 @@ void KivetFormX::Kilepes()
         if (mennyiseg > 0 && UjSorFelveve == 1)
             pe.KiadottMennyiseg = mennyiseg;
         // A line left at 0 (or empty) is not an issue; level "3" removes nothing.
-        if (mennyiseg == 0 && m_kivet->rs().hasCurrentRow() && pe.jogszint() < 3
-            && SorTorles(*m_kivet, zarolas::MozgasZarolt)) {
+        if (mennyiseg == 0 && m_kivet->rs().hasCurrentRow() && pe.jogszint() < 3 && kilepesiTorles()) {
             m_kivetModell->reload();
             if (m_kivet->rs().recordCount() == 0)
                 TorlesJelentes(kMindTorolve);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/KilepesLezaras.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
 
@@ -57,6 +58,7 @@ private:
     void nyitoKerdes();
     void ujSor();
     void keszletCimke();
+    bool kilepesiTorles();
     bool atadottSor() const;
     QString devizanem() const; // the issue document's currency
     void naplo(const QString& akcio);
@@ -78,6 +80,8 @@ private:
     // The line made from the hand-over at this opening: the only one whose
     // prices, unit, codes and storage place the save takes from the hand-over.
     std::optional<db::Recordset::Bookmark> m_atadottSor;
+    // The lines the exit's clean-up may remove.
+    KilepesiTakaritas m_takaritas{kilepes::KivetTakaritas};
 };
 
 } // namespace polvex

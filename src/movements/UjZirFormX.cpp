@@ -295,7 +295,6 @@ void UjZirFormX::betoltes()
     setWindowTitle(kCim);
     m_keszletLathato = true;
     ui->Text22->show();
-    m_sajatSorok.clear();
     m_dobozok->alaphelyzet();
     if (!TablakMegnyitasa(*this, [this] { adatkapcsolatokMegnyitasa(); }))
         return;
@@ -332,7 +331,7 @@ void UjZirFormX::adatkapcsolatokMegnyitasa()
     m_jogcim->open(m_fo, db::Source{QStringLiteral("TorzsJogcimek"), {}, {}, {}});
     m_biz->open(m_fo, db::Source{QStringLiteral("BeveteliBizonylat"), {}, {}, {db::SortKey{QStringLiteral("Sorszám")}}});
     m_regiszt->open(regiszt, db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
-    m_nyitaskoriUtolso = m_fo->scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM \"BEVET\"")).toLongLong();
+    m_takaritas.nyitas(*m_fo);
 
     MozgasRacs(*ui->DBGrid1, *m_bevetModell, kBevetMezok, kBevetFejlecek);
     MozgasRacs(*ui->DBGrid2, *m_aruModell, m_aru->rs().fieldNames().mid(0, 39));
@@ -393,9 +392,10 @@ void UjZirFormX::UjAdat()
         return;
     if (!m_bevet->addRow({{QStringLiteral("BEDATUM"), Services::clock().today()}}))
         return; // told by the save message; nothing was added
-    m_sajatSorok.insert(m_bevet->rs().bookmark());
+    const QString azonosito = DatumIdoAzonosito();
+    m_takaritas.sajat(m_bevet->rs().bookmark(), azonosito);
     m_bevetModell->reload();
-    m_bevet->write(ui->Label26, DatumIdoAzonosito());
+    m_bevet->write(ui->Label26, azonosito);
     for (const char* nev : kNullak)
         findChild<QLineEdit*>(QLatin1String(nev))->setText(QStringLiteral("0"));
     naplo(QStringLiteral("Bevét új adat"));
@@ -567,10 +567,12 @@ void UjZirFormX::BevetTorles()
         return;
     if (!TorlesMegerositessel(kTorles))
         return;
+    const db::Recordset::Bookmark sor = m_bevet->rs().bookmark();
     if (!SorTorles(*m_bevet, zarolas::MozgasZarolt)) {
         m_bevetModell->reload();
         return; // told; the line stays
     }
+    m_takaritas.torolve(sor);
     naplo(QStringLiteral("Bevét törlése"));
     m_bevetModell->reload();
     if (m_bevet->rs().recordCount() == 0) {
@@ -583,28 +585,6 @@ void UjZirFormX::BevetTorles()
     Services::prompts().setBusy(false);
 }
 
-int UjZirFormX::kilepesiTorles()
-{
-    // The lines left without a name or with a zero quantity, every user's and
-    // every day's: this window's own, and the others that were there when it
-    // opened unless they are of today. A line that another workstation has
-    // begun today, before this window opened or while it was open, may still
-    // be being filled there: its quantity and name are stored only with its
-    // posting. It goes with that window's exit, or with any exit of a later day.
-    QStringList sajat;
-    QVariantList ertekek{m_nyitaskoriUtolso, Services::clock().today()};
-    for (qint64 r : m_sajatSorok) {
-        sajat.append(QStringLiteral("?"));
-        ertekek.append(r);
-    }
-    QString sql = QStringLiteral("DELETE FROM \"BEVET\" WHERE (\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0)"
-                                 " AND ((rowid <= ? AND (\"BEDATUM\" IS NULL OR \"BEDATUM\" < ?))");
-    if (!sajat.isEmpty())
-        sql += QStringLiteral(" OR rowid IN (%1)").arg(sajat.join(QLatin1Char(',')));
-    sql += QLatin1Char(')');
-    return m_fo->execute(sql, ertekek);
-}
-
 void UjZirFormX::Kilepes()
 {
     if (m_bevet->isOpen()) {
@@ -612,7 +592,13 @@ void UjZirFormX::Kilepes()
             m_bevet->discardPending();
         // Level "3" removes nothing.
         int torolve = 0;
-        if (ertekek().jogszint() < 3 && !ZarolasKezeles(zarolas::MozgasZarolt, [&] { torolve = kilepesiTorles(); }))
+        // The lines left without a name or with a zero quantity, every
+        // user's: this window's own, and those of earlier days.
+        if (ertekek().jogszint() < 3
+            && !ZarolasKezeles(zarolas::MozgasZarolt, [&] {
+                   torolve = m_takaritas.torles(
+                       *m_fo, QStringLiteral("\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0"));
+               }))
             torolve = 0;
         naplo(torolve > 0 ? QStringLiteral("Bevét törlés kilépéskor") : QStringLiteral("Bevétből kilép"));
     }

@@ -1,8 +1,8 @@
 #pragma once
+#include "common/KilepesLezaras.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
 
-#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -62,7 +62,6 @@ private:
     bool cikktorzsUres();
     void CikkAdatAtvetel();
     void jogcimLista();
-    int kilepesiTorles();
     void naplo(const QString& akcio);
     void futtat(int parancs);
 
@@ -81,11 +80,8 @@ private:
     std::shared_ptr<db::Database> m_fo;
     QString BevetNaploSzoveg;   // the action text of the next audit record
     bool m_keszletLathato = true;
-    // The lines the exit's clean-up may remove: those there were when the
-    // window opened and those it added itself; a line another workstation
-    // added meanwhile may still be being filled.
-    qint64 m_nyitaskoriUtolso = 0;
-    QSet<qint64> m_sajatSorok;
+    // The lines the exit's clean-up may remove.
+    KilepesiTakaritas m_takaritas{kilepes::BevetTakaritas};
 };
 
 } // namespace polvex

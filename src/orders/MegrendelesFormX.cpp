@@ -692,12 +692,17 @@ void MegrendelesFormX::BeRaktaR()
     }
     if (!BevetData->addRow(sor))
         return;
+    // The line is the movement window's own, as a line it adds itself; what
+    // it did not take does not outlive its visit.
+    auto& atadas = ertekek().MozgasSorAtadas;
+    atadas.atad({QString::fromLatin1(m_v.mozgasTabla), BevetData->rs().bookmark()});
     figyelmeztet(be ? QStringLiteral("A bevételezés megtörtént, a KÉSZLETEZÉST a bevételi lapon végezz el!")
                     : QStringLiteral("A kiadás megtörtént, a KÉSZLETEZÉST a kiadási lapon végezze el!"),
                  be ? QStringLiteral("FIGYELEM! A módosítás a bevételi lapon történik meg!")
                     : QStringLiteral("FIGYELEM! A módosítás a kivételi lapon történik meg!"),
                  Ikon::Information);
     megnyit(QString::fromLatin1(m_v.mozgasAblak), QString::fromUtf8(m_v.mozgasMenu).remove(QLatin1Char('&')));
+    atadas.elvet();
 }
 
 } // namespace polvex

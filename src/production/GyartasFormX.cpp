@@ -213,12 +213,10 @@ void GyartasFormX::betoltes()
             BeData->open(fo, db::Source{QStringLiteral("BEVET"), {}, {}, {}});
             KiData->open(fo, db::Source{QStringLiteral("KIVET"), {}, {}, {}});
             NyomData->open(fo, db::Source{QStringLiteral("GyartasMunkalapNyom"), {}, {}, {}});
-            m_nyitaskoriUtolso =
-                fo->scalar(QStringLiteral("SELECT coalesce(max(rowid), 0) FROM \"GyartasMunkalap\"")).toLongLong();
+            m_takaritas.nyitas(*fo);
         }))
         return;
     m_szurtAzonosito.clear();
-    m_sajatSorok.clear();
     m_racs->reload();
     m_dobozok->alaphelyzet();
     lezarasiMezok(false);
@@ -275,7 +273,7 @@ bool GyartasFormX::ujSor(const QVariantMap& ertekek)
 {
     if (!GyartData->addRow(ertekek))
         return false;
-    m_sajatSorok.insert(GyartData->rs().bookmark());
+    m_takaritas.sajat(GyartData->rs().bookmark(), ertekek.value(kId));
     m_racs->reload();
     return true;
 }
@@ -493,10 +491,12 @@ void GyartasFormX::SorToroL()
     if (!TorlesMegerositessel({{}, {{QStringLiteral("Biztosan véglegesen törli az adatsort (Delete Row)?"),
                                      QStringLiteral("FIGYELEM! VISSZAVONHATATLAN TÖRLÉS!")}}}))
         return;
+    const qint64 sor = GyartData->rs().bookmark();
     const bool torolve = SorTorles(*GyartData, kZarolt);
     m_racs->reload();
     if (!torolve)
         return;
+    m_takaritas.torolve(sor);
     if (GyartData->rs().recordCount() == 0) {
         figyelmeztet(QStringLiteral("Minden adat törölve a gyártás munkalapból!"),
                      QStringLiteral("FIGYELEM! ÚJ ÜRES GYÁRTÁS MUNKALAP KÉSZÍTÉSE!"), Ikon::Information);
@@ -590,17 +590,10 @@ void GyartasFormX::kilepes()
     ertekek().ValasztasTortent = 0;
     if (GyartData->isOpen()) {
         GyartData->storePending();
-        // Lines without a product go, but not those that another workstation
-        // added while this window was open (a sheet being started there).
-        QStringList sajat;
-        for (qint64 s : m_sajatSorok)
-            sajat << QString::number(s);
+        // Lines without a product go: this window's own, and those of
+        // earlier days.
         try {
-            GyartData->rs().database().execute(
-                QStringLiteral("DELETE FROM \"GyartasMunkalap\" WHERE coalesce(\"Terméknév\", '') = '' AND "
-                               "(rowid <= ? OR rowid IN (%1))")
-                    .arg(sajat.isEmpty() ? QStringLiteral("NULL") : sajat.join(QLatin1Char(','))),
-                {m_nyitaskoriUtolso});
+            m_takaritas.torles(GyartData->rs().database(), QStringLiteral("coalesce(\"Terméknév\", '') = ''"));
         } catch (const db::DbError&) {
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
+#include "common/KilepesLezaras.h"
 #include "platform/forms/Ablak.h"
 
-#include <QSet>
 #include <memory>
 
 namespace Ui { class GyartasFormX; }
@@ -55,8 +55,7 @@ private:
     forms::RecordsetModel* m_racs;
     DobozRutinok* m_dobozok = nullptr;
     QString m_szurtAzonosito;  // the sheet the list is narrowed to; empty: every line
-    qint64 m_nyitaskoriUtolso = 0; // the last line when the window opened
-    QSet<qint64> m_sajatSorok;     // lines this window added
+    KilepesiTakaritas m_takaritas{kilepes::GyartasTakaritas}; // the lines the exit may remove
 };
 
 } // namespace polvex

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/Atadas.h"
+
 #include <QString>
 #include <optional>
 
@@ -95,6 +97,15 @@ struct ProgramErtekek {
     double AtadottTermekdijTetelDeviza = 0;
     QString AtadottTermekdijKod;
     double KiadottMennyiseg = 0;
+    // The movement line that an order window has just added and saved, for
+    // the receipt or issue window that it opens on it: a line of that
+    // window's own, as are those it adds itself (its exit's clean-up).
+    struct MozgasSor {
+        QString tabla; // "BEVET" or "KIVET"
+        qint64 sor = 0; // its row id
+    };
+    Atadas<MozgasSor> MozgasSorAtadas;
+
     // The recipient last picked in the issue window this run; the issue
     // window's next new line puts its recipient list on it.
     QString UtolsoVevo;

@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, mennyiseg);
         QFETCH(int, marad);
         Vilag v;
-        v.kivet(kCsavar, 1.0);
+        v.kivet(kCsavar, 1.0, {{QStringLiteral("KIDATUM"), v.clock.today().addDays(-1)}});
         v.prompts.answer(Answer::No);
         if (marad == 0)
             v.prompts.expectMessage(); // the only line is gone: "Minden adat törölve (Deleted All)!"

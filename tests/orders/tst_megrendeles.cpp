@@ -260,6 +260,8 @@ private slots:
         QFETCH(bool, deviza);
         AblakVilag v;
         AlloAblak& bevet = allo<0>("UjZirFormX");
+        std::optional<ProgramErtekek::MozgasSor> atadott; // the line, handed to the receipt window as its own
+        bevet.lepes = [&] { atadott = ertekek().MozgasSorAtadas.ertek(); };
         rendeles(v, "MegrendelesBE",
                  {{"Rendelésszám", 3}, {"Beszállító", "Kő Kft."}, {"Irszám", "1111"}, {"Székhely", "Budapest"},
                   {"Cím", "Fő u. 1."}, {"Telefon", "555"}, {"Cikkszám", "C-1"}, {"Megnevezés", "Csavar"},
@@ -273,6 +275,10 @@ private slots:
             kattint(w, "Command8");
         });
         QCOMPARE(bevet.nyitasok, 1);
+        QVERIFY(atadott);
+        QCOMPARE(atadott->tabla, QStringLiteral("BEVET"));
+        QCOMPARE(QVariant(atadott->sor), sorok(v, "SELECT max(rowid) FROM \"BEVET\"").at(0).at(0));
+        QVERIFY(!ertekek().MozgasSorAtadas.van()); // not taken: dropped when the window returned
         QStringList szovegek = v.prompts.texts();
         QCOMPARE(szovegek, (QStringList{"Bevételezi most a kijelölt sort a raktárba?",
                                         "A bevételezés megtörtént, a KÉSZLETEZÉST a bevételi lapon végezz el!"}));
@@ -293,6 +299,8 @@ private slots:
     {
         AblakVilag v;
         AlloAblak& kivet = allo<1>("KivetFormX");
+        std::optional<ProgramErtekek::MozgasSor> atadott;
+        kivet.lepes = [&] { atadott = ertekek().MozgasSorAtadas.ertek(); };
         rendeles(v, "MegrendelesKI", {{"Rendelésszám", 3}, {"Vevö", "O'Neil Bt."}, {"Megnevezés", "Csavar"},
                                       {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "EUR"}, {"ÁFA", 5.0}});
         auto& w = forms::Ablakok::peldany<MegrendelesKIFormX>();
@@ -302,6 +310,9 @@ private slots:
             kattint(w, "Command8");
         });
         QCOMPARE(kivet.nyitasok, 1);
+        QVERIFY(atadott);
+        QCOMPARE(atadott->tabla, QStringLiteral("KIVET"));
+        QVERIFY(!ertekek().MozgasSorAtadas.van());
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! KITÁROLÁS!"));
         QCOMPARE(sorok(v, "SELECT \"KIDATUM\", \"VEVONEV\", \"Devizanem\", \"NettoDevizaEgységár\", \"OSSZBESZER\" "
                           "FROM \"KIVET\""),
