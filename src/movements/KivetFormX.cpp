@@ -490,7 +490,10 @@ bool KivetFormX::kilepesiTorles()
         tr.commit();
     });
     if (!sikerult) {
-        m_kivet->refresh(); // the list as it is after the rollback
+        // Told once; the line's edits would fail as its removal did.
+        m_kivet->discardPending();
+        if (torolve)
+            m_kivet->refresh(); // the line is there again after the rollback
         return false;
     }
     if (torolve)
