@@ -414,23 +414,33 @@ void GyartasFormX::TermekTorzs()
     ui->Command5->hide();
     if (!ModositasiJog(QStringLiteral("Termék törzs")))
         return;
+    // The line the product is for, its typed values stored first: the
+    // picker's closing activates this window again, which moves the list to
+    // its last line.
+    std::optional<qint64> sor;
+    if (vanSor()) {
+        if (!GyartData->storePending())
+            return;
+        sor = GyartData->rs().bookmark();
+    }
     auto& pe = ertekek();
     pe.MenubolNyitva = 0;
     ModalisMegnyitas(forms::Ablakok::peldany<GyartasTermekTorzsFormX>(), forms::Minta::Sima, false);
-    if (pe.ValasztasTortent == 1 && vanSor() && GyartData->storePending()) {
-        try {
-            GyartData->rs().writeRow(db::Recordset::EditMode::Edit, [&pe](db::Recordset& r) {
-                r.setValue(kTermek, pe.AtadottMegnevezes);
-                r.setValue(QStringLiteral("Cikkszám"), pe.AtadottCikkszam);
-            });
-        } catch (const db::DbError&) {
-            ZarolasKezeles(kZarolt);
-        }
-        GyartData->showCurrent();
-        m_racs->reload();
-    } else {
-        Services::prompts().beep();
+    if (pe.ValasztasTortent != 1 || !sor || !GyartData->isOpen()
+        || !((vanSor() && GyartData->rs().bookmark() == *sor) || GyartData->moveToBookmark(*sor))) {
+        Services::prompts().beep(); // nothing picked, or the line is gone meanwhile
+        return;
     }
+    try {
+        GyartData->rs().writeRow(db::Recordset::EditMode::Edit, [&pe](db::Recordset& r) {
+            r.setValue(kTermek, pe.AtadottMegnevezes);
+            r.setValue(QStringLiteral("Cikkszám"), pe.AtadottCikkszam);
+        });
+    } catch (const db::DbError& e) {
+        ZarolasKezeles(kZarolt, e);
+    }
+    GyartData->showCurrent();
+    m_racs->reload();
 }
 
 void GyartasFormX::SzuresID()
@@ -512,14 +522,24 @@ void GyartasFormX::KeszletreE()
 {
     if (!ModositasiJog(QStringLiteral("Készletezés")))
         return;
+    const QString nincsSor =
+        QStringLiteral("Nincs adat vagy nem áll adatsoron!\r\nVegyen fel új gyártást vagy kapcsolja ki a szűrést!");
+    // Past either end of a list with lines the window stands on no sheet:
+    // nothing is posted rather than a sheet the user does not see.
+    if (GyartData->isOpen() && GyartData->rs().recordCount() > 0 && !vanSor()) {
+        figyelmeztet(nincsSor, QStringLiteral("FIGYELEM! HIBA!"));
+        return;
+    }
     SzuresID();
     OKMent();
     if (!isVisible() || !GyartData->isOpen())
         return;
     db::Recordset& rs = GyartData->rs();
-    if (rs.recordCount() == 0 || !rs.hasCurrentRow()) {
-        figyelmeztet(QStringLiteral("Nincs adat vagy nem áll adatsoron!\r\nVegyen fel új gyártást vagy kapcsolja ki a szűrést!"),
-                     QStringLiteral("FIGYELEM! HIBA!"));
+    // The guard, the values and the tick come from the sheet of the current
+    // line, which the list is narrowed to.
+    const QString azonosito = vanSor() ? NullbolSzoveg(rs, kId) : QString();
+    if (rs.recordCount() == 0 || !vanSor() || m_szurtAzonosito != azonosito) {
+        figyelmeztet(nincsSor, QStringLiteral("FIGYELEM! HIBA!"));
         return;
     }
     if (NullbolSzam(rs, QStringLiteral("Készletre")).szam() != 0) {
@@ -528,8 +548,10 @@ void GyartasFormX::KeszletreE()
         return;
     }
     // The sheet's first line by date gives every value.
-    GyartData->moveFirst();
-    const QString azonosito = NullbolSzoveg(rs, kId);
+    if (!GyartData->moveFirst() || NullbolSzoveg(rs, kId) != azonosito) {
+        figyelmeztet(nincsSor, QStringLiteral("FIGYELEM! HIBA!"));
+        return;
+    }
     const QString termek = NullbolSzoveg(rs, kTermek);
     const QString cikkszam = NullbolSzoveg(rs, QStringLiteral("Cikkszám"));
     const QString egyseg = NullbolSzoveg(rs, QStringLiteral("MennyEgys"));
@@ -548,28 +570,36 @@ void GyartasFormX::KeszletreE()
               QStringLiteral("FIGYELEM! KÉSZLETRE VÉTEL!")) != Prompts::Answer::Yes)
         return;
     db::Database& fo = rs.database();
-    if (fo.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"BEVET\" WHERE \"GyártásID\" = ?)"), {azonosito}).toBool()) {
-        figyelmeztet(kMarKeszleten, kFigyelem);
-        naplo(kMarKeszletenNaplo);
-        return;
-    }
     const QDate ma = Services::clock().today();
     const qint64 elsoSor = rs.bookmark();
+    bool marKeszleten = false;
     try {
-        db::WriteTransaction tr(fo);
-        fo.execute(QStringLiteral("INSERT INTO \"BEVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
-                                  "\"BEDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'GYÁRTÁS', ?)"),
-                   {termek, cikkszam, mennyiseg.szam(), egyseg, ma.toString(Qt::ISODate), azonosito});
-        if (selejt > 0)
-            fo.execute(QStringLiteral("INSERT INTO \"KIVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
-                                      "\"KIDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'SELEJT GYÁRTÁS', ?)"),
-                       {termek, cikkszam, selejt, egyseg, ma.toString(Qt::ISODate), azonosito});
-        fo.execute(QStringLiteral("UPDATE \"GyartasMunkalap\" SET \"Készletre\" = -1 WHERE rowid = ?"), {elsoSor});
-        tr.commit();
+        // The receipt guard reads in the write transaction that posts, so
+        // that another workstation's posting of the same sheet, just before
+        // or at the same time, is seen.
+        db::WriteTransaction tr(fo, QStringList{QStringLiteral("BEVET"), QStringLiteral("KIVET"), kTabla});
+        marKeszleten =
+            fo.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"BEVET\" WHERE \"GyártásID\" = ?)"), {azonosito}).toBool();
+        if (!marKeszleten) {
+            fo.execute(QStringLiteral("INSERT INTO \"BEVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
+                                      "\"BEDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'GYÁRTÁS', ?)"),
+                       {termek, cikkszam, mennyiseg.szam(), egyseg, ma.toString(Qt::ISODate), azonosito});
+            if (selejt > 0)
+                fo.execute(QStringLiteral("INSERT INTO \"KIVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
+                                          "\"KIDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'SELEJT GYÁRTÁS', ?)"),
+                           {termek, cikkszam, selejt, egyseg, ma.toString(Qt::ISODate), azonosito});
+            fo.execute(QStringLiteral("UPDATE \"GyartasMunkalap\" SET \"Készletre\" = -1 WHERE rowid = ?"), {elsoSor});
+            tr.commit();
+        }
     } catch (const db::DbError& e) {
         figyelmeztet(QStringLiteral("A készletezés nem sikerült, semmi nem került készletre! Próbálja újra!\r\n") +
                          e.message(),
                      kFigyelem, Ikon::Critical);
+        return;
+    }
+    if (marKeszleten) {
+        figyelmeztet(kMarKeszleten, kFigyelem);
+        naplo(kMarKeszletenNaplo);
         return;
     }
     naplo(QStringLiteral("Gyártás lap készletezése (betárolás)"));

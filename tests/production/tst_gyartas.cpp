@@ -12,6 +12,7 @@
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
 #include "production/MunkalapNyomtatas.h"
+#include "platform/forms/DataControl.h"
 #include "platform/print/JelentesElonezet.h"
 #include "shell/ProgramErtekek.h"
 
@@ -232,6 +233,47 @@ private slots:
                                           "HIBA! Gyártás lap MÁR KÉSZLETEN VAN", "Gyártás lap ellenőrzés és kilépés"}));
     }
 
+    // The posting takes the guard, the values and the tick from the sheet the
+    // window stands on; past the end of the list it stands on none.
+    void postingPastTheEndPostsNothing()
+    {
+        Vilag v;
+        lap(v, "10", 1, 25);
+        lap(v, "20", 1, 30);
+        v.prompts.expectMessage();
+        v.futtat([&] {
+            auto* lista = v.ablak().findChild<forms::DataControl*>(QStringLiteral("GyartData"));
+            lista->moveNext(); // ▶ on the last line
+            QVERIFY(!lista->rs().hasCurrentRow());
+            v.menu("KeszletreE");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text,
+                 QStringLiteral("Nincs adat vagy nem áll adatsoron!\r\nVegyen fel új gyártást vagy kapcsolja ki a szűrést!"));
+        QCOMPARE(v.data.count(kPolvex, "BEVET"), 0);
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalap", "\"Készletre\" <> 0"), 0);
+    }
+
+    // Another workstation posts the sheet while the question is read: the
+    // guard reads in the posting's own write transaction and refuses it.
+    void aSheetPostedMeanwhileIsRefused()
+    {
+        Vilag v;
+        lap(v, "10", 1, 25, 2);
+        v.prompts.answer(Answer::Yes)
+            .meanwhile([&] {
+                v.data.insert(kPolvex, "BEVET", {{"MEGNEVEZES", "Doboz A"}, {"MENNYISEG", 25.0}, {"GyártásID", "10"}});
+            })
+            .expectMessage();
+        v.futtat([&] { v.menu("KeszletreE"); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A gyártási munkalap mennyisége már készleten van!\r\nEllenőrizze a betárolást!"));
+        QCOMPARE(v.data.count(kPolvex, "BEVET"), 1);
+        QCOMPARE(v.data.count(kPolvex, "KIVET"), 0);
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalap", "\"Készletre\" <> 0"), 0);
+        QCOMPARE(v.akciok(), (QStringList{"HIBA! Gyártás lap MÁR KÉSZLETEN VAN", "Gyártás lap ellenőrzés és kilépés"}));
+    }
+
     // The posting is whole: a scrap line that cannot be stored leaves no receipt line.
     void aFailedScrapLineLeavesNothing()
     {
@@ -368,6 +410,31 @@ private slots:
         v.futtat([&] { v.gomb("Command9"); });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs adat, nincs mit nyomtatni!"));
+    }
+
+    // The product goes into the line that was current when "Termék törzs"
+    // was pressed, although the picker's closing moves the list to its last line.
+    void thePickLandsOnTheLineItWasMadeFor()
+    {
+        Vilag v;
+        lap(v, "10", 1);
+        lap(v, "20", 1);
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{"megnevezés", "Alma"}, {"cikkszám", "C-A"}});
+        auto& valaszto = forms::Ablakok::peldany<GyartasTermekTorzsFormX>();
+        const auto c = testing::amikorNyitva(valaszto, [&] {
+            valaszto.findChild<QAbstractButton*>(QStringLiteral("Command3"))->click();
+        });
+        QString ott;
+        v.futtat([&] {
+            auto* lista = v.ablak().findChild<forms::DataControl*>(QStringLiteral("GyartData"));
+            QVERIFY(lista->moveFirst());
+            v.gomb("Command6");
+            ott = v.ablak().findChild<QLabel*>(QStringLiteral("Label2"))->text();
+        });
+        QObject::disconnect(c);
+        QCOMPARE(ott, QStringLiteral("10"));
+        QCOMPARE(v.sorok("SELECT recordID, Terméknév, Cikkszám FROM GyartasMunkalap ORDER BY rowid"),
+                 (QList<QVariantList>{{"10", "Alma", "C-A"}, {"20", "Doboz A", "D-1"}}));
     }
 
     // The picker: a search finds a name whatever the case; the pick hands it

@@ -57,6 +57,13 @@ ScriptedPrompts& ScriptedPrompts::saveAs(const QString& path)
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::meanwhile(std::function<void()> f)
+{
+    if (!m_script.isEmpty())
+        m_script.last().meanwhile = std::move(f);
+    return *this;
+}
+
 std::optional<ScriptedPrompts::Step> ScriptedPrompts::next(Kind kind, const QString& text)
 {
     if (m_script.isEmpty()) {
@@ -69,6 +76,8 @@ std::optional<ScriptedPrompts::Step> ScriptedPrompts::next(Kind kind, const QStr
                             .arg(QString::fromLatin1(kindName(s.kind)), QString::fromLatin1(kindName(kind)), text));
         return std::nullopt;
     }
+    if (s.meanwhile)
+        s.meanwhile();
     return s;
 }
 

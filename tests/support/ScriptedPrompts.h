@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace testing {
@@ -30,6 +31,9 @@ public:
     ScriptedPrompts& type(const QString& text);         // an input box, "OK"
     ScriptedPrompts& cancelInput();                     // an input box, "Mégse"
     ScriptedPrompts& saveAs(const QString& path);       // a file name to save into
+    // Runs `f` while the step scripted last is shown, before it is answered:
+    // what another workstation does while the user reads a question.
+    ScriptedPrompts& meanwhile(std::function<void()> f);
 
     void message(const QString& text, const QString& title, Icon icon) override;
     Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
@@ -52,6 +56,7 @@ private:
         Kind kind;
         Answer answer = Answer::Ok;
         std::optional<QString> text;
+        std::function<void()> meanwhile;
     };
     std::optional<Step> next(Kind kind, const QString& text);
 
