@@ -68,10 +68,16 @@ CREATE TABLE "BEVET" (
     "BANKSZAMLASZAM"           TEXT COLLATE HU CHECK (length("BANKSZAMLASZAM") <= 255)  -- 56: seller's bank account number; shown only; nothing fills it; kind open: text, 255
 );
 
--- The stock computation sums the receipt lines of an article by goods code and name.
-CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
--- The stock by name alone (after an issue started from the article list).
-CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES", "MENNYISEG");
+-- The stock computation sums the receipt lines of an article by goods code and name;
+-- the stock-taking's snapshot groups them by name, unit and VAT rate with the
+-- average price. The index answers both without reading the lines.
+CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENNY_EGYS", "AFA", "NETTO", "MENNYISEG");
+-- The stock query lists every line by name, then date; the stock by name alone
+-- (after an issue started from the article list) and the stock-taking's
+-- movements of a name find the name's lines here.
+CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES", "BEDATUM");
+-- The lines of a day (the stock query's figures of today).
+CREATE INDEX "BEVET_BEDATUM" ON "BEVET" ("BEDATUM");
 -- The receipt window finds its current line again by its identifier; not unique.
 CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID");
 -- The production posting looks for a line of the work sheet before posting it.
@@ -144,10 +150,14 @@ CREATE TABLE "KIVET" (
     "KészáruCikkszám" TEXT COLLATE HU CHECK (length("KészáruCikkszám") <= 30)   -- length open: 30, as long as an article number; finished product's article number
 );
 
--- The stock computation sums the issue lines of an article by goods code and name;
--- the quantity in the index answers it without reading the lines.
-CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENNYISEG");
-CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES", "MENNYISEG");
+-- The stock computation sums the issue lines of an article by goods code and name,
+-- the stock-taking's snapshot by name, unit and VAT rate; the index answers both
+-- without reading the lines.
+CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENNY_EGYS", "AFA", "MENNYISEG");
+-- The stock query lists every line by name, then date; the stock by name alone.
+CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES", "KIDATUM");
+-- The issue window lists the lines by date; the stock query's figures of today.
+CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM");
 -- The line's issue-document number.
 CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 
@@ -411,6 +421,8 @@ CREATE TABLE "LELTAR" (
     "ELE"  REAL,  -- value of the difference: whole-number unit price x difference
     "ELA"  REAL   -- VAT content of the difference: VAT / 100 x value of the difference
 );
+-- The rows of one day: whether a day has its snapshot, the day's list.
+CREATE INDEX "LELTAR_TS" ON "LELTAR" ("TS");
 
 -- The links: tables of other database files reachable under their names.
 CREATE TABLE "Csatolasok" (

@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <span>
+#include <utility>
 
 namespace polvex {
 
@@ -339,6 +340,7 @@ void CiksszamListaFormX::betoltes()
             m_kivet->open(m_fo, keszlet::forras::Alap(Mozgas::Kivet));
         }))
         return;
+    m_alapbanNyitva = true;
     kozepre();
     Services::prompts().setBusy(false);
 }
@@ -375,6 +377,9 @@ void CiksszamListaFormX::aktivalas()
     auto& prompts = Services::prompts();
     if (!m_cikkszam->isOpen())
         return;
+    // Each list is read once as the window opens: the opening has just read
+    // them in their base state, so its activation does not sort them again.
+    const bool alapban = std::exchange(m_alapbanNyitva, false);
     try {
         if (m_cikkszam->rs().recordCount() == 0) {
             prompts.setBusy(false);
@@ -386,7 +391,8 @@ void CiksszamListaFormX::aktivalas()
         const auto nullas = keszlet::ListaOsszegek(*m_betarol, keszlet::forras::NullasKeszlet(), keszlet::CikkArak);
         ui->Label1->setText(QStringLiteral("Nullás készlet száma: ") + QString::number(nullas.sorok));
         // The article list in its base state: a header-click order is dropped.
-        m_cikkszam->setSource(keszlet::forras::Cikkek());
+        if (!alapban)
+            m_cikkszam->setSource(keszlet::forras::Cikkek());
         const QDate ma = Services::clock().today();
         ui->DTPicker3->setDate(ma);
         ui->DTPicker4->setDate(ma);
@@ -404,8 +410,10 @@ void CiksszamListaFormX::aktivalas()
             ui->Label23->setText(QStringLiteral("Mai napi  kivét: ") + szam(kivet.eladasi));
             ui->Label25->setText(QStringLiteral("Kivét beszerzési áron: ") + szam(kivet.beszerzesi));
         }
-        mozgasForras(*m_bevet, keszlet::forras::Alap(Mozgas::Bevet));
-        mozgasForras(*m_kivet, keszlet::forras::Alap(Mozgas::Kivet));
+        if (!alapban) {
+            mozgasForras(*m_bevet, keszlet::forras::Alap(Mozgas::Bevet));
+            mozgasForras(*m_kivet, keszlet::forras::Alap(Mozgas::Kivet));
+        }
         m_cikkszam->moveFirst();
     } catch (const db::DbError&) {
         ZarolasKezeles(kOlvasasiHiba);

@@ -83,6 +83,9 @@ private:
     std::shared_ptr<db::Database> m_fo;
     double m_bevetMennyiseg = 0; // the quantity totals of the movement lists
     double m_kivetMennyiseg = 0;
+    // The lists have just been read in their base state by the opening: the
+    // first activation does not read them again.
+    bool m_alapbanNyitva = false;
 };
 
 } // namespace polvex

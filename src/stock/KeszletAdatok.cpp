@@ -165,14 +165,24 @@ db::Source LeltarSzures(const QDate& nap, const QString& szoveg)
 
 QString LeltarPillanatkepLekerdezes()
 {
+    // Each side is summed per goods code first, along the index on (ARUKOD,
+    // MEGNEVEZES, MENNY_EGYS, AFA, ...) that holds every column it reads, and
+    // those few rows are then summed per name, unit and VAT rate: the same
+    // groups and figures as one grouping of every line, without sorting every
+    // line. The average price is the sum of the prices over their count, as
+    // avg() takes it (an empty price counts in neither).
     return QStringLiteral(
         "INSERT INTO \"LELTAR\" (\"TS\", \"NEV\", \"ME\", \"AFA\", \"EAR\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\")"
         " SELECT ?1, b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\", b.ear, b.m - coalesce(ki.m, 0),"
         " b.m - coalesce(ki.m, 0), 0, 0, 0"
-        " FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", avg(\"NETTO\") AS ear, sum(\"MENNYISEG\") AS m"
-        "       FROM \"BEVET\" GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS b"
-        " LEFT JOIN (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"MENNYISEG\") AS m"
-        "       FROM \"KIVET\" GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS ki"
+        " FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(s) / sum(n) AS ear, sum(m) AS m"
+        "       FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"NETTO\") AS s, count(\"NETTO\") AS n,"
+        "             sum(\"MENNYISEG\") AS m FROM \"BEVET\" GROUP BY \"ARUKOD\", \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\")"
+        "       GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS b"
+        " LEFT JOIN (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(m) AS m"
+        "       FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"MENNYISEG\") AS m"
+        "             FROM \"KIVET\" GROUP BY \"ARUKOD\", \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\")"
+        "       GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS ki"
         " ON ki.\"MEGNEVEZES\" IS b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" IS b.\"MENNY_EGYS\" AND ki.\"AFA\" IS b.\"AFA\""
         " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\"");
 }

@@ -3,6 +3,7 @@
 // exit's clean-up and hand-back, deleting, and the article window's
 // simplified issue that opens it and comes back to its article.
 #include "MozgasTeszt.h"
+#include "SqlNaplo.h"
 #include "articles/cikkszamform.h"
 #include "movements/KivetFormX.h"
 
@@ -81,6 +82,24 @@ private slots:
         QVERIFY(!mennyiseg);
         QCOMPARE(nev, QStringLiteral("Későbbi")); // the last in issue-date order
         QCOMPARE(v.akciok(), (QStringList{"Kivét megtekintés", "Kivétből kilépés"}));
+    }
+
+    // The lines in date order come from the date's index, without a sort of every line.
+    void theListByDateReadsTheDatesIndex()
+    {
+        Vilag v;
+        v.kivet(QStringLiteral("Egy"), 1.0, {{QStringLiteral("KIDATUM"), QDate(2024, 1, 1)}});
+        v.prompts.answer(Answer::No);
+        testing::SqlNaplo naplo;
+        v.nyit<KivetFormX>([](KivetFormX&) {});
+        QStringList listak;
+        for (const QString& s : naplo.utasitasok())
+            if (s.startsWith(QLatin1String("SELECT rowid FROM")) && s.contains(QLatin1String("\"KIVET\" ORDER BY \"KIDATUM\", rowid")))
+                listak.append(s);
+        QVERIFY(!listak.isEmpty());
+        const QString terv = testing::lekerdezesiTerv(*v.data.open(kPolvex), listak.first());
+        QVERIFY2(terv.contains(QLatin1String("COVERING INDEX KIVET_KIDATUM")) && !terv.contains(QLatin1String("TEMP B-TREE")),
+                 qPrintable(terv));
     }
 
     void newLineFromTheHandOverAndItsSave()

@@ -4,6 +4,7 @@
 // quick finds and quick filters, and the stock report.
 #include "KeszletTeszt.h"
 #include "PdfSzoveg.h"
+#include "SqlNaplo.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "platform/forms/DataControl.h"
@@ -100,6 +101,44 @@ private slots:
                      QStringLiteral("Áruk, szolgáltatások  -  Fakturon"));
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // The opening reads each list once, in its base state, along an index
+    // that gives its order (no sort of the lines); the next activation reads
+    // them again.
+    void eachListIsReadOnceAtTheOpening()
+    {
+        Vilag v;
+        alapAdatok(v);
+        const QStringList cikkek{"SELECT rowid FROM", "\"Cikkszám\"", "ORDER BY \"megnevezés\", rowid"};
+        const QStringList bevet{"SELECT rowid FROM", "\"BEVET\"", "ORDER BY \"MEGNEVEZES\", \"BEDATUM\", rowid"};
+        const QStringList kivet{"SELECT rowid FROM", "\"KIVET\"", "ORDER BY \"MEGNEVEZES\", \"KIDATUM\", rowid"};
+        testing::SqlNaplo naplo;
+        nyitva(ablak(), [&] {
+            QCOMPARE(naplo.hanyszor(cikkek), 1);
+            QCOMPARE(naplo.hanyszor(bevet), 1);
+            QCOMPARE(naplo.hanyszor(kivet), 1);
+            QCOMPARE(oszlop(ablak().bevet(), "MEGNEVEZES"), (QStringList{"Csavar", "Csavar", "Szög"}));
+            QCOMPARE(oszlop(ablak().bevet(), "MENNYISEG"), (QStringList{"3", "10", "4"}));
+            ablak().aktivalasUjra();
+            QCOMPARE(naplo.hanyszor(cikkek), 2);
+            QCOMPARE(naplo.hanyszor(bevet), 2);
+            QCOMPARE(naplo.hanyszor(kivet), 2);
+        });
+        auto fo = v.data.open(kPolvex);
+        int tervek = 0;
+        for (const QString& s : naplo.utasitasok()) {
+            const bool lista = s.startsWith(QLatin1String("SELECT rowid FROM")) && s.contains(QLatin1String("ORDER BY \"MEGNEVEZES\""));
+            // Today's figures find the day's lines on the date's index.
+            const bool napi = s.contains(QLatin1String("total(")) && s.contains(QLatin1String("DATUM\" = ?"));
+            if (!lista && !napi)
+                continue;
+            const QString terv = testing::lekerdezesiTerv(*fo, s, napi ? QVariantList{v.ma()} : QVariantList{});
+            QVERIFY2(!terv.contains(QLatin1String("TEMP B-TREE")) && !terv.contains(QRegularExpression("SCAN (BEVET|KIVET)$")),
+                     qPrintable(s + QLatin1Char('\n') + terv));
+            ++tervek;
+        }
+        QCOMPARE(tervek, 8); // two lists and two days' figures, at each of the two activations
     }
 
     void openedFromTheMainWindow()

@@ -5,6 +5,7 @@
 // the keys, and the stock-taking list as PDF.
 #include "KeszletTeszt.h"
 #include "PdfSzoveg.h"
+#include "SqlNaplo.h"
 #include "app/PolvexFormX.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -103,6 +104,51 @@ private slots:
         QCOMPARE(keszlet::LeltarPillanatkep(*fo, v.ma()), 0);
         QCOMPARE(sor(v, "A", v.ma()).at(5), QVariant(9.0));
         QCOMPARE(v.data.count(kPolvex, kLeltar), 2);
+    }
+
+    // The snapshot sums each goods code's lines first and then the names: the
+    // rows, their order and their figures are those of one grouping of every
+    // line by name, unit and VAT rate, and nothing reads the line tables but
+    // the index that holds the columns.
+    void snapshotIsOneGroupingOfEveryLine()
+    {
+        Vilag v;
+        mozgasok(v);
+        // A name under two goods codes; an empty code; no price, no quantity;
+        // a work sheet's product and scrap without unit and VAT rate; a name
+        // only issued; a quote in a name.
+        v.sor("BEVET", "A", 4, {{"ARUKOD", "K2"}, {"MENNY_EGYS", "db"}, {"AFA", 27}, {"NETTO", 50}});
+        v.sor("BEVET", "A", 6, {{"ARUKOD", ""}, {"MENNY_EGYS", "db"}, {"AFA", 27}});
+        v.sor("KIVET", "A", 2, {{"ARUKOD", "K2"}, {"MENNY_EGYS", "db"}, {"AFA", 27}});
+        v.sor("BEVET", "C", 0, {{"ARUKOD", "K3"}, {"MENNY_EGYS", "db"}, {"AFA", 27}, {"NETTO", 7.25}});
+        v.data.insert(kPolvex, QStringLiteral("BEVET"), {{"MEGNEVEZES", "C"}, {"ARUKOD", "K3"}, {"MENNY_EGYS", "db"}, {"AFA", 27}});
+        v.sor("BEVET", "Termék", 5, {{"NETTO", 0.5}});
+        v.sor("KIVET", "Termék", 1.5, {});
+        v.sor("KIVET", "Csak kiadva", 3, {{"MENNY_EGYS", "db"}, {"AFA", 27}});
+        v.sor("BEVET", "O'Neil csap", 1, {{"ARUKOD", "Q"}, {"MENNY_EGYS", "db"}, {"AFA", 27}, {"NETTO", 3.75}});
+        v.sor("BEVET", "O'Neil csap", 2, {{"ARUKOD", "R"}, {"MENNY_EGYS", "db"}, {"AFA", 27}, {"NETTO", 4.25}});
+        auto fo = v.data.open(kPolvex);
+        const auto egyben = fo->query(QStringLiteral(
+            "SELECT b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\", b.ear, b.m - coalesce(ki.m, 0)"
+            " FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", avg(\"NETTO\") AS ear, sum(\"MENNYISEG\") AS m"
+            "       FROM \"BEVET\" NOT INDEXED GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS b"
+            " LEFT JOIN (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(\"MENNYISEG\") AS m"
+            "       FROM \"KIVET\" NOT INDEXED GROUP BY \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\") AS ki"
+            " ON ki.\"MEGNEVEZES\" IS b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" IS b.\"MENNY_EGYS\" AND ki.\"AFA\" IS b.\"AFA\""
+            " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\""));
+        QCOMPARE(keszlet::LeltarPillanatkep(*fo, v.ma()), int(egyben.size()));
+        QCOMPARE(fo->query(QStringLiteral("SELECT \"NEV\", \"ME\", \"AFA\", \"EAR\", \"K\" FROM \"LELTAR\" ORDER BY rowid")),
+                 egyben);
+        QCOMPARE(sor(v, "A", v.ma()).mid(1, 4), (QVariantList{"db", 27.0, 350.0 / 3, 20.0}));
+        QCOMPARE(sor(v, "C", v.ma()).mid(3, 2), (QVariantList{7.25, 0.0}));
+
+        const QString terv = testing::lekerdezesiTerv(*fo, keszlet::LeltarPillanatkepLekerdezes(), {v.ma()});
+        QVERIFY2(terv.contains(QLatin1String("COVERING INDEX BEVET_ARUKOD_MEGNEVEZES"))
+                     && terv.contains(QLatin1String("COVERING INDEX KIVET_ARUKOD_MEGNEVEZES")),
+                 qPrintable(terv));
+        // Whether a day has its rows: the day's index, not every earlier stock-taking.
+        const QString nap = testing::lekerdezesiTerv(*fo, QStringLiteral("SELECT count(*) FROM \"LELTAR\" WHERE \"TS\" = ?"), {v.ma()});
+        QVERIFY2(nap.contains(QLatin1String("INDEX LELTAR_TS")), qPrintable(nap));
     }
 
     void snapshotFromTwoConnectionsAtOnce()

@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/HuCollation.h"
 #include "platform/db/JetPattern.h"
+#include "platform/db/LastAggregate.h"
 #include "platform/db/Statement.h"
 #include "platform/desktop/FileNames.h"
 
@@ -45,32 +46,6 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         }
     }
     sqlite3_result_int(ctx, pattern->matches(textArg(argv[1])) ? 1 : 0);
-}
-
-// LAST(x): the value of the last row of the group.
-struct LastState {
-    sqlite3_value* value;
-};
-
-void lastStep(sqlite3_context* ctx, int, sqlite3_value** argv)
-{
-    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, sizeof(LastState)));
-    if (!state)
-        return;
-    sqlite3_value_free(state->value);
-    state->value = sqlite3_value_dup(argv[0]);
-}
-
-void lastFinal(sqlite3_context* ctx)
-{
-    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, 0));
-    if (!state || !state->value) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    sqlite3_result_value(ctx, state->value);
-    sqlite3_value_free(state->value);
-    state->value = nullptr;
 }
 
 QString folderOf(const QString& folder)
@@ -205,8 +180,7 @@ void Database::configure()
     polvex_register_hu_collation(h);
     sqlite3_create_function_v2(h, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                likeFunction, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(h, "last", 1, SQLITE_UTF8, nullptr, nullptr, lastStep, lastFinal,
-                               nullptr);
+    polvex_register_last(h);
     try {
         // Reading the schema proves that the file is a database.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
