@@ -83,7 +83,9 @@ struct Utasitas {
 
 Kapcsolat::Kapcsolat(const QString& path, Mod mod) : m_path(path)
 {
-    const int flags = mod == Mod::Iras ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int flags = mod == Mod::Iras         ? SQLITE_OPEN_READWRITE
+                      : mod == Mod::Letrehozas ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                               : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString leiras = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(rc);
@@ -157,12 +159,44 @@ qint64 Kapcsolat::szam(const QString& sql, const QStringList& params) const
 
 bool Kapcsolat::kizarolagos()
 {
-    const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        return false;
-    if (rc != SQLITE_OK)
-        hiba(rc);
+    // The exclusive lock proves that nobody reads or writes the file now; the
+    // write lock that follows keeps every other writer out. (A copy through
+    // SQLite cannot read from a connection that holds a write transaction:
+    // the backup reads through a second connection.)
+    for (const char* lepes : {"BEGIN EXCLUSIVE", "COMMIT", "BEGIN IMMEDIATE"}) {
+        const int rc = sqlite3_exec(m_db, lepes, nullptr, nullptr, nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        }
+        if (rc != SQLITE_OK)
+            hiba(rc);
+    }
     return true;
+}
+
+void mentesLezaras(const QString& mappa, const QStringList& fajlok)
+{
+    const QString jel = QDir(mappa).filePath(MentesKeszJel);
+    const QString ideiglenes = jel + QStringLiteral(".uj");
+    QFile f(ideiglenes);
+    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (ok) {
+        QByteArray szoveg = "A mentés teljes. Az eredeti állományok:\n";
+        for (const QString& n : fajlok)
+            szoveg += n.toUtf8() + '\n';
+        ok = f.write(szoveg) == szoveg.size() && f.flush();
+        f.close();
+    }
+    if (ok) {
+        lemezre(ideiglenes);
+        ok = ::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(jel).constData()) == 0;
+    }
+    if (!ok) {
+        QFile::remove(ideiglenes);
+        throw Hiba{kForras, QStringLiteral("A mentés lezáró jele nem írható: %1").arg(jel)};
+    }
+    lemezre(jel);
 }
 
 void frissEllenorzes(const QString& path)
@@ -226,13 +260,31 @@ void FajlMegujitas::mentes()
 {
     if (QFileInfo::exists(m_mentes))
         throw Hiba{kForras, QStringLiteral("A mentés már létezik, nem írható felül: %1").arg(m_mentes)};
-    // The file's exclusive lock is held and no journal lies beside it, so the
-    // file on the disk is the whole database and nobody changes it meanwhile.
+    if (!m_regi)
+        throw Hiba{kForras, QStringLiteral("A(z) %1 nincs zárolva, nem menthető.").arg(fajlNev(m_munka))};
+    // The copy is read through SQLite, by a second connection, while the
+    // file's write lock is held: nobody changes it meanwhile. Never as a
+    // plain file: closing any descriptor of the file would give up every
+    // lock this process holds on it, and another program could then write
+    // between the backup and the renewal (SQLite keeps its own descriptors
+    // open while a lock is held).
     const QString ideiglenes = m_mentes + QStringLiteral(".masolat");
     torol(ideiglenes);
-    if (!QFile::copy(m_munka, ideiglenes)) {
+    try {
+        Kapcsolat forras(m_munka, Kapcsolat::Mod::Olvasas);
+        Kapcsolat cel(ideiglenes, Kapcsolat::Mod::Letrehozas);
+        cel.vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
+        sqlite3_backup* b = sqlite3_backup_init(cel.handle(), "main", forras.handle(), "main");
+        if (!b)
+            cel.hiba(sqlite3_errcode(cel.handle()));
+        int rc = sqlite3_backup_step(b, -1);
+        const int vege = sqlite3_backup_finish(b);
+        rc = rc == SQLITE_DONE ? vege : rc;
+        if (rc != SQLITE_OK)
+            cel.hiba(rc);
+    } catch (const Hiba& h) {
         torol(ideiglenes);
-        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1").arg(m_mentes)};
+        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, h.leiras)};
     }
     lemezre(ideiglenes);
     // link() never replaces a backup that appeared meanwhile.

@@ -19,7 +19,7 @@ struct Hiba {
 // columns registered.
 class Kapcsolat {
 public:
-    enum class Mod { Iras, Olvasas };
+    enum class Mod { Iras, Olvasas, Letrehozas }; // Letrehozas: a new file is made
     Kapcsolat(const QString& path, Mod mod); // Hiba when it cannot be opened
     ~Kapcsolat();
     Kapcsolat(const Kapcsolat&) = delete;
@@ -32,8 +32,11 @@ public:
     // The first column of every row of a query.
     QStringList oszlop(const QString& sql, const QStringList& params = {}) const;
     qint64 szam(const QString& sql, const QStringList& params = {}) const;
-    // Takes the file's exclusive lock (no other connection reads or writes it
-    // until the connection closes); false when another connection holds a lock.
+    // Makes sure that no other connection uses the file (its exclusive lock
+    // is taken and given up) and then holds its write lock: nobody else
+    // writes it until this connection closes, while it can still be read,
+    // by another connection of this process too. False when another
+    // connection holds a lock.
     bool kizarolagos();
 
     [[noreturn]] void hiba(int code) const;
@@ -62,11 +65,12 @@ public:
 
     bool letezik() const; // the working file is there
 
-    // Refuses a working file with a journal beside it, and takes its exclusive
-    // lock, held until the renewal is over. Hiba when it cannot.
+    // Refuses a working file with a journal beside it, and takes its write
+    // lock (kizarolagos), held until the renewal is over. Hiba when it cannot.
     void zarolas();
-    // Copies the working file, whole, into the backup folder; an existing
-    // backup file is never overwritten.
+    // Copies the working file, whole, into the backup folder, through SQLite
+    // while the write lock is held; an existing backup file is never
+    // overwritten.
     void mentes();
     // The fresh copy under the temporary name, opened with the backup attached.
     void ujFajl();
@@ -95,6 +99,15 @@ private:
     std::unique_ptr<Kapcsolat> m_uj;
     QStringList m_sikertelen;
 };
+
+// The marker of a backup folder whose run went through every file of its
+// list: written last of all, it names the files that the folder holds. A
+// folder without it is what a stopped run left (killed, or ended at an error
+// prompt): it may hold only some of the files, and it is kept like any other.
+inline const QString MentesKeszJel = QStringLiteral("MENTES-KESZ.txt");
+// Writes the marker whole (a temporary file renamed into its place). Hiba
+// when it cannot.
+void mentesLezaras(const QString& mappa, const QStringList& fajlok);
 
 // Checks a fresh copy before the run moves anything: it is there, it opens,
 // and the engine's integrity check passes. Hiba otherwise.

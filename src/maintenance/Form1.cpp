@@ -203,6 +203,7 @@ void Form1::AdatbazisFrissites()
     }
 
     QStringList sikertelen;
+    QStringList mentve; // the files that lie in the backup folder
     for (const QString& bejegyzes : m_lista) {
         ui->l1->setText(QStringLiteral("Adatbázis :") + bejegyzes);
         esemenyek();
@@ -213,8 +214,10 @@ void Form1::AdatbazisFrissites()
             FajlMegujitas& m = *it->second;
             try {
                 const bool volt = m.letezik();
-                if (volt)
+                if (volt) {
                     m.mentes();
+                    mentve.append(bejegyzes);
+                }
                 m.ujFajl();
                 if (volt) {
                     ui->Label1->clear();
@@ -251,6 +254,14 @@ void Form1::AdatbazisFrissites()
         esemenyek();
         ui->Label1->clear();
         esemenyek();
+    }
+
+    // Last of all: the backup folder is complete.
+    try {
+        mentesLezaras(m_mentesiMappa, mentve);
+    } catch (const Hiba& h) {
+        if (!folytatja(h))
+            return;
     }
 
     zar.release();

@@ -3,7 +3,9 @@
 #include "DataFolder.h"
 #include "Elrendezes.h"
 #include "Doubles.h"
+#include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
+#include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
 #include "platform/desktop/FolderLock.h"
 
@@ -85,6 +87,16 @@ QStringList sorok(const QString& path, const QString& lekerdezes)
     sqlite3_finalize(st);
     sqlite3_close(h);
     return out;
+}
+
+// The files that a backup folder's marker names; "<nincs>" without one.
+QStringList mentesJel(const QString& mappa)
+{
+    QFile f(QDir(mappa).filePath(dobrix::MentesKeszJel));
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<nincs>")};
+    QStringList sorok = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return sorok.mid(1);
 }
 
 // A working folder, a program folder with its fresh copies, scripted
@@ -238,6 +250,11 @@ private slots:
         QCOMPARE(QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*"), QStringLiteral("*.masolat*")},
                                                QDir::Files),
                  QStringList{});
+        // Written last, the marker names every file the folder holds.
+        QCOMPARE(mentesJel(mentes.path()), dobrix::Form1::fajlLista());
+        QStringList fajlok = dobrix::Form1::fajlLista() << dobrix::MentesKeszJel;
+        fajlok.sort();
+        QCOMPARE(mentes.entryList(QDir::Files, QDir::Name), fajlok);
     }
 
     void aSecondRunMakesASecondFolderAndKeepsTheDataAgain()
@@ -350,6 +367,77 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("kitarol.mdb"))));
         QCOMPARE(sorok(v.munka(QStringLiteral("regiszt.mdb")), QStringLiteral("SELECT \"Felhasználó\" FROM Users")),
                  QStringList{"Kató"});
+        QStringList mentve = dobrix::Form1::fajlLista();
+        mentve.removeAll(QStringLiteral("kitarol.mdb"));
+        QCOMPARE(mentesJel(v.ablak->mentesiMappa()), mentve);
+    }
+
+    // The backup copy is read through SQLite while the file's write lock is
+    // held: another program (a separate process) cannot write the file from
+    // the lock on to the renewal, so no write of it is lost by the renewal.
+    // Its row, stored before, is in the backup and in the renewed file.
+    void theBackupKeepsTheFileLockedUntilTheRenewal()
+    {
+        Vilag v;
+        v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), {{"MEGNEVEZES", "előtte"}});
+        const QString munka = v.munka(QStringLiteral("polvex.qxb"));
+        const QString elotte = tartalom(munka);
+        QTemporaryDir mentesiMappa;
+        const QString mentes = QDir(mentesiMappa.path()).filePath(QStringLiteral("polvex.qxb"));
+        dobrix::FajlMegujitas m(munka, mentes, v.friss(QStringLiteral("polvex.qxb")));
+        m.zarolas();
+        m.mentes();
+        {
+            testing::MasikMunkaallomas masik(munka, QStringLiteral("INSERT INTO BEVET (MEGNEVEZES) VALUES ('közben')"), 300);
+            QVERIFY2(!masik.zarol(), "another process wrote the file after its backup copy");
+        }
+        QCOMPARE(tartalom(mentes), elotte);
+        m.ujFajl();
+        m.tablak([](int) {}, [](const dobrix::TablaLepes&) {}, [] {});
+        m.csere();
+        QVERIFY(m.sikertelen().isEmpty());
+        QCOMPARE(sorok(munka, QStringLiteral("SELECT MEGNEVEZES FROM BEVET")), QStringList{"előtte"});
+    }
+
+    // Another program (a separate process) is writing a file, its row
+    // inserted, when the run starts: the file is refused and passed over on
+    // Yes, the others are renewed, and the row committed afterwards is there.
+    void aWriteUnderWayKeepsItsRow()
+    {
+        Vilag v;
+        const QString munka = v.munka(QStringLiteral("polvex.qxb"));
+        testing::MasikMunkaallomas masik(munka, QStringLiteral("INSERT INTO BEVET (MEGNEVEZES) VALUES ('másik')"));
+        QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+        v.prompts.answer(Answer::Yes).expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        // Its journal lies beside the file while it writes.
+        QVERIFY2(v.prompts.shown().at(0).text.contains(QStringLiteral("A(z) polvex.qxb mellett írásnapló")),
+                 qPrintable(v.prompts.shown().at(0).text));
+        QVERIFY2(masik.veglegesit(), qPrintable(masik.hiba()));
+        QCOMPARE(sorok(munka, QStringLiteral("SELECT MEGNEVEZES FROM BEVET")), QStringList{"másik"});
+        QVERIFY(!QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("polvex.qxb"))));
+        QVERIFY(QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("betarol.mdb"))));
+    }
+
+    // A run that ends at an error prompt after its folder was made leaves
+    // the folder without the marker, and the folder stays.
+    void aStoppedRunLeavesItsFolderUnmarked()
+    {
+        Vilag v;
+        const QString mappa = v.data.file(QStringLiteral("SAVE-20240305-102030"));
+        QVERIFY(QDir().mkdir(mappa));
+        QVERIFY(QFile::copy(v.munka(QStringLiteral("kitarol.mdb")), QDir(mappa).filePath(QStringLiteral("kitarol.mdb"))));
+        const auto elotte = v.mind();
+        // The folder is there: Yes uses it; kitarol.mdb's backup is there: No ends the run.
+        v.prompts.answer(Answer::Yes).answer(Answer::No);
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().at(1).text.contains(QStringLiteral("A mentés már létezik")));
+        QVERIFY(QFileInfo::exists(QDir(mappa).filePath(QStringLiteral("betarol.mdb"))));
+        QVERIFY(!QFileInfo::exists(QDir(mappa).filePath(dobrix::MentesKeszJel)));
+        QCOMPARE(v.mind().value(QStringLiteral("kitarol.mdb")), elotte.value(QStringLiteral("kitarol.mdb")));
+        QCOMPARE(v.mind().value(QStringLiteral("parameter.mdb")), elotte.value(QStringLiteral("parameter.mdb")));
     }
 
     // Names come only from the files' own schema, quoted; the backup path is

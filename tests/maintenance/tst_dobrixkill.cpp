@@ -2,6 +2,7 @@
 // open and hold every row, as the old file or as the renewed one, never
 // missing or half-copied. POLVEX_DOBRIX_KILLS sets how many kills (12).
 #include "DataFolder.h"
+#include "maintenance/FajlMegujitas.h"
 #include "platform/db/HuCollation.h"
 
 #include <QCryptographicHash>
@@ -108,11 +109,11 @@ private slots:
             p.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
             QVERIFY(p.waitForStarted());
             // The run ends at its closing message, which waits for an answer:
-            // its end shows as the backup folder's last file.
+            // its end shows as the backup folder's marker, written last.
             QTRY_VERIFY_WITH_TIMEOUT(!QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs).isEmpty() &&
                                          QFileInfo::exists(QDir(data.path()).filePath(
                                              QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs).first() +
-                                             QStringLiteral("/regiszt.mdb"))),
+                                             QLatin1Char('/') + dobrix::MentesKeszJel)),
                                      60000);
             teljes = ora.elapsed() + 200;
             p.kill();
@@ -139,6 +140,17 @@ private slots:
             for (const QString& f : kFajlok)
                 QVERIFY2(tartalom(data.file(f)) == eredeti.value(f),
                          qPrintable(QStringLiteral("kill %1 after %2 ms: %3").arg(i).arg(varakozas).arg(f)));
+            // A folder with the marker holds every file it names, whole.
+            for (const QString& d : QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs)) {
+                QFile jel(QDir(data.file(d)).filePath(dobrix::MentesKeszJel));
+                if (!jel.open(QIODevice::ReadOnly))
+                    continue;
+                const QStringList nevek = QString::fromUtf8(jel.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1);
+                QCOMPARE(nevek, kFajlok);
+                for (const QString& f : nevek)
+                    QVERIFY2(tartalom(QDir(data.file(d)).filePath(f)) == eredeti.value(f),
+                             qPrintable(QStringLiteral("kill %1: the marked backup of %2").arg(i).arg(f)));
+            }
         }
         qInfo("%d kills, %d during a run of %lld ms", kills, mialatt, teljes);
     }

@@ -10,9 +10,9 @@ MasikMunkaallomas::MasikMunkaallomas(Zar zar, const QStringList& fajlok, int var
     indit(QStringList{mod} + fajlok, varakozasMs);
 }
 
-MasikMunkaallomas::MasikMunkaallomas(const QString& fajl, const QString& sql)
+MasikMunkaallomas::MasikMunkaallomas(const QString& fajl, const QString& sql, int varakozasMs)
 {
-    indit({QStringLiteral("sor"), fajl, sql}, 5000);
+    indit({QStringLiteral("sor"), fajl, sql}, varakozasMs);
 }
 
 void MasikMunkaallomas::indit(const QStringList& argumentumok, int varakozasMs)

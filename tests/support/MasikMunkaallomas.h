@@ -18,7 +18,7 @@ public:
     MasikMunkaallomas(Zar zar, const QStringList& fajlok, int varakozasMs = 5000);
     // A write transaction of `fajl` with `sql` done in it (a row inserted),
     // held until it is committed or released.
-    MasikMunkaallomas(const QString& fajl, const QString& sql);
+    MasikMunkaallomas(const QString& fajl, const QString& sql, int varakozasMs = 5000);
     ~MasikMunkaallomas();
     MasikMunkaallomas(const MasikMunkaallomas&) = delete;
     MasikMunkaallomas& operator=(const MasikMunkaallomas&) = delete;

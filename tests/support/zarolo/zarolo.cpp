@@ -11,6 +11,8 @@
 //                             it undone
 //
 // ZAROLO_VARAKOZAS_MS sets how long it waits for a lock (5000 ms unless set).
+#include "platform/db/HuCollation.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -42,6 +44,7 @@ int main(int argc, char** argv)
             return 1;
         }
         sqlite3_busy_timeout(db, ms);
+        polvex_register_hu_collation(db);
         if (sqlite3_exec(db, begin, nullptr, nullptr, nullptr) != SQLITE_OK ||
             (mod == "olvas" && sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) ||
             (sor && sqlite3_exec(db, argv[3], nullptr, nullptr, nullptr) != SQLITE_OK)) {
