@@ -6,6 +6,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "shell/MezoSegedek.h"
+#include "shell/TablaCsatolas.h"
 
 #include <QLineEdit>
 #include <vector>
@@ -140,7 +141,12 @@ std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKu
         return std::nullopt;
     const QVariantList ertekek{szoveg(regi.megnevezes), szoveg(regi.arukod), ujNev};
     const QString cikkszam = QStringLiteral("Cikkszám");
-    const bool cikkel = cikkSor && fo.hasTable(cikkszam);
+    // The lines and the article are renamed in one step: without the link
+    // (a start under another workstation's lock made none, and it still
+    // cannot be made) nothing is renamed.
+    if (cikkSor && !CsatolasElerheto(fo, cikkszam))
+        throw CsatolasHiany(cikkszam);
+    const bool cikkel = cikkSor.has_value();
     AtirasEredmeny e;
     db::WriteTransaction tx(fo, cikkel ? QStringList{QStringLiteral("BEVET"), cikkszam} : QStringList{});
     e.bevet = fo.execute(kAtiras.arg(QStringLiteral("BEVET")), ertekek);

@@ -19,6 +19,7 @@
 #include "platform/forms/Vedelem.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
+#include "shell/TablaCsatolas.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -278,6 +279,8 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
     // The receipt lines' connection reaches the articles through the link
     // that the program makes at start, so one transaction covers both files.
     db::Database& fo = BeData->rs().database();
+    if (!CsatolasElerheto(fo, QStringLiteral("Cikkszám")))
+        throw CsatolasHiany(QStringLiteral("Cikkszám"));
     const db::TableInfo& cikk = fo.table(QStringLiteral("Cikkszám"));
     const db::TableInfo& bevet = fo.table(QStringLiteral("BEVET"));
     db::WriteTransaction tr(fo, QStringList{QStringLiteral("BEVET"), QStringLiteral("Cikkszám")}); // both files' locks

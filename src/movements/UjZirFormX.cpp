@@ -25,6 +25,7 @@
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
+#include "shell/TablaCsatolas.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -485,7 +486,12 @@ void UjZirFormX::Keszletezes()
     // link): all of it or nothing, and another workstation's posting waits
     // for it, so that the stock stored last counts every line stored before.
     const QString cikkszam = QStringLiteral("Cikkszám");
-    const bool linkelt = m_fo->hasTable(cikkszam);
+    // Without the link (a start under another workstation's lock made none,
+    // and it still cannot be made) nothing is posted: never the line alone.
+    if (!CsatolasElerheto(*m_fo, cikkszam)) {
+        ZarolasKezeles(zarolas::MozgasMentes, CsatolasHiany(cikkszam));
+        return;
+    }
     const QList<forms::DataControl::Fuggo> gepelt = m_bevet->pendingEdits();
     std::optional<double> tarolando;
     bool megvan = false;
@@ -506,10 +512,9 @@ void UjZirFormX::Keszletezes()
             const bool ugyanaz = ui->Label25->text() == ui->Text11->text() && ui->Label24->text() == ui->Text4->text();
             if (ugyanaz && keszlet && m_aru->rs().hasCurrentRow()) {
                 tarolando = keszlet;
-                if (linkelt)
-                    m_fo->execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ? WHERE rowid = ?")
-                                      .arg(m_fo->table(cikkszam).qualifiedName()),
-                                  {*keszlet, m_aru->rs().bookmark()});
+                m_fo->execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ? WHERE rowid = ?")
+                                  .arg(m_fo->table(cikkszam).qualifiedName()),
+                              {*keszlet, m_aru->rs().bookmark()});
             }
         }
         tr.commit();
@@ -529,14 +534,9 @@ void UjZirFormX::Keszletezes()
     } else if (tarolando) {
         m_keszletLathato = true;
         ui->Text22->show();
-        if (linkelt) {
-            // Stored already: the article's row is shown as it is now.
-            m_aru->rs().refreshCurrent();
-            m_aru->showCurrent();
-        } else {
-            ui->Text22->setText(szam(*tarolando));
-            m_aru->storePending(); // a failure is told by the save message
-        }
+        // Stored already: the article's row is shown as it is now.
+        m_aru->rs().refreshCurrent();
+        m_aru->showCurrent();
     } else {
         m_keszletLathato = false;
         ui->Text22->hide();

@@ -62,4 +62,24 @@ void TablakCsatolasa()
     }
 }
 
+bool CsatolasElerheto(db::Database& fo, const QString& tabla)
+{
+    if (fo.hasTable(tabla))
+        return true;
+    try {
+        TablakCsatolasa();
+    } catch (const db::DbError&) {
+        return false;
+    }
+    return fo.hasTable(tabla);
+}
+
+db::DbError CsatolasHiany(const QString& tabla)
+{
+    return db::DbError(db::DbError::Kind::Locked,
+                       QStringLiteral("A(z) %1 tábla csatolása nem hozható létre: egy másik munkahely zárolja a "
+                                      "polvex.qxb állományt").arg(tabla),
+                       0, QStringLiteral("polvex.qxb"));
+}
+
 } // namespace polvex

@@ -2,6 +2,7 @@
 // its two answers, the article and supplier picks, the posting with its
 // stock, the exit's clean-up, deleting, the title picker and a user of
 // level "3".
+#include "MasikMunkaallomas.h"
 #include "MozgasTeszt.h"
 #include "movements/MozgasKozos.h"
 #include "movements/UjZirFormX.h"
@@ -469,25 +470,35 @@ private slots:
     }
 
     // The posting stores the line and the article's stock together: the
-    // article file held by another workstation stores neither (the typed
-    // quantity stays for the next try), and the next try stores both.
+    // article file held by another workstation (a separate process) stores
+    // neither (the typed quantity stays for the next try), and the next try
+    // stores both. Also when a start under another workstation's lock made
+    // no links: the posting then makes them, and never stores the line alone.
+    void thePostingStoresTheLineWithItsStock_data()
+    {
+        QTest::addColumn<bool>("linkek");
+        QTest::newRow("links made at start") << true;
+        QTest::newRow("no links: the start met a lock") << false;
+    }
     void thePostingStoresTheLineWithItsStock()
     {
+        QFETCH(bool, linkek);
         Vilag v;
-        TablakCsatolasa();
+        if (linkek)
+            TablakCsatolasa();
         csavar(v);
         const qint64 sor = v.bevet(kCsavar, 2.0, {{QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
         v.prompts.answer(Answer::No).expectMessage();
         v.nyit<UjZirFormX>([&](UjZirFormX& w) {
             doboz(w, "Text5")->setText(QStringLiteral("9"));
             {
-                auto masik = v.data.open(kBetarol);
-                masik->begin(); // another workstation's write lock on the articles
+                testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Kizaro, {v.data.file(kBetarol)});
+                QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
                 testing::kattint(w, "Command1");
-                masik->rollback();
             }
             QCOMPARE(szoveg(w, "Text5"), QStringLiteral("9"));
             QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 2.0);
+            QCOMPARE(bool(v.data.open(kPolvex)->link(QStringLiteral("Cikkszám"))), linkek);
             testing::kattint(w, "Command1");
             QCOMPARE(szoveg(w, "Text22"), QStringLiteral("9"));
             menu(w, "Kilepes");
@@ -496,6 +507,7 @@ private slots:
         QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
         QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 9.0);
         QCOMPARE(v.ertek(kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")).toDouble(), 9.0);
+        QVERIFY(v.data.open(kPolvex)->link(QStringLiteral("Cikkszám")));
     }
 
     void aLockedLineKeepsWhatItStored()

@@ -106,6 +106,32 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("megnevezés")).toString(), QStringLiteral("csavar"));
     }
 
+    // A start under another workstation's lock on polvex.qxb makes no links
+    // on a folder that had none. The first write that needs a link makes
+    // them, once the lock is gone; while it is held, it cannot.
+    void aStartUnderALockMakesTheLinksWhenTheyAreNeeded()
+    {
+        testing::DataFolder data;
+        const QString polvex = data.file(QStringLiteral("polvex.qxb"));
+        {
+            testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Kizaro, {polvex});
+            QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+            TablakCsatolasa(); // goes on
+        }
+        QVERIFY(linkNames(data).isEmpty());
+        const auto fo = data.open(QStringLiteral("polvex.qxb"));
+        {
+            testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, {polvex});
+            QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+            QVERIFY(!CsatolasElerheto(*fo, QStringLiteral("Cikkszám")));
+        }
+        QVERIFY(linkNames(data).isEmpty());
+        QVERIFY(CsatolasElerheto(*fo, QStringLiteral("Cikkszám")));
+        QCOMPARE(linkNames(data), (QStringList{"Beraktar", "Bettorzs", "Cikkszám", "Címzett"}));
+        QVERIFY(fo->hasTable(QStringLiteral("Címzett")));
+        QCOMPARE(CsatolasHiany(QStringLiteral("Cikkszám")).ok(), db::DbError::Ok::Zarolt);
+    }
+
     // An empty polvex.qxb, or a database that is not the program's, stops
     // the start like a missing one and is not written into.
     void emptyOrForeignMainDatabaseIsRefusedUntouched()
