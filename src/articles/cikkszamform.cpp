@@ -217,66 +217,55 @@ QString szamSzoveg(double v)
     return regionalis::szamSzoveg(v);
 }
 
-// A hand-back value taken from a box of the current article: the box's text,
+// A hand-over value taken from a box of the current article: the box's text,
 // or its text read as a number with the decimal comma (0 when it holds none).
+using Cikk = ProgramErtekek::Cikk;
 struct AtadottErtek {
     const char* doboz;
-    QString ProgramErtekek::*szoveg = nullptr;
-    double ProgramErtekek::*szam = nullptr;
+    QString Cikk::*szoveg = nullptr;
+    double Cikk::*szam = nullptr;
 };
-using PE = ProgramErtekek;
-constexpr AtadottErtek sz(const char* doboz, QString PE::*ertek) { return {doboz, ertek, nullptr}; }
-constexpr AtadottErtek n(const char* doboz, double PE::*ertek) { return {doboz, nullptr, ertek}; }
+constexpr AtadottErtek sz(const char* doboz, QString Cikk::*ertek) { return {doboz, ertek, nullptr}; }
+constexpr AtadottErtek n(const char* doboz, double Cikk::*ertek) { return {doboz, nullptr, ertek}; }
 
-// CikkAtadas, in its order; the load empties the first seven.
+// CikkAtadas, in its order.
 const AtadottErtek kCikkAtadas[] = {
-    sz("Text1", &PE::AtadottCikkszam),       n("Text9", &PE::AtadottAfa),
-    sz("Text2", &PE::AtadottMegnevezes),     sz("Text3", &PE::AtadottMennyEgys),
-    n("Text8", &PE::AtadottNetto),           sz("Text13", &PE::AtadottPenznem),
-    sz("Text18", &PE::AtadottSzj),           sz("Text58", &PE::AtadottNAVAtvallalas),
-    n("Text59", &PE::AtadottNAVAtvallaltOsszeg), sz("Text60", &PE::AtadottNAVTermekaram),
-    sz("Text61", &PE::AtadottNAVVisszaigenylesRaktar), sz("Text48", &PE::AtadottNAVJelleg),
+    sz("Text1", &Cikk::AtadottCikkszam),       n("Text9", &Cikk::AtadottAfa),
+    sz("Text2", &Cikk::AtadottMegnevezes),     sz("Text3", &Cikk::AtadottMennyEgys),
+    n("Text8", &Cikk::AtadottNetto),           sz("Text13", &Cikk::AtadottPenznem),
+    sz("Text18", &Cikk::AtadottSzj),           sz("Text58", &Cikk::AtadottNAVAtvallalas),
+    n("Text59", &Cikk::AtadottNAVAtvallaltOsszeg), sz("Text60", &Cikk::AtadottNAVTermekaram),
+    sz("Text61", &Cikk::AtadottNAVVisszaigenylesRaktar), sz("Text48", &Cikk::AtadottNAVJelleg),
 };
-const std::span<const AtadottErtek> kCikkAtadasUritve{kCikkAtadas, 7};
 
 // ArukiadasAtadas: what the issue window builds its new line and its saves from.
 const AtadottErtek kArukiadasAtadas[] = {
-    sz("Text2", &PE::AtadottMegnevezes),     n("Text9", &PE::AtadottAfa),
-    sz("Text3", &PE::AtadottMennyEgys),      n("Text8", &PE::AtadottNetto),
-    sz("Text16", &PE::AtadottArukod),        sz("Text29", &PE::AtadottTarhely1),
-    sz("Text1", &PE::AtadottCikkszam),       n("Text37", &PE::AtadottArfolyam),
-    sz("Text39", &PE::AtadottDevizanem),     n("Text38", &PE::AtadottNettoDevizaEgysegar),
-    n("Text40", &PE::AtadottBruttoDevizaEgysegar), n("Text12", &PE::AtadottBeszNetto),
-    sz("Text13", &PE::AtadottPenznem),       sz("Text41", &PE::AtadottKVTDAdonemKod),
-    sz("Text46", &PE::AtadottCSKID),         n("Text47", &PE::AtadottEgysegnyiSuly),
-    n("Text42", &PE::AtadottKVTDKedvezmeny), n("Text45", &PE::AtadottTermekdijTetel),
-    n("Text44", &PE::AtadottTermekdijTetelDeviza), sz("Text43", &PE::AtadottTermekdijKod),
-    sz("Text18", &PE::AtadottSzj),           sz("Text58", &PE::AtadottNAVAtvallalas),
-    n("Text59", &PE::AtadottNAVAtvallaltOsszeg), sz("Text60", &PE::AtadottNAVTermekaram),
-    sz("Text61", &PE::AtadottNAVVisszaigenylesRaktar), sz("Text48", &PE::AtadottNAVJelleg),
+    sz("Text2", &Cikk::AtadottMegnevezes),     n("Text9", &Cikk::AtadottAfa),
+    sz("Text3", &Cikk::AtadottMennyEgys),      n("Text8", &Cikk::AtadottNetto),
+    sz("Text16", &Cikk::AtadottArukod),        sz("Text29", &Cikk::AtadottTarhely1),
+    sz("Text1", &Cikk::AtadottCikkszam),       n("Text37", &Cikk::AtadottArfolyam),
+    sz("Text39", &Cikk::AtadottDevizanem),     n("Text38", &Cikk::AtadottNettoDevizaEgysegar),
+    n("Text40", &Cikk::AtadottBruttoDevizaEgysegar), n("Text12", &Cikk::AtadottBeszNetto),
+    sz("Text13", &Cikk::AtadottPenznem),       sz("Text41", &Cikk::AtadottKVTDAdonemKod),
+    sz("Text46", &Cikk::AtadottCSKID),         n("Text47", &Cikk::AtadottEgysegnyiSuly),
+    n("Text42", &Cikk::AtadottKVTDKedvezmeny), n("Text45", &Cikk::AtadottTermekdijTetel),
+    n("Text44", &Cikk::AtadottTermekdijTetelDeviza), sz("Text43", &Cikk::AtadottTermekdijKod),
+    sz("Text18", &Cikk::AtadottSzj),           sz("Text58", &Cikk::AtadottNAVAtvallalas),
+    n("Text59", &Cikk::AtadottNAVAtvallaltOsszeg), sz("Text60", &Cikk::AtadottNAVTermekaram),
+    sz("Text61", &Cikk::AtadottNAVVisszaigenylesRaktar), sz("Text48", &Cikk::AtadottNAVJelleg),
 };
 
-void atadas(const QWidget& ablak, std::span<const AtadottErtek> tabla)
+Cikk atadottCikk(const QWidget& ablak, std::span<const AtadottErtek> tabla)
 {
-    PE& pe = ertekek();
+    Cikk c;
     for (const AtadottErtek& e : tabla) {
         const QString szoveg = ablak.findChild<QLineEdit*>(QLatin1String(e.doboz))->text();
         if (e.szoveg)
-            pe.*e.szoveg = szoveg;
+            c.*e.szoveg = szoveg;
         else
-            pe.*e.szam = regionalis::szovegSzam(szoveg).value_or(0.0);
+            c.*e.szam = regionalis::szovegSzam(szoveg).value_or(0.0);
     }
-}
-
-void atadasUrites(std::span<const AtadottErtek> tabla)
-{
-    PE& pe = ertekek();
-    for (const AtadottErtek& e : tabla) {
-        if (e.szoveg)
-            pe.*e.szoveg = QString(QLatin1String(""));
-        else
-            pe.*e.szam = 0;
-    }
+    return c;
 }
 
 } // namespace
@@ -483,8 +472,7 @@ void cikkszamform::betoltes()
     ui->DBGrid2->hide();
     prompts.setBusy(false);
     // Closed without "Átadás", the window hands back nothing.
-    atadasUrites(kCikkAtadasUritve);
-    pe.ValasztasTortent = 0;
+    pe.CikkAtadas.elvet();
     racsFelirat(QString());
 
     {
@@ -1051,8 +1039,7 @@ void cikkszamform::jogszintSzerintiSzerkeszthetoseg()
 void cikkszamform::CikkAtadas()
 {
     // No check of the current row: without one the empty boxes are handed back.
-    atadas(*this, kCikkAtadas);
-    ertekek().ValasztasTortent = 1;
+    ertekek().CikkAtadas.atad(atadottCikk(*this, kCikkAtadas));
     kilepes();
 }
 
@@ -1060,9 +1047,8 @@ void cikkszamform::ArukiadasAtadas()
 {
     auto& pe = ertekek();
     ui->Label21->setText(QStringLiteral("Raktári kivét"));
-    pe.KiadottMennyiseg = 0;
     setEnabled(false);
-    atadas(*this, kArukiadasAtadas);
+    pe.ArukiadasAtadas.atad(atadottCikk(*this, kArukiadasAtadas));
     // Without a current article there is no row to come back to: the list
     // then stands on its last row afterwards.
     if (m_cikkszam->isOpen() && m_cikkszam->rs().hasCurrentRow())
@@ -1076,9 +1062,10 @@ void cikkszamform::ArukiadasAtadas()
 
     kivetAblakMegnyitasa();
 
-    // Whatever happened in the issue window. The values were meant for that
-    // window only: one opened later from the main menu takes nothing of them.
-    atadasUrites(kArukiadasAtadas);
+    // Whatever happened in the issue window: the hand-over was meant for it
+    // alone, and this window reads nothing of what it handed back.
+    pe.ArukiadasAtadas.elvet();
+    pe.KivetVisszaadas.elvet();
     if (m_cikkszam->isOpen() && (!CikkKonyvjelzo || !m_cikkszam->moveToBookmark(*CikkKonyvjelzo))) {
         Services::prompts().beep();
         // The row is gone (deleted meanwhile) or there was none: the list is
@@ -1193,14 +1180,18 @@ void cikkszamform::UjVamC()
         vtsz.elsoSorra();
     }
     prompts.setBusy(false);
+    auto& atadas = ertekek().VtszAtadas;
+    atadas.elvet();
     ModalisMegnyitas(vtsz, forms::Minta::Tilt, false);
 
-    // The rows added there, and the number handed back (or whatever a
-    // hand-back of the run left in AtadottSzj), found exactly.
+    // The rows added there, and the number handed back in this visit found
+    // exactly; without one the list stands on its first row.
     prompts.setBusy(true);
+    const auto atadott = atadas.atvesz();
     if (m_vamtarifaszam->isOpen()) {
         m_vamtarifaszam->refresh();
-        m_vamtarifaszam->find(db::Criteria::like(kVtszSzam, ertekek().AtadottSzj), forms::DataControl::Find::First);
+        if (atadott)
+            m_vamtarifaszam->find(db::Criteria::like(kVtszSzam, atadott->AtadottSzj), forms::DataControl::Find::First);
     }
     ui->Label21->setText(kJavitas);
     prompts.setBusy(false);

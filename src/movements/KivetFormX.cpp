@@ -34,7 +34,7 @@ namespace polvex {
 
 using desktop::Prompts;
 using desktop::Services;
-using PE = ProgramErtekek;
+using Cikk = ProgramErtekek::Cikk;
 
 namespace {
 
@@ -61,21 +61,21 @@ const char* const kKijelzok[] = {"Text1", "Text3", "Text7", "Text8", "Text9", "T
 // A new line from the hand-over values: box or label, and the value.
 struct Atadott {
     const char* vezerlo;
-    QString PE::*szoveg = nullptr;
-    double PE::*szam = nullptr;
+    QString Cikk::*szoveg = nullptr;
+    double Cikk::*szam = nullptr;
 };
-constexpr Atadott sz(const char* v, QString PE::*e) { return {v, e, nullptr}; }
-constexpr Atadott n(const char* v, double PE::*e) { return {v, nullptr, e}; }
+constexpr Atadott sz(const char* v, QString Cikk::*e) { return {v, e, nullptr}; }
+constexpr Atadott n(const char* v, double Cikk::*e) { return {v, nullptr, e}; }
 const Atadott kUjSor[] = {
-    sz("Text1", &PE::AtadottMegnevezes), sz("Text11", &PE::AtadottSzj), sz("Text22", &PE::AtadottCikkszam),
-    n("Text23", &PE::AtadottArfolyam), sz("Text24", &PE::AtadottDevizanem),
-    n("Text25", &PE::AtadottNettoDevizaEgysegar), n("Label22", &PE::AtadottBruttoDevizaEgysegar),
-    n("Label26", &PE::AtadottBeszNetto), n("Label27", &PE::AtadottAfa), sz("Label29", &PE::AtadottKVTDAdonemKod),
-    sz("Label30", &PE::AtadottCSKID), n("Label28", &PE::AtadottEgysegnyiSuly), n("Label31", &PE::AtadottKVTDKedvezmeny),
-    n("Label32", &PE::AtadottTermekdijTetel), n("Label33", &PE::AtadottTermekdijTetelDeviza),
-    sz("Label34", &PE::AtadottTermekdijKod), sz("Label36", &PE::AtadottNAVAtvallalas),
-    n("Label37", &PE::AtadottNAVAtvallaltOsszeg), sz("Label38", &PE::AtadottNAVTermekaram),
-    sz("Label39", &PE::AtadottNAVVisszaigenylesRaktar), sz("Label40", &PE::AtadottNAVJelleg),
+    sz("Text1", &Cikk::AtadottMegnevezes), sz("Text11", &Cikk::AtadottSzj), sz("Text22", &Cikk::AtadottCikkszam),
+    n("Text23", &Cikk::AtadottArfolyam), sz("Text24", &Cikk::AtadottDevizanem),
+    n("Text25", &Cikk::AtadottNettoDevizaEgysegar), n("Label22", &Cikk::AtadottBruttoDevizaEgysegar),
+    n("Label26", &Cikk::AtadottBeszNetto), n("Label27", &Cikk::AtadottAfa), sz("Label29", &Cikk::AtadottKVTDAdonemKod),
+    sz("Label30", &Cikk::AtadottCSKID), n("Label28", &Cikk::AtadottEgysegnyiSuly), n("Label31", &Cikk::AtadottKVTDKedvezmeny),
+    n("Label32", &Cikk::AtadottTermekdijTetel), n("Label33", &Cikk::AtadottTermekdijTetelDeviza),
+    sz("Label34", &Cikk::AtadottTermekdijKod), sz("Label36", &Cikk::AtadottNAVAtvallalas),
+    n("Label37", &Cikk::AtadottNAVAtvallaltOsszeg), sz("Label38", &Cikk::AtadottNAVTermekaram),
+    sz("Label39", &Cikk::AtadottNAVVisszaigenylesRaktar), sz("Label40", &Cikk::AtadottNAVJelleg),
 };
 
 const QStringList kKivetMezok{
@@ -242,7 +242,11 @@ void KivetFormX::betoltes()
     setWindowTitle(kCim);
     UjSorFelveve = 0;
     m_elsoAktivalas = true;
+    // Only a hand-over given for this opening: an opening without one (from
+    // the main menu, or the sales-order window) takes nothing of an earlier.
+    m_atadas = ertekek().ArukiadasAtadas.atvesz();
     m_atadottSor.reset();
+    m_kiadottMennyiseg = 0;
     ui->Frame1->hide();
     ui->Label15->setText(QStringLiteral("Bruttó eladási ár:"));
     m_dobozok->alaphelyzet();
@@ -316,6 +320,7 @@ void KivetFormX::ujSor()
     auto& pe = ertekek();
     prompts.setBusy(true);
     UjSorFelveve = 1;
+    const Cikk atadott = m_atadas.value_or(Cikk{}); // without a hand-over: empty texts and zeros
     ui->Text2->setEnabled(true);
     if (!m_kivet->addRow()) {
         prompts.setBusy(false);
@@ -325,16 +330,16 @@ void KivetFormX::ujSor()
     m_kivetModell->reload();
     // The hand-over of this opening belongs to this line alone; an opening
     // without a hand-over (from the main menu) makes a line of its own.
-    if (!pe.AtadottMegnevezes.isEmpty() || !pe.AtadottCikkszam.isEmpty())
+    if (m_atadas && (!m_atadas->AtadottMegnevezes.isEmpty() || !m_atadas->AtadottCikkszam.isEmpty()))
         m_atadottSor = m_kivet->rs().bookmark();
     m_kivet->write(ui->Text2, QStringLiteral("0"));
     m_kivet->write(ui->DTPicker1, Services::clock().today());
     for (const Atadott& a : kUjSor) {
         QWidget* w = findChild<QWidget*>(QLatin1String(a.vezerlo));
         if (a.szoveg)
-            m_kivet->write(w, pe.*a.szoveg);
+            m_kivet->write(w, atadott.*a.szoveg);
         else
-            m_kivet->write(w, szam(pe.*a.szam));
+            m_kivet->write(w, szam(atadott.*a.szam));
         if (w == ui->Text11)
             m_kivet->write(ui->Text21, QStringLiteral("N"));
     }
@@ -398,13 +403,12 @@ void KivetFormX::VevoValasztas()
 
 bool KivetFormX::atadottSor() const
 {
-    return m_atadottSor && m_kivet->rs().hasCurrentRow() && m_kivet->rs().bookmark() == *m_atadottSor;
+    return m_atadas && m_atadottSor && m_kivet->rs().hasCurrentRow() && m_kivet->rs().bookmark() == *m_atadottSor;
 }
 
 void KivetFormX::KivetMentes()
 {
     auto& prompts = Services::prompts();
-    auto& pe = ertekek();
     if (!ModositasiJog(QStringLiteral("OK-Mentés")))
         return;
     if (!m_kivet->isOpen() || m_kivet->rs().recordCount() == 0 || !m_kivet->rs().hasCurrentRow()) {
@@ -418,29 +422,29 @@ void KivetFormX::KivetMentes()
     ui->Frame1->setEnabled(true);
     const bool atadott = atadottSor();
     if (atadott) {
-        ui->Text5->setText(szam(pe.AtadottAfa));
-        if (pe.AtadottNetto > 0)
-            ui->Text4->setText(szam(pe.AtadottNetto));
-        ui->Text3->setText(pe.AtadottMennyEgys);
-        ui->Text7->setText(pe.AtadottArukod);
-        ui->Text8->setText(pe.AtadottTarhely1);
+        const Cikk& a = *m_atadas;
+        ui->Text5->setText(szam(a.AtadottAfa));
+        if (a.AtadottNetto > 0)
+            ui->Text4->setText(szam(a.AtadottNetto));
+        ui->Text3->setText(a.AtadottMennyEgys);
+        ui->Text7->setText(a.AtadottArukod);
+        ui->Text8->setText(a.AtadottTarhely1);
     }
     if (ui->Text21->text().isEmpty())
         ui->Text21->setText(QStringLiteral("N"));
     if (atadott)
-        ui->Text11->setText(pe.AtadottSzj);
+        ui->Text11->setText(m_atadas->AtadottSzj);
     if (ui->Text21->text() != ui->Text21->text().toUpper())
         ui->Text21->setText(ui->Text21->text().toUpper());
     const double afa = NullbolSzam(ui->Text5->text()).szam();
     const double netto = NullbolSzam(ui->Text4->text()).szam();
     ui->Label15->setText(QStringLiteral("Bruttó eladási ár: ") + szam((afa + 100) / 100 * netto));
-    const double mennyiseg = NullbolSzam(ui->Text2->text()).szam();
-    pe.KiadottMennyiseg = mennyiseg;
+    m_kiadottMennyiseg = NullbolSzam(ui->Text2->text()).szam();
 
     if (KonyvjelzosMentes(kMentes, *m_kivet) == MentesEredmeny::Sikertelen)
         return; // told by the save message; the typed values stay, nothing is logged
     m_kivetModell->reload();
-    naplo(QStringLiteral("Kivét mentése. Kiadott mennyiség: ") + szam(pe.KiadottMennyiseg));
+    naplo(QStringLiteral("Kivét mentése. Kiadott mennyiség: ") + szam(m_kiadottMennyiseg));
 }
 
 void KivetFormX::KivetTorles()
@@ -507,11 +511,11 @@ void KivetFormX::Kilepes()
     auto& pe = ertekek();
     prompts.setBusy(true);
     SetQui(0);
-    pe.KiadottMennyiseg = 0;
+    double kiadott = 0;
     if (m_kivet->isOpen() && m_kivet->rs().recordCount() > 0) {
         const double mennyiseg = NullbolSzam(ui->Text2->text()).szam();
         if (mennyiseg > 0 && UjSorFelveve == 1)
-            pe.KiadottMennyiseg = mennyiseg;
+            kiadott = mennyiseg;
         // A line left at 0 (or empty) is not an issue; level "3" removes nothing.
         if (mennyiseg == 0 && m_kivet->rs().hasCurrentRow() && pe.jogszint() < 3 && kilepesiTorles()) {
             m_kivetModell->reload();
@@ -522,8 +526,8 @@ void KivetFormX::Kilepes()
         }
     }
     // KivetVisszaadas: the line current now.
-    pe.AtadottMegnevezes = ui->Text1->text();
-    pe.AtadottCikkszam = ui->Text22->text();
+    pe.KivetVisszaadas.atad({ui->Text1->text(), ui->Text22->text(), kiadott});
+    m_atadas.reset();
     naplo(QStringLiteral("Kivétből kilépés"));
     m_fo.reset();
     m_betarol.reset();
@@ -545,7 +549,7 @@ QString KivetFormX::devizanem() const
     // made from it, otherwise that of the article of the line's article
     // number (none without one), never another article's.
     if (atadottSor())
-        return ertekek().AtadottPenznem;
+        return m_atadas->AtadottPenznem;
     if (!m_betarol || ui->Text22->text().isEmpty())
         return QString();
     return NullbolSzoveg(m_betarol->scalar(

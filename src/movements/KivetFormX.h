@@ -2,6 +2,7 @@
 #include "common/KilepesLezaras.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
+#include "shell/ProgramErtekek.h"
 
 #include <QString>
 #include <memory>
@@ -16,12 +17,11 @@ namespace polvex {
 class DobozRutinok;
 
 // The issue window over KIVET: one goods issue a line. Its article comes
-// from the hand-over values (ArukiadasAtadas), which the article window
-// fills before it opens this window; the main window's "Kiadás" and the
-// sales-order window open it with the values as they stand. Every opener
-// uses megnyitas() (or ModalisMegnyitas); on leaving the window hands back
-// the current line's name and article number (KivetVisszaadas) and the
-// quantity issued (KiadottMennyiseg) in the program-wide values.
+// from the hand-over ArukiadasAtadas, which the article window gives just
+// before it opens this window; the main window's "Kiadás" and the
+// sales-order window open it without one. Every opener uses megnyitas() (or
+// ModalisMegnyitas); on leaving the window hands back the current line's
+// name and article number and the quantity issued (KivetVisszaadas).
 class KivetFormX : public forms::Ablak {
     Q_OBJECT
 
@@ -77,9 +77,12 @@ private:
     std::shared_ptr<db::Database> m_betarol;  // the article stock of the stock label
     std::shared_ptr<db::Database> m_regisztDb; // the audit log, also after the exit closed its list
     bool m_elsoAktivalas = true;
-    // The line made from the hand-over at this opening: the only one whose
-    // prices, unit, codes and storage place the save takes from the hand-over.
+    // The article handed over for this opening, and the line made from it:
+    // the only one whose prices, unit, codes and storage place the save
+    // takes from the hand-over.
+    std::optional<ProgramErtekek::Cikk> m_atadas;
     std::optional<db::Recordset::Bookmark> m_atadottSor;
+    double m_kiadottMennyiseg = 0; // KiadottMennyiseg: the quantity of the last save
     // The lines the exit's clean-up may remove.
     KilepesiTakaritas m_takaritas{kilepes::KivetTakaritas};
 };

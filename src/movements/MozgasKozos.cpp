@@ -84,15 +84,15 @@ void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& 
             return;
         sor = sorok.rs().bookmark();
     }
-    pe.ValasztottJogcim = QString(QLatin1String(""));
-    pe.ValasztasTortent = 0;
+    pe.JogcimValasztas.elvet();
     pe.MenubolNyitva = 0;
     // Its closing activates this window again, which fills the title list anew.
     ablak.ModalisMegnyitas(*jogcimek, forms::Minta::Sima, false);
-    if (pe.ValasztasTortent == 1 && sor) {
+    const std::optional<QString> jogcim = pe.JogcimValasztas.atvesz();
+    if (jogcim && sor) {
         const bool ott = sorok.rs().hasCurrentRow() && sorok.rs().bookmark() == *sor;
         if (ott || sorok.moveToBookmark(*sor))
-            jogcimDoboz.setText(pe.ValasztottJogcim);
+            jogcimDoboz.setText(*jogcim);
         else
             Services::prompts().beep(); // the line is gone meanwhile
     }

@@ -566,14 +566,20 @@ bool MegrendelesFormX::helyettesithet()
 void MegrendelesFormX::BeszTorzs()
 {
     const QString felirat = QString::fromUtf8(m_v.partnerMenu).remove(QLatin1Char('&'));
-    if (!ModositasiJog(felirat) || !megnyit(QString::fromLatin1(m_v.partnerAblak), felirat) || !helyettesithet())
+    if (!ModositasiJog(felirat))
+        return;
+    ertekek().BeszallitoAtadas.elvet();
+    if (!megnyit(QString::fromLatin1(m_v.partnerAblak), felirat))
+        return;
+    const auto atadott = ertekek().BeszallitoAtadas.atvesz();
+    if (!helyettesithet())
         return;
     // The recipient master hands nothing back: customers are typed.
     if (!m_v.partnerAtvetel)
         return;
-    const auto& pe = ertekek();
-    if (pe.AtadottBerNev.isEmpty())
+    if (!atadott || atadott->AtadottBerNev.isEmpty())
         return;
+    const auto& pe = *atadott;
     const QString cim = QStringLiteral("FIGYELEM! A felülírás nem vonható vissza!");
     if (ui->Text3->text() != pe.AtadottBerNev) {
         if (kerdez(QStringLiteral("Felülírja az adatokat?"), cim)) {
@@ -603,11 +609,17 @@ void MegrendelesFormX::BeszTorzs()
 void MegrendelesFormX::CikkTorzS()
 {
     const QString felirat = QStringLiteral("Cikkszám törzs");
-    if (!ModositasiJog(felirat) || !megnyit(QStringLiteral("cikkszamform"), felirat) || !helyettesithet())
+    if (!ModositasiJog(felirat))
         return;
-    const auto& pe = ertekek();
-    if (pe.AtadottCikkszam.isEmpty() && pe.AtadottMegnevezes.isEmpty())
+    ertekek().CikkAtadas.elvet();
+    if (!megnyit(QStringLiteral("cikkszamform"), felirat))
         return;
+    const auto atadott = ertekek().CikkAtadas.atvesz();
+    if (!helyettesithet())
+        return;
+    if (!atadott || (atadott->AtadottCikkszam.isEmpty() && atadott->AtadottMegnevezes.isEmpty()))
+        return;
+    const auto& pe = *atadott;
     if (ui->Text9->text() == pe.AtadottCikkszam && ui->Text10->text() == pe.AtadottMegnevezes)
         return;
     ui->Text9->setText(pe.AtadottCikkszam);
@@ -619,25 +631,21 @@ void MegrendelesFormX::CikkTorzS()
     ui->Text11->setText(pe.AtadottSzj);
 }
 
-// Only a tariff number handed over in this visit is taken: the hand-back
-// value is emptied before the master opens, and the line is kept as it was
-// when nothing came back.
+// Only a tariff number handed over in this visit is taken; the line is kept
+// as it was when nothing came back.
 void MegrendelesFormX::VTSZTorzs()
 {
     const QString felirat = QStringLiteral("Vámtarifaszám törzs");
     if (!ModositasiJog(felirat))
         return;
-    auto& pe = ertekek();
-    const QString elozo = pe.AtadottSzj;
-    pe.AtadottSzj.clear();
+    auto& atadas = ertekek().VtszAtadas;
+    atadas.elvet();
     megnyit(QStringLiteral("VamtarifaszamFormX"), felirat);
-    const QString uj = pe.AtadottSzj;
-    if (uj.isEmpty()) {
-        pe.AtadottSzj = elozo;
+    const auto atadott = atadas.atvesz();
+    if (!atadott || atadott->AtadottSzj.isEmpty())
         return;
-    }
     if (vanSor())
-        ui->Text11->setText(uj);
+        ui->Text11->setText(atadott->AtadottSzj);
 }
 
 // ---- the order line into a receipt or an issue line ----

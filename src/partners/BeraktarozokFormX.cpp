@@ -39,13 +39,6 @@ const QStringList kOszlopok{"BerNev", "BerIrszam", "BerSzekhely", "BerCim", "Ber
 const QStringList kFejlecek{"Név", "Ir.szám", "Székhely", "Cím", "Telefon", "Fax", "Mobil", "Adószám", "Számlaszám",
                             "recordID", "Kapcsolattartó", "Országjel", "Status"};
 
-void atadasUrites()
-{
-    ProgramErtekek& pe = ertekek();
-    for (QString* v : {&pe.AtadottBerNev, &pe.AtadottBerIrszam, &pe.AtadottBerSzekhely, &pe.AtadottBerCim,
-                       &pe.AtadottBerTelefon})
-        v->clear();
-}
 } // namespace
 
 BeraktarozokFormX::BeraktarozokFormX(QWidget* parent)
@@ -117,7 +110,7 @@ void BeraktarozokFormX::betoltes()
     kozepre();
     if (!adatkapcsolatok())
         return;
-    atadasUrites();
+    ertekek().BeszallitoAtadas.elvet();
     ui->ProgressBar1->hide();
     m_dobozok->alaphelyzet();
     // A user who may not change data sees the register as it is, unseeded.
@@ -211,13 +204,10 @@ void BeraktarozokFormX::BeszallitoAtadas()
     auto& prompts = Services::prompts();
     ProgramErtekek& pe = ertekek();
     if (sorok() > 0 && m_partnerek->rs().hasCurrentRow()) {
-        pe.AtadottBerNev = ui->Text2->text();
-        pe.AtadottBerIrszam = ui->Text3->text();
-        pe.AtadottBerSzekhely = ui->Text4->text();
-        pe.AtadottBerCim = ui->Text5->text();
-        pe.AtadottBerTelefon = ui->Text6->text();
+        pe.BeszallitoAtadas.atad({ui->Text2->text(), ui->Text3->text(), ui->Text4->text(), ui->Text5->text(),
+                                  ui->Text6->text()});
     } else {
-        atadasUrites();
+        pe.BeszallitoAtadas.elvet();
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(QStringLiteral("Nincs adat vagy nem áll adatsoron!"), QStringLiteral("FIGYELEM! KEZELŐI HIBA!"),

@@ -425,16 +425,18 @@ void GyartasFormX::TermekTorzs()
     }
     auto& pe = ertekek();
     pe.MenubolNyitva = 0;
+    pe.TermekValasztas.elvet();
     ModalisMegnyitas(forms::Ablakok::peldany<GyartasTermekTorzsFormX>(), forms::Minta::Sima, false);
-    if (pe.ValasztasTortent != 1 || !sor || !GyartData->isOpen()
+    const auto termek = pe.TermekValasztas.atvesz();
+    if (!termek || !sor || !GyartData->isOpen()
         || !((vanSor() && GyartData->rs().bookmark() == *sor) || GyartData->moveToBookmark(*sor))) {
         Services::prompts().beep(); // nothing picked, or the line is gone meanwhile
         return;
     }
     try {
-        GyartData->rs().writeRow(db::Recordset::EditMode::Edit, [&pe](db::Recordset& r) {
-            r.setValue(kTermek, pe.AtadottMegnevezes);
-            r.setValue(QStringLiteral("Cikkszám"), pe.AtadottCikkszam);
+        GyartData->rs().writeRow(db::Recordset::EditMode::Edit, [&termek](db::Recordset& r) {
+            r.setValue(kTermek, termek->AtadottMegnevezes);
+            r.setValue(QStringLiteral("Cikkszám"), termek->AtadottCikkszam);
         });
     } catch (const db::DbError& e) {
         ZarolasKezeles(kZarolt, e);
@@ -617,7 +619,7 @@ void GyartasFormX::KeszletreE()
 void GyartasFormX::kilepes()
 {
     naplo(QStringLiteral("Gyártás lap ellenőrzés és kilépés"));
-    ertekek().ValasztasTortent = 0;
+    ertekek().TermekValasztas.elvet();
     if (GyartData->isOpen()) {
         GyartData->storePending();
         // Lines without a product go: this window's own, and those of

@@ -201,12 +201,10 @@ void GyartasTermekTorzsFormX::KivalaszT()
     auto& p = Services::prompts();
     p.setBusy(true);
     naplo(QStringLiteral("Gyártáshoz cikktörzsből választás-") + ui->Label3->text());
-    auto& e = ertekek();
-    e.ValasztasTortent = 1;
     m_valasztott = true;
     const bool van = NyelvData->isOpen() && NyelvData->rs().hasCurrentRow();
-    e.AtadottMegnevezes = van ? NullbolSzoveg(NyelvData->rs(), kNev) : QString();
-    e.AtadottCikkszam = van ? NullbolSzoveg(NyelvData->rs(), kCikkszam) : QString();
+    ertekek().TermekValasztas.atad({van ? NullbolSzoveg(NyelvData->rs(), kNev) : QString(),
+                                    van ? NullbolSzoveg(NyelvData->rs(), kCikkszam) : QString()});
     kilepes();
 }
 
@@ -217,12 +215,8 @@ void GyartasTermekTorzsFormX::Segedlet()
 
 void GyartasTermekTorzsFormX::kilepes()
 {
-    if (!m_valasztott) {
-        auto& e = ertekek();
-        e.ValasztasTortent = 0;
-        e.AtadottMegnevezes.clear();
-        e.AtadottCikkszam.clear();
-    }
+    if (!m_valasztott)
+        ertekek().TermekValasztas.elvet();
     SetQui(0);
     naplo(QStringLiteral("Gyártáshoz cikktörzsből kilépés"));
     KilepesLezaras(*this, kKilepes);

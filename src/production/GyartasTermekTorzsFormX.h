@@ -11,7 +11,7 @@ namespace polvex {
 // The product picker of the work sheet: every article by name and article
 // number, found while the start of its name is typed, sorted by a header
 // click; the pick hands the name and the article number back
-// (`TermekValasztas`: ValasztasTortent, AtadottMegnevezes, AtadottCikkszam).
+// (`TermekValasztas`); every other way out hands back nothing.
 class GyartasTermekTorzsFormX : public forms::Ablak {
     Q_OBJECT
 

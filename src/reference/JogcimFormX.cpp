@@ -310,13 +310,11 @@ void JogcimFormX::UjAdat()
 
 void JogcimFormX::KivalaszT()
 {
-    auto& e = ertekek();
     Services::prompts().setBusy(true);
-    e.ValasztasTortent = 1;
     m_valasztott = true;
     // A title still being typed into the grid is the one handed back.
     m_racs->storeOpenEdit();
-    e.ValasztottJogcim = NullbolSzoveg(NyelvData->rs(), kJogcim);
+    ertekek().JogcimValasztas.atad(NullbolSzoveg(NyelvData->rs(), kJogcim));
     Services::prompts().setBusy(false);
     Kilepes();
 }
@@ -435,7 +433,7 @@ void JogcimFormX::Kilepes()
         uresekTorlese();
     }
     if (!m_valasztott)
-        ertekek().ValasztasTortent = 0;
+        ertekek().JogcimValasztas.elvet();
     SetQui(0);
     naplo(QStringLiteral("Jogcím törzs kilépés"));
     Services::prompts().setBusy(false);

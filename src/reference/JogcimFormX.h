@@ -13,8 +13,8 @@ namespace polvex {
 // The title master over TorzsJogcimek: the titles that receipt and issue
 // lines carry as text. Opened as a picker by the receipt and issue windows
 // (MenubolNyitva 0): "Kiválaszt és helyettesít" hands the current title back
-// in ValasztottJogcim with ValasztasTortent 1 and closes the window; every
-// other way out leaves ValasztasTortent 0. Leaving removes empty titles.
+// (JogcimValasztas) and closes the window; every other way out hands back
+// nothing. Leaving removes empty titles.
 class JogcimFormX : public forms::Ablak {
     Q_OBJECT
 

@@ -280,9 +280,7 @@ void VamtarifaszamFormX::Torles()
 
 void VamtarifaszamFormX::VtszAtadas()
 {
-    auto& e = ertekek();
-    e.AtadottSzj = ui->Text1->text();
-    e.AtadottMegnevezes = ui->Text2->text();
+    ertekek().VtszAtadas.atad({ui->Text1->text(), ui->Text2->text()});
 }
 
 void VamtarifaszamFormX::KeresesSzamra()

@@ -9,8 +9,8 @@ namespace Ui { class VamtarifaszamFormX; }
 namespace polvex {
 
 // The firm's own customs tariff numbers (Vámtarifaszám of betarol.mdb), also
-// a picker: "Adatátadás" leaves the number and description boxes in
-// AtadottSzj and AtadottMegnevezes and the window stays open. A current row
+// a picker: "Adatátadás" hands the number and description boxes back
+// (VtszAtadas) and the window stays open. A current row
 // whose number has fewer than 4 characters can be neither saved nor left.
 class VamtarifaszamFormX : public forms::Ablak {
     Q_OBJECT

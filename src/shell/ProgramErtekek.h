@@ -39,64 +39,92 @@ struct ProgramErtekek {
 
     // Window protocol
     int MenubolNyitva = 0;
-    int ValasztasTortent = 0;
     QString SegedletKulcs;
     bool NyomtatasMegszakitva = false;
 
-    // The supplier hand-back (BeszallitoAtadas): the supplier register empties
-    // these at each opening and fills them on "Adatátadás"; the purchase-order
-    // window reads them once the register has closed.
-    QString AtadottBerNev;
-    QString AtadottBerIrszam;
-    QString AtadottBerSzekhely;
-    QString AtadottBerCim;
-    QString AtadottBerTelefon;
+    // The hand-overs between windows (Atadas): each one value that its
+    // giver sets and its taker takes once.
+    //
+    // BeszallitoAtadas: "Adatátadás" of the supplier register, for the
+    // purchase-order window that opened it; the register drops it as it
+    // opens and when its list stands on no supplier.
+    struct Beszallito {
+        QString AtadottBerNev;
+        QString AtadottBerIrszam;
+        QString AtadottBerSzekhely;
+        QString AtadottBerCim;
+        QString AtadottBerTelefon;
+    };
+    Atadas<Beszallito> BeszallitoAtadas;
 
-    // The reference-table hand-backs. JogcimValasztas: the title handed back
-    // by the title master (ValasztasTortent tells whether it handed one).
-    // VtszAtadas: the tariff number and its description handed back by the
-    // tariff master, which never empties them (the article hand-back writes
-    // the same two); VtszKonyvjelzo: the remembered row of the tariff
-    // master's list, a bookmark of its recordset.
-    QString ValasztottJogcim;
-    QString AtadottSzj;
-    QString AtadottMegnevezes;
+    // An article as the article window hands it over, read from its boxes.
+    // CikkAtadas ("Átadás", for the order window that opened the article
+    // window as a picker) fills the article number, VAT, name, unit, net
+    // price, currency, tariff number and the five online-invoice values;
+    // ArukiadasAtadas (the simplified issue, for the issue window that the
+    // article window opens) fills all of them.
+    struct Cikk {
+        QString AtadottCikkszam;
+        double AtadottAfa = 0;
+        QString AtadottMegnevezes;
+        QString AtadottMennyEgys;
+        double AtadottNetto = 0;
+        QString AtadottPenznem;
+        QString AtadottSzj;
+        QString AtadottNAVAtvallalas;
+        double AtadottNAVAtvallaltOsszeg = 0;
+        QString AtadottNAVTermekaram;
+        QString AtadottNAVVisszaigenylesRaktar;
+        QString AtadottNAVJelleg;
+        QString AtadottArukod;
+        QString AtadottTarhely1;
+        double AtadottArfolyam = 0;
+        QString AtadottDevizanem;
+        double AtadottNettoDevizaEgysegar = 0;
+        double AtadottBruttoDevizaEgysegar = 0;
+        double AtadottBeszNetto = 0;
+        QString AtadottKVTDAdonemKod;
+        QString AtadottCSKID;
+        double AtadottEgysegnyiSuly = 0;
+        double AtadottKVTDKedvezmeny = 0;
+        double AtadottTermekdijTetel = 0;
+        double AtadottTermekdijTetelDeviza = 0;
+        QString AtadottTermekdijKod;
+    };
+    Atadas<Cikk> CikkAtadas;
+    Atadas<Cikk> ArukiadasAtadas;
+
+    // VtszAtadas: "Adatátadás" of the tariff master: the tariff number and
+    // its description, for the window that opened it.
+    struct Vtsz {
+        QString AtadottSzj;
+        QString AtadottMegnevezes;
+    };
+    Atadas<Vtsz> VtszAtadas;
+    // The remembered row of the tariff master's list, a bookmark of its recordset.
     std::optional<qint64> VtszKonyvjelzo;
 
-    // The article hand-backs. CikkAtadas ("Átadás" of the article window)
-    // fills AtadottCikkszam, AtadottAfa, AtadottMegnevezes, AtadottMennyEgys,
-    // AtadottNetto, AtadottPenznem, AtadottSzj and the five online-invoice
-    // values, and sets ValasztasTortent to 1; the article window's load
-    // empties the first seven (and ValasztasTortent), so that an article
-    // window closed without "Átadás" hands back nothing. ArukiadasAtadas (the
-    // simplified issue) fills all of them for the issue window that the
-    // article window opens, and empties them again when that window returns.
-    // KiadottMennyiseg: the quantity issued during one visit of the issue window.
-    QString AtadottCikkszam;
-    double AtadottAfa = 0;
-    QString AtadottMennyEgys;
-    double AtadottNetto = 0;
-    QString AtadottPenznem;
-    QString AtadottNAVAtvallalas;
-    double AtadottNAVAtvallaltOsszeg = 0;
-    QString AtadottNAVTermekaram;
-    QString AtadottNAVVisszaigenylesRaktar;
-    QString AtadottNAVJelleg;
-    QString AtadottArukod;
-    QString AtadottTarhely1;
-    double AtadottArfolyam = 0;
-    QString AtadottDevizanem;
-    double AtadottNettoDevizaEgysegar = 0;
-    double AtadottBruttoDevizaEgysegar = 0;
-    double AtadottBeszNetto = 0;
-    QString AtadottKVTDAdonemKod;
-    QString AtadottCSKID;
-    double AtadottEgysegnyiSuly = 0;
-    double AtadottKVTDKedvezmeny = 0;
-    double AtadottTermekdijTetel = 0;
-    double AtadottTermekdijTetelDeviza = 0;
-    QString AtadottTermekdijKod;
-    double KiadottMennyiseg = 0;
+    // JogcimValasztas: the title picked in the title master (ValasztottJogcim).
+    Atadas<QString> JogcimValasztas;
+
+    // TermekValasztas: the product picked in the product picker.
+    struct Termek {
+        QString AtadottMegnevezes;
+        QString AtadottCikkszam;
+    };
+    Atadas<Termek> TermekValasztas;
+
+    // KivetVisszaadas: what the issue window hands back on leaving: the name
+    // and article number of the line current after its clean-up, and the
+    // quantity issued in the visit (KiadottMennyiseg: the new line's, 0 in
+    // viewing mode).
+    struct Kivet {
+        QString AtadottMegnevezes;
+        QString AtadottCikkszam;
+        double KiadottMennyiseg = 0;
+    };
+    Atadas<Kivet> KivetVisszaadas;
+
     // The movement line that an order window has just added and saved, for
     // the receipt or issue window that it opens on it: a line of that
     // window's own, as are those it adds itself (its exit's clean-up).

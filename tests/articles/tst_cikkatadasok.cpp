@@ -120,8 +120,8 @@ private slots:
             QVERIFY(!w.isVisible());
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        const ProgramErtekek& pe = ertekek();
-        QCOMPARE(pe.ValasztasTortent, 1);
+        QVERIFY(ertekek().CikkAtadas.van());
+        const ProgramErtekek::Cikk pe = *ertekek().CikkAtadas.ertek();
         QCOMPARE(pe.AtadottCikkszam, QStringLiteral("C-7"));
         QCOMPARE(pe.AtadottAfa, vartAfa);
         QCOMPARE(pe.AtadottMegnevezes, QStringLiteral("Csavar M6"));
@@ -134,34 +134,24 @@ private slots:
         QCOMPARE(pe.AtadottNAVTermekaram, QStringLiteral("REKLAMHORDOZO"));
         QCOMPARE(pe.AtadottNAVVisszaigenylesRaktar, QStringLiteral("DEPOSIT"));
         QCOMPARE(pe.AtadottNAVJelleg, QStringLiteral("TERMEK"));
-        // The simplified issue's own values are not touched by "Átadás".
+        // The simplified issue's own values are not handed back by "Átadás",
+        // nor is anything given to an issue window.
         QCOMPARE(pe.AtadottArukod, QString());
+        QVERIFY(!ertekek().ArukiadasAtadas.van());
     }
 
-    // A caller can tell that nothing was handed back; the online-invoice
-    // values keep what they held.
+    // A caller can tell that nothing was handed back, also after an earlier
+    // hand-over of the run that nobody took.
     void leavingWithoutAtadasHandsBackNothing()
     {
         Kornyezet k;
         k.cikk(QStringLiteral("C-7"), QStringLiteral("Csavar M6"), teljesCikk(27.0, 100.0));
         auto& pe = ertekek();
-        pe.ValasztasTortent = 1;
-        pe.AtadottCikkszam = pe.AtadottMegnevezes = pe.AtadottMennyEgys = pe.AtadottPenznem = pe.AtadottSzj =
-            QStringLiteral("régi");
-        pe.AtadottAfa = pe.AtadottNetto = 5;
-        pe.AtadottNAVJelleg = QStringLiteral("SZOLGALTATAS");
+        pe.CikkAtadas.atad({QStringLiteral("régi"), 5, QStringLiteral("régi")});
         auto& w = forms::Ablakok::peldany<cikkszamform>();
         nyitva(w, [&] { testing::kattint(w, "ex"); });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(pe.ValasztasTortent, 0);
-        for (const QString* s : {&pe.AtadottCikkszam, &pe.AtadottMegnevezes, &pe.AtadottMennyEgys, &pe.AtadottPenznem,
-                                 &pe.AtadottSzj}) {
-            QVERIFY(s->isEmpty());
-            QVERIFY(!s->isNull()); // empty texts, never Null
-        }
-        QCOMPARE(pe.AtadottAfa, 0.0);
-        QCOMPARE(pe.AtadottNetto, 0.0);
-        QCOMPARE(pe.AtadottNAVJelleg, QStringLiteral("SZOLGALTATAS"));
+        QVERIFY(!pe.CikkAtadas.van());
     }
 
     void simplifiedIssueHandsOverAndReturnsToTheRow_data()
@@ -192,7 +182,6 @@ private slots:
             if (torolve)
                 k.data.open(kBetarol)->execute(QStringLiteral("DELETE FROM \"Cikkszám\" WHERE rowid = ?"), {a1});
         };
-        ertekek().KiadottMennyiseg = 4;
         nyitva(w, [&] {
             arukodra(w, QStringLiteral("A1"));
             const int sipszoElotte = k.prompts.beeps();
@@ -208,10 +197,10 @@ private slots:
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
 
         // What the issue window found while it was open.
-        const ProgramErtekek& l = w.latott;
+        QVERIFY(w.latott.ArukiadasAtadas.van());
+        const ProgramErtekek::Cikk l = *w.latott.ArukiadasAtadas.ertek();
         QVERIFY(w.tiltva);
         QCOMPARE(w.allapot, QStringLiteral("Raktári kivét"));
-        QCOMPARE(l.KiadottMennyiseg, 0.0);
         QCOMPARE(l.AtadottMegnevezes, QStringLiteral("Csavar"));
         QCOMPARE(l.AtadottCikkszam, QStringLiteral("C-7"));
         QCOMPARE(l.AtadottArukod, QStringLiteral("A1"));
@@ -229,15 +218,10 @@ private slots:
         QCOMPARE(l.AtadottNAVAtvallaltOsszeg, 150.0);
         QCOMPARE(l.AtadottEgysegnyiSuly, 0.0); // an empty box
 
-        // Afterwards nothing of it is left for an issue window opened later.
-        const ProgramErtekek& pe = ertekek();
-        for (const QString* s : {&pe.AtadottMegnevezes, &pe.AtadottCikkszam, &pe.AtadottArukod, &pe.AtadottTarhely1,
-                                 &pe.AtadottSzj, &pe.AtadottPenznem, &pe.AtadottDevizanem, &pe.AtadottTermekdijKod,
-                                 &pe.AtadottNAVJelleg, &pe.AtadottNAVAtvallalas})
-            QVERIFY2(s->isEmpty(), qPrintable(*s));
-        for (double d : {pe.AtadottAfa, pe.AtadottNetto, pe.AtadottBeszNetto, pe.AtadottArfolyam, pe.AtadottNAVAtvallaltOsszeg})
-            QCOMPARE(d, 0.0);
-        QCOMPARE(pe.ValasztasTortent, 0);
+        // Afterwards nothing of it is left for an issue window opened later,
+        // nor for the order window that may have opened this one.
+        QVERIFY(!ertekek().ArukiadasAtadas.van());
+        QVERIFY(!ertekek().CikkAtadas.van());
         // The recomputed stock was stored with the article.
         if (!torolve)
             QCOMPARE(k.tarolt(QStringLiteral("MENNYISEG"), QStringLiteral("C-7")).toDouble(), 7.0);

@@ -319,10 +319,11 @@ private slots:
         for (const char* c : {"C-9", "C-404"})
             v.kivet(QStringLiteral("Régi"), 1.0, {{QStringLiteral("Cikkszám"), QLatin1String(c)}});
         // The article window handed "Csavar" over (its currency EUR then).
-        auto& pe = ertekek();
-        pe.AtadottMegnevezes = QStringLiteral("Csavar");
-        pe.AtadottCikkszam = QStringLiteral("C-1");
-        pe.AtadottPenznem = QStringLiteral("EUR");
+        ProgramErtekek::Cikk c;
+        c.AtadottMegnevezes = QStringLiteral("Csavar");
+        c.AtadottCikkszam = QStringLiteral("C-1");
+        c.AtadottPenznem = QStringLiteral("EUR");
+        ertekek().ArukiadasAtadas.atad(c);
         v.prompts.answer(ujSor ? Answer::Yes : Answer::No).answer(Answer::Yes);
         Lapok lapok(forms::Ablakok::peldany<KivBizNyomFormX>(), {});
         v.nyit<KivetFormX>([&](KivetFormX& w) {

@@ -21,7 +21,7 @@ const QString kCsavar = QStringLiteral("Csavar M6");
 // The hand-over of the article window's simplified issue.
 void atadas()
 {
-    auto& pe = ertekek();
+    ProgramErtekek::Cikk pe;
     pe.AtadottMegnevezes = kCsavar;
     pe.AtadottCikkszam = QStringLiteral("C-7");
     pe.AtadottSzj = QStringLiteral("7318");
@@ -35,7 +35,14 @@ void atadas()
     pe.AtadottArfolyam = 392.5;
     pe.AtadottNAVAtvallaltOsszeg = 123456;
     pe.AtadottTermekdijKod = QStringLiteral("KT1");
-    pe.KiadottMennyiseg = 0;
+    ertekek().ArukiadasAtadas.atad(pe);
+}
+
+// What the window handed back as it was left (KivetVisszaadas).
+ProgramErtekek::Kivet visszaadas()
+{
+    const auto& v = ertekek().KivetVisszaadas.ertek();
+    return v.value_or(ProgramErtekek::Kivet{QStringLiteral("<nincs>"), {}, -1});
 }
 
 QVariantList kivetSor(Vilag& v, const QStringList& oszlopok, const QString& hol = QStringLiteral("1"))
@@ -137,8 +144,46 @@ private slots:
                  (QVariantList{kCsavar, "C-7", "7318", "I", 5.0, "2024-03-05", 80.5, 27.0, 27.0, 100.0, "db", "A1", "P-12",
                                "EUR", 392.5, "KT1"}));
         QCOMPARE(v.akciok(), (QStringList{"Kivét új adat", "Kivét mentése. Kiadott mennyiség: 5", "Kivétből kilépés"}));
-        QCOMPARE(ertekek().KiadottMennyiseg, 5.0);
-        QCOMPARE(ertekek().AtadottMegnevezes, kCsavar);
+        QCOMPARE(visszaadas().KiadottMennyiseg, 5.0);
+        QCOMPARE(visszaadas().AtadottMegnevezes, kCsavar);
+    }
+
+    // An issue window opened from the main menu after an earlier visit with
+    // a hand-over: its new line and its save take nothing of that hand-over,
+    // nor of what that visit handed back, also with the earlier visit's line
+    // current as it opens.
+    void aMainMenuIssueAfterAHandOverCarriesNoneOfIt()
+    {
+        Vilag v;
+        atadas();
+        v.prompts.answer(Answer::Yes);
+        v.nyit<KivetFormX>([&](KivetFormX& w) {
+            doboz(w, "Text2")->setText(QStringLiteral("5"));
+            testing::kattint(w, "Command1");
+            testing::kattint(w, "Kilepes");
+        });
+        QCOMPARE(visszaadas().AtadottMegnevezes, kCsavar); // handed back as the window was left
+        // From the main menu: no hand-over is given.
+        v.prompts.answer(Answer::Yes);
+        QString nev, cikkszam, vtsz, besz;
+        v.nyit<KivetFormX>([&](KivetFormX& w) {
+            nev = szoveg(w, "Text1");
+            cikkszam = szoveg(w, "Text22");
+            vtsz = szoveg(w, "Text11");
+            besz = cimke(w, "Label26");
+            doboz(w, "Text2")->setText(QStringLiteral("2"));
+            doboz(w, "Text5")->setText(QStringLiteral("5"));
+            testing::kattint(w, "Command1");
+            testing::kattint(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(QStringList({nev, cikkszam, vtsz, besz}), QStringList({"", "", "", "0"}));
+        QCOMPARE(kivetSor(v, {"MEGNEVEZES", "Cikkszám", "ITJ", "AFA", "NETTO", "MENNY_EGYS", "ARUKOD", "POLCSZAM",
+                              "Devizanem", "TermékdíjKód", "MENNYISEG"},
+                          QStringLiteral("rowid = 2")),
+                 (QVariantList{"", "", "", 5.0, QVariant(), QVariant(), QVariant(), QVariant(), "", "", 2.0}));
+        QCOMPARE(visszaadas().AtadottMegnevezes, QString());
+        QCOMPARE(visszaadas().KiadottMennyiseg, 2.0);
     }
 
     // The hand-over belongs to the line made from it: another line keeps its
@@ -219,8 +264,8 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.data.count(kPolvex, QStringLiteral("KIVET")), marad);
-        QCOMPARE(ertekek().KiadottMennyiseg, 0.0); // viewing mode
-        QCOMPARE(ertekek().AtadottMegnevezes, marad ? kCsavar : QString());
+        QCOMPARE(visszaadas().KiadottMennyiseg, 0.0); // viewing mode
+        QCOMPARE(visszaadas().AtadottMegnevezes, marad ? kCsavar : QString());
     }
 
     void deletingWithNoLinesDisablesTheButton()

@@ -357,12 +357,8 @@ private slots:
         AblakVilag v;
         AlloAblak& beszallito = allo<2>("BeraktarozokFormX");
         beszallito.lepes = [] {
-            auto& pe = ertekek();
-            pe.AtadottBerNev = QStringLiteral("Kő Kft.");
-            pe.AtadottBerIrszam = QStringLiteral("2222");
-            pe.AtadottBerSzekhely = QStringLiteral("Vác");
-            pe.AtadottBerCim = QStringLiteral("Fő u. 1.");
-            pe.AtadottBerTelefon = QStringLiteral("777");
+            ertekek().BeszallitoAtadas.atad({QStringLiteral("Kő Kft."), QStringLiteral("2222"), QStringLiteral("Vác"),
+                                             QStringLiteral("Fő u. 1."), QStringLiteral("777")});
         };
         rendeles(v, "MegrendelesBE", {{"Rendelésszám", 1}, {"Beszállító", "Kő Kft."}, {"Irszám", "1111"},
                                       {"Székhely", "Vác"}, {"Cím", "Fő u. 1."}, {"Telefon", "555"}});
@@ -373,8 +369,7 @@ private slots:
             QCOMPARE(szoveg(w, "Text4"), QStringLiteral("1111"));
             QCOMPARE(szoveg(w, "Text7"), QStringLiteral("777"));
             // another supplier: one question for the whole partner
-            ertekek().AtadottBerNev.clear();
-            beszallito.lepes = [] { ertekek().AtadottBerNev = QStringLiteral("Fa Bt."); };
+            beszallito.lepes = [] { ertekek().BeszallitoAtadas.atad({QStringLiteral("Fa Bt.")}); };
             v.prompts.answer(Answer::Yes);
             kattint(w, "Command5");
             QCOMPARE(szoveg(w, "Text3"), QStringLiteral("Fa Bt."));
@@ -440,7 +435,7 @@ private slots:
         AblakVilag v;
         AlloAblak& cikk = allo<3>("cikkszamform");
         cikk.lepes = [] {
-            auto& pe = ertekek();
+            ProgramErtekek::Cikk pe;
             pe.AtadottCikkszam = QStringLiteral("C-9");
             pe.AtadottMegnevezes = QStringLiteral("Anyacsavar");
             pe.AtadottAfa = 27;
@@ -448,6 +443,7 @@ private slots:
             pe.AtadottMennyEgys = QStringLiteral("KG");
             pe.AtadottPenznem = QStringLiteral("HUF");
             pe.AtadottSzj = QStringLiteral("7318");
+            ertekek().CikkAtadas.atad(pe);
         };
         AlloAblak& vtsz = allo<4>("VamtarifaszamFormX");
         rendeles(v, "MegrendelesKI", {{"Rendelésszám", 1}, {"Cikkszám", "C-1"}});
@@ -464,7 +460,7 @@ private slots:
             kattint(w, "Command9");
             QCOMPARE(szoveg(w, "Text11"), QStringLiteral("7318"));
             // ...one with a hand-over takes it.
-            vtsz.lepes = [] { ertekek().AtadottSzj = QStringLiteral("8501"); };
+            vtsz.lepes = [] { ertekek().VtszAtadas.atad({QStringLiteral("8501"), QStringLiteral("Motorok")}); };
             kattint(w, "Command9");
             QCOMPARE(szoveg(w, "Text11"), QStringLiteral("8501"));
             kattint(w, "Command8");
@@ -662,7 +658,7 @@ private slots:
         AblakVilag v;
         const QString nev = QString(90, QLatin1Char('N'));
         AlloAblak& beszallito = allo<2>("BeraktarozokFormX");
-        beszallito.lepes = [nev] { ertekek().AtadottBerNev = nev; };
+        beszallito.lepes = [nev] { ertekek().BeszallitoAtadas.atad({nev}); };
         rendeles(v, "MegrendelesBE", {{"Rendelésszám", 1}});
         auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
         nyitva(w, [&] {

@@ -213,14 +213,15 @@ private slots:
             w.findChild<QToolButton*>(QStringLiteral("Command2"))->click();
             QVERIFY(w.isVisible()); // the register stays open after a hand-back
         });
-        const auto& pe = ertekek();
+        QVERIFY(ertekek().BeszallitoAtadas.van());
+        const auto pe = *ertekek().BeszallitoAtadas.ertek();
         QCOMPARE(QStringList({pe.AtadottBerNev, pe.AtadottBerIrszam, pe.AtadottBerSzekhely, pe.AtadottBerCim,
                               pe.AtadottBerTelefon}),
                  QStringList({"Kő és Társa Kft", "1111", "Buda", "Fő u. 1.", "06-1-234"}));
 
         // The next opening starts with an empty hand-back; past the last row there is none.
         nyitva(w, [&] {
-            QVERIFY(ertekek().AtadottBerNev.isEmpty());
+            QVERIFY(!ertekek().BeszallitoAtadas.van());
             k.prompts.expectMessage();
             lista(w).moveNext();
             parancs(w, "AdatAtAd");
@@ -228,7 +229,7 @@ private slots:
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
         QCOMPARE(k.prompts.shown().last().text, QStringLiteral("Nincs adat vagy nem áll adatsoron!"));
         QCOMPARE(k.prompts.shown().last().title, QStringLiteral("FIGYELEM! KEZELŐI HIBA!"));
-        QVERIFY(ertekek().AtadottBerNev.isEmpty());
+        QVERIFY(!ertekek().BeszallitoAtadas.van());
     }
 
     void levelThreeChangesNothing()

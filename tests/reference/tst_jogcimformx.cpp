@@ -27,8 +27,7 @@ struct Vilag : testing::TorzsVilag {
     {
         auto& e = ertekek();
         e.FelhasznaloNev = QStringLiteral("Kovács");
-        e.ValasztottJogcim.clear();
-        e.ValasztasTortent = 0;
+        e.JogcimValasztas.elvet();
         e.MenubolNyitva = 0;
     }
 
@@ -80,13 +79,13 @@ private slots:
     void emptyTableAnsweredNoClosesWithOnlyTheExitRecord()
     {
         Vilag v;
-        ertekek().ValasztasTortent = 1; // left over from an earlier pick
+        ertekek().JogcimValasztas.atad(QStringLiteral("Régi")); // left over from an earlier pick
         v.prompts.answer(Answer::No);
         auto& w = v.nyit();
         QVERIFY(!w.isVisible());
         QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs adat! Kér új adatsort?"));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! ÚJ ADATSOR!"));
-        QCOMPARE(ertekek().ValasztasTortent, 0);
+        QVERIFY(!ertekek().JogcimValasztas.van());
         QCOMPARE(v.naplo(), QStringList{QStringLiteral("Jogcím törzs kilépés #0")});
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
@@ -133,7 +132,7 @@ private slots:
                                          QStringLiteral("Jogcím törzs adatsor törlése (üres) #3"),
                                          QStringLiteral("Jogcím törzs adatsor törlése (üres) #2"),
                                          QStringLiteral("Jogcím törzs kilépés #2")}));
-        QCOMPARE(ertekek().ValasztasTortent, 0);
+        QVERIFY(!ertekek().JogcimValasztas.van());
     }
 
     void handOverGivesTheCurrentTitleAndCloses_data()
@@ -169,8 +168,7 @@ private slots:
             testing::kattint(w, "Command3");
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(ertekek().ValasztasTortent, 1);
-        QCOMPARE(ertekek().ValasztottJogcim, atadott);
+        QCOMPARE(ertekek().JogcimValasztas.ertek(), std::optional<QString>(atadott));
         QCOMPARE(v.tarolt(), marad);
     }
 

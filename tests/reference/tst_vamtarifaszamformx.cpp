@@ -21,6 +21,12 @@ const QString kBetarol = QStringLiteral("betarol.mdb");
 const QString kTabla = QStringLiteral("Vámtarifaszám");
 const QString kHiba = QStringLiteral("A vámtarifaszámnak legalább 4 jegyűnek kell lennie!");
 
+// What the window has handed back ("<nincs>" when nothing).
+polvex::ProgramErtekek::Vtsz atadott()
+{
+    return polvex::ertekek().VtszAtadas.ertek().value_or(polvex::ProgramErtekek::Vtsz{QStringLiteral("<nincs>"), {}});
+}
+
 struct Vilag : testing::TorzsVilag {
     explicit Vilag(const QString& jogszint = QStringLiteral("2")) : TorzsVilag(jogszint) { ertekek().MenubolNyitva = 1; }
 
@@ -153,26 +159,26 @@ private slots:
     {
         Vilag v;
         v.sorok({{QStringLiteral("84713000"), QStringLiteral("Hordozható gépek")}});
-        ertekek().AtadottSzj = QStringLiteral("régi");
+        ertekek().VtszAtadas.atad({QStringLiteral("régi")});
         v.nyit([&](VamtarifaszamFormX& w) {
             testing::kattint(w, "Command3");
             QVERIFY(w.isVisible());
-            QCOMPARE(ertekek().AtadottSzj, QStringLiteral("84713000"));
-            QCOMPARE(ertekek().AtadottMegnevezes, QStringLiteral("Hordozható gépek (saját)"));
+            QCOMPARE(atadott().AtadottSzj, QStringLiteral("84713000"));
+            QCOMPARE(atadott().AtadottMegnevezes, QStringLiteral("Hordozható gépek (saját)"));
             doboz(w, "Text1")->setText(QStringLiteral("84714100"));
             menu(w, "AdatAtadaS");
             testing::kattint(w, "Kilepesgomb");
         });
-        QCOMPARE(ertekek().AtadottSzj, QStringLiteral("84714100"));
+        QCOMPARE(atadott().AtadottSzj, QStringLiteral("84714100"));
         // Leaving without a hand-back keeps the values.
         v.nyit([&](VamtarifaszamFormX& w) { testing::kattint(w, "Kilepesgomb"); });
-        QCOMPARE(ertekek().AtadottSzj, QStringLiteral("84714100"));
+        QCOMPARE(atadott().AtadottSzj, QStringLiteral("84714100"));
     }
 
     void anEmptyTableDoesNothingAndHandsBackEmptyTexts()
     {
         Vilag v;
-        ertekek().AtadottSzj = QStringLiteral("8471");
+        ertekek().VtszAtadas.atad({QStringLiteral("8471")});
         v.nyit([&](VamtarifaszamFormX& w) {
             for (const char* m : {"OKment", "Torles", "vt09", "vt10"})
                 menu(w, m);
@@ -180,8 +186,8 @@ private slots:
             testing::kattint(w, "Kilepesgomb");
             QVERIFY(!w.isVisible());
         });
-        QCOMPARE(ertekek().AtadottSzj, QString());
-        QCOMPARE(ertekek().AtadottMegnevezes, QString());
+        QCOMPARE(atadott().AtadottSzj, QString());
+        QCOMPARE(atadott().AtadottMegnevezes, QString());
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
@@ -270,7 +276,7 @@ private slots:
                                                  QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!")}));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(v.szamok(), QStringList{QStringLiteral("12")});
-        QCOMPARE(ertekek().AtadottSzj, QStringLiteral("12"));
+        QCOMPARE(atadott().AtadottSzj, QStringLiteral("12"));
     }
 
     void anOpenerPreparesTheRowTheWindowShows()
