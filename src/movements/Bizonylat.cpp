@@ -223,22 +223,39 @@ void BizonylatKeszites(const BizonylatTag& tag, const BizonylatParancs& p)
     if (prompts.ask(u(tag.ujKerdes), u(tag.ujCim)) != Prompts::Answer::Yes)
         return;
 
-    // The values as the boxes show them, typed edits included; these stay
-    // pending in the boxes and are stored with the line as always.
+    // The values as the boxes show them, typed edits included, which are
+    // stored with the document.
     const QVariantMap ertekek =
         BizonylatErtekek(tag, p.ablak, tag.dobozok[12] || !p.devizanem ? QString() : p.devizanem());
     const qint64 sor = p.sorok.rs().bookmark();
+    // The line's typed edits, the document and the line's number are one
+    // write transaction: the document shows what the line holds, and once
+    // the number is stored nothing of the line waits to be stored, so no
+    // later failure can tell the user that nothing was made.
+    const QList<forms::DataControl::Fuggo> gepelt = p.sorok.pendingEdits();
     UjBizonylat uj;
-    if (!ZarolasKezeles(zarolas::MozgasMentes, [&] { uj = KovetkezoSorszam(lista, tag, ertekek, sor); })) {
+    bool tarolva = false;
+    ZarolasKezeles(zarolas::MozgasMentes, [&] {
+        db::WriteTransaction tx(lista.database(), QStringList{u(tag.tabla), u(tag.sorTabla)});
+        if (!p.sorok.storePending())
+            return; // told by the window's save message
+        uj = KovetkezoSorszam(lista, tag, ertekek, sor);
+        tx.commit();
+        tarolva = true;
+    });
+    if (!tarolva) {
+        // Nothing stored: the typed values are pending again for the next
+        // try (a store that the rollback undid has cleared them).
+        p.sorok.restorePending(gepelt);
         try {
             lista.requery(); // the row the failed write appended is gone
         } catch (const db::DbError&) {
         }
-        return; // nothing stored, no audit record
+        return; // no audit record
     }
-    // Stored with its document; shown, and written again with the line's
-    // next save as the label's value.
-    p.sorok.write(&p.szamCimke, uj.sorszam);
+    // Stored with its document: the line shows it as it is now.
+    p.sorok.rs().refreshCurrent();
+    p.sorok.showCurrent();
     prompts.setBusy(true);
     p.bizonylatok.moveLast();
     if (!lista.hasCurrentRow()) {

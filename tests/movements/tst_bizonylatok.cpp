@@ -414,6 +414,39 @@ private slots:
         QVERIFY(!v.akciok().contains(QStringLiteral("Bevételi bizonylat készítése")));
     }
 
+    // Another workstation takes the main database while the new document's
+    // page shows: the document, its number and the line's typed edits are
+    // stored already, so nothing tells the user that the document was not made.
+    void aLockAfterTheNumberTellsNothingFailed()
+    {
+        Vilag v;
+        v.cikk(QStringLiteral("C-1"), QStringLiteral("Csavar"));
+        const qint64 sor = v.bevet(QStringLiteral("Csavar"), 1.0);
+        v.prompts.answer(Answer::No).answer(Answer::Yes);
+        std::unique_ptr<testing::MasikMunkaallomas> masik;
+        Lapok lapok(forms::Ablakok::peldany<BevBizNyomFormX>(), {}, [&](print::Lap&) {
+            masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Iras,
+                                                                 QStringList{v.data.file(kPolvex)});
+        });
+        QString cimke;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            doboz(w, "Text5")->setText(QStringLiteral("3")); // typed, not yet stored
+            menu(w, "NyomtataS");
+            QVERIFY(masik && masik->zarol());
+            cimke = mozgasteszt::cimke(w, "Label22");
+            masik.reset();
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(cimke, QStringLiteral("1"));
+        QCOMPARE(lapok.latott.size(), 1);
+        QCOMPARE(lapok.latott.at(0).value("Label23"), QStringLiteral("3"));
+        QCOMPARE(v.sorok(kPolvex, QStringLiteral("SELECT \"BevétBizonylatszám\", \"MENNYISEG\" FROM \"BEVET\" WHERE rowid = %1")
+                                      .arg(sor)),
+                 (QList<QVariantList>{{1, 3.0}}));
+        QCOMPARE(v.ertek(kPolvex, QStringLiteral("SELECT \"Mennyiség\" FROM \"BeveteliBizonylat\"")).toDouble(), 3.0);
+    }
+
     // A list that stands past its last line has no line to make a document of.
     void noCurrentLine()
     {
