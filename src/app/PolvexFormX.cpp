@@ -622,7 +622,12 @@ void PolvexFormX::importMasolas()
     }
     // The whole file or nothing, and only an exchange file: a failed copy, or
     // one refused, leaves the old exchange file as it was.
-    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), nullptr, adatcsere::ellenorzes);
+    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), nullptr,
+                                         [](const QString& kep) -> std::optional<QString> {
+                                             if (const auto hiba = adatcsere::ellenorzes(kep))
+                                                 return hiba->ok;
+                                             return std::nullopt;
+                                         });
     ertekek().AdatcsereMasolasSikertelen = !ok;
     prompts.setBusy(false);
     prompts.beep();

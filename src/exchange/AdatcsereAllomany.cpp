@@ -1,7 +1,11 @@
 #include "exchange/AdatcsereAllomany.h"
 
+#include "common/ZarolasKezeles.h"
+#include "platform/desktop/FileNames.h"
+#include "platform/desktop/Services.h"
 #include "shell/MezoSegedek.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -48,18 +52,18 @@ QString ervenytelenUzenet(const QString& ok)
         .arg(Fajl, ok);
 }
 
-std::optional<QString> ellenorzes(const QString& path)
+std::optional<Ervenytelen> ellenorzes(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("az állomány nem található");
+        return Ervenytelen{QStringLiteral("az állomány nem található")};
     if (!info.isFile())
-        return QStringLiteral("nem fájl");
+        return Ervenytelen{QStringLiteral("nem fájl")};
     sqlite3* h = nullptr;
     const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?mode=ro";
     if (sqlite3_open_v2(uri.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         sqlite3_close(h);
-        return QStringLiteral("nem nyitható meg");
+        return Ervenytelen{QStringLiteral("nem nyitható meg")};
     }
     struct Zaras {
         sqlite3* h;
@@ -85,9 +89,17 @@ std::optional<QString> ellenorzes(const QString& path)
         return rc == SQLITE_DONE;
     };
 
+    // A read that another workstation's lock refused says nothing of the file.
+    const auto hiba = [h](const QString& ok) {
+        const int rc = sqlite3_errcode(h) & 0xff;
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            return Ervenytelen{QStringLiteral("egy másik munkahely zárolja"), true};
+        return Ervenytelen{ok};
+    };
+
     QList<QStringList> objektumok;
     if (!lekerdez("SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema", objektumok))
-        return QStringLiteral("nem adatbázis");
+        return hiba(QStringLiteral("nem adatbázis"));
     bool vanTabla = false;
     for (const QStringList& o : objektumok) {
         const QString& tipus = o.at(0);
@@ -100,35 +112,56 @@ std::optional<QString> ellenorzes(const QString& path)
             (nev == QLatin1String("sqlite_sequence") || nev == QLatin1String("sqlite_stat1")))
             continue;
         if (tipus == QLatin1String("trigger"))
-            return QStringLiteral("eseményindítót tartalmaz: %1").arg(nev);
+            return Ervenytelen{QStringLiteral("eseményindítót tartalmaz: %1").arg(nev)};
         if (tipus == QLatin1String("view"))
-            return QStringLiteral("nézetet tartalmaz: %1").arg(nev);
-        return QStringLiteral("idegen elemet tartalmaz: %1").arg(nev);
+            return Ervenytelen{QStringLiteral("nézetet tartalmaz: %1").arg(nev)};
+        return Ervenytelen{QStringLiteral("idegen elemet tartalmaz: %1").arg(nev)};
     }
     if (!vanTabla)
-        return QStringLiteral("hiányzik a(z) %1 tábla").arg(Tabla);
+        return Ervenytelen{QStringLiteral("hiányzik a(z) %1 tábla").arg(Tabla)};
 
     QList<QStringList> mezok;
     if (!lekerdez("SELECT name, hidden FROM pragma_table_xinfo('KIVETAtadas')", mezok))
-        return QStringLiteral("a tábla nem olvasható");
+        return hiba(QStringLiteral("a tábla nem olvasható"));
     QSet<QString> varhato;
     for (const QString& o : oszlopok())
         varhato.insert(o.toLower());
     QSet<QString> van;
     for (const QStringList& m : mezok) {
         if (m.at(1) != QLatin1String("0"))
-            return QStringLiteral("számított mezőt tartalmaz: %1").arg(m.at(0));
+            return Ervenytelen{QStringLiteral("számított mezőt tartalmaz: %1").arg(m.at(0))};
         if (!varhato.contains(m.at(0).toLower()))
-            return QStringLiteral("idegen mezőt tartalmaz: %1").arg(m.at(0));
+            return Ervenytelen{QStringLiteral("idegen mezőt tartalmaz: %1").arg(m.at(0))};
         van.insert(m.at(0).toLower());
     }
     for (const QString& o : oszlopok())
         if (!van.contains(o.toLower()))
-            return QStringLiteral("hiányzik a(z) %1 mező").arg(o);
+            return Ervenytelen{QStringLiteral("hiányzik a(z) %1 mező").arg(o)};
     QList<QStringList> ep;
-    if (!lekerdez("PRAGMA quick_check", ep) || ep.isEmpty() || ep.first().first() != QLatin1String("ok"))
-        return QStringLiteral("sérült");
+    if (!lekerdez("PRAGMA quick_check", ep))
+        return hiba(QStringLiteral("sérült"));
+    if (ep.isEmpty() || ep.first().first() != QLatin1String("ok"))
+        return Ervenytelen{QStringLiteral("sérült")};
     return std::nullopt;
+}
+
+bool megnyitasElottiEllenorzes()
+{
+    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), Fajl);
+    if (fajl.isEmpty())
+        return true;
+    const auto hiba = ellenorzes(fajl);
+    if (!hiba)
+        return true;
+    if (hiba->zarolt) {
+        ZarolasKezeles(zarolas::MegnyitasZarolt);
+        return false;
+    }
+    auto& p = desktop::Services::prompts();
+    p.setBusy(false);
+    p.beep();
+    p.message(ervenytelenUzenet(hiba->ok), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
+    return false;
 }
 
 } // namespace polvex::adatcsere

@@ -19,8 +19,20 @@ inline constexpr int KivetOszlopok = 49;
 // it, it is checked in a connection of its own, read only, with the schema's
 // functions untrusted. It must hold the table with exactly its columns and
 // nothing else that could run (no trigger, no view, no other table or
-// index). Nothing when it is valid; otherwise the reason, in Hungarian.
-std::optional<QString> ellenorzes(const QString& path);
+// index). Nothing when it is valid; otherwise the reason, in Hungarian, and
+// whether it is only another workstation's lock that kept the file from
+// being read (the file may well be valid: try again).
+struct Ervenytelen {
+    QString ok;
+    bool zarolt = false;
+};
+std::optional<Ervenytelen> ellenorzes(const QString& path);
+
+// The data folder's exchange file checked as a window opens it: a file that
+// is not valid is told with its reason, one that another workstation holds
+// with the lock message of an opening. False then: the window does not open.
+// A missing file is left to the opening.
+bool megnyitasElottiEllenorzes();
 
 // How the exchange code reads a value: as text (Null gives ""), as a number
 // (Null gives 0, a value that is no number counts as 0), as a date (Null

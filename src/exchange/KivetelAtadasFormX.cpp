@@ -156,16 +156,9 @@ void KivetelAtadasFormX::betoltes()
 {
     SetQui(1);
     // The exchange file may have come from another installation by the copy-in.
-    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
-    if (!fajl.isEmpty()) {
-        if (const auto hiba = adatcsere::ellenorzes(fajl)) {
-            auto& p = Services::prompts();
-            p.setBusy(false);
-            p.beep();
-            p.message(adatcsere::ervenytelenUzenet(*hiba), kFigyelem, Ikon::Critical);
-            bezaras();
-            return;
-        }
+    if (!adatcsere::megnyitasElottiEllenorzes()) {
+        bezaras();
+        return;
     }
     if (!TablakMegnyitasa(*this, [this] {
             KiData->open(db::Database::open(QStringLiteral("polvex.qxb")),

@@ -17,12 +17,14 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/forms/Vedelem.h"
+#include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/TablaCsatolas.h"
 
 #include <QDir>
 #include <QHeaderView>
+#include <QStringDecoder>
 #include <QStyle>
 #include <cmath>
 
@@ -62,7 +64,7 @@ const Atvitel kUjCikkOszlopok[] = {
     {"cikkszám", "Cikkszám", Olvasas::Szoveg},
     {"megnevezés", "MEGNEVEZES", Olvasas::Szoveg},
     {"vámtarifaszám", "ITJ", Olvasas::Szoveg},
-    {"mennyiségiegység", "MENNY_EGYS", Olvasas::Szoveg},
+    {"mennyiségi egység", "MENNY_EGYS", Olvasas::Szoveg},
     {"NETTO", "NETTO", Olvasas::Szam},
     {"AFA", "AFA", Olvasas::Szam},
     {"MENNYISEG", "MENNYISEG", Olvasas::Szam},
@@ -128,12 +130,17 @@ const Atvitel kBevetOszlopok[] = {
     {"ELADOADOSZ", "SAJATADOSZ", Olvasas::Szoveg},
 };
 
-// A failure of the import that names the exchange row.
+// A row of the exchange file that cannot be booked as it is: what is wrong
+// with it, naming the row. Trying again does not help; the row can be
+// deleted from the exchange data.
 struct ImportHiba {
     QString szoveg;
 };
 
-// One exchange row, by column name without regard to case.
+// One exchange row, by column name without regard to case. Its values are
+// read as the exchange code reads its columns (AdatcsereAllomany.h), and a
+// value that is not what its column holds is refused, never read as 0 or
+// as another text: a quantity that is no number, a name that is no text.
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -141,22 +148,79 @@ public:
         for (int i = 0; i < nevek.size(); ++i)
             m_ertekek.insert(nevek.at(i).toLower(), ertekek.at(i));
     }
+    int sorszam() const { return m_sorszam; }
     QVariant ertek(const char* oszlop, Olvasas o) const
     {
         const QString nev = QString::fromUtf8(oszlop);
-        const QVariant v = adatcsere::olvas(m_ertekek.value(nev.toLower()), o);
-        if (v.typeId() == QMetaType::Double && !std::isfinite(v.toDouble()))
-            throw ImportHiba{QStringLiteral("a(z) %1. sor %2 mezője nem véges szám").arg(m_sorszam).arg(nev)};
-        return v;
+        const auto it = m_ertekek.constFind(nev.toLower());
+        if (it == m_ertekek.constEnd()) // the exchange file is checked to have every column
+            throw db::DbError(db::DbError::Kind::Query, QStringLiteral("%1: no such column: %2").arg(adatcsere::Fajl, nev));
+        QVariant v = it.value();
+        switch (o) {
+        case Olvasas::Szam: {
+            const bool ures = db::isNullValue(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+            const SzamErtek szam = ures ? SzamErtek(0.0) : NullbolSzam(v);
+            if (v.typeId() == QMetaType::QByteArray || szam.ures())
+                hibas(nev, QStringLiteral("nem szám"), v);
+            if (!std::isfinite(szam.szam()))
+                hibas(nev, QStringLiteral("nem véges szám"), v);
+            return szam.szam();
+        }
+        case Olvasas::Szoveg:
+        case Olvasas::Nyers:
+            v = szovegkent(nev, v);
+            break;
+        case Olvasas::Datum: break;
+        }
+        return adatcsere::olvas(v, o);
+    }
+    // A value that leaves the finite range after arithmetic with this row.
+    [[noreturn]] void nemVeges(const QString& mi) const
+    {
+        throw ImportHiba{QStringLiteral("a(z) %1. sorral %2 nem véges szám lenne").arg(m_sorszam).arg(mi)};
+    }
+    // The row's values that a table refuses (a text too long, a value out of its rules).
+    [[noreturn]] void elutasitva(const QString& tabla) const
+    {
+        throw ImportHiba{QStringLiteral("a(z) %1. sor adatait a(z) %2 tábla nem fogadja el "
+                                        "(túl hosszú szöveg vagy meg nem engedett érték)")
+                             .arg(m_sorszam)
+                             .arg(tabla)};
     }
 
 private:
+    [[noreturn]] void hibas(const QString& nev, const QString& mi, const QVariant& v) const
+    {
+        QString lathato = v.typeId() == QMetaType::QByteArray ? QStringLiteral("bináris adat") : v.toString();
+        lathato.replace(QChar(0), QStringLiteral("\\0"));
+        if (lathato.size() > 40)
+            lathato = lathato.left(40) + QStringLiteral("…");
+        throw ImportHiba{QStringLiteral("a(z) %1. sor %2 mezője %3: „%4”").arg(m_sorszam).arg(nev, mi, lathato)};
+    }
+    // A text as it is; a blob only when it is UTF-8 text; neither with a NUL
+    // (it would end the text for SQLite and make another article name).
+    QVariant szovegkent(const QString& nev, const QVariant& v) const
+    {
+        if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            auto dekoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString t = dekoder(b);
+            if (dekoder.hasError() || b.contains('\0'))
+                hibas(nev, QStringLiteral("nem szöveg"), v);
+            return t;
+        }
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            hibas(nev, QStringLiteral("nem szöveg (NUL jelet tartalmaz)"), v);
+        return v;
+    }
+
     QHash<QString, QVariant> m_ertekek;
     int m_sorszam;
 };
 
-// Adds a row to a table with the values of `atvitel` and `tobbi`; columns
-// that the table does not have are passed over.
+// Adds a row to a table with the values of `atvitel` and `tobbi`. Every
+// column named is the table's (a name it lacks is a fault of the program,
+// never passed over); a row that the table refuses is the row's fault.
 qint64 sorFelvetel(db::Database& fo, const db::TableInfo& tabla, const CsereSor& sor,
                    const std::vector<Atvitel>& atvitel, const QVariantMap& tobbi)
 {
@@ -165,18 +229,24 @@ qint64 sorFelvetel(db::Database& fo, const db::TableInfo& tabla, const CsereSor&
     auto hozzaad = [&](const QString& nev, const QVariant& v) {
         const int i = tabla.indexOf(nev);
         if (i < 0)
-            return;
+            throw db::DbError(db::DbError::Kind::Query, QStringLiteral("%1: no such column: %2").arg(tabla.name, nev));
         oszlopok.append(db::quoteIdentifier(tabla.columns.at(i).name));
         jelek.append(QStringLiteral("?"));
         ertekek.append(db::toStored(v, tabla.columns.at(i).kind, nev));
     };
-    for (const Atvitel& a : atvitel)
-        hozzaad(QString::fromUtf8(a.cel), sor.ertek(a.forras, a.olvasas));
-    for (auto it = tobbi.begin(); it != tobbi.end(); ++it)
-        hozzaad(it.key(), it.value());
-    fo.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(tabla.qualifiedName(), oszlopok.join(QLatin1Char(',')), jelek.join(QLatin1Char(','))),
-               ertekek);
+    try {
+        for (const Atvitel& a : atvitel)
+            hozzaad(QString::fromUtf8(a.cel), sor.ertek(a.forras, a.olvasas));
+        for (auto it = tobbi.begin(); it != tobbi.end(); ++it)
+            hozzaad(it.key(), it.value());
+        fo.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(tabla.qualifiedName(), oszlopok.join(QLatin1Char(',')), jelek.join(QLatin1Char(','))),
+                   ertekek);
+    } catch (const db::DbError& e) {
+        if (e.isRefusedValue())
+            sor.elutasitva(tabla.name);
+        throw;
+    }
     return fo.lastInsertRowid();
 }
 
@@ -240,16 +310,9 @@ void KivetelBeadasFormX::betoltes()
     pe.AdatcsereMasolasSikertelen = false;
     // The exchange file comes from another installation: nothing reads it
     // before it has been checked.
-    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
-    if (!fajl.isEmpty()) {
-        if (const auto hiba = adatcsere::ellenorzes(fajl)) {
-            auto& p = Services::prompts();
-            p.setBusy(false);
-            p.beep();
-            p.message(adatcsere::ervenytelenUzenet(*hiba), kFigyelem, Ikon::Critical);
-            bezaras();
-            return;
-        }
+    if (!adatcsere::megnyitasElottiEllenorzes()) {
+        bezaras();
+        return;
     }
     if (!TablakMegnyitasa(*this, [this] {
             IntData->open(db::Database::open(adatcsere::Fajl), db::Source{adatcsere::Tabla, {}, {}, {}});
@@ -269,8 +332,12 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
 {
     // The rows, read from a checked file through a connection that only reads.
     const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
-    if (const auto hiba = adatcsere::ellenorzes(fajl))
-        throw ImportHiba{*hiba};
+    if (const auto hiba = adatcsere::ellenorzes(fajl)) {
+        if (hiba->zarolt)
+            throw db::DbError(db::DbError::Kind::Locked, QStringLiteral("%1: %2").arg(adatcsere::Fajl, hiba->ok), 0,
+                              adatcsere::Fajl);
+        throw ImportHiba{adatcsere::ervenytelenUzenet(hiba->ok)};
+    }
     QStringList nevek;
     const auto csere = db::Database::open(adatcsere::Fajl, {}, db::Database::Mode::ReadOnly);
     const QList<QVariantList> sorok =
@@ -309,9 +376,13 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
                 naplok.append(kUjCikk);
         } else {
             utolsoCikk = talalt.toLongLong();
-            fo.execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = coalesce(\"MENNYISEG\", 0) + ?1 WHERE rowid = ?2")
-                           .arg(cikk.qualifiedName()),
-                       {sor.ertek("MENNYISEG", Olvasas::Szam), utolsoCikk});
+            const QVariant keszlet =
+                fo.scalar(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = coalesce(\"MENNYISEG\", 0) + ?1 WHERE rowid = ?2 "
+                                         "RETURNING \"MENNYISEG\"")
+                              .arg(cikk.qualifiedName()),
+                          {sor.ertek("MENNYISEG", Olvasas::Szam), utolsoCikk});
+            if (!std::isfinite(keszlet.toDouble()))
+                sor.nemVeges(QStringLiteral("a cikk készlete"));
             naplok.append(kKeszletezes);
             sorFelvetel(fo, bevet, sor, bevetOszlopok, bevetTobbi);
         }
@@ -345,19 +416,26 @@ void KivetelBeadasFormX::KeszlebE()
     p.setBusy(true);
     QStringList naplok;
     qint64 utolsoCikk = 0;
-    QString hiba;
+    // Nothing of the run is stored when it fails; the message says why: a
+    // row that cannot be booked, another workstation's lock (try again), or
+    // what else went wrong.
+    std::optional<ZarolasUzenet> hiba;
     try {
         import(naplok, utolsoCikk);
     } catch (const ImportHiba& h) {
-        hiba = h.szoveg;
+        hiba = ZarolasUzenet{QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Hibás adat az "
+                                            "interfész állományban:\n%1").arg(h.szoveg),
+                             kFigyelem, Ikon::Critical};
     } catch (const db::DbError& e) {
-        hiba = e.message();
+        if (e.ok() == db::DbError::Ok::Zarolt)
+            hiba = kZarolt;
+        else
+            hiba = HibaOka(e).value_or(ZarolasUzenet{
+                QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Próbálja újra!\n%1").arg(e.message()),
+                kFigyelem, Ikon::Critical});
     }
-    if (!hiba.isEmpty()) {
-        p.setBusy(false);
-        p.beep();
-        p.message(QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Próbálja újra!\n%1").arg(hiba),
-                  kFigyelem, Ikon::Critical);
+    if (hiba) {
+        ZarolasKezeles(*hiba);
         return;
     }
     db::Database* regiszt = RegisztData->isOpen() ? &RegisztData->rs().database() : nullptr;

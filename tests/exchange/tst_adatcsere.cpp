@@ -5,6 +5,7 @@
 // and exchange files from outside that are refused.
 #include "DataFolder.h"
 #include "Doubles.h"
+#include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
@@ -120,7 +121,7 @@ void csereSor(const testing::DataFolder& data, const QString& nev, const QString
 {
     data.insert(kCsere, QStringLiteral("KIVETAtadas"),
                 {{"MEGNEVEZES", nev}, {"Cikkszám", cikkszam}, {"ARUKOD", arukod}, {"MENNYISEG", mennyiseg},
-                 {"NETTO", 100.0}, {"POLCSZAM", "A1"}, {"NettoDevizaEgységár", 2.5}, {"SAJATNEV", "Küldő Zrt."},
+                 {"NETTO", 100.0}, {"POLCSZAM", "A1"}, {"NettoDevizaEgységár", 2.5}, {"MENNY_EGYS", "db"}, {"SAJATNEV", "Küldő Zrt."},
                  {"SAJATADOSZ", "12345678-2-41"}, {"KIDATUM", QDate(2020, 1, 1)}});
 }
 
@@ -320,10 +321,12 @@ private slots:
         i.futtat([&] { i.gomb("Command1"); }, "Command3");
         QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
         const auto cikkek = i.data.open(kBetarol)->query(
-            "SELECT \"megnevezés\", \"MENNYISEG\", \"NETTO\" FROM \"Cikkszám\" ORDER BY rowid");
+            "SELECT \"megnevezés\", \"MENNYISEG\", \"NETTO\", \"mennyiségi egység\" FROM \"Cikkszám\" ORDER BY rowid");
         QStringList kapott;
         for (const auto& c : cikkek)
             kapott.append(c.at(0).toString() + "=" + c.at(1).toString());
+        // A new article takes its unit from the row.
+        QCOMPARE(cikkek.at(uresTorzs ? 0 : 1).at(3).toString(), QStringLiteral("db"));
         if (uresTorzs) {
             QCOMPARE(kapott, (QStringList{"O'Hara tea=5", "ÁRVÍZTŰRŐ=4"}));
             QCOMPARE(i.akciok(), (QStringList{"Adatimport új cikk és bevét", "Adatimport csak készletezés és bevét",
@@ -350,19 +353,100 @@ private slots:
         QCOMPARE(i.data.count(kCsere, "KIVETAtadas"), 3);
     }
 
-    // A row that cannot be booked undoes the whole run and says so.
-    void aFailureInTheMiddleBooksNothing()
+    // A row that cannot be booked as it is undoes the whole run and says
+    // which row and what is wrong with it: a value that is not what its
+    // column holds, one that a table refuses, a stock that would leave the
+    // finite range. No SQLite text reaches the user; nothing is stored.
+    void aRowThatCannotBeBookedBooksNothing_data()
     {
+        QTest::addColumn<QString>("ertek"); // SQL that spoils the second row
+        QTest::addColumn<QString>("uzenet");
+        QTest::newRow("a quantity that is no number")
+            << "MENNYISEG = 'abc'" << "a(z) 2. sor MENNYISEG mezője nem szám: „abc”";
+        QTest::newRow("a quantity that is a blob")
+            << "MENNYISEG = X'0102'" << "a(z) 2. sor MENNYISEG mezője nem szám: „bináris adat”";
+        QTest::newRow("a price that is no number") << "NETTO = 'sok'" << "a(z) 2. sor NETTO mezője nem szám";
+        QTest::newRow("a name with a NUL") << "MEGNEVEZES = CAST(X'6A00C3B3' AS TEXT)"
+                                           << "a(z) 2. sor MEGNEVEZES mezője nem szöveg (NUL jelet tartalmaz)";
+        QTest::newRow("a name that is no text") << "MEGNEVEZES = X'FFFE41'" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg";
+        QTest::newRow("a name longer than an article name may be")
+            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
+        QTest::newRow("an article number too long")
+            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
+        QTest::newRow("a stock past the finite range")
+            << "MEGNEVEZES = 'jó', \"Cikkszám\" = '1', ARUKOD = '1', MENNYISEG = 1e308"
+            << "a(z) 2. sorral a cikk készlete nem véges szám lenne";
+    }
+    void aRowThatCannotBeBookedBooksNothing()
+    {
+        QFETCH(QString, ertek);
+        QFETCH(QString, uzenet);
         Import i;
-        csereSor(i.data, "jó", "1", "1", 1);
-        csereSor(i.data, QString(150, QLatin1Char('x')), "2", "2", 1); // longer than an article name may be
+        csereSor(i.data, "jó", "1", "1", 1e308);
+        csereSor(i.data, "más", "2", "2", 1);
+        i.data.open(kCsere)->execute(QStringLiteral("UPDATE \"KIVETAtadas\" SET %1 WHERE rowid = 2").arg(ertek));
         i.prompts.answer(Answer::Yes).expectMessage();
         i.futtat([&] { i.gomb("Command1"); }, "Command3");
         QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
-        QVERIFY(i.prompts.shown().last().text.startsWith(QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre!")));
+        const QString szoveg = i.prompts.shown().last().text;
+        QVERIFY2(szoveg.startsWith(QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Hibás adat az "
+                                                  "interfész állományban:\n")),
+                 qPrintable(szoveg));
+        QVERIFY2(szoveg.contains(uzenet), qPrintable(szoveg));
+        QVERIFY2(!szoveg.contains(QStringLiteral("CHECK")) && !szoveg.contains(QStringLiteral("Próbálja újra")), qPrintable(szoveg));
+        QCOMPARE(i.prompts.shown().last().title, QStringLiteral("FIGYELEM!"));
         QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 0);
         QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
         QCOMPARE(i.akciok(), QStringList{});
+    }
+
+    // Another workstation's lock is told as a lock, whatever it holds: the
+    // exchange file (a separate process holding it exclusively) at the
+    // import or as the window opens, or, after a start that made no links,
+    // the article file. Nothing is stored.
+    void aLockIsToldAsALock_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<bool>("nyitaskor");
+        QTest::addColumn<QString>("cim");
+        QTest::newRow("the exchange file, at the import") << kCsere << false << "FIGYELEM! Adatzárolás (lock)!";
+        QTest::newRow("the exchange file, as the window opens") << kCsere << true << "Adatzárolás";
+        QTest::newRow("the article file without the links") << kBetarol << false << "FIGYELEM! Adatzárolás (lock)!";
+    }
+    void aLockIsToldAsALock()
+    {
+        QFETCH(QString, fajl);
+        QFETCH(bool, nyitaskor);
+        QFETCH(QString, cim);
+        Import i;
+        if (fajl == kBetarol)
+            i.data.open(kPolvex)->executeScript(QStringLiteral("DELETE FROM \"Csatolasok\";")); // the start made none
+        csereSor(i.data, "jó", "1", "1", 1);
+        std::unique_ptr<testing::MasikMunkaallomas> masik;
+        auto zarol = [&] {
+            masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Kizaro,
+                                                                 QStringList{i.data.file(fajl)});
+            QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
+        };
+        if (nyitaskor) {
+            zarol();
+            i.prompts.expectMessage();
+        } else {
+            i.prompts.answer(Answer::Yes).expectMessage();
+        }
+        bool nyitva = false;
+        i.futtat([&] {
+            nyitva = true;
+            zarol();
+            i.gomb("Command1");
+        }, "Command3");
+        masik.reset();
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QCOMPARE(nyitva, !nyitaskor);
+        QCOMPARE(i.prompts.shown().last().text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(i.prompts.shown().last().title, cim);
+        QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 0);
+        QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
     }
 
     void aFailedCopyInAsksOnceMore()
