@@ -32,8 +32,8 @@ struct KonyvjelzosMentesTag {
     QString parancs;  // the command's caption
     QString lista;    // the data control
     UresListan uresListan = UresListan::Semmi;
-    QString uresSzoveg; // the message or question of an empty list
-    QString uresCim;
+    QString uresSzoveg = {}; // the message or question of an empty list
+    QString uresCim = {};
     desktop::Prompts::Icon uresIkon = desktop::Prompts::Icon::Warning;
     bool utolsoUtanIsUres = false; // a list standing past its last row counts as empty
 };

@@ -16,7 +16,7 @@ struct RacsOszlop {
     };
     int hossz = 0; // the characters the cell takes before only the limit keys pass
     Karakterek karakterek = Karakterek::Barmi;
-    QString engedett;
+    QString engedett = {};
     // Told after the beep when a character outside the set is dropped
     // (warning icon); empty: the beep alone.
     QString uzenet = {};

@@ -45,7 +45,8 @@ QString beir(QWidget& w, int oszlop, const QString& billentyuk, bool tarol = tru
     QTest::keyClicks(szerkeszto, billentyuk);
     const QString szoveg = szerkeszto->property("text").toString();
     QTest::keyClick(szerkeszto, tarol ? Qt::Key_Return : Qt::Key_Escape);
-    QTest::qWaitFor([&] { return !r->indexWidget(cella); }); // stored once the editor closes
+    if (!QTest::qWaitFor([&] { return !r->indexWidget(cella); })) // stored once the editor closes
+        return QStringLiteral("<editor still open>");
     return szoveg;
 }
 } // namespace

@@ -54,7 +54,7 @@ struct AblakBejegyzes {
     QString fajl, tabla; // the rows it shows
     QList<QVariantMap> sorok;
     QStringList lepesek; // commands reached through others: "Command10>Command5"
-    QList<Sor> tovabbi;  // rows of the other tables the window needs to open
+    QList<Sor> tovabbi = {}; // rows of the other tables the window needs to open
 };
 
 QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l)

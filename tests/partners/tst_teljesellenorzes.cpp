@@ -75,7 +75,7 @@ private slots:
     void lockedFileChangesNothing()
     {
         testing::DataFolder data;
-        for (const QString& r : {"B:0", ":5"})
+        for (const char* r : {"B:0", ":5"})
             data.insert(kFile, kTable, row(r));
         forms::DataControl dc(QStringLiteral("Beraktarozok"));
         openInNumberOrder(dc, data);

@@ -88,7 +88,7 @@ private slots:
         const auto zir = data.open(QStringLiteral("ZirInterface.qxb"));
         const auto& kivet = fo->table(QStringLiteral("KIVET"));
         const auto& atadas = zir->table(QStringLiteral("KIVETAtadas"));
-        for (const QString& c : {"MEGNEVEZES", "ARUKOD", "GKTIPUS", "MENNYISEG", "MENNY_EGYS", "NETTO", "AFA", "BRUTTO", "POLCSZAM", "ITJ", "BESZERZAR", "AFABESZ", "ARRES", "Cikkszám", "Devizanem", "NettoDevizaEgységár", "BruttoDevizaEgységár", "Árfolyam", "EgységnyiSúly", "TermékdíjTétel", "TermékdijTételDeviza", "TermékdíjKód", "KedvezménySzázalék", "KVTDMentesség", "MentességMértékeSzázalék", "CsomagolásaVan", "CSKID", "CsomagolóAnyag", "KVTDAdónemKód", "KVTDKedvezmény"}) {
+        for (const QString c : {"MEGNEVEZES", "ARUKOD", "GKTIPUS", "MENNYISEG", "MENNY_EGYS", "NETTO", "AFA", "BRUTTO", "POLCSZAM", "ITJ", "BESZERZAR", "AFABESZ", "ARRES", "Cikkszám", "Devizanem", "NettoDevizaEgységár", "BruttoDevizaEgységár", "Árfolyam", "EgységnyiSúly", "TermékdíjTétel", "TermékdijTételDeviza", "TermékdíjKód", "KedvezménySzázalék", "KVTDMentesség", "MentességMértékeSzázalék", "CsomagolásaVan", "CSKID", "CsomagolóAnyag", "KVTDAdónemKód", "KVTDKedvezmény"}) {
             const int k = kivet.indexOf(c), a = atadas.indexOf(c);
             QVERIFY2(k >= 0 && a >= 0, qPrintable(QString(c)));
             QCOMPARE(int(atadas.columns.at(a).kind), int(kivet.columns.at(k).kind));

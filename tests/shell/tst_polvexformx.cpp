@@ -135,7 +135,7 @@ private slots:
             QVERIFY2(!f.enabled(m), qPrintable(m));
         for (const QString& b : kLockedButtons)
             QVERIFY2(!f.enabled(b), qPrintable(b));
-        for (const QString& c : {"Beallitasok", "Segedlet", "Command6", "Command7", "Kilepes"})
+        for (const char* c : {"Beallitasok", "Segedlet", "Command6", "Command7", "Kilepes"})
             QVERIFY2(f.enabled(c), qPrintable(QString(c)));
         QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("Label13"))->text(), QDir::toNativeSeparators(f.data.path()));
         QCOMPARE(ertekek().SzeriaSzam, QStringLiteral("31"));

@@ -55,8 +55,8 @@ private:
     struct Step {
         Kind kind;
         Answer answer = Answer::Ok;
-        std::optional<QString> text;
-        std::function<void()> meanwhile;
+        std::optional<QString> text = {};
+        std::function<void()> meanwhile = {};
     };
     std::optional<Step> next(Kind kind, const QString& text);
 

@@ -24,9 +24,9 @@ struct SortKey {
 // the code writes, with bound values, and a sort by columns of the table).
 struct Source {
     QString table;
-    QString where;          // SQL condition on the table's columns, "?" for values
-    QVariantList params;    // the values of the condition
-    QList<SortKey> orderBy; // empty: the stored order
+    QString where = {};          // SQL condition on the table's columns, "?" for values
+    QVariantList params = {};    // the values of the condition
+    QList<SortKey> orderBy = {}; // empty: the stored order
 };
 
 // A recordset as the windows use it.

@@ -24,7 +24,7 @@ struct Megjelenites {
     // True while the user may not change data (the program's rights level):
     // bound controls are then read-only and grids take no edits. Unset: all
     // may be changed.
-    std::function<bool()> csakOlvashato;
+    std::function<bool()> csakOlvashato = {};
 
     bool olvasasra() const { return csakOlvashato && csakOlvashato(); }
 

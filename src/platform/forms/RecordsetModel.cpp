@@ -122,7 +122,13 @@ bool RecordsetModel::eventFilter(QObject* o, QEvent* e)
     // focus back, from a window closing or the keyboard, is given its first
     // row by Qt itself; the list stays where it is and the view follows it
     // again. A click makes the clicked row current as always.
-    if (o == m_view && e->type() == QEvent::FocusIn && !m_view->currentIndex().isValid()
+    // The view is known by its type and its model, never through m_view:
+    // while it is being destroyed it is no longer a QTableView, and reading
+    // the QPointer would cast it all the same.
+    if (e->type() != QEvent::FocusIn)
+        return QAbstractTableModel::eventFilter(o, e);
+    auto* view = qobject_cast<QTableView*>(o);
+    if (view && view->model() == this && !view->currentIndex().isValid()
         && static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
         m_fokuszBelepes = true;
         QMetaObject::invokeMethod(this, [this] {
