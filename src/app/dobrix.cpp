@@ -5,13 +5,15 @@
 #include "maintenance/Form1.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/MagyarFeliratok.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // A failure that a step let through is reported and the program goes on.
+    forms::VedettAlkalmazas app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dobrix"));
     QApplication::setApplicationVersion(QStringLiteral("2.00"));
     QApplication::setApplicationDisplayName(QStringLiteral("PolvexW Db Repair"));
@@ -24,8 +26,7 @@ int main(int argc, char** argv)
     args.removeFirst();
     if (dobrix::Form1::azonnaliInditas(args)) {
         ablak.show();
-        ablak.AdatbazisFrissites();
-        return 0;
+        return forms::vedett(&ablak, [&ablak] { ablak.AdatbazisFrissites(); }) ? 0 : 1;
     }
     ablak.show();
     return app.exec();

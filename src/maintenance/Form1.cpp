@@ -6,11 +6,13 @@
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <map>
@@ -61,7 +63,7 @@ Form1::Form1(QString munkaMappa, QString programMappa, QWidget* parent)
     ui->Command2->setAutoDefault(false);
     ui->Label2->setText(QStringLiteral("Dobrix02 - ") + webcim(m_programMappa));
     ui->Label2->adjustSize();
-    connect(ui->Command1, &QPushButton::clicked, this, [this] {
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, [this] {
         m_lista = fajlLista();
         AdatbazisFrissites();
     });
@@ -139,6 +141,11 @@ void Form1::AdatbazisFrissites()
     auto& prompts = Services::prompts();
     prompts.setBusy(true);
     m_fut = true;
+    // However the run ends (an exception too), the window is usable after it.
+    const auto futasUtan = qScopeGuard([this] {
+        if (m_fut)
+            vege();
+    });
     ui->Command1->setEnabled(false);
     ui->Command2->setEnabled(false);
     ui->pb1->setRange(0, int(m_lista.size()));

@@ -8,6 +8,7 @@
 #include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <sqlite3.h>
+
+#include <stdexcept>
 
 using testing::DataFolder;
 using testing::ScriptedPrompts;
@@ -98,6 +101,16 @@ QStringList mentesJel(const QString& mappa)
     QStringList sorok = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return sorok.mid(1);
 }
+
+// Prompts whose question fails with an exception that is no failure of the
+// run's own; messages are recorded as ever.
+class DobodoKerdes : public ScriptedPrompts {
+public:
+    Answer ask(const QString&, const QString&, Buttons, Icon) override
+    {
+        throw std::runtime_error("a kérdés nem jelenhet meg");
+    }
+};
 
 // A working folder, a program folder with its fresh copies, scripted
 // prompts and a fixed clock.
@@ -442,6 +455,32 @@ private slots:
 
     // Names come only from the files' own schema, quoted; the backup path is
     // bound: odd table names and a folder with an apostrophe work.
+    // An exception out of the middle of a run ("&Indít") is caught by the
+    // command's guard: one message with its text, the files as they were,
+    // and the window usable again.
+    void anExceptionInTheRunLeavesTheWindowUsable()
+    {
+        Vilag v;
+        forms::setHibaJelentes({}); // Dobrix's own report: the text in a message box
+        v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        QFile::remove(v.friss(QStringLiteral("kitarol.mdb"))); // the error prompt comes
+        const auto elotte = v.mind();
+        DobodoKerdes prompts;
+        prompts.expectMessage();
+        v.ablak->show();
+        QTest::ignoreMessage(QtCriticalMsg, "Váratlan kivétel: a kérdés nem jelenhet meg");
+        v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.shown().first().text, QStringLiteral("a kérdés nem jelenhet meg"));
+        QCOMPARE(v.mind(), elotte);
+        QVERIFY(!v.ablak->fut());
+        QVERIFY(!prompts.busy());
+        for (const char* gomb : {"Command1", "Command2"})
+            QVERIFY2(v.ablak->findChild<QPushButton*>(QLatin1String(gomb))->isEnabled(), gomb);
+        v.ablak->close();
+        QVERIFY(!v.ablak->isVisible());
+    }
+
     void oddNamesAndPathsWork()
     {
         QTemporaryDir szulo;

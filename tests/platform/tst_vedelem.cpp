@@ -1,6 +1,6 @@
-// The guard of the window framework: a database failure in a command, a grid
-// commit, the load or the activation of a window is reported once and the
-// window goes on; a grid cell of a number column refuses a text that is no
+// The guard of the window framework: a database failure, or any other
+// exception, in a command, a grid commit, the load or the activation of a
+// window is reported once and the window goes on; a grid cell of a number column refuses a text that is no
 // number before anything is written.
 #include "DataFolder.h"
 #include "ScriptedPrompts.h"
@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 db::DbError zarolt()
@@ -29,6 +33,8 @@ public:
     bool betoltesHibas = false, aktivalasHibas = false;
     int aktivalva = 0;
     QStringList jelentesek;
+    QList<bool> mentesiHibak; // each report was a failed save (the save message)
+    std::function<void()> hiba = [] { throw zarolt(); };
     QPushButton* gomb;
 
     Hibas() : gomb(new QPushButton(QStringLiteral("Felvitel"), this))
@@ -36,8 +42,12 @@ public:
         gomb->setObjectName(QStringLiteral("Command5"));
         forms::parancs(gomb, &QPushButton::clicked, this, &Hibas::felvitel);
     }
-    void felvitel() { throw zarolt(); }
-    void adatbazisHiba(const db::DbError& e) override { jelentesek.append(e.message()); }
+    void felvitel() { hiba(); }
+    void adatbazisHiba(const db::DbError& e) override
+    {
+        jelentesek.append(e.message());
+        mentesiHibak.append(e.isWriteFailure());
+    }
 
 protected:
     void letrehozas() override { SetQui(1); }
@@ -53,6 +63,19 @@ protected:
             throw zarolt();
     }
     void kilepes() override { bezaras(); }
+};
+
+// An object whose own event handling throws, as a handler that the guard
+// does not wrap would.
+class Dobo : public QObject {
+public:
+    std::function<void()> hiba;
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::User)
+            hiba();
+        return QObject::event(e);
+    }
 };
 
 const QString kFile = QStringLiteral("betarol.mdb");
@@ -82,6 +105,58 @@ private slots:
         QVERIFY(nyitvaMaradt);
         QCOMPARE(ablak.jelentesek.size(), 2);
         QCOMPARE(ablak.jelentesek.first(), QStringLiteral("betarol.mdb: database is locked"));
+    }
+
+    // Exceptions that are no database failure: a command's reaches its
+    // window as a failed save (the window's save message) with the
+    // exception's text, which also goes to standard error; the window stays
+    // open and the next command runs. One that a handler outside every guard
+    // lets through is caught by the application's event dispatch alike.
+    void everyExceptionIsReported_data()
+    {
+        QTest::addColumn<std::function<void()>>("hiba");
+        QTest::addColumn<QString>("szoveg");
+        QTest::newRow("std::exception") << std::function<void()>([] { std::vector<int>().at(3); })
+                                        << QStringLiteral("vector::_M_range_check");
+        QTest::newRow("runtime_error") << std::function<void()>([] { throw std::runtime_error("nincs több hely"); })
+                                       << QStringLiteral("nincs több hely");
+        QTest::newRow("not an exception class") << std::function<void()>([] { throw 42; })
+                                                << QStringLiteral("ismeretlen kivétel");
+    }
+    void everyExceptionIsReported()
+    {
+        QFETCH(std::function<void()>, hiba);
+        QFETCH(QString, szoveg);
+        const auto stderrre = [&] {
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Váratlan kivétel: ") +
+                                                                   QRegularExpression::escape(szoveg)));
+        };
+        Hibas ablak;
+        ablak.hiba = hiba;
+        bool nyitvaMaradt = false;
+        QTimer::singleShot(0, [&] {
+            stderrre();
+            ablak.gomb->click();
+            ablak.hiba = [] { throw zarolt(); };
+            ablak.gomb->click(); // the next command runs as ever
+            nyitvaMaradt = ablak.isVisible();
+            ablak.close();
+        });
+        ablak.megnyitas();
+        QVERIFY(nyitvaMaradt);
+        QCOMPARE(ablak.jelentesek.size(), 2);
+        QVERIFY2(ablak.jelentesek.first().startsWith(szoveg), qPrintable(ablak.jelentesek.first()));
+        QCOMPARE(ablak.mentesiHibak, (QList<bool>{true, true}));
+
+        QStringList jelentesek;
+        forms::setHibaJelentes([&](const db::DbError& e) { jelentesek.append(e.message()); });
+        Dobo dobo;
+        dobo.hiba = hiba;
+        stderrre();
+        QCoreApplication::postEvent(&dobo, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents(&dobo);
+        QCOMPARE(jelentesek.size(), 1);
+        QVERIFY2(jelentesek.first().startsWith(szoveg), qPrintable(jelentesek.first()));
     }
 
     // Lambdas and slots with the signal's arguments, reported program-wide
@@ -190,5 +265,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVedelem)
+// The program's own application object, whose event dispatch is the last
+// guard.
+int main(int argc, char** argv)
+{
+    forms::VedettAlkalmazas app(argc, argv);
+    TestVedelem t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_vedelem.moc"

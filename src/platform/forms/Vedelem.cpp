@@ -3,7 +3,10 @@
 
 #include "platform/desktop/Services.h"
 
+#include <QDebug>
 #include <QWidget>
+
+#include <exception>
 
 namespace forms {
 
@@ -49,18 +52,41 @@ void hibaJelentes(QObject* hol, const db::DbError& e)
             a->adatbazisHiba(e);
         else
             programHibaJelentes(e);
-    } catch (const db::DbError&) {
+    } catch (...) {
         // A report that itself fails (its window reads the data again) is
         // not reported twice.
     }
 }
 
+namespace {
+// Reports the exception being handled: a database failure as it is; any
+// other one as a failed save (the window's save message), with its text on
+// standard error, since no message of the windows names it. Only called
+// from inside a catch block.
+void elkapottJelentes(QObject* hol)
+{
+    const auto mentesHiba = [hol](const QString& szoveg) {
+        qCritical().noquote() << "Váratlan kivétel:" << szoveg;
+        hibaJelentes(hol, db::DbError(db::DbError::Kind::WriteFailed, szoveg));
+    };
+    try {
+        throw;
+    } catch (const db::DbError& e) {
+        hibaJelentes(hol, e);
+    } catch (const std::exception& e) {
+        mentesHiba(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        mentesHiba(QStringLiteral("ismeretlen kivétel"));
+    }
+}
+} // namespace
+
 bool vedett(QObject* hol, const std::function<void()>& lepes)
 {
     try {
         lepes();
-    } catch (const db::DbError& e) {
-        hibaJelentes(hol, e);
+    } catch (...) {
+        elkapottJelentes(hol);
         return false;
     }
     return true;
@@ -70,8 +96,8 @@ bool VedettAlkalmazas::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const db::DbError& e) {
-        hibaJelentes(receiver, e);
+    } catch (...) {
+        elkapottJelentes(receiver);
     }
     return false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The guard of every command, grid commit and activation step: a database
 // failure that reaches it is reported with one message and the window goes
-// on; no db::DbError ever reaches the event loop (that would end the program).
+// on; no exception of any kind ever reaches the event loop (that would end
+// the program). An exception that is no database failure is reported as a
+// failed save, and its text goes to standard error.
 //
 // A window connects its commands through it:
 //     forms::parancs(ui->Command5, &QPushButton::clicked, this, &ValutaArfolyamForm::felvitel);
@@ -28,7 +30,7 @@ void programHibaJelentes(const db::DbError& e);
 // Reports `e` to the window that `hol` belongs to, or program-wide.
 void hibaJelentes(QObject* hol, const db::DbError& e);
 
-// Runs `lepes`; a db::DbError out of it is reported (above) and the result is
+// Runs `lepes`; an exception out of it is reported (above) and the result is
 // false. The step itself leaves nothing half written: every write of the
 // database layer is whole or not at all.
 bool vedett(QObject* hol, const std::function<void()>& lepes);
@@ -76,8 +78,8 @@ QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* r
     return QObject::connect(sender, signal, receiver, vedve(receiver, std::move(slot)), type);
 }
 
-// The last resort: an application whose event dispatch catches a database
-// failure that a step let through, reports it, and goes on.
+// The last resort: an application whose event dispatch catches an exception
+// that a step let through, reports it as the guard does, and goes on.
 class VedettAlkalmazas : public QApplication {
 public:
     using QApplication::QApplication;
