@@ -1,7 +1,8 @@
 // munkaallomas: one workstation of PolvexW, for the tests of several
 // workstations on one data folder and of a workstation killed mid-work.
-// It starts the program's main window in the current folder (the data
-// folder), logs in as terheles::kFelhasznalo and then does, as a user does
+// It runs the program's own start (PolvexWFuttatas) in the current folder
+// (the data folder, which is the program folder too), logs in as
+// terheles::kFelhasznalo and then does, as a user does
 // through the windows, a given number of operations picked at random from
 // those named:
 //
@@ -23,10 +24,9 @@
 // Terheles.h), flushed at once, so that a killed run leaves its log whole.
 #include "Terheles.h"
 
-#include "app/AblakLista.h"
+#include "app/Futtatas.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
-#include "common/Alapbeallitasok.h"
 #include "exchange/AdatcsereAllomany.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "movements/UjZirFormX.h"
@@ -35,7 +35,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileCopy.h"
-#include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
@@ -194,11 +193,12 @@ class Munkaallomas {
 public:
     Munkaallomas(QString nev, quint32 mag) : m_nev(std::move(nev)), m_veletlen(mag) {}
 
-    bool indit()
+    // Before the start: the user's answers, and a document's print page
+    // closed with "Tovább" once it shows.
+    void elokeszit()
     {
         desktop::Services::setPrompts(&m_valaszok);
         desktop::Services::setProgramEnd(&m_vege);
-        // A document's print page is closed with "Tovább" once it shows.
         auto& lap = forms::Ablakok::peldany<BevBizNyomFormX>();
         QObject::connect(&lap, &forms::Ablak::megnyitva, &lap, [&lap] {
             QTimer::singleShot(0, &lap, [&lap] {
@@ -206,9 +206,12 @@ public:
                     kattint(lap, "Command1");
             });
         });
+    }
+
+    // Once the main window is open: the login.
+    bool belep()
+    {
         m_fo = &forms::Ablakok::peldany<PolvexFormX>();
-        if (!m_fo->inditas())
-            return false;
         m_fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(terheles::kFelhasznalo);
         m_fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(terheles::kJelszo);
         kattint(*m_fo, "Command1");
@@ -447,31 +450,32 @@ int main(int argc, char** argv)
         return 1;
     }
     forms::magyarFeliratok(app);
-    alapBeallitasok();
-    ablakListaFelvetel();
-    // The data folder is the program folder too, as in an installation.
-    ertekek().ProgramMappa = QDir::currentPath();
-    desktop::FolderLock mappaZar;
-    mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared);
 
     const QString nev = QString::fromLocal8Bit(argv[1]);
     const QStringList muveletek = QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const int darab = QString::fromLocal8Bit(argv[3]).toInt();
     const quint32 mag = argc > 4 ? QString::fromLocal8Bit(argv[4]).toUInt() : quint32(QCoreApplication::applicationPid());
     Munkaallomas m(nev, mag);
-    try {
-        if (!m.indit()) {
-            naplo({QStringLiteral("varatlan"), QStringLiteral("a bejelentkezés nem sikerült")});
-            return 1;
+    m.elokeszit();
+    // The data folder is the program folder too, as in an installation.
+    const int kod = PolvexWFuttatas(QDir::currentPath(), [&m, &muveletek, darab] {
+        try {
+            if (!m.belep()) {
+                naplo({QStringLiteral("varatlan"), QStringLiteral("a bejelentkezés nem sikerült")});
+                std::_Exit(1);
+            }
+            naplo({QStringLiteral("indult")});
+            m.futtat(muveletek, darab);
+        } catch (const db::DbError& e) {
+            naplo({QStringLiteral("kiszokott"), e.message()});
+            std::_Exit(3);
         }
-        naplo({QStringLiteral("indult")});
-        m.futtat(muveletek, darab);
-    } catch (const db::DbError& e) {
-        naplo({QStringLiteral("kiszokott"), e.message()});
-        std::_Exit(3);
-    }
-    naplo({QStringLiteral("vege")});
-    std::fflush(stdout);
-    // The windows are not torn down one by one: the run is over.
-    std::_Exit(m.kod());
+        naplo({QStringLiteral("vege")});
+        std::fflush(stdout);
+        // The windows are not torn down one by one: the run is over.
+        std::_Exit(m.kod());
+    });
+    // The start itself failed (its message is logged as unexpected).
+    naplo({QStringLiteral("varatlan"), QStringLiteral("a program nem indult: %1").arg(kod)});
+    return 1;
 }

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace polvex {
+
+// PolvexW's run, as main() starts it once the application object is made:
+// the program-wide settings and the window list, the data folder (the
+// current folder) held shared for the whole run, the main window started,
+// and the event loop until the program ends. Returns the exit code.
+//
+// While the maintenance tool works on the folder the start is refused with
+// a message (1). Every window of the run is destroyed before this returns,
+// however the run ends, so none outlives the application object.
+//
+// `programMappa`: the program folder (the installation settings, the files
+// of the linked tables). `indulva`: run from the event loop once the main
+// window is open (a scripted workstation); none: the user works.
+int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& indulva = {});
+
+} // namespace polvex

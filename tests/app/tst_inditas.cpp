@@ -1,0 +1,170 @@
+// PolvexW's own start, the routine that main() runs, on a data folder: it is
+// refused while the maintenance tool (a real Dobrix process) works on the
+// folder, goes on beside another PolvexW, stops when the main database is
+// missing, and a start and exit leaves no window of the run behind, whatever
+// way the run ends.
+#include "DataFolder.h"
+#include "Doubles.h"
+#include "ScriptedPrompts.h"
+#include "app/Futtatas.h"
+#include "app/PolvexFormX.h"
+#include "articles/cikkszamform.h"
+#include "platform/desktop/FolderLock.h"
+#include "platform/desktop/Services.h"
+#include "platform/forms/Ablak.h"
+#include "shell/ProgramErtekek.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace polvex;
+using testing::DataFolder;
+
+namespace {
+
+const QString kElutasitas =
+    QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!");
+
+// What holds the folder's lock (or spoils it) when PolvexW starts.
+enum class Eset { Dobrix, MasikPolvexW, NincsFoAdatbazis, Sima };
+
+bool zarolva(const QString& mappa, desktop::FolderLock::Kind kind)
+{
+    desktop::FolderLock probe;
+    return probe.take(mappa, kind) == desktop::FolderLock::Result::Held;
+}
+
+QStringList naplo(const DataFolder& data)
+{
+    QStringList out;
+    for (const auto& r :
+         data.open(QStringLiteral("regiszt.mdb"))->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
+        out.append(r.at(0).toString());
+    return out;
+}
+
+// The windows of the program that are still there.
+QStringList ablakok()
+{
+    QStringList out;
+    for (QWidget* w : QApplication::allWidgets())
+        if (qobject_cast<forms::Ablak*>(w))
+            out.append(QString::fromLatin1(w->metaObject()->className()));
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Eset)
+
+class TestInditas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ertekekAlaphelyzet();
+        desktop::Services::programEnd().reset();
+    }
+
+    void theStart_data()
+    {
+        QTest::addColumn<Eset>("eset");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("uzenet");   // the one message of the start; empty: none
+        QTest::addColumn<QStringList>("akciok"); // the audit records of the run
+        QTest::newRow("Dobrix works on the folder") << Eset::Dobrix << 1 << kElutasitas << QStringList{};
+        QTest::newRow("beside another PolvexW") << Eset::MasikPolvexW << 0 << QString()
+                                                << QStringList{"Belépés programba", "Kilépés programból"};
+        QTest::newRow("main database missing") << Eset::NincsFoAdatbazis << 1 << QStringLiteral("polvex.qxb")
+                                               << QStringList{};
+        QTest::newRow("start, login and exit") << Eset::Sima << 0 << QString()
+                                               << QStringList{"Belépés programba", "Kilépés programból"};
+    }
+    void theStart()
+    {
+        QFETCH(Eset, eset);
+        QFETCH(int, kod);
+        QFETCH(QString, uzenet);
+        QFETCH(QStringList, akciok);
+        DataFolder data;
+        testing::TestClock clock;
+        testing::ScriptedPrompts prompts;
+        if (!uzenet.isEmpty())
+            prompts.expectMessage();
+
+        QProcess masik;
+        desktop::FolderLock masikPolvexW;
+        masik.setWorkingDirectory(data.path());
+        if (eset == Eset::Dobrix) {
+            // A journal beside a file stops Dobrix at its error prompt, which
+            // waits for the user with the folder locked.
+            QFile naplo(data.file(QStringLiteral("polvex.qxb-journal")));
+            QVERIFY(naplo.open(QIODevice::WriteOnly));
+            naplo.write("j");
+            naplo.close();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            masik.setProcessEnvironment(env);
+            masik.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
+            QVERIFY(masik.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(zarolva(data.path(), desktop::FolderLock::Kind::Shared), 20000);
+        } else if (eset == Eset::MasikPolvexW) {
+            // Another PolvexW holds the folder shared, as every running one
+            // does (a lock of its own: flock locks are per opening).
+            QCOMPARE(masikPolvexW.take(data.path(), desktop::FolderLock::Kind::Shared),
+                     desktop::FolderLock::Result::Taken);
+        } else if (eset == Eset::NincsFoAdatbazis) {
+            QVERIFY(data.remove(QStringLiteral("polvex.qxb")));
+        }
+
+        // The run: the service account logs in, a second window is made, and
+        // Enter presses the exit button, the main window's default by then.
+        QPointer<forms::Ablak> fo, cikk;
+        bool lathato = false, dobrixAllna = false;
+        const int eredmeny = PolvexWFuttatas(data.path(), [&] {
+            auto& w = forms::Ablakok::peldany<PolvexFormX>();
+            fo = &w;
+            lathato = w.isVisible();
+            // Dobrix cannot take the folder while PolvexW runs.
+            dobrixAllna = zarolva(data.path(), desktop::FolderLock::Kind::Exclusive);
+            cikk = &forms::Ablakok::peldany<cikkszamform>();
+            w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
+            w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(DataFolder::kSzervizJelszo));
+            w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            QTest::keyClick(&w, Qt::Key_Return);
+        });
+        masik.kill();
+        masik.waitForFinished();
+        masikPolvexW.release();
+        QFile::remove(data.file(QStringLiteral("polvex.qxb-journal")));
+
+        QCOMPARE(eredmeny, kod);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        if (!uzenet.isEmpty())
+            QVERIFY2(prompts.shown().first().text.contains(uzenet), qPrintable(prompts.shown().first().text));
+        const bool futott = kod == 0;
+        QCOMPARE(lathato, futott);
+        QCOMPARE(dobrixAllna, futott);
+        if (futott)
+            QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("zuh"));
+        if (eset != Eset::NincsFoAdatbazis)
+            QCOMPARE(naplo(data), akciok);
+        // Every window of the run is gone while the application object lives,
+        // and the folder is free again.
+        QVERIFY(fo.isNull());
+        QVERIFY(cikk.isNull());
+        QCOMPARE(ablakok(), QStringList{});
+        QVERIFY(!forms::Ablakok::letezik<PolvexFormX>());
+        QVERIFY(!zarolva(data.path(), desktop::FolderLock::Kind::Exclusive));
+        QVERIFY(desktop::Services::prompts().parentWindow() == nullptr);
+    }
+};
+
+QTEST_MAIN(TestInditas)
+#include "tst_inditas.moc"
