@@ -49,11 +49,11 @@ struct ProgramErtekek {
     // purchase-order window that opened it; the register drops it as it
     // opens and when its list stands on no supplier.
     struct Beszallito {
-        QString AtadottBerNev;
-        QString AtadottBerIrszam;
-        QString AtadottBerSzekhely;
-        QString AtadottBerCim;
-        QString AtadottBerTelefon;
+        QString AtadottBerNev = {};
+        QString AtadottBerIrszam = {};
+        QString AtadottBerSzekhely = {};
+        QString AtadottBerCim = {};
+        QString AtadottBerTelefon = {};
     };
     Atadas<Beszallito> BeszallitoAtadas;
 
@@ -64,32 +64,32 @@ struct ProgramErtekek {
     // ArukiadasAtadas (the simplified issue, for the issue window that the
     // article window opens) fills all of them.
     struct Cikk {
-        QString AtadottCikkszam;
+        QString AtadottCikkszam = {};
         double AtadottAfa = 0;
-        QString AtadottMegnevezes;
-        QString AtadottMennyEgys;
+        QString AtadottMegnevezes = {};
+        QString AtadottMennyEgys = {};
         double AtadottNetto = 0;
-        QString AtadottPenznem;
-        QString AtadottSzj;
-        QString AtadottNAVAtvallalas;
+        QString AtadottPenznem = {};
+        QString AtadottSzj = {};
+        QString AtadottNAVAtvallalas = {};
         double AtadottNAVAtvallaltOsszeg = 0;
-        QString AtadottNAVTermekaram;
-        QString AtadottNAVVisszaigenylesRaktar;
-        QString AtadottNAVJelleg;
-        QString AtadottArukod;
-        QString AtadottTarhely1;
+        QString AtadottNAVTermekaram = {};
+        QString AtadottNAVVisszaigenylesRaktar = {};
+        QString AtadottNAVJelleg = {};
+        QString AtadottArukod = {};
+        QString AtadottTarhely1 = {};
         double AtadottArfolyam = 0;
-        QString AtadottDevizanem;
+        QString AtadottDevizanem = {};
         double AtadottNettoDevizaEgysegar = 0;
         double AtadottBruttoDevizaEgysegar = 0;
         double AtadottBeszNetto = 0;
-        QString AtadottKVTDAdonemKod;
-        QString AtadottCSKID;
+        QString AtadottKVTDAdonemKod = {};
+        QString AtadottCSKID = {};
         double AtadottEgysegnyiSuly = 0;
         double AtadottKVTDKedvezmeny = 0;
         double AtadottTermekdijTetel = 0;
         double AtadottTermekdijTetelDeviza = 0;
-        QString AtadottTermekdijKod;
+        QString AtadottTermekdijKod = {};
     };
     Atadas<Cikk> CikkAtadas;
     Atadas<Cikk> ArukiadasAtadas;
@@ -97,8 +97,8 @@ struct ProgramErtekek {
     // VtszAtadas: "Adatátadás" of the tariff master: the tariff number and
     // its description, for the window that opened it.
     struct Vtsz {
-        QString AtadottSzj;
-        QString AtadottMegnevezes;
+        QString AtadottSzj = {};
+        QString AtadottMegnevezes = {};
     };
     Atadas<Vtsz> VtszAtadas;
     // The remembered row of the tariff master's list, a bookmark of its recordset.
@@ -109,8 +109,8 @@ struct ProgramErtekek {
 
     // TermekValasztas: the product picked in the product picker.
     struct Termek {
-        QString AtadottMegnevezes;
-        QString AtadottCikkszam;
+        QString AtadottMegnevezes = {};
+        QString AtadottCikkszam = {};
     };
     Atadas<Termek> TermekValasztas;
 
@@ -119,8 +119,8 @@ struct ProgramErtekek {
     // quantity issued in the visit (KiadottMennyiseg: the new line's, 0 in
     // viewing mode).
     struct Kivet {
-        QString AtadottMegnevezes;
-        QString AtadottCikkszam;
+        QString AtadottMegnevezes = {};
+        QString AtadottCikkszam = {};
         double KiadottMennyiseg = 0;
     };
     Atadas<Kivet> KivetVisszaadas;
