@@ -3,33 +3,46 @@
 //
 //   build/bench/bench_db [--small] [--passes N] [--only STEP]
 //
-// Reads run on a generated data folder of 10,000 articles and 1,000,000
-// receipt and issue lines (bench-data/ beside the program, made once and
-// kept); the long writes run on a fresh copy of a folder of 50,000 articles
-// and lines (bench-writes/), and the import reads an invoicing program's file
-// of 100,000 articles. --small makes a tenth of each, for a quick look.
+// Reads run on a generated data folder of 10,000 articles of 100 goods
+// owners, 1,000 customers, 600,000 receipt and 400,000 issue lines with the
+// partners' data copied into them as the windows copy it, and a numbered
+// document for every tenth line (bench-data/ beside the program, made once
+// and made again when the fresh files or this generator change); the long
+// writes run on a fresh copy of a folder of 50,000 articles and lines
+// (bench-writes/), and the import reads an invoicing program's file of
+// 100,000 articles. --small makes a tenth of each, for a quick look.
 //
 // Every step runs as a process of its own, once per pass: this program with
 // --step (which prints the time of the work itself and the longest hold of a
 // write lock), and the sqlite3 shell with the collation loaded, whose ".timer"
-// gives the time of its statements. The table shows the median of the passes:
-// the work of each, their ratio, the whole process of each and the layer's
-// peak memory.
+// gives the time of its statements. A window's step opens the window as the
+// program does and times it until it shows (with its activation) or until
+// its command is done; the shell runs the statements the window runs. The
+// table shows the median of the passes: the work of each, their ratio, the
+// whole process of each and the layer's peak memory.
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
+#include "maintenance/Form1.h"
+#include "movements/BizonylatBongeszo.h"
+#include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
-#include "platform/desktop/Services.h"
-#include "platform/forms/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
+#include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "reference/ArfolyamKivetekbe.h"
+#include "stock/CiksszamListaFormX.h"
 #include "stock/KeszletAdatok.h"
+#include "summaries/ArutulajOsszesitoForm.h"
+#include "summaries/CimzettOsszesitoForm.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,11 +72,27 @@ struct Meretek {
     int cikkek = 10000;
     int bevet = 600000;
     int kivet = 400000;
+    int tulajdonosok = 100;  // goods owners (beraktar); an article belongs to one
+    int vevok = 1000;        // customers (Címzett)
     int irasSorok = 50000;   // articles, issue lines, lines to rename in bench-writes/
     int importSorok = 100000;
 };
 Meretek g_meret;
 bool g_kicsi = false;
+
+// What the generated folders hold; a folder made by another version of this
+// text, or from other fresh files, is made again.
+const char* const kAdatVerzio = "2: partners on the lines, a document for every tenth line";
+constexpr int kBizonylatKoz = 10; // every tenth line has its document
+
+// A count as the labels print it: 600,000.
+QString szam(int n)
+{
+    QString t = QString::number(n);
+    for (int i = int(t.size()) - 3; i > 0; i -= 3)
+        t.insert(i, QLatin1Char(','));
+    return t;
+}
 
 const QStringList kWords{"Csavar", "Anyacsavar", "Alátét", "Szög", "Tipli", "Csempe", "Ékszíj", "Őrlő", "Zsanér", "Gyűrű"};
 
@@ -76,6 +105,19 @@ QString goodsCode(int i)
 {
     return QStringLiteral("A%1").arg(i, 5, 10, QLatin1Char('0'));
 }
+
+// A partner: its name, postcode, town, street address and tax number, as
+// the receipt and issue windows copy them into every line.
+QVariantList partner(bool tulajdonos, int i)
+{
+    static const QStringList varosok{"Budapest", "Győr", "Debrecen", "Szeged", "Pécs", "Miskolc", "Érd"};
+    return {tulajdonos ? QStringLiteral("Tulajdonos %1 Kft.").arg(i, 3, 10, QLatin1Char('0'))
+                       : QStringLiteral("Vevő %1 Bt.").arg(i, 4, 10, QLatin1Char('0')),
+            QString::number(1000 + (i * 37) % 9000), varosok.at(i % varosok.size()),
+            QStringLiteral("%1 utca %2.").arg(tulajdonos ? QStringLiteral("Raktár") : QStringLiteral("Fő")).arg(1 + i % 120),
+            QStringLiteral("%1-2-%2").arg(10000000 + i * 7919 % 89999999).arg(10 + i % 30)};
+}
+int ownerOf(int article) { return article % g_meret.tulajdonosok; }
 
 const QString kAtirandoNev = QStringLiteral("Átírandó cikk");
 const QString kAtirandoKod = QStringLiteral("Z99999");
@@ -93,67 +135,155 @@ QString folder(const QString& name)
 QString readFolder() { return folder(QStringLiteral("bench-data")); }
 QString writeTemplate() { return folder(QStringLiteral("bench-writes")); }
 QString writeFolder() { return folder(QStringLiteral("bench-writes-run")); }
+QString dobrixFolder() { return folder(QStringLiteral("bench-dobrix-run")); }
+QString dobrixProgram() { return folder(QStringLiteral("bench-dobrix-program")); }
+QString vacuumFolder() { return folder(QStringLiteral("bench-vacuum-run")); }
+
+const QDir freshDir() { return QDir(QStringLiteral(POLVEX_FRESH_DATA_DIR)); }
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    const QDir f(from);
+    for (const QString& n : f.entryList(QDir::Files))
+        QFile::copy(f.filePath(n), QDir(to).filePath(n));
+}
 
 void copyFresh(const QString& dir)
 {
-    QDir(dir).removeRecursively();
-    QDir().mkpath(dir);
-    const QDir fresh(QStringLiteral(POLVEX_FRESH_DATA_DIR));
-    for (const QString& f : fresh.entryList(QDir::Files))
-        QFile::copy(fresh.filePath(f), QDir(dir).filePath(f));
+    copyFolder(freshDir().path(), dir);
 }
+
+// One INSERT of the named columns, bound row by row.
+class Sorok {
+public:
+    Sorok(db::Database& d, const QString& tabla, const QStringList& oszlopok)
+    {
+        QStringList q, p;
+        for (const QString& o : oszlopok) {
+            q << db::quoteIdentifier(o);
+            p << QStringLiteral("?");
+        }
+        m_st = std::make_unique<db::Statement>(d, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                      .arg(db::quoteIdentifier(tabla), q.join(u','), p.join(u',')));
+    }
+    void operator()(const QVariantList& ertekek)
+    {
+        for (int i = 0; i < ertekek.size(); ++i)
+            m_st->bind(i + 1, ertekek.at(i));
+        m_st->step();
+        m_st->reset();
+    }
+
+private:
+    std::unique_ptr<db::Statement> m_st;
+};
 
 void fillArticles(db::Database& betarol, int count, const QVariant& stock = 0.0)
 {
     db::WriteTransaction tx(betarol);
-    db::Statement st(betarol, QStringLiteral("INSERT INTO \"Cikkszám\" (\"cikkszám\", \"megnevezés\", \"ARUKOD\", \"MENNYISEG\") VALUES (?, ?, ?, ?)"));
-    for (int i = 0; i < count; ++i) {
-        st.bind(1, QStringLiteral("C%1").arg(i));
-        st.bind(2, articleName(i));
-        st.bind(3, goodsCode(i));
-        st.bind(4, stock);
-        st.step();
-        st.reset();
+    Sorok sor(betarol, QStringLiteral("Cikkszám"), {"cikkszám", "megnevezés", "ARUKOD", "MENNYISEG"});
+    for (int i = 0; i < count; ++i)
+        sor({QStringLiteral("C%1").arg(i), articleName(i), goodsCode(i), stock});
+    tx.commit();
+}
+
+void fillPartners(const QString& dir)
+{
+    auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), dir);
+    {
+        db::WriteTransaction tx(*betarol);
+        Sorok sor(*betarol, QStringLiteral("beraktar"), {"BerNev", "BerIrszam", "BerSzekhely", "BerCim", "BerAdoszam", "recordID"});
+        for (int i = 0; i < g_meret.tulajdonosok; ++i)
+            sor(partner(true, i) << i + 1);
+        tx.commit();
+    }
+    auto kitarol = db::Database::open(QStringLiteral("kitarol.mdb"), dir);
+    db::WriteTransaction tx(*kitarol);
+    Sorok sor(*kitarol, QStringLiteral("Címzett"), {"CimNev", "CimIrszam", "CimSzekhely", "CimCim", "CimAdoszam", "recordID"});
+    for (int i = 0; i < g_meret.vevok; ++i)
+        sor(partner(false, i) << i + 1);
+    tx.commit();
+}
+
+// The lines of the benchmark: the article's data, its owner's on a receipt
+// line; an issue line goes to a customer, every tenth back to the article's
+// owner. Every tenth line has its document. The unit and the VAT rate go
+// with the article, as the stock-taking groups them; the dates spread over
+// 2024.
+void fillLines(db::Database& fo, bool bevet, int count, quint32 seed, int articles, const QString& fixedName = {})
+{
+    QRandomGenerator rnd(seed);
+    db::WriteTransaction tx(fo);
+    const QStringList partnerOszlopok = bevet ? QStringList{"ELADONEV", "ELADOIRSZ", "ELADOSZEKH", "ELADOCIM", "ELADOADOSZ"}
+                                              : QStringList{"VEVONEV", "VEVOIRSZ", "VEVOSZEKH", "VEVOCIM", "VEVOADOSZ"};
+    QStringList oszlopok{"MEGNEVEZES", "ARUKOD", "MENNYISEG", "NETTO", "MENNY_EGYS", "AFA", "BESZERZAR",
+                         bevet ? "BEDATUM" : "KIDATUM", "Cikkszám", "POLCSZAM", "Készletezve",
+                         bevet ? "BevétBizonylatszám" : "KivétBizonylatszám", bevet ? "recordID" : "SZAMLAZVA"};
+    oszlopok << partnerOszlopok;
+    Sorok sor(fo, bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET"), oszlopok);
+    const QStringList bizOszlopok{"Sorszám", "Dátum", bevet ? "BevétDátum" : "KivétDátum",
+                                  bevet ? "EladóNeve" : "VevöNeve", bevet ? "EladóIrszám" : "VevöIrszám",
+                                  bevet ? "EladóSzékhely" : "VevöSzékhely", bevet ? "EladóCím" : "VevöCím",
+                                  bevet ? "EladóAdószám" : "VevöAdószám", "Megnevezés", "Árukód", "Cikkszám",
+                                  "Mennyiség", "MennyEgység", "BeszerzésiNettóÁr", "ÖsszesenNettóÁr", "Devizanem",
+                                  "ÁFA", "BruttóÁr", "BruttóÖsszesen", bevet ? "Bevételezte" : "Kiadta"};
+    std::optional<Sorok> bizonylat;
+    if (fixedName.isEmpty())
+        bizonylat.emplace(fo, bevet ? QStringLiteral("BeveteliBizonylat") : QStringLiteral("KiveteliBizonylat"), bizOszlopok);
+    for (int n = 0; n < count; ++n) {
+        const int a = int(rnd.bounded(articles));
+        const double mennyiseg = double(1 + rnd.bounded(50));
+        const double netto = 100.0 + a, afa = a % 3 == 0 ? 5.0 : 27.0, beszerzes = 60.0 + a;
+        const QDate nap = QDate(2024, 1, 1).addDays(n % 366);
+        const QString nev = fixedName.isEmpty() ? articleName(a) : fixedName;
+        const QString kod = fixedName.isEmpty() ? goodsCode(a) : kAtirandoKod;
+        const QString egyseg = a % 4 == 0 ? QStringLiteral("kg") : QStringLiteral("db");
+        const QVariantList p = partner(bevet || n % 10 == 0, bevet || n % 10 == 0 ? ownerOf(a) : int(rnd.bounded(g_meret.vevok)));
+        const int biz = bizonylat && n % kBizonylatKoz == 0 ? n / kBizonylatKoz + 1 : 0;
+        QVariantList ertekek{nev, kod, mennyiseg, netto, egyseg, afa, beszerzes, nap, QStringLiteral("C%1").arg(a),
+                             QStringLiteral("P-%1").arg(a % 400), -1, biz > 0 ? QVariant(double(biz)) : QVariant(),
+                             bevet ? QVariant(QStringLiteral("2024%1%2%3.5").arg(nap.month()).arg(nap.day()).arg(n % 86400))
+                                   : QVariant(QStringLiteral("N"))};
+        ertekek << p;
+        sor(ertekek);
+        if (biz > 0)
+            (*bizonylat)(QVariantList{biz, nap, nap} << p
+                         << QVariantList{nev, kod, QStringLiteral("C%1").arg(a), mennyiseg, egyseg, bevet ? beszerzes : netto,
+                                         (bevet ? beszerzes : netto) * mennyiseg, QStringLiteral("HUF"), afa,
+                                         (afa + 100) / 100 * (bevet ? beszerzes : netto),
+                                         mennyiseg * (afa + 100) / 100 * (bevet ? beszerzes : netto), QStringLiteral("wurt")});
     }
     tx.commit();
 }
 
-void fillLines(db::Database& fo, const QString& table, int count, quint32 seed, int articles,
-               const QString& fixedName = {})
+// The mark of a finished folder: this generator's version and the fresh
+// files it was made from.
+QByteArray dataMark()
 {
-    QRandomGenerator rnd(seed);
-    db::WriteTransaction tx(fo);
-    // The unit and the VAT rate go with the article, as the stock-taking
-    // groups them; the dates spread over 2024.
-    const QString datum = table == QLatin1String("BEVET") ? QStringLiteral("BEDATUM") : QStringLiteral("KIDATUM");
-    db::Statement st(fo, QStringLiteral("INSERT INTO \"%1\" (\"MEGNEVEZES\", \"ARUKOD\", \"MENNYISEG\", \"NETTO\","
-                                        " \"MENNY_EGYS\", \"AFA\", \"BESZERZAR\", \"%2\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                             .arg(table, datum));
-    for (int n = 0; n < count; ++n) {
-        const int a = int(rnd.bounded(articles));
-        st.bind(1, fixedName.isEmpty() ? articleName(a) : fixedName);
-        st.bind(2, fixedName.isEmpty() ? goodsCode(a) : kAtirandoKod);
-        st.bind(3, double(1 + rnd.bounded(50)));
-        st.bind(4, 100.0 + a);
-        st.bind(5, a % 4 == 0 ? QStringLiteral("kg") : QStringLiteral("db"));
-        st.bind(6, a % 3 == 0 ? 5.0 : 27.0);
-        st.bind(7, 60.0 + a);
-        st.bind(8, QDate(2024, 1, 1).addDays(n % 366));
-        st.step();
-        st.reset();
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArray(kAdatVerzio));
+    const QDir fresh = freshDir();
+    for (const QString& f : fresh.entryList(QDir::Files, QDir::Name)) {
+        QFile file(fresh.filePath(f));
+        if (file.open(QIODevice::ReadOnly))
+            h.addData(file.readAll());
     }
-    tx.commit();
+    return h.result().toHex();
 }
 
 bool ready(const QString& dir)
 {
-    return QFile::exists(QDir(dir).filePath(QStringLiteral("ready")));
+    QFile f(QDir(dir).filePath(QStringLiteral("ready")));
+    return f.open(QIODevice::ReadOnly) && f.readAll() == dataMark();
 }
 
 void markReady(const QString& dir)
 {
     QFile f(QDir(dir).filePath(QStringLiteral("ready")));
     f.open(QIODevice::WriteOnly);
+    f.write(dataMark());
 }
 
 void makeData()
@@ -162,9 +292,10 @@ void makeData()
         const QString dir = readFolder();
         copyFresh(dir);
         fillArticles(*db::Database::open(QStringLiteral("betarol.mdb"), dir), g_meret.cikkek);
+        fillPartners(dir);
         auto fo = db::Database::open(QStringLiteral("polvex.qxb"), dir);
-        fillLines(*fo, QStringLiteral("BEVET"), g_meret.bevet, 1, g_meret.cikkek);
-        fillLines(*fo, QStringLiteral("KIVET"), g_meret.kivet, 2, g_meret.cikkek);
+        fillLines(*fo, true, g_meret.bevet, 1, g_meret.cikkek);
+        fillLines(*fo, false, g_meret.kivet, 2, g_meret.cikkek);
         markReady(dir);
     }
     if (!ready(writeTemplate())) {
@@ -175,8 +306,8 @@ void makeData()
         auto fo = db::Database::open(QStringLiteral("polvex.qxb"), dir);
         // The lines of one article, to be renamed, and in KIVET the lines
         // that get the rate.
-        fillLines(*fo, QStringLiteral("BEVET"), g_meret.irasSorok, 3, 1, kAtirandoNev);
-        fillLines(*fo, QStringLiteral("KIVET"), g_meret.irasSorok, 4, 1, kAtirandoNev);
+        fillLines(*fo, true, g_meret.irasSorok, 3, 1, kAtirandoNev);
+        fillLines(*fo, false, g_meret.irasSorok, 4, 1, kAtirandoNev);
         // The invoicing program's article file, for the import.
         const QString szamla = QDir(dir).filePath(QStringLiteral("szamla"));
         QDir().mkpath(szamla);
@@ -196,6 +327,8 @@ void makeData()
         tx.commit();
         markReady(dir);
     }
+    // Dobrix's program folder: its fresh copies in Data/.
+    copyFolder(freshDir().path(), QDir(dobrixProgram()).filePath(QStringLiteral("Data")));
 }
 
 void freshWriteCopy()
@@ -251,6 +384,15 @@ std::shared_ptr<db::Database> watched(const QString& file, const QString& dir)
 
 const db::Source kArticlesByName{QStringLiteral("Cikkszám"), {}, {}, {db::SortKey{QStringLiteral("megnevezés"), false}}};
 
+// One article's stock as the layer computes it (SzamitottKeszlet), for the
+// article "c" of the statement around it.
+const QString kStockOfArticle = QStringLiteral(
+    "coalesce((SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
+    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"ARUKOD\" = coalesce(c.\"ARUKOD\", '')"
+    " AND k.\"MEGNEVEZES\" = coalesce(c.\"megnevezés\", '')), 0), 0) AS \"v\""
+    " FROM \"BEVET\" AS b WHERE b.\"ARUKOD\" = coalesce(c.\"ARUKOD\", '') AND b.\"MEGNEVEZES\" = coalesce(c.\"megnevezés\", ''))"
+    " WHERE \"n\" > 0), 0)");
+
 const QString kStockOfEvery = QStringLiteral(
     "SELECT \"ARUKOD\", \"MEGNEVEZES\", sum(\"MENNYISEG\") FROM \"%1\" GROUP BY \"ARUKOD\", \"MEGNEVEZES\"");
 
@@ -298,54 +440,152 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
-// The receipt window's opening question answered No, as a user looking at
-// the lines does; any other prompt is a failure of the step.
-class NemValasz : public desktop::Prompts {
+// The shell's statements of the goods-owner summary's opening and its
+// "Minden adatra".
+QString ownerAllShell()
+{
+    return QStringLiteral(
+        "ATTACH 'betarol.mdb' AS b;\n"
+        "SELECT rowid FROM b.\"beraktar\";\n"
+        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '***' ORDER BY ELADONEV;\n"
+        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '';\n"
+        "SELECT * FROM \"KIVET\" WHERE VEVONEV = '';\n"
+        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '';\n"
+        "SELECT * FROM BEVET ORDER BY ELADONEV, ARUKOD, \"Cikkszám\", MEGNEVEZES;\n"
+        "SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", last(MEGNEVEZES) AS "
+        "\"Megnevezés\", ELADONEV AS \"Árutulajdonos\", ARUKOD AS \"Árukód\" FROM BEVET GROUP BY ELADONEV, ARUKOD ORDER BY ELADONEV;\n"
+        "SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", VEVONEV AS \"Kiszállító\", "
+        "last(MEGNEVEZES) AS \"Megnevezés\", ARUKOD AS \"Árukód\" FROM KIVET GROUP BY VEVONEV, ARUKOD ORDER BY VEVONEV;\n"
+        "SELECT sum(MENNYISEG) - (SELECT coalesce(sum(k.MENNYISEG), 0) FROM KIVET AS k WHERE k.VEVONEV = BEVET.ELADONEV "
+        "AND k.ARUKOD = BEVET.ARUKOD) AS \"Mennyiség\", ELADONEV, ARUKOD FROM BEVET GROUP BY ELADONEV, ARUKOD;");
+}
+
+// The shell's statements of the customer summary's opening and a customer's turnover.
+QString customerShell(const QString& vevo)
+{
+    return QStringLiteral(
+               "ATTACH 'kitarol.mdb' AS k;\n"
+               "SELECT rowid FROM k.\"Címzett\";\n"
+               "SELECT * FROM KIVET WHERE VEVONEV = '***' ORDER BY VEVONEV;\n"
+               "SELECT * FROM KIVET WHERE MEGNEVEZES = '***';\n"
+               "SELECT * FROM KIVET WHERE VEVONEV = %1;\n"
+               "SELECT MEGNEVEZES, sum(MENNYISEG) AS \"készletben\", sum(BESZERZAR) AS \"beszerzés\", "
+               "last(VEVONEV) AS \"eladonév\" FROM KIVET WHERE VEVONEV = %1 GROUP BY MEGNEVEZES, VEVONEV ORDER BY MEGNEVEZES;")
+        .arg(QString(QLatin1Char('\'') + vevo + QLatin1Char('\'')));
+}
+
+// The prompts of a step: a question gets `valasz`; a message is a failure
+// of the step unless it is expected (Dobrix's closing message).
+class Valaszok : public desktop::Prompts {
 public:
-    void message(const QString&, const QString&, Icon) override { fail("unexpected message"); }
-    Answer ask(const QString&, const QString&, Buttons, Icon) override { return Answer::No; }
+    explicit Valaszok(Answer valasz, bool uzenetek = false) : m_valasz(valasz), m_uzenetek(uzenetek) {}
+    void message(const QString& szoveg, const QString&, Icon) override
+    {
+        if (!m_uzenetek)
+            fail(qPrintable(QStringLiteral("unexpected message: ") + szoveg));
+    }
+    Answer ask(const QString&, const QString&, Buttons, Icon) override { return m_valasz; }
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void beep() override {}
     void setBusy(bool) override {}
     bool busy() const override { return false; }
+
+private:
+    Answer m_valasz;
+    bool m_uzenetek;
+};
+
+// Opens a window of the program in the read folder as the program opens it
+// (modally, with its activation), runs `kesz` once it shows (a command of
+// the window, the checks), and closes it without its exit routine, so that
+// the data stay as they are.
+template <typename Ablak>
+void ablakban(desktop::Prompts::Answer valasz, const std::function<void(Ablak&)>& kesz)
+{
+    QDir::setCurrent(readFolder());
+    Valaszok valaszok(valasz);
+    desktop::Services::setPrompts(&valaszok);
+    {
+        Ablak w;
+        bool megvolt = false;
+        QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&] {
+            if (std::exchange(megvolt, true))
+                return;
+            kesz(w);
+            w.SetQui(0);
+            QTimer::singleShot(0, &w, [&w] { w.close(); });
+        });
+        w.megnyitas();
+        check(megvolt, "the window did not open");
+    }
+    desktop::Services::setPrompts(nullptr);
+}
+
+forms::DataControl& lista(QObject& ablak, const char* nev)
+{
+    auto* d = ablak.findChild<forms::DataControl*>(QLatin1String(nev));
+    check(d && d->isOpen(), nev);
+    return *d;
+}
+
+enum class Mappa {
+    Olvas,   // the read folder
+    Iras,    // a fresh copy of bench-writes/
+    Dobrix,  // a fresh copy of the read folder
 };
 
 struct Lepes {
     const char* nev;
-    const char* leiras;
-    bool iras;                        // on a fresh copy of bench-writes/
+    QString leiras;
+    Mappa mappa;
     std::function<void()> reteg;      // the layer's work
     std::function<QString()> shell;   // the shell's SQL for the same work
     const char* shellFajl;            // the file the shell opens
 };
 
+QString q(const QString& s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+// The shell's statements of the stock query's opening: the article list by
+// name, the zero-stock count, today's receipts and issues at both prices and
+// the two movement lists in their base state, each read once.
+QString stockQueryShell(const QDate& nap)
+{
+    namespace k = polvex::keszlet;
+    using k::forras::Mozgas;
+    return QStringLiteral("ATTACH 'betarol.mdb' AS b;\nATTACH 'regiszt.mdb' AS r;\n")
+           + rendezveSql(QStringLiteral("b.\"Cikkszám\""), k::forras::Cikkek())
+           + QStringLiteral("SELECT * FROM b.\"Cikkszám\" ORDER BY \"megnevezés\", rowid LIMIT 1;\n")
+           + QStringLiteral("SELECT rowid FROM r.\"SzervizParameter\";\n")
+           + osszegekSql(QStringLiteral("b.\"Cikkszám\""), k::forras::NullasKeszlet(), k::CikkArak)
+           + beirva(osszegekSql(QStringLiteral("\"BEVET\""), k::forras::Napi(Mozgas::Bevet, nap), k::MozgasArak), {})
+           + beirva(osszegekSql(QStringLiteral("\"KIVET\""), k::forras::Napi(Mozgas::Kivet, nap), k::MozgasArak), {})
+           + rendezveSql(QStringLiteral("\"BEVET\""), k::forras::Alap(Mozgas::Bevet))
+           + rendezveSql(QStringLiteral("\"KIVET\""), k::forras::Alap(Mozgas::Kivet));
+}
+
 QList<Lepes> lepesek()
 {
     using db::Recordset;
+    const Meretek& m = g_meret;
     QList<Lepes> l;
-    l.append({"open", "open BEVET (every key)", false,
+    l.append({"open", QStringLiteral("open BEVET (every key)"), Mappa::Olvas,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                   Recordset rs(fo, QStringLiteral("BEVET"));
                   check(rs.recordCount() == g_meret.bevet, "open");
               },
               [] { return QStringLiteral("SELECT rowid FROM \"BEVET\";"); }, "polvex.qxb"});
-    l.append({"receiptwindow", "the receipt window opens on its last line (No to its question)", false,
+    l.append({"receiptwindow", QStringLiteral("the receipt window opens on its last line (No to its question)"), Mappa::Olvas,
               [] {
-                  QDir::setCurrent(readFolder());
-                  NemValasz valasz;
-                  desktop::Services::setPrompts(&valasz);
-                  polvex::UjZirFormX w;
                   QString utolso;
-                  QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&] {
+                  ablakban<polvex::UjZirFormX>(desktop::Prompts::Answer::No, [&](polvex::UjZirFormX& w) {
                       utolso = w.bevet().rs().value(QStringLiteral("MEGNEVEZES")).toString();
                       check(w.bevet().rs().absolutePosition() == g_meret.bevet - 1, "receiptwindow: the last line");
-                      w.SetQui(0); // closed without the exit routine: the data stay as they are
-                      QTimer::singleShot(0, &w, [&w] { w.close(); });
                   });
-                  w.megnyitas();
-                  desktop::Services::setPrompts(nullptr);
                   check(!utolso.isEmpty(), "receiptwindow");
               },
               [] {
@@ -353,10 +593,26 @@ QList<Lepes> lepesek()
                                         "SELECT rowid FROM \"BEVET\";\n"
                                         "SELECT * FROM \"BEVET\" WHERE rowid = (SELECT max(rowid) FROM \"BEVET\");\n"
                                         "SELECT rowid FROM b.\"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
-                                        "SELECT rowid FROM b.\"beraktar\" ORDER BY \"BerNev\", rowid;");
+                                        "SELECT rowid FROM b.\"beraktar\" ORDER BY \"BerNev\", rowid;\n"
+                                        "SELECT rowid FROM \"BeveteliBizonylat\" ORDER BY \"Sorszám\", rowid;");
               },
               "polvex.qxb"});
-    l.append({"walk", "walk over BEVET reading one column", false,
+    l.append({"issuewindow", QStringLiteral("the issue window opens on its lines by date (No to its question)"), Mappa::Olvas,
+              [] {
+                  ablakban<polvex::KivetFormX>(desktop::Prompts::Answer::No, [](polvex::KivetFormX& w) {
+                      check(lista(w, "KivetData").rs().recordCount() == g_meret.kivet, "issuewindow");
+                  });
+              },
+              [] {
+                  return QStringLiteral("ATTACH 'kitarol.mdb' AS k;\n"
+                                        "SELECT rowid FROM \"KIVET\" ORDER BY \"KIDATUM\", rowid;\n"
+                                        "SELECT * FROM \"KIVET\" ORDER BY \"KIDATUM\" DESC, rowid DESC LIMIT 1;\n"
+                                        "SELECT rowid FROM k.\"Címzett\" ORDER BY \"CimNev\", rowid;\n"
+                                        "SELECT rowid FROM \"TorzsJogcimek\";\n"
+                                        "SELECT rowid FROM \"KiveteliBizonylat\" ORDER BY \"Sorszám\", rowid;");
+              },
+              "polvex.qxb"});
+    l.append({"walk", QStringLiteral("walk over BEVET reading one column"), Mappa::Olvas,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                   Recordset rs(fo, QStringLiteral("BEVET"));
@@ -369,7 +625,7 @@ QList<Lepes> lepesek()
               },
               [] { return QStringLiteral("SELECT rowid FROM \"BEVET\";\nSELECT \"MENNYISEG\" FROM \"BEVET\";"); },
               "polvex.qxb"});
-    l.append({"find", "find by name pattern on the sorted article list (every match)", false,
+    l.append({"find", QStringLiteral("find by name pattern on the sorted article list (every match)"), Mappa::Olvas,
               [] {
                   auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
                   Recordset rs(betarol, kArticlesByName);
@@ -384,7 +640,7 @@ QList<Lepes> lepesek()
                                         "SELECT rowid FROM \"Cikkszám\" WHERE \"megnevezés\" LIKE 'zsanér m5%' ORDER BY \"megnevezés\", rowid;");
               },
               "betarol.mdb"});
-    l.append({"stock", "stock of every article (two totals by key)", false,
+    l.append({"stock", QStringLiteral("stock of every article (two totals by key)"), Mappa::Olvas,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                   QHash<QString, double> stock;
@@ -396,7 +652,7 @@ QList<Lepes> lepesek()
               },
               [] { return kStockOfEvery.arg(QStringLiteral("BEVET")) + QStringLiteral(";\n") + kStockOfEvery.arg(QStringLiteral("KIVET")) + QLatin1Char(';'); },
               "polvex.qxb"});
-    l.append({"stocklist", "\"Készletezés összes adatra\" over the article list, nothing to write", false,
+    l.append({"stocklist", QStringLiteral("\"Készletezés összes adatra\" over the article list, nothing to write"), Mappa::Olvas,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                   auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
@@ -404,15 +660,12 @@ QList<Lepes> lepesek()
                   check(polvex::CikkKeszleteOssz(*fo, rs) == g_meret.cikkek, "stocklist");
               },
               [] {
-                  return QStringLiteral(
-                      "ATTACH 'betarol.mdb' AS b;\n"
-                      "SELECT c.rowid, c.\"MENNYISEG\","
-                      " (SELECT coalesce(sum(\"MENNYISEG\"), 0) FROM \"BEVET\" WHERE \"ARUKOD\" = c.\"ARUKOD\" AND \"MEGNEVEZES\" = c.\"megnevezés\")"
-                      " - (SELECT coalesce(sum(\"MENNYISEG\"), 0) FROM \"KIVET\" WHERE \"ARUKOD\" = c.\"ARUKOD\" AND \"MEGNEVEZES\" = c.\"megnevezés\")"
-                      " FROM b.\"Cikkszám\" AS c ORDER BY c.\"megnevezés\", c.rowid;");
+                  return QStringLiteral("ATTACH 'betarol.mdb' AS b;\n"
+                                        "SELECT c.rowid, c.\"MENNYISEG\", ")
+                         + kStockOfArticle + QStringLiteral(" FROM b.\"Cikkszám\" AS c ORDER BY c.\"megnevezés\", c.rowid;");
               },
               "polvex.qxb"});
-    l.append({"sortlist", "open BEVET sorted by name", false,
+    l.append({"sortlist", QStringLiteral("open BEVET sorted by name"), Mappa::Olvas,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                   Recordset rs(fo, db::Source{QStringLiteral("BEVET"), {}, {}, {db::SortKey{QStringLiteral("MEGNEVEZES"), false}}});
@@ -422,7 +675,7 @@ QList<Lepes> lepesek()
     for (const char* coll : {"HU", "BINARY"}) {
         const QString c = QString::fromLatin1(coll);
         l.append({coll[0] == 'H' ? "sort_hu" : "sort_binary",
-                  coll[0] == 'H' ? "sort of the 600,000 names, HU" : "sort of the 600,000 names, BINARY", false,
+                  QStringLiteral("sort of the %1 names, %2").arg(szam(m.bevet), c), Mappa::Olvas,
                   [c] {
                       auto fo = db::Database::open(QStringLiteral("polvex.qxb"), readFolder());
                       db::Statement st(*fo, kSortBy.arg(c));
@@ -435,8 +688,9 @@ QList<Lepes> lepesek()
     }
     // The stock query: its opening figures (zero stocks, the day's receipts
     // and issues at selling and purchase price) and its three lists in their
-    // base state; its total stock; and the stock-taking's snapshot of a day.
-    l.append({"stockquery", "the stock query's opening figures and its lists in their base state", false,
+    // base state; the window opening; its total stock; and the stock-taking's
+    // snapshot of a day.
+    l.append({"stockquery", QStringLiteral("the stock query's opening figures and its lists in their base state"), Mappa::Olvas,
               [] {
                   namespace k = polvex::keszlet;
                   auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
@@ -451,19 +705,17 @@ QList<Lepes> lepesek()
                   check(cikkek.recordCount() == g_meret.cikkek && bevet.recordCount() == g_meret.bevet
                             && kivet.recordCount() == g_meret.kivet, "stockquery lists");
               },
+              [] { return stockQueryShell(kNap); }, "polvex.qxb"});
+    l.append({"stockwindow", QStringLiteral("the stock query window opens (its lists and today's figures)"), Mappa::Olvas,
               [] {
-                  namespace k = polvex::keszlet;
-                  using k::forras::Mozgas;
-                  return QStringLiteral("ATTACH 'betarol.mdb' AS b;\n")
-                      + osszegekSql(QStringLiteral("b.\"Cikkszám\""), k::forras::NullasKeszlet(), k::CikkArak)
-                      + osszegekSql(QStringLiteral("\"BEVET\""), k::forras::Napi(Mozgas::Bevet, kNap), k::MozgasArak)
-                      + osszegekSql(QStringLiteral("\"KIVET\""), k::forras::Napi(Mozgas::Kivet, kNap), k::MozgasArak)
-                      + rendezveSql(QStringLiteral("b.\"Cikkszám\""), k::forras::Cikkek())
-                      + rendezveSql(QStringLiteral("\"BEVET\""), k::forras::Alap(Mozgas::Bevet))
-                      + rendezveSql(QStringLiteral("\"KIVET\""), k::forras::Alap(Mozgas::Kivet));
+                  ablakban<polvex::CiksszamListaFormX>(desktop::Prompts::Answer::No, [](polvex::CiksszamListaFormX& w) {
+                      check(w.bevet().rs().recordCount() == g_meret.bevet && w.kivet().rs().recordCount() == g_meret.kivet
+                                && w.cikkszam().rs().recordCount() == g_meret.cikkek,
+                            "stockwindow");
+                  });
               },
-              "polvex.qxb"});
-    l.append({"stocktotal", "\"Összes készlet\": the total stock and its values over every article", false,
+              [] { return stockQueryShell(QDate::currentDate()); }, "polvex.qxb"});
+    l.append({"stocktotal", QStringLiteral("\"Összes készlet\": the total stock and its values over every article"), Mappa::Olvas,
               [] {
                   namespace k = polvex::keszlet;
                   auto betarol = db::Database::open(QStringLiteral("betarol.mdb"), readFolder());
@@ -475,7 +727,8 @@ QList<Lepes> lepesek()
               },
               "betarol.mdb"});
     // The day's rows of an earlier pass are removed first, by both.
-    l.append({"snapshot", "the stock-taking's snapshot of a day over every line (after removing an earlier pass's rows)", false,
+    l.append({"snapshot", QStringLiteral("the stock-taking's snapshot of a day over every line (after removing an earlier pass's rows)"),
+              Mappa::Olvas,
               [] {
                   auto fo = watched(QStringLiteral("polvex.qxb"), readFolder());
                   fo->execute(QStringLiteral("DELETE FROM \"LELTAR\" WHERE \"TS\" = ?"), {kNap});
@@ -487,33 +740,105 @@ QList<Lepes> lepesek()
                       .arg(napSql(), QString(polvex::keszlet::LeltarPillanatkepLekerdezes()).replace(QStringLiteral("?1"), napSql()));
               },
               "polvex.qxb"});
-    l.append({"deleteall", "\"Törlés-MINDEN ADAT\" over the articles", true,
+    // The summaries: the goods owners' "Minden adatra" (Yes to its
+    // question), and a customer's turnover.
+    l.append({"ownerall", QStringLiteral("the goods-owner summary opens and shows \"Minden adatra\""), Mappa::Olvas,
+              [] {
+                  ablakban<polvex::ArutulajOsszesitoForm>(desktop::Prompts::Answer::Yes, [](polvex::ArutulajOsszesitoForm& w) {
+                      w.MindenAdatra();
+                      check(lista(w, "CegKivetAdodc").rs().recordCount() == g_meret.bevet
+                                && lista(w, "KeszletAdodc").rs().recordCount() > 0,
+                            "ownerall");
+                  });
+              },
+              [] { return ownerAllShell(); }, "polvex.qxb"});
+    l.append({"customer", QStringLiteral("the customer summary opens and shows its first customer's turnover"), Mappa::Olvas,
+              [] {
+                  ablakban<polvex::CimzettOsszesitoForm>(desktop::Prompts::Answer::No, [](polvex::CimzettOsszesitoForm& w) {
+                      w.VevoForgalom();
+                      check(lista(w, "CegKivetAdodc").rs().recordCount() > 0 && lista(w, "KeszletAdodc").rs().recordCount() > 0,
+                            "customer");
+                  });
+              },
+              [] { return customerShell(partner(false, 0).first().toString()); }, "polvex.qxb"});
+    // The document browsers.
+    for (const bool bevet : {true, false}) {
+        const QString tabla = bevet ? QStringLiteral("BeveteliBizonylat") : QStringLiteral("KiveteliBizonylat");
+        l.append({bevet ? "receiptdocs" : "issuedocs",
+                  QStringLiteral("the %1 document browser opens").arg(bevet ? QStringLiteral("receipt") : QStringLiteral("issue")),
+                  Mappa::Olvas,
+                  [bevet] {
+                      const int n = (bevet ? g_meret.bevet : g_meret.kivet + kBizonylatKoz - 1) / kBizonylatKoz;
+                      if (bevet)
+                          ablakban<polvex::BevetbizonylatFormX>(desktop::Prompts::Answer::No, [n](polvex::BevetbizonylatFormX& w) {
+                              check(w.lista().rs().recordCount() == n, "receiptdocs");
+                          });
+                      else
+                          ablakban<polvex::KivetbizonylatFormX>(desktop::Prompts::Answer::No, [n](polvex::KivetbizonylatFormX& w) {
+                              check(w.lista().rs().recordCount() == n, "issuedocs");
+                          });
+                  },
+                  [tabla] {
+                      return QStringLiteral("ATTACH 'regiszt.mdb' AS r;\n"
+                                            "SELECT rowid FROM \"%1\" ORDER BY \"Sorszám\", \"Azonosító\", rowid;\n"
+                                            "SELECT * FROM \"%1\" ORDER BY \"Sorszám\", \"Azonosító\" LIMIT 1000;\n"
+                                            "SELECT rowid FROM r.\"Regisztrálás\";")
+                          .arg(tabla);
+                  },
+                  "polvex.qxb"});
+    }
+    l.append({"deleteall", QStringLiteral("\"Törlés-MINDEN ADAT\" over the %1 articles").arg(szam(m.irasSorok)), Mappa::Iras,
               [] {
                   forms::DataControl lista(QStringLiteral("Cikkszam"));
                   lista.open(watched(QStringLiteral("betarol.mdb"), writeFolder()), polvex::keszletszuro::Cikkszamform.teljes);
                   check(polvex::MindenSorTorlese(lista, polvex::zarolas::CikkZarolt) == g_meret.irasSorok, "deleteall");
               },
-              [] { return QStringLiteral("DELETE FROM \"Cikkszám\";"); }, "betarol.mdb"});
-    l.append({"rate", "the rate into the issue lines", true,
+              [] {
+                  // The rows of the list, by their keys: not the truncation
+                  // that a DELETE without a condition gets.
+                  return QStringLiteral("SELECT rowid FROM \"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
+                                        "BEGIN IMMEDIATE;\n"
+                                        "DELETE FROM \"Cikkszám\" WHERE rowid IN (SELECT rowid FROM \"Cikkszám\");\n"
+                                        "COMMIT;");
+              },
+              "betarol.mdb"});
+    l.append({"rate", QStringLiteral("the rate into the %1 issue lines").arg(szam(m.irasSorok)), Mappa::Iras,
               [] {
                   forms::DataControl ki(QStringLiteral("KIVET"));
                   ki.open(watched(QStringLiteral("polvex.qxb"), writeFolder()), db::Source{QStringLiteral("KIVET"), {}, {}, {}});
                   check(polvex::ArfolyamKivetekbe(ki.rs(), QStringLiteral("EUR"), 391.25) == g_meret.irasSorok, "rate");
               },
               [] {
-                  return QStringLiteral("UPDATE \"KIVET\" SET \"Devizanem\" = 'EUR', \"Árfolyam\" = 391.25, \"DevizaÁrfolyam\" = 391.25,"
-                                        " \"NettoDevizaEgységár\" = round(coalesce(\"NETTO\", 0) / 391.25, 2);");
+                  return QStringLiteral("SELECT rowid FROM \"KIVET\";\nBEGIN IMMEDIATE;\n"
+                                        "UPDATE \"KIVET\" SET \"Devizanem\" = 'EUR', \"Árfolyam\" = 391.25, \"DevizaÁrfolyam\" = 391.25,"
+                                        " \"NettoDevizaEgységár\" = round(coalesce(\"NETTO\", 0) / 391.25, 2);\nCOMMIT;");
               },
               "polvex.qxb"});
-    l.append({"stockwrite", "the stock write-back over the articles, every row stale", true,
+    l.append({"stockwrite", QStringLiteral("the stock write-back over the %1 articles, every row stale").arg(szam(m.irasSorok)),
+              Mappa::Iras,
               [] {
                   auto fo = db::Database::open(QStringLiteral("polvex.qxb"), writeFolder());
                   auto betarol = watched(QStringLiteral("betarol.mdb"), writeFolder());
                   Recordset rs(betarol, kArticlesByName);
                   check(polvex::CikkKeszleteOssz(*fo, rs) == g_meret.irasSorok, "stockwrite");
               },
-              [] { return QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = 0;"); }, "betarol.mdb"});
-    l.append({"rename", "the renaming of one article's lines (receipts and issues)", true,
+              [] {
+                  // Every article's stock as the layer computes it, written
+                  // where it differs from the cached one.
+                  return QStringLiteral("ATTACH 'polvex.qxb' AS p;\n"
+                                        "SELECT rowid FROM \"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
+                                        "BEGIN IMMEDIATE;\n"
+                                        "WITH s(r, v) AS (SELECT c.rowid, ")
+                         + QString(kStockOfArticle).replace(QStringLiteral("\"BEVET\""), QStringLiteral("p.\"BEVET\""))
+                               .replace(QStringLiteral("\"KIVET\""), QStringLiteral("p.\"KIVET\""))
+                         + QStringLiteral(" FROM \"Cikkszám\" AS c)\n"
+                                          "UPDATE \"Cikkszám\" SET \"MENNYISEG\" = s.v FROM s"
+                                          " WHERE \"Cikkszám\".rowid = s.r AND \"Cikkszám\".\"MENNYISEG\" IS NOT s.v;\n"
+                                          "COMMIT;");
+              },
+              "betarol.mdb"});
+    l.append({"rename", QStringLiteral("the renaming of one article's lines (%1 receipts and %1 issues)").arg(szam(m.irasSorok)),
+              Mappa::Iras,
               [] {
                   auto fo = watched(QStringLiteral("polvex.qxb"), writeFolder());
                   const auto e = polvex::MegnevezesAtiras(*fo, {kAtirandoKod, kAtirandoNev}, QStringLiteral("Új név"));
@@ -526,6 +851,31 @@ QList<Lepes> lepesek()
                                         "COMMIT;");
               },
               "polvex.qxb"});
+    // Dobrix on a copy of the read folder, beside VACUUM INTO of each of its files.
+    l.append({"dobrix", QStringLiteral("Dobrix renews every file of the read folder (beside VACUUM INTO of each)"), Mappa::Dobrix,
+              [] {
+                  Valaszok valaszok(desktop::Prompts::Answer::No, true);
+                  desktop::Services::setPrompts(&valaszok);
+                  dobrix::Form1 w(dobrixFolder(), dobrixProgram());
+                  w.AdatbazisFrissites();
+                  desktop::Services::setPrompts(nullptr);
+                  check(QFileInfo::exists(QDir(w.mentesiMappa()).filePath(QStringLiteral("polvex.qxb"))), "dobrix");
+              },
+              [] {
+                  QString sql;
+                  int i = 0;
+                  for (const QString& f : dobrix::Form1::fajlLista()) {
+                      if (!QFileInfo::exists(QDir(dobrixFolder()).filePath(f)))
+                          continue;
+                      sql += QStringLiteral("ATTACH %1 AS f%2;\nVACUUM f%2 INTO %3;\n")
+                                 .arg(q(f))
+                                 .arg(i)
+                                 .arg(q(QDir(vacuumFolder()).filePath(f)));
+                      ++i;
+                  }
+                  return sql;
+              },
+              ":memory:"});
     return l;
 }
 
@@ -597,10 +947,27 @@ Futas spawn(const QStringList& args, const QString& stdinFile, const QString& cw
     return f;
 }
 
+// The folder a step works on, made fresh for it where it writes.
+QString prepare(const Lepes& s)
+{
+    switch (s.mappa) {
+    case Mappa::Olvas:
+        return readFolder();
+    case Mappa::Iras:
+        freshWriteCopy();
+        return writeFolder();
+    case Mappa::Dobrix:
+        copyFolder(readFolder(), dobrixFolder());
+        QDir(vacuumFolder()).removeRecursively();
+        QDir().mkpath(vacuumFolder());
+        return dobrixFolder();
+    }
+    return readFolder();
+}
+
 Futas runLayer(const Lepes& s)
 {
-    if (s.iras)
-        freshWriteCopy();
+    prepare(s);
     QByteArray out;
     Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--step"), QString::fromLatin1(s.nev),
                      g_kicsi ? QStringLiteral("--small") : QStringLiteral("--full")},
@@ -623,9 +990,7 @@ QString collationModule()
 
 Futas runShell(const Lepes& s)
 {
-    if (s.iras)
-        freshWriteCopy();
-    const QString dir = s.iras ? writeFolder() : readFolder();
+    const QString dir = prepare(s);
     QTemporaryFile sql;
     sql.open();
     {
@@ -656,11 +1021,15 @@ int runAll(int passes, const QString& only)
     QElapsedTimer t;
     t.start();
     makeData();
-    std::printf("data folders %s and %s ready in %lld ms; %d pass(es), medians\n\n", qPrintable(readFolder()),
-                qPrintable(writeTemplate()), t.elapsed(), passes);
+    const Meretek& m = g_meret;
+    std::printf("data folders %s (%s articles of %s owners, %s customers, %s receipt and %s issue lines, a document "
+                "for every %dth line) and %s (%s articles and lines) ready in %lld ms; %d pass(es), medians\n\n",
+                qPrintable(readFolder()), qPrintable(szam(m.cikkek)), qPrintable(szam(m.tulajdonosok)),
+                qPrintable(szam(m.vevok)), qPrintable(szam(m.bevet)), qPrintable(szam(m.kivet)), kBizonylatKoz,
+                qPrintable(writeTemplate()), qPrintable(szam(m.irasSorok)), t.elapsed(), passes);
     std::printf("| step | layer work ms | shell work ms | layer/shell | layer lock ms | layer process ms | shell process ms | layer peak MB |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
-    double hu = 0, bin = 0;
+    QHash<QString, double> retegMs, shellMs;
     for (const Lepes& s : lepesek()) {
         if (!only.isEmpty() && QLatin1String(s.nev) != only)
             continue;
@@ -672,15 +1041,29 @@ int runAll(int passes, const QString& only)
             sw << b.munkaMs; sp << b.egeszMs;
         }
         const double l = median(lw), sh = median(sw);
-        if (QLatin1String(s.nev) == QLatin1String("sort_hu")) hu = l;
-        if (QLatin1String(s.nev) == QLatin1String("sort_binary")) bin = l;
-        std::printf("| %s: %s | %.0f | %.0f | %.2f | %s | %.0f | %.0f | %.0f |\n", s.nev, s.leiras, l, sh,
-                    sh > 0 ? l / sh : 0.0, s.iras ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
+        retegMs.insert(QLatin1String(s.nev), l);
+        shellMs.insert(QLatin1String(s.nev), sh);
+        std::printf("| %s: %s | %.0f | %.0f | %.2f | %s | %.0f | %.0f | %.0f |\n", s.nev, qPrintable(s.leiras), l, sh,
+                    sh > 0 ? l / sh : 0.0, s.mappa == Mappa::Iras ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
                     median(lp), median(sp), median(mb));
         std::fflush(stdout);
     }
-    if (hu > 0 && bin > 0)
-        std::printf("\nHU sort / BINARY sort in the layer: %.2f\n", hu / bin);
+    std::printf("\n");
+    if (retegMs.value(QStringLiteral("sort_hu")) > 0 && retegMs.value(QStringLiteral("sort_binary")) > 0)
+        std::printf("HU sort / BINARY sort in the layer: %.2f\n",
+                    retegMs.value(QStringLiteral("sort_hu")) / retegMs.value(QStringLiteral("sort_binary")));
+    // What a user waits for, against the walk over the receipt lines.
+    if (const double walk = retegMs.value(QStringLiteral("walk")); walk > 0)
+        for (const char* w : {"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall", "customer",
+                              "receiptdocs", "issuedocs"})
+            if (retegMs.contains(QLatin1String(w)))
+                std::printf("%s: %.0f ms, %.2f x the walk\n", w, retegMs.value(QLatin1String(w)),
+                            retegMs.value(QLatin1String(w)) / walk);
+    if (shellMs.value(QStringLiteral("dobrix")) > 0)
+        std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
+    for (const QString& d : {readFolder(), writeTemplate()})
+        std::printf("%s: %.1f MB\n", qPrintable(QDir(d).filePath(QStringLiteral("polvex.qxb"))),
+                    QFileInfo(QDir(d).filePath(QStringLiteral("polvex.qxb"))).size() / 1048576.0);
     return 0;
 }
 
@@ -693,7 +1076,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     g_kicsi = args.contains(QStringLiteral("--small"));
     if (g_kicsi)
-        g_meret = Meretek{1000, 60000, 40000, 5000, 10000};
+        g_meret = Meretek{1000, 60000, 40000, 10, 100, 5000, 10000};
     const int step = int(args.indexOf(QStringLiteral("--step")));
     if (step >= 0 && step + 1 < args.size())
         return runStep(args.at(step + 1));
