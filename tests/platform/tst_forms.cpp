@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
+#include "SqlNaplo.h"
 #include "common/Alapbeallitasok.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
@@ -540,6 +541,28 @@ private slots:
         QCOMPARE(headers.count(), 1);
         QCOMPARE(headers.at(0).at(1).toString(), QStringLiteral("CimNev"));
     }
+    // Sizing a column to its contents measures many rows: the grid reads them
+    // a block at a time, not with a statement a row, and each row shows its own values.
+    void gridReadsTheRowsItMeasuresInBlocks()
+    {
+        testing::DataFolder data;
+        auto db = data.open(kFile);
+        db->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
+                                   " INSERT INTO \"Címzett\" (\"CimNev\", \"recordID\") SELECT 'Név ' || i, i FROM n"));
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.open(db, db::Source{kTable, {}, {}, {{QStringLiteral("recordID"), true}}});
+        forms::RecordsetModel model(&dc);
+        model.setColumns({QStringLiteral("CimNev"), QStringLiteral("recordID")}, {QStringLiteral("Név"), QStringLiteral("Szám")});
+        QTableView view;
+        model.attach(&view);
+        testing::SqlNaplo naplo;
+        view.resizeColumnToContents(0);
+        view.resizeColumnToContents(1);
+        QVERIFY2(naplo.utasitasok().size() <= 1000 / 64 + 2, qPrintable(QString::number(naplo.utasitasok().size())));
+        for (const int sor : {0, 63, 64, 999, 1499})
+            QCOMPARE(model.data(model.index(sor, 0), Qt::DisplayRole).toString(), QStringLiteral("Név %1").arg(1500 - sor));
+    }
+
     void gridPastTheEndKeepsItsPlaceWhenItGetsTheFocusBack_data()
     {
         QTest::addColumn<int>("ok");

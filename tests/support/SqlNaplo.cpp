@@ -29,16 +29,16 @@ int bekotes(sqlite3* db, const char**, const void*)
     return SQLITE_OK;
 }
 
-// Every connection opened after the first log was made is watched.
+// Every connection that the test program opens is watched, from its start.
 struct Bekotes {
     Bekotes() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(bekotes)); }
 };
+const Bekotes g_bekotve;
 
 } // namespace
 
 SqlNaplo::SqlNaplo()
 {
-    static Bekotes bekotve;
     QMutexLocker zar(&g_zar);
     delete g_naplo;
     g_naplo = new QStringList;

@@ -11,7 +11,7 @@ namespace db { class Database; }
 namespace testing {
 
 // Records the text of every statement started while it lives on any
-// connection of the process opened after the first log was made.
+// connection of the test program.
 class SqlNaplo {
 public:
     SqlNaplo();

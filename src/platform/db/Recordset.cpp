@@ -862,6 +862,35 @@ QVariantList Recordset::columnValues(const QString& field) const
     return out;
 }
 
+QList<QVariantList> Recordset::rowValues(int pos, int count) const
+{
+    QList<QVariantList> out;
+    const int from = std::max(pos, 0), to = std::min(pos + count, rowCount());
+    if (from >= to)
+        return out;
+    if (m_snapshot) {
+        for (int i = from; i < to; ++i)
+            out.append(m_rows.at(size_t(i)));
+        return out;
+    }
+    const std::vector<Bookmark> keys(m_keys.begin() + from, m_keys.begin() + to);
+    Statement st(*m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                            .arg(selectList(), m_qualified));
+    st.bind(1, keyList(keys, 0, keys.size()));
+    QHash<Bookmark, QVariantList> rows;
+    rows.reserve(int(keys.size()));
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
+        rows.insert(st.int64(0), row);
+    }
+    for (const Bookmark k : keys)
+        out.append(rows.value(k));
+    return out;
+}
+
 QVariantList Recordset::rowValues(int pos) const
 {
     if (pos < 0 || pos >= rowCount())

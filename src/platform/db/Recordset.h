@@ -142,6 +142,10 @@ public:
     QVariantList columnValues(const QString& field) const;
     // The values of a row at a position, read without moving (for grids).
     QVariantList rowValues(int pos) const;
+    // The values of the rows from a position on (at most `count`), read
+    // together in one statement without moving; a row deleted meanwhile
+    // gives an empty list.
+    QList<QVariantList> rowValues(int pos, int count) const;
 
 private:
     Recordset() = default;

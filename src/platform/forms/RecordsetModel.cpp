@@ -13,7 +13,8 @@
 namespace forms {
 
 namespace {
-constexpr int kCacheRows = 512;
+constexpr int kCacheRows = 2048;
+constexpr int kBlockRows = 64; // rows read together when the view asks for one that is not held
 }
 
 RecordsetModel::RecordsetModel(DataControl* control, QObject* parent)
@@ -220,11 +221,18 @@ QVariantList RecordsetModel::row(int r) const
     QVariantList values;
     if (isAddRow(r))
         return values; // the empty row at the bottom
+    // The view asks for the rows it draws or measures one after another: the
+    // block around the row is read in one statement.
+    const int elso = r - r % kBlockRows;
     try {
-        values = m_control->rs().rowValues(r);
+        const QList<QVariantList> blokk = m_control->rs().rowValues(elso, kBlockRows);
+        for (int i = 0; i < blokk.size(); ++i)
+            if (!m_cache.contains(elso + i))
+                m_cache.insert(elso + i, blokk.at(i));
+        values = m_cache.value(r);
     } catch (const db::DbError&) {
+        m_cache.insert(r, values);
     }
-    m_cache.insert(r, values);
     return values;
 }
 
