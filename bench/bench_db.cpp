@@ -403,12 +403,19 @@ QString napSql()
     return QLatin1Char('\'') + kNap.toString(Qt::ISODate) + QLatin1Char('\'');
 }
 // A statement of the stock figures with its "?" values written in, for the shell.
+// A text as an SQL literal.
+QString q(const QString& s)
+{
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 QString beirva(QString sql, const QVariantList& ertekek)
 {
     for (const QVariant& v : ertekek) {
         const int i = sql.indexOf(QLatin1Char('?'));
-        const QString t = v.typeId() == QMetaType::QDate ? QLatin1Char('\'') + v.toDate().toString(Qt::ISODate) + QLatin1Char('\'')
-                                                         : v.toString();
+        const QString t = v.typeId() == QMetaType::QDate   ? q(v.toDate().toString(Qt::ISODate))
+                          : v.typeId() == QMetaType::QString ? q(v.toString())
+                                                             : v.toString();
         sql.replace(i, 1, t);
     }
     return sql;
@@ -440,38 +447,46 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
-// The shell's statements of the goods-owner summary's opening and its
-// "Minden adatra".
-QString ownerAllShell()
+// A list's keys as the layer reads them, with the condition's "?" written in.
+QString kulcsSql(const db::Source& f)
 {
-    return QStringLiteral(
-        "ATTACH 'betarol.mdb' AS b;\n"
-        "SELECT rowid FROM b.\"beraktar\";\n"
-        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '***' ORDER BY ELADONEV;\n"
-        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '';\n"
-        "SELECT * FROM \"KIVET\" WHERE VEVONEV = '';\n"
-        "SELECT * FROM \"BEVET\" WHERE ELADONEV = '';\n"
-        "SELECT * FROM BEVET ORDER BY ELADONEV, ARUKOD, \"Cikkszám\", MEGNEVEZES;\n"
-        "SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", last(MEGNEVEZES) AS "
-        "\"Megnevezés\", ELADONEV AS \"Árutulajdonos\", ARUKOD AS \"Árukód\" FROM BEVET GROUP BY ELADONEV, ARUKOD ORDER BY ELADONEV;\n"
-        "SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", VEVONEV AS \"Kiszállító\", "
-        "last(MEGNEVEZES) AS \"Megnevezés\", ARUKOD AS \"Árukód\" FROM KIVET GROUP BY VEVONEV, ARUKOD ORDER BY VEVONEV;\n"
-        "SELECT sum(MENNYISEG) - (SELECT coalesce(sum(k.MENNYISEG), 0) FROM KIVET AS k WHERE k.VEVONEV = BEVET.ELADONEV "
-        "AND k.ARUKOD = BEVET.ARUKOD) AS \"Mennyiség\", ELADONEV, ARUKOD FROM BEVET GROUP BY ELADONEV, ARUKOD;");
+    QStringList kulcsok;
+    for (const db::SortKey& k : f.orderBy)
+        kulcsok << db::quoteIdentifier(k.column);
+    kulcsok << QStringLiteral("rowid");
+    return beirva(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3;\n")
+                      .arg(db::quoteIdentifier(f.table), f.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + f.where,
+                           kulcsok.join(QStringLiteral(", "))),
+                  f.params);
 }
 
-// The shell's statements of the customer summary's opening and a customer's turnover.
+// The shell's statements of the goods-owner summary's opening and its
+// "Minden adatra": the owner list, the four lists' first lines, then every
+// owner's lines, the receipts and issues per partner and goods code (with
+// the walk of the receipts for their total) and the stock.
+QString ownerAllShell()
+{
+    namespace a = polvex::arutulaj;
+    const db::Source ures = a::Sorok(QStringLiteral("ELADONEV = ''"), {}, {});
+    return QStringLiteral("ATTACH 'betarol.mdb' AS b;\nSELECT rowid FROM b.\"beraktar\";\n")
+           + kulcsSql(a::Sorok(QStringLiteral("ELADONEV = '***'"), {}, {db::SortKey{QStringLiteral("ELADONEV")}}))
+           + kulcsSql(ures) + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = ''"), {}, {}})
+           + kulcsSql(ures) + kulcsSql(a::MindenSor()) + a::MindenBeszallitas() + QStringLiteral(";\n")
+           + a::MindenVisszavetel() + QStringLiteral(";\n") + a::MindenKeszlet() + QLatin1Char(';');
+}
+
+// The shell's statements of the customer summary's opening and a
+// customer's turnover: the customer list, the two lists' first lines, the
+// customer's lines with the walk for their total, and the per-article list.
 QString customerShell(const QString& vevo)
 {
-    return QStringLiteral(
-               "ATTACH 'kitarol.mdb' AS k;\n"
-               "SELECT rowid FROM k.\"Címzett\";\n"
-               "SELECT * FROM KIVET WHERE VEVONEV = '***' ORDER BY VEVONEV;\n"
-               "SELECT * FROM KIVET WHERE MEGNEVEZES = '***';\n"
-               "SELECT * FROM KIVET WHERE VEVONEV = %1;\n"
-               "SELECT MEGNEVEZES, sum(MENNYISEG) AS \"készletben\", sum(BESZERZAR) AS \"beszerzés\", "
-               "last(VEVONEV) AS \"eladonév\" FROM KIVET WHERE VEVONEV = %1 GROUP BY MEGNEVEZES, VEVONEV ORDER BY MEGNEVEZES;")
-        .arg(QString(QLatin1Char('\'') + vevo + QLatin1Char('\'')));
+    namespace c = polvex::cimzett;
+    return QStringLiteral("ATTACH 'kitarol.mdb' AS k;\nSELECT rowid FROM k.\"Címzett\";\n")
+           + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = '***'"), {}, {db::SortKey{QStringLiteral("VEVONEV")}}})
+           + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("MEGNEVEZES = '***'"), {}, {}})
+           + kulcsSql(c::Vasarlasok(vevo))
+           + QStringLiteral("SELECT \"NETTO\", \"MENNYISEG\" FROM \"KIVET\" WHERE \"VEVONEV\" = %1;\n").arg(q(vevo))
+           + QString(c::Cikkenkent()).replace(QStringLiteral("?"), q(vevo)) + QLatin1Char(';');
 }
 
 // The prompts of a step: a question gets `valasz`; a message is a failure
@@ -543,11 +558,6 @@ struct Lepes {
     std::function<QString()> shell;   // the shell's SQL for the same work
     const char* shellFajl;            // the file the shell opens
 };
-
-QString q(const QString& s)
-{
-    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
 
 // The shell's statements of the stock query's opening: the article list by
 // name, the zero-stock count, today's receipts and issues at both prices and

@@ -78,6 +78,9 @@ CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENN
 CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES", "BEDATUM");
 -- The lines of a day (the stock query's figures of today).
 CREATE INDEX "BEVET_BEDATUM" ON "BEVET" ("BEDATUM");
+-- The goods-owner summary: an owner's lines, and the receipts and stock per
+-- owner and goods code summed without reading the lines.
+CREATE INDEX "BEVET_ELADONEV" ON "BEVET" ("ELADONEV", "ARUKOD", "MENNYISEG", "BESZERZAR");
 -- The receipt window finds its current line again by its identifier; not unique.
 CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID");
 -- The production posting looks for a line of the work sheet before posting it.
@@ -158,6 +161,9 @@ CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENN
 CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES", "KIDATUM");
 -- The issue window lists the lines by date; the stock query's figures of today.
 CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM");
+-- The summaries: a customer's lines, the goods given back to an owner, the
+-- issues per recipient and goods code summed without reading the lines.
+CREATE INDEX "KIVET_VEVONEV" ON "KIVET" ("VEVONEV", "ARUKOD", "MENNYISEG", "BESZERZAR");
 -- The line's issue-document number.
 CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 

@@ -54,7 +54,7 @@ const QStringList kBevetOszlopok{
 // was given back to him (to him only, whenever it was).
 const QString kKeszletOszlop = QStringLiteral(
     "sum(MENNYISEG) - (SELECT coalesce(sum(k.MENNYISEG), 0) FROM KIVET AS k "
-    "WHERE k.VEVONEV = BEVET.ELADONEV AND k.ARUKOD = BEVET.ARUKOD) AS \"Mennyiség\"");
+    "WHERE k.VEVONEV = BEVET.ELADONEV AND k.ARUKOD = BEVET.ARUKOD)");
 
 double nettoErtek(const db::Recordset& rs, const char* szorzando)
 {
@@ -77,6 +77,79 @@ struct Elrejtve {
     QList<QWidget*> widgetek;
 };
 } // namespace
+
+namespace arutulaj {
+
+namespace {
+using F = CsoportOszlop::Fajta;
+const QString kBevet = QStringLiteral("BEVET");
+const QString kKivet = QStringLiteral("KIVET");
+const CsoportOszlop kMennyiseg{F::Osszesites, QStringLiteral("sum(MENNYISEG)"), QStringLiteral("Mennyiség")};
+const CsoportOszlop kNettoertek{F::Osszesites, QStringLiteral("sum(BESZERZAR * MENNYISEG)"), QStringLiteral("Nettóérték")};
+const CsoportOszlop kMegnevezes{F::Utolso, QStringLiteral("MEGNEVEZES"), QStringLiteral("Megnevezés")};
+const CsoportOszlop kArukod{F::Elso, QStringLiteral("ARUKOD"), QStringLiteral("Árukód")};
+const CsoportOszlop kTulajdonos{F::Elso, QStringLiteral("ELADONEV"), QStringLiteral("Árutulajdonos")};
+const CsoportOszlop kKiszallito{F::Elso, QStringLiteral("VEVONEV"), QStringLiteral("Kiszállító")};
+const CsoportOszlop kKeszlet{F::Osszesites, kKeszletOszlop, QStringLiteral("Mennyiség")};
+const QStringList kTulajKod{QStringLiteral("ELADONEV"), QStringLiteral("ARUKOD")};
+const QStringList kVevoKod{QStringLiteral("VEVONEV"), QStringLiteral("ARUKOD")};
+const QStringList kKod{QStringLiteral("ARUKOD")};
+} // namespace
+
+db::Source Sorok(const QString& feltetel, const QVariantList& ertekek, const QList<db::SortKey>& rend)
+{
+    return db::Source{kBevet, feltetel, ertekek, rend};
+}
+
+QString Beszallitasok(const QString& feltetel, bool datum)
+{
+    QList<CsoportOszlop> o{kArukod, kMennyiseg, kNettoertek, kMegnevezes};
+    if (datum)
+        o << CsoportOszlop{F::Utolso, QStringLiteral("BEDATUM"), QStringLiteral("Bevételezve")};
+    o << kTulajdonos;
+    return CsoportLekerdezes(kBevet, o, feltetel, kTulajKod, kKod);
+}
+
+QString Visszavetel(const QString& feltetel, bool datum)
+{
+    QList<CsoportOszlop> o{kArukod, kMennyiseg, kNettoertek, kKiszallito, kMegnevezes};
+    if (datum)
+        o << CsoportOszlop{F::Utolso, QStringLiteral("KIDATUM"), QStringLiteral("Kiadva")};
+    return CsoportLekerdezes(kKivet, o, feltetel, kVevoKod, kKod);
+}
+
+QString Keszlet(const QString& feltetel)
+{
+    return CsoportLekerdezes(kBevet, {kKeszlet, {F::Elso, QStringLiteral("ELADONEV"), QStringLiteral("ELADONEV")},
+                                      {F::Elso, QStringLiteral("ARUKOD"), QStringLiteral("ARUKOD")}},
+                             feltetel, kTulajKod, kKod);
+}
+
+db::Source MindenSor()
+{
+    return Sorok({}, {}, {db::SortKey{QStringLiteral("ELADONEV")}, db::SortKey{QStringLiteral("ARUKOD")},
+                          db::SortKey{QStringLiteral("Cikkszám")}, db::SortKey{QStringLiteral("MEGNEVEZES")}});
+}
+
+QString MindenBeszallitas()
+{
+    return CsoportLekerdezes(kBevet, {kMennyiseg, kNettoertek, kMegnevezes, kTulajdonos, kArukod}, {}, kTulajKod, kTulajKod);
+}
+
+QString MindenVisszavetel()
+{
+    return CsoportLekerdezes(kKivet, {kMennyiseg, kNettoertek, kKiszallito, kMegnevezes, kArukod}, {}, kVevoKod, kVevoKod);
+}
+
+QString MindenKeszlet()
+{
+    // No order of its own: the groups' order, by owner and goods code.
+    return CsoportLekerdezes(kBevet, {kKeszlet, {F::Elso, QStringLiteral("ELADONEV"), QStringLiteral("ELADONEV")},
+                                      {F::Elso, QStringLiteral("ARUKOD"), QStringLiteral("ARUKOD")}},
+                             {}, kTulajKod, kTulajKod);
+}
+
+} // namespace arutulaj
 
 ArutulajOsszesitoForm::ArutulajOsszesitoForm(QWidget* parent)
     : OsszesitoAblak(kTerv, parent), ui(std::make_unique<Ui::ArutulajOsszesitoForm>())
@@ -130,10 +203,14 @@ void ArutulajOsszesitoForm::betoltes()
     for (QWidget* w : {ui->DataGrid1, ui->DataGrid2, ui->DataGrid3, ui->DataGrid4})
         w->show();
     Services::prompts().setBusy(false);
-    if (!adatkapcsolatok({{CegKivetAdodc, QStringLiteral("SELECT * FROM BEVET WHERE ELADONEV = '***' ORDER BY ELADONEV")},
-                          {BevetAdodc, QStringLiteral("SELECT * FROM BEVET WHERE ELADONEV = ''")},
-                          {KivetAdodc, QStringLiteral("SELECT * FROM KIVET WHERE VEVONEV = ''")},
-                          {KeszletAdodc, QStringLiteral("SELECT * FROM BEVET WHERE ELADONEV = ''")}}))
+    // The lines of an owner named "***" or of an empty owner or recipient
+    // name, normally none.
+    const db::Source ures = arutulaj::Sorok(QStringLiteral("ELADONEV = ''"), {}, {});
+    if (!adatkapcsolatok({{CegKivetAdodc, arutulaj::Sorok(QStringLiteral("ELADONEV = '***'"), {},
+                                                          {db::SortKey{QStringLiteral("ELADONEV")}})},
+                          {BevetAdodc, ures},
+                          {KivetAdodc, db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = ''"), {}, {}}},
+                          {KeszletAdodc, ures}}))
         bezaras();
 }
 
@@ -190,7 +267,7 @@ void ArutulajOsszesitoForm::SorEsemeny()
             return;
         // With the date switch on, the owner's lines within the range.
         const Feltetel f = tulajFeltetel(QStringLiteral("ELADONEV"), QStringLiteral("BEDATUM"));
-        lekerdezes(*CegKivetAdodc, QStringLiteral("SELECT * FROM BEVET WHERE ") + f.sql, f.ertekek);
+        lekerdezes(*CegKivetAdodc, arutulaj::Sorok(f.sql, f.ertekek, {}));
         tulajMegjegyzese();
         double osszeg = 0.0;
         {
@@ -207,19 +284,13 @@ void ArutulajOsszesitoForm::Beszallitasok()
         Services::prompts().setBusy(true);
         const Feltetel f = tulajFeltetel(QStringLiteral("ELADONEV"), QStringLiteral("BEDATUM"));
         const Elrejtve rejtve({ui->DataGrid1, ui->DataGrid2});
-        lekerdezes(*CegKivetAdodc,
-                   QStringLiteral("SELECT * FROM BEVET WHERE ") + f.sql
-                       + QStringLiteral(" ORDER BY ARUKOD, \"Cikkszám\", MEGNEVEZES")
-                       + (datumBe() ? QStringLiteral(", BEDATUM") : QString()),
-                   f.ertekek);
+        QList<db::SortKey> rend{db::SortKey{QStringLiteral("ARUKOD")}, db::SortKey{QStringLiteral("Cikkszám")},
+                                db::SortKey{QStringLiteral("MEGNEVEZES")}};
+        if (datumBe())
+            rend << db::SortKey{QStringLiteral("BEDATUM")};
+        lekerdezes(*CegKivetAdodc, arutulaj::Sorok(f.sql, f.ertekek, rend));
         tulajMegjegyzese();
-        lekerdezes(*BevetAdodc,
-                   QStringLiteral("SELECT ARUKOD AS \"Árukód\", sum(MENNYISEG) AS \"Mennyiség\", "
-                                  "sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", last(MEGNEVEZES) AS \"Megnevezés\", ")
-                       + (datumBe() ? QStringLiteral("last(BEDATUM) AS \"Bevételezve\", ") : QString())
-                       + QStringLiteral("ELADONEV AS \"Árutulajdonos\" FROM BEVET WHERE ") + f.sql
-                       + QStringLiteral(" GROUP BY ELADONEV, ARUKOD ORDER BY ARUKOD"),
-                   f.ertekek);
+        lekerdezes(*BevetAdodc, arutulaj::Beszallitasok(f.sql, datumBe()), f.ertekek);
         if (BevetAdodc->rs().recordCount() == 0) {
             ui->DataGrid3->hide();
             ui->DataGrid4->hide();
@@ -234,14 +305,7 @@ void ArutulajOsszesitoForm::Visszavetel()
         Services::prompts().setBusy(true);
         const Feltetel f = tulajFeltetel(QStringLiteral("VEVONEV"), QStringLiteral("KIDATUM"));
         const Elrejtve rejtve({ui->DataGrid3});
-        lekerdezes(*KivetAdodc,
-                   QStringLiteral("SELECT ARUKOD AS \"Árukód\", sum(MENNYISEG) AS \"Mennyiség\", "
-                                  "sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", VEVONEV AS \"Kiszállító\", "
-                                  "last(MEGNEVEZES) AS \"Megnevezés\"")
-                       + (datumBe() ? QStringLiteral(", last(KIDATUM) AS \"Kiadva\"") : QString())
-                       + QStringLiteral(" FROM KIVET WHERE ") + f.sql
-                       + QStringLiteral(" GROUP BY VEVONEV, ARUKOD ORDER BY ARUKOD"),
-                   f.ertekek);
+        lekerdezes(*KivetAdodc, arutulaj::Visszavetel(f.sql, datumBe()), f.ertekek);
     });
 }
 
@@ -251,10 +315,7 @@ void ArutulajOsszesitoForm::Keszlet()
         Services::prompts().setBusy(true);
         const Feltetel f = tulajFeltetel(QStringLiteral("ELADONEV"), QStringLiteral("BEDATUM"));
         const Elrejtve rejtve({ui->DataGrid4});
-        lekerdezes(*KeszletAdodc,
-                   QStringLiteral("SELECT ") + kKeszletOszlop + QStringLiteral(", ELADONEV, ARUKOD FROM BEVET WHERE ")
-                       + f.sql + QStringLiteral(" GROUP BY ELADONEV, ARUKOD ORDER BY ARUKOD"),
-                   f.ertekek);
+        lekerdezes(*KeszletAdodc, arutulaj::Keszlet(f.sql), f.ertekek);
     });
 }
 
@@ -270,19 +331,12 @@ void ArutulajOsszesitoForm::MindenAdatra()
             != Prompts::Answer::Yes)
             return;
         prompts.setBusy(true);
-        lekerdezes(*CegKivetAdodc, QStringLiteral("SELECT * FROM BEVET ORDER BY ELADONEV, ARUKOD, \"Cikkszám\", MEGNEVEZES"));
+        lekerdezes(*CegKivetAdodc, arutulaj::MindenSor());
         // Every owner's lines: the print names no owner over them.
         m_tulajSor = QStringList();
-        lekerdezes(*BevetAdodc, QStringLiteral("SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS "
-                                               "\"Nettóérték\", last(MEGNEVEZES) AS \"Megnevezés\", ELADONEV AS "
-                                               "\"Árutulajdonos\", ARUKOD AS \"Árukód\" FROM BEVET "
-                                               "GROUP BY ELADONEV, ARUKOD ORDER BY ELADONEV"));
-        lekerdezes(*KivetAdodc, QStringLiteral("SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS "
-                                               "\"Nettóérték\", VEVONEV AS \"Kiszállító\", last(MEGNEVEZES) AS "
-                                               "\"Megnevezés\", ARUKOD AS \"Árukód\" FROM KIVET "
-                                               "GROUP BY VEVONEV, ARUKOD ORDER BY VEVONEV"));
-        lekerdezes(*KeszletAdodc, QStringLiteral("SELECT ") + kKeszletOszlop
-                                      + QStringLiteral(", ELADONEV, ARUKOD FROM BEVET GROUP BY ELADONEV, ARUKOD"));
+        lekerdezes(*BevetAdodc, arutulaj::MindenBeszallitas());
+        lekerdezes(*KivetAdodc, arutulaj::MindenVisszavetel());
+        lekerdezes(*KeszletAdodc, arutulaj::MindenKeszlet());
         osszegKiiras(osszegzes(*BevetAdodc, [](const db::Recordset& rs) { return NullbolSzam(rs.value(1)).szam(); }));
     });
 }

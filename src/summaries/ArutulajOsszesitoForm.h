@@ -57,4 +57,20 @@ private:
     std::optional<QStringList> m_tulajSor;
 };
 
+// The statements of the window's lists. `feltetel`: the lines' condition
+// ("?" for its values), empty for every line; `datum`: the date switch is on.
+namespace arutulaj {
+db::Source Sorok(const QString& feltetel, const QVariantList& ertekek, const QList<db::SortKey>& rend);
+QString Beszallitasok(const QString& feltetel, bool datum);   // per goods code, by goods code
+QString Visszavetel(const QString& feltetel, bool datum);     // per goods code, by goods code
+QString Keszlet(const QString& feltetel);                     // per goods code, by goods code
+// "Minden adatra": every owner's lines by owner, goods code, article number
+// and name; the receipts per owner and the issues per recipient, by
+// partner; the stock per owner and goods code.
+db::Source MindenSor();
+QString MindenBeszallitas();
+QString MindenVisszavetel();
+QString MindenKeszlet();
+} // namespace arutulaj
+
 } // namespace polvex

@@ -21,12 +21,7 @@ using desktop::Services;
 namespace {
 const QString kNyugalmi = QStringLiteral("Nettó forgalom mindösszesen:");
 
-// The issue lines of one customer, in the order the database gives them.
-const QString kVasarlasok = QStringLiteral("SELECT * FROM KIVET WHERE VEVONEV = ?");
-// The same lines per article; "beszerzés" adds the unit prices as they are.
-const QString kCikkenkent = QStringLiteral(
-    "SELECT MEGNEVEZES, sum(MENNYISEG) AS \"készletben\", sum(BESZERZAR) AS \"beszerzés\", "
-    "last(VEVONEV) AS \"eladonév\" FROM KIVET WHERE VEVONEV = ? GROUP BY MEGNEVEZES, VEVONEV ORDER BY MEGNEVEZES");
+const QString kKivet = QStringLiteral("KIVET");
 
 const OsszesitoTerv kTerv{
     QStringLiteral("kitarol.mdb"),
@@ -45,6 +40,27 @@ const OsszesitoTerv kTerv{
     KilepesLezarasTag{QStringLiteral("CimzettOsszesitoForm"), {{QStringLiteral("Cimzett")}}},
     QString(45, QLatin1Char(' ')) + QStringLiteral("Címzettek, vevők")};
 } // namespace
+
+namespace cimzett {
+
+db::Source Vasarlasok(const QString& vevo)
+{
+    return db::Source{kKivet, QStringLiteral("VEVONEV = ?"), {vevo}, {}};
+}
+
+QString Cikkenkent()
+{
+    using F = CsoportOszlop::Fajta;
+    return CsoportLekerdezes(kKivet,
+                             {{F::Elso, QStringLiteral("MEGNEVEZES"), QStringLiteral("MEGNEVEZES")},
+                              {F::Osszesites, QStringLiteral("sum(MENNYISEG)"), QStringLiteral("készletben")},
+                              {F::Osszesites, QStringLiteral("sum(BESZERZAR)"), QStringLiteral("beszerzés")},
+                              {F::Utolso, QStringLiteral("VEVONEV"), QStringLiteral("eladonév")}},
+                             QStringLiteral("VEVONEV = ?"), {QStringLiteral("MEGNEVEZES"), QStringLiteral("VEVONEV")},
+                             {QStringLiteral("MEGNEVEZES")});
+}
+
+} // namespace cimzett
 
 CimzettOsszesitoForm::CimzettOsszesitoForm(QWidget* parent)
     : OsszesitoAblak(kTerv, parent), ui(std::make_unique<Ui::CimzettOsszesitoForm>())
@@ -98,8 +114,9 @@ void CimzettOsszesitoForm::betoltes()
     kozepre();
     m_vasarlo.reset();
     ui->Label12->setText(QStringLiteral("Nettó forgalom (vásárlás) mindösszesen:"));
-    if (!adatkapcsolatok({{CegKivetAdodc, QStringLiteral("SELECT * FROM KIVET WHERE VEVONEV = '***' ORDER BY VEVONEV")},
-                          {KeszletAdodc, QStringLiteral("SELECT * FROM KIVET WHERE MEGNEVEZES = '***'")}})) {
+    if (!adatkapcsolatok({{CegKivetAdodc, db::Source{kKivet, QStringLiteral("VEVONEV = '***'"), {},
+                                                     {db::SortKey{QStringLiteral("VEVONEV")}}}},
+                          {KeszletAdodc, db::Source{kKivet, QStringLiteral("MEGNEVEZES = '***'"), {}, {}}}})) {
         bezaras();
         return;
     }
@@ -129,7 +146,7 @@ void CimzettOsszesitoForm::VevoForgalom()
             return;
         prompts.setBusy(true);
         const QString nev = partnerNev();
-        lekerdezes(*CegKivetAdodc, kVasarlasok, {nev});
+        lekerdezes(*CegKivetAdodc, cimzett::Vasarlasok(nev));
         m_vasarlo = nev;
         // The walk moves the grid's row: the grid is hidden meanwhile.
         ui->DataGrid1->hide();
@@ -139,7 +156,7 @@ void CimzettOsszesitoForm::VevoForgalom()
         ui->DataGrid1->show();
         // A customer without lines shows 0, never the total of the one before.
         osszegKiiras(osszeg);
-        lekerdezes(*KeszletAdodc, kCikkenkent, {nev});
+        lekerdezes(*KeszletAdodc, cimzett::Cikkenkent(), {nev});
         prompts.setBusy(false);
     });
 }

@@ -41,4 +41,12 @@ private:
     std::optional<QString> m_vasarlo;
 };
 
+// The statements of the window's lists: a customer's issue lines in their
+// stored order, and the same lines per article ("?" the customer;
+// "beszerzés" adds the unit prices as they are).
+namespace cimzett {
+db::Source Vasarlasok(const QString& vevo);
+QString Cikkenkent();
+} // namespace cimzett
+
 } // namespace polvex

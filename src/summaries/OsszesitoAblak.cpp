@@ -1,6 +1,8 @@
 #include "summaries/OsszesitoAblak.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NavigacioSav.h"
@@ -25,6 +27,54 @@ const QString kPolvex = QStringLiteral("polvex.qxb");
 QString OsszegSzoveg(double osszeg)
 {
     return regionalis::szamSzoveg(osszeg);
+}
+
+QString CsoportLekerdezes(const QString& tabla, const QList<CsoportOszlop>& oszlopok, const QString& feltetel,
+                          const QStringList& csoport, const QStringList& rend)
+{
+    // The group's figures and the keys of its first and last line, then
+    // those lines' own columns by their keys.
+    using F = CsoportOszlop::Fajta;
+    QStringList belso, kulso;
+    bool elso = false, utolso = false;
+    for (int i = 0; i < oszlopok.size(); ++i) {
+        const CsoportOszlop& o = oszlopok.at(i);
+        const QString nev = db::quoteIdentifier(o.nev);
+        switch (o.fajta) {
+        case F::Osszesites:
+            belso << QStringLiteral("%1 AS o%2").arg(o.sql).arg(i);
+            kulso << QStringLiteral("g.o%1 AS %2").arg(i).arg(nev);
+            break;
+        case F::Elso:
+            elso = true;
+            kulso << QStringLiteral("e.%1 AS %2").arg(db::quoteIdentifier(o.sql), nev);
+            break;
+        case F::Utolso:
+            utolso = true;
+            kulso << QStringLiteral("u.%1 AS %2").arg(db::quoteIdentifier(o.sql), nev);
+            break;
+        }
+    }
+    QStringList csoportok, rendek;
+    for (int i = 0; i < csoport.size(); ++i)
+        belso << QStringLiteral("%1 AS c%2").arg(db::quoteIdentifier(csoport.at(i))).arg(i);
+    for (const QString& r : rend)
+        rendek << QStringLiteral("g.c%1").arg(csoport.indexOf(r));
+    for (const QString& c : csoport)
+        csoportok << db::quoteIdentifier(c);
+    belso << QStringLiteral("min(rowid) AS elso") << QStringLiteral("max(rowid) AS utolso");
+    const QString t = db::quoteIdentifier(tabla);
+    QString sql = QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3%4 GROUP BY %5) AS g")
+                      .arg(kulso.join(QStringLiteral(", ")), belso.join(QStringLiteral(", ")), t,
+                           feltetel.isEmpty() ? QString() : QStringLiteral(" WHERE ") + feltetel,
+                           csoportok.join(QStringLiteral(", ")));
+    if (elso)
+        sql += QStringLiteral(" JOIN %1 AS e ON e.rowid = g.elso").arg(t);
+    if (utolso)
+        sql += QStringLiteral(" JOIN %1 AS u ON u.rowid = g.utolso").arg(t);
+    if (!rendek.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + rendek.join(QStringLiteral(", "));
+    return sql;
 }
 
 OsszesitoAblak::OsszesitoAblak(const OsszesitoTerv& terv, QWidget* parent)
@@ -66,7 +116,7 @@ forms::DataControl* OsszesitoAblak::mozgasLista(const QString& nev, QTableView* 
     return lista;
 }
 
-bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, QString>>& kezdoLekerdezesek)
+bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, db::Source>>& kezdoSorok)
 {
     OszlopRendezesAlaphelyzet(m_terv.rendezes);
     m_konyvjelzo.reset();
@@ -74,8 +124,8 @@ bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, QStr
         auto partnerFajl = db::Database::open(m_terv.fajl);
         m_polvex = db::Database::open(kPolvex);
         m_partnerek->open(partnerFajl, db::Source{m_terv.tabla, {}, {}, {}});
-        for (const auto& [lista, sql] : kezdoLekerdezesek)
-            lekerdezes(*lista, sql);
+        for (const auto& [lista, sorok] : kezdoSorok)
+            lekerdezes(*lista, sorok);
     } catch (const db::DbError& e) {
         adatbazisHiba(e);
         return false;
@@ -86,6 +136,11 @@ bool OsszesitoAblak::adatkapcsolatok(const QList<QPair<forms::DataControl*, QStr
 void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const QString& sql, const QVariantList& ertekek)
 {
     lista.open(db::Recordset::snapshot(m_polvex, sql, ertekek));
+}
+
+void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const db::Source& sorok)
+{
+    lista.open(m_polvex, sorok);
 }
 
 double OsszesitoAblak::osszegzes(forms::DataControl& lista, const std::function<double(const db::Recordset&)>& tag)

@@ -63,12 +63,16 @@ protected:
     forms::DataControl* mozgasLista(const QString& nev, QTableView* racs, forms::NavigacioSav* sav,
                                     const QString& savFelirat, const QStringList& oszlopok = {});
     // The loading: the header-click count from 0, the partner list on its
-    // table in stored order, each movement list on its first query. False
+    // table in stored order, each movement list on its first lines. False
     // (after a message) when a file cannot be opened.
-    bool adatkapcsolatok(const QList<QPair<forms::DataControl*, QString>>& kezdoLekerdezesek);
+    bool adatkapcsolatok(const QList<QPair<forms::DataControl*, db::Source>>& kezdoSorok);
     // Replaces a movement list's rows by the result of `sql` with bound
     // values; a query that cannot run leaves the list as it was and is thrown.
     void lekerdezes(forms::DataControl& lista, const QString& sql, const QVariantList& ertekek = {});
+    // The same with the lines of one table: the list holds their keys and
+    // reads the lines it shows, so that every line of a big table costs no
+    // more than its key.
+    void lekerdezes(forms::DataControl& lista, const db::Source& sorok);
     // The sum of `tag` over every row of a list, which then stands on its
     // first row again; an empty list gives 0.
     static double osszegzes(forms::DataControl& lista, const std::function<double(const db::Recordset&)>& tag);
@@ -121,5 +125,22 @@ private:
 
 // The text of a total under the regional settings ("12345,5", "-12,5", "0").
 QString OsszegSzoveg(double osszeg);
+
+// A column of a grouped movement list: an aggregate over the group's lines,
+// or a column of the group's first or last line.
+struct CsoportOszlop {
+    enum class Fajta { Osszesites, Elso, Utolso };
+    Fajta fajta;
+    QString sql;  // the aggregate over the table's lines, or the column
+    QString nev;  // the list's heading
+};
+
+// The lines of `tabla` (that meet `feltetel`, when given) grouped by
+// `csoport`, ordered by `rend` (grouping columns). A group's lines count in
+// the order they were entered, however the database finds them: a grouping
+// column reads as the group's first line spells it, and a last value (LAST)
+// is the group's last line's.
+QString CsoportLekerdezes(const QString& tabla, const QList<CsoportOszlop>& oszlopok, const QString& feltetel,
+                          const QStringList& csoport, const QStringList& rend);
 
 } // namespace polvex

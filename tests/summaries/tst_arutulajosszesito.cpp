@@ -3,6 +3,9 @@
 // code with and without the date range, every owner at once, and the owner
 // print with its net purchase total on the last page.
 #include "OsszesitoTeszt.h"
+#include "SqlNaplo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/Regionalis.h"
@@ -275,6 +278,121 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Biztosan kéri az adatok teljeskörű lekérdezését?"));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A lekérdezés hosszú ideig is eltarthat!"));
+    }
+
+    // The lists read the lines along the partner indexes, yet show what the
+    // statements did when they read the lines in stored order: the same rows
+    // in the same order, a group spelled as its first line and named by its
+    // last, the lines of a list in their order with ties in stored order.
+    void theListsShowWhatTheStoredOrderGave_data()
+    {
+        QTest::addColumn<QString>("uj");
+        QTest::addColumn<QString>("regi");
+        QTest::addColumn<QVariantList>("ertekek");
+        const QString tulaj = QStringLiteral("ELADONEV = ?");
+        const QString datum = QStringLiteral("ELADONEV = ? AND BEDATUM >= ? AND BEDATUM <= ?");
+        const QVariantList tartomany{kTulaj, QStringLiteral("2024-03-04"), QStringLiteral("2024-03-06")};
+        QTest::newRow("every owner's receipts")
+            << arutulaj::MindenBeszallitas()
+            << QStringLiteral("SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", "
+                              "last(MEGNEVEZES) AS \"Megnevezés\", ELADONEV AS \"Árutulajdonos\", ARUKOD AS \"Árukód\" "
+                              "FROM BEVET NOT INDEXED GROUP BY ELADONEV, ARUKOD ORDER BY ELADONEV")
+            << QVariantList{};
+        QTest::newRow("every recipient's issues")
+            << arutulaj::MindenVisszavetel()
+            << QStringLiteral("SELECT sum(MENNYISEG) AS \"Mennyiség\", sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", "
+                              "VEVONEV AS \"Kiszállító\", last(MEGNEVEZES) AS \"Megnevezés\", ARUKOD AS \"Árukód\" "
+                              "FROM KIVET NOT INDEXED GROUP BY VEVONEV, ARUKOD ORDER BY VEVONEV")
+            << QVariantList{};
+        QTest::newRow("every owner's stock")
+            << arutulaj::MindenKeszlet()
+            << QStringLiteral("SELECT sum(MENNYISEG) - (SELECT coalesce(sum(k.MENNYISEG), 0) FROM KIVET AS k "
+                              "WHERE k.VEVONEV = BEVET.ELADONEV AND k.ARUKOD = BEVET.ARUKOD) AS \"Mennyiség\", "
+                              "ELADONEV, ARUKOD FROM BEVET NOT INDEXED GROUP BY ELADONEV, ARUKOD")
+            << QVariantList{};
+        for (const bool d : {false, true}) {
+            const QString f = d ? datum : tulaj;
+            const QVariantList e = d ? tartomany : QVariantList{kTulaj};
+            QTest::addRow("the owner's receipts%s", d ? ", dated" : "")
+                << arutulaj::Beszallitasok(f, d)
+                << QStringLiteral("SELECT ARUKOD AS \"Árukód\", sum(MENNYISEG) AS \"Mennyiség\", "
+                                  "sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", last(MEGNEVEZES) AS \"Megnevezés\", ")
+                       + (d ? QStringLiteral("last(BEDATUM) AS \"Bevételezve\", ") : QString())
+                       + QStringLiteral("ELADONEV AS \"Árutulajdonos\" FROM BEVET NOT INDEXED WHERE ") + f
+                       + QStringLiteral(" GROUP BY ELADONEV, ARUKOD ORDER BY ARUKOD")
+                << e;
+            const QString fk = QString(f).replace(QStringLiteral("ELADONEV"), QStringLiteral("VEVONEV"))
+                                   .replace(QStringLiteral("BEDATUM"), QStringLiteral("KIDATUM"));
+            QTest::addRow("the goods given back%s", d ? ", dated" : "")
+                << arutulaj::Visszavetel(fk, d)
+                << QStringLiteral("SELECT ARUKOD AS \"Árukód\", sum(MENNYISEG) AS \"Mennyiség\", "
+                                  "sum(BESZERZAR * MENNYISEG) AS \"Nettóérték\", VEVONEV AS \"Kiszállító\", "
+                                  "last(MEGNEVEZES) AS \"Megnevezés\"")
+                       + (d ? QStringLiteral(", last(KIDATUM) AS \"Kiadva\"") : QString())
+                       + QStringLiteral(" FROM KIVET NOT INDEXED WHERE ") + fk + QStringLiteral(" GROUP BY VEVONEV, ARUKOD ORDER BY ARUKOD")
+                << e;
+            QTest::addRow("the owner's stock%s", d ? ", dated" : "")
+                << arutulaj::Keszlet(f)
+                << QStringLiteral("SELECT sum(MENNYISEG) - (SELECT coalesce(sum(k.MENNYISEG), 0) FROM KIVET AS k "
+                                  "WHERE k.VEVONEV = BEVET.ELADONEV AND k.ARUKOD = BEVET.ARUKOD) AS \"Mennyiség\", "
+                                  "ELADONEV, ARUKOD FROM BEVET NOT INDEXED WHERE ")
+                       + f + QStringLiteral(" GROUP BY ELADONEV, ARUKOD ORDER BY ARUKOD")
+                << e;
+        }
+        QTest::newRow("every owner's lines")
+            << QStringLiteral("<lines>")
+            << QStringLiteral("SELECT rowid FROM BEVET NOT INDEXED ORDER BY ELADONEV, ARUKOD, \"Cikkszám\", MEGNEVEZES")
+            << QVariantList{};
+    }
+
+    void theListsShowWhatTheStoredOrderGave()
+    {
+        QFETCH(QString, uj);
+        QFETCH(QString, regi);
+        QFETCH(QVariantList, ertekek);
+        Vilag v;
+        // One owner spelled three ways, a goods code two ways, names that
+        // change within a goods code, an owner with a quote, lines without
+        // an owner, a goods code or a quantity, issues to the owner and to
+        // others, days in and out of the range.
+        const QString kovacs[] = {kTulaj, kTulaj.toUpper(), kTulaj.toLower()};
+        int n = 0;
+        for (const QString& t : kovacs)
+            for (const char* kod : {"K1", "k1", "K2"}) {
+                ++n;
+                // Quantities fall as the lines go on: an index in quantity
+                // order meets a group's lines the other way round.
+                bevet(v, t, QLatin1String(kod), 20 - n, 1.5 * n, 0, QDate(2024, 3, 3 + n % 4), QStringLiteral("Név %1").arg(n % 3));
+                kivet(v, n % 2 ? t : QStringLiteral("Vevő Bt"), QLatin1String(kod), 10 - 0.5 * n, QDate(2024, 3, 3 + n % 5));
+            }
+        bevet(v, kMasik, QStringLiteral("K1"), 7, 2);
+        bevet(v, kMasik, QStringLiteral("K1"), 7, 2); // a tie in every order
+        v.bevet({{QStringLiteral("ARUKOD"), QStringLiteral("K1")}, {QStringLiteral("MENNYISEG"), 2}});
+        v.bevet({{QStringLiteral("ELADONEV"), kTulaj}, {QStringLiteral("BESZERZAR"), 3}});
+        v.kivet({{QStringLiteral("VEVONEV"), kMasik}, {QStringLiteral("ARUKOD"), QStringLiteral("K1")}});
+        auto fo = v.data.open(kPolvex);
+        if (uj == QLatin1String("<lines>")) {
+            db::Recordset rs(fo, arutulaj::MindenSor());
+            QVariantList kulcsok;
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                kulcsok.append(rs.bookmark());
+            QVariantList vart;
+            for (const QVariantList& r : fo->query(regi))
+                vart.append(r.first());
+            QCOMPARE(kulcsok, vart);
+            return;
+        }
+        QStringList ujNevek, regiNevek;
+        const auto ujSorok = fo->query(uj, ertekek, &ujNevek);
+        QVERIFY(!ujSorok.isEmpty());
+        QCOMPARE(ujSorok, fo->query(regi, ertekek, &regiNevek));
+        QCOMPARE(ujNevek, regiNevek);
+        // The partner's index finds the lines, and holds what every partner's groups sum.
+        const QString terv = testing::lekerdezesiTerv(*fo, uj, ertekek);
+        QVERIFY2(terv.contains(QRegularExpression(QStringLiteral("%1INDEX (BEVET_ELADONEV|KIVET_VEVONEV)")
+                                                      .arg(ertekek.isEmpty() ? QStringLiteral("COVERING ") : QString())))
+                     && !terv.contains(QRegularExpression(QStringLiteral("SCAN (BEVET|KIVET)$"), QRegularExpression::MultilineOption)),
+                 qPrintable(terv));
     }
 
     void ownerPrint_data()

@@ -3,6 +3,9 @@
 // form, the per-article summary, the list's search and sort, and the two
 // paged prints with the return to the customer they began on.
 #include "OsszesitoTeszt.h"
+#include "SqlNaplo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
@@ -158,6 +161,43 @@ private slots:
             QCOMPARE(oszlop(w, "DataGrid2", 3), QStringList(3, k));
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // A customer's lines and their per-article summary are found on the
+    // recipient's index, yet show what reading the lines in stored order
+    // gave: the lines in their stored order, an article spelled as its first
+    // line and named after the customer as the last line spells him.
+    void aCustomersListsShowWhatTheStoredOrderGave()
+    {
+        Vilag v;
+        const QString vevo = QStringLiteral("Kovács Bt");
+        int n = 0;
+        for (const QString& c : {vevo, vevo.toUpper(), vevo.toLower(), QStringLiteral("Más Kft")})
+            for (const char* m : {"Csavar", "csavar", "Szög"}) {
+                ++n;
+                v.kivet({{QStringLiteral("VEVONEV"), c}, {QStringLiteral("MEGNEVEZES"), QLatin1String(m)},
+                         {QStringLiteral("ARUKOD"), QStringLiteral("K%1").arg(n % 2)}, {QStringLiteral("MENNYISEG"), 20 - n},
+                         {QStringLiteral("BESZERZAR"), 0.5 * n}});
+            }
+        v.kivet({{QStringLiteral("VEVONEV"), vevo}});
+        auto fo = v.data.open(kPolvex);
+        db::Recordset sorok(fo, cimzett::Vasarlasok(vevo));
+        QVariantList kulcsok, vart;
+        for (sorok.moveFirst(); !sorok.eof(); sorok.moveNext())
+            kulcsok.append(sorok.bookmark());
+        for (const QVariantList& r : fo->query(QStringLiteral("SELECT rowid FROM KIVET NOT INDEXED WHERE VEVONEV = ?"), {vevo}))
+            vart.append(r.first());
+        QCOMPARE(kulcsok, vart);
+        QStringList ujNevek, regiNevek;
+        const auto uj = fo->query(cimzett::Cikkenkent(), {vevo}, &ujNevek);
+        QCOMPARE(uj.size(), 3);
+        QCOMPARE(uj, fo->query(QStringLiteral("SELECT MEGNEVEZES, sum(MENNYISEG) AS \"készletben\", sum(BESZERZAR) AS \"beszerzés\", "
+                                              "last(VEVONEV) AS \"eladonév\" FROM KIVET NOT INDEXED WHERE VEVONEV = ? "
+                                              "GROUP BY MEGNEVEZES, VEVONEV ORDER BY MEGNEVEZES"),
+                               {vevo}, &regiNevek));
+        QCOMPARE(ujNevek, regiNevek);
+        const QString terv = testing::lekerdezesiTerv(*fo, cimzett::Cikkenkent(), {vevo});
+        QVERIFY2(terv.contains(QLatin1String("INDEX KIVET_VEVONEV")), qPrintable(terv));
     }
 
     void nameSearch_data()
