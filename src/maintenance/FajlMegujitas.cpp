@@ -354,9 +354,14 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
                         !(ujKis & rowidNevek).size();
                     const QString lista = mezok.join(QLatin1Char(','));
                     const QString cel = QStringLiteral("main.") + azonosito(tabla);
+                    // A table as the fresh copy defines it is copied whole by the
+                    // engine, rows with their rowids and index entries as they
+                    // lie; any other is copied field by field in rowid order.
                     const QString masolas =
-                        QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2%3 FROM regi.%4 ORDER BY rowid")
-                            .arg(cel, rowidos ? QStringLiteral("rowid,") : QString(), lista, azonosito(forras));
+                        egyezik(tabla, forras)
+                            ? QStringLiteral("INSERT INTO %1 SELECT * FROM regi.%2").arg(cel, azonosito(forras))
+                            : QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2%3 FROM regi.%4 ORDER BY rowid")
+                                  .arg(cel, rowidos ? QStringLiteral("rowid,") : QString(), lista, azonosito(forras));
                     const bool ujratolt = ujratoltendo(tabla);
                     bool fut = ujratolt;
                     if (!ujratolt)
@@ -389,6 +394,36 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
         kesz();
     }
     sorszamok();
+}
+
+// Whether the backup's table is the fresh table as it stands: the same
+// definition and every index of the fresh table defined alike in the backup,
+// no trigger, and a key that the rows keep when the engine copies them whole
+// (an INTEGER PRIMARY KEY, or an index: the engine gives the rows of a table
+// without either new rowids).
+bool FajlMegujitas::egyezik(const QString& tabla, const QString& forras) const
+{
+    const auto definicio = [this](const QString& schema, const QString& tipus, const QString& nev) {
+        return m_uj->oszlop(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = ?1 AND tbl_name = ?2 "
+                                           "AND sql IS NOT NULL ORDER BY sql")
+                                .arg(schema),
+                            {tipus, nev});
+    };
+    const QStringList ujTabla = definicio(QStringLiteral("main"), QStringLiteral("table"), tabla);
+    if (ujTabla.size() != 1 || definicio(QStringLiteral("regi"), QStringLiteral("table"), forras) != ujTabla)
+        return false;
+    if (!definicio(QStringLiteral("main"), QStringLiteral("trigger"), tabla).isEmpty())
+        return false;
+    const QStringList ujIndexek = definicio(QStringLiteral("main"), QStringLiteral("index"), tabla);
+    const QStringList regiIndexek = definicio(QStringLiteral("regi"), QStringLiteral("index"), forras);
+    for (const QString& i : ujIndexek)
+        if (!regiIndexek.contains(i))
+            return false;
+    const bool kulcs = m_uj->szam(QStringLiteral("SELECT count(*) = 1 AND max(upper(type)) = 'INTEGER' "
+                                                 "FROM pragma_table_info(?1, 'main') WHERE pk > 0"),
+                                  {tabla})
+                       != 0;
+    return kulcs || !ujIndexek.isEmpty();
 }
 
 // The counters of the tables that number their rows go on from where the

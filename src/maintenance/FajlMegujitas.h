@@ -91,6 +91,7 @@ public:
 
 private:
     void sorszamok();
+    bool egyezik(const QString& tabla, const QString& forras) const;
 
     QString m_munka;
     QString m_mentes;

@@ -5,6 +5,7 @@
 #include "Doubles.h"
 #include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
+#include "SqlNaplo.h"
 #include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
 #include "platform/desktop/FolderLock.h"
@@ -282,6 +283,57 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.mentesiMappak(), (QStringList{"SAVE-20240305-102030", "SAVE-20240305-102031"}));
         QCOMPARE(v.mind(), utana);
+    }
+
+    // Rows keep their rowids and their data, gaps included. A table that the
+    // working file defines as the fresh copy does, indexes and all, is copied
+    // by the engine in one statement; a table defined otherwise (a column
+    // more, an index less, as an earlier version made it) field by field, and
+    // the renewed file has the fresh copy's indexes.
+    void rowsKeepTheirRowidsOnEitherCopy()
+    {
+        Vilag v;
+        const QString polvex = v.munka(QStringLiteral("polvex.qxb"));
+        const QString kitarol = v.munka(QStringLiteral("kitarol.mdb"));
+        {
+            auto fo = v.data.open(QStringLiteral("polvex.qxb"));
+            auto ki = v.data.open(QStringLiteral("kitarol.mdb"));
+            for (int i = 1; i <= 6; ++i) {
+                fo->execute(QStringLiteral("INSERT INTO BEVET (MEGNEVEZES, MENNYISEG) VALUES (?, ?)"), {QStringLiteral("b%1").arg(i), i});
+                fo->execute(QStringLiteral("INSERT INTO KIVET (MEGNEVEZES, MENNYISEG) VALUES (?, ?)"), {QStringLiteral("k%1").arg(i), i});
+                fo->execute(QStringLiteral("INSERT INTO LELTAR (NEV) VALUES (?)"), {QStringLiteral("l%1").arg(i)});
+                ki->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {QStringLiteral("c%1").arg(i)});
+            }
+            for (const char* t : {"BEVET", "KIVET", "LELTAR"})
+                fo->execute(QStringLiteral("DELETE FROM %1 WHERE rowid IN (2, 5)").arg(QLatin1String(t)));
+            ki->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid IN (2, 5)"));
+            // KIVET as an earlier version made it: without the date's index.
+            fo->execute(QStringLiteral("DROP INDEX \"KIVET_KIDATUM\""));
+            // A column only the working file has.
+            ki->execute(QStringLiteral("ALTER TABLE \"Címzett\" ADD COLUMN \"Regi\" TEXT"));
+        }
+        testing::SqlNaplo naplo;
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const QStringList kulcsok{"1", "3", "4", "6"};
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT rowid FROM BEVET ORDER BY rowid")), kulcsok);
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT MEGNEVEZES FROM BEVET ORDER BY rowid")), (QStringList{"b1", "b3", "b4", "b6"}));
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT rowid FROM KIVET ORDER BY rowid")), kulcsok);
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT MEGNEVEZES FROM KIVET ORDER BY rowid")), (QStringList{"k1", "k3", "k4", "k6"}));
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT rowid FROM LELTAR ORDER BY rowid")), kulcsok);
+        QCOMPARE(sorok(kitarol, QStringLiteral("SELECT rowid FROM \"Címzett\" ORDER BY rowid")), kulcsok);
+        QCOMPARE(sorok(kitarol, QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\" ORDER BY rowid")), (QStringList{"c1", "c3", "c4", "c6"}));
+        QCOMPARE(sorok(polvex, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'KIVET_KIDATUM'")), QStringList{"1"});
+        QCOMPARE(v.data.open(QStringLiteral("polvex.qxb"))->scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
+        const auto egeszben = [&](const char* tabla) {
+            return naplo.hanyszor({QStringLiteral("INSERT INTO main.\"%1\" SELECT * FROM regi.\"%1\"").arg(QLatin1String(tabla))});
+        };
+        QCOMPARE(egeszben("BEVET"), 1);
+        QCOMPARE(egeszben("KIVET"), 0);   // an index less
+        QCOMPARE(egeszben("LELTAR"), 1);
+        QCOMPARE(egeszben("Címzett"), 0); // a column more
     }
 
     void aMissingWorkingFileIsMadeWithoutAPrompt()
