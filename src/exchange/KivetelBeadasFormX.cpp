@@ -297,6 +297,26 @@ KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
 
 KivetelBeadasFormX::~KivetelBeadasFormX() = default;
 
+QList<forms::Ablak::OszlopTerkep> KivetelBeadasFormX::oszlopTerkepek() const
+{
+    OszlopTerkep cikk{QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {}};
+    OszlopTerkep bevet{QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
+                       {QStringLiteral("BEDATUM"), QStringLiteral("Készletezve")}};
+    OszlopTerkep csere{adatcsere::Fajl, adatcsere::Tabla,
+                       {QStringLiteral("MEGNEVEZES"), QStringLiteral("Cikkszám"), QStringLiteral("ARUKOD")}};
+    cikk.oszlopok += {QStringLiteral("megnevezés"), QStringLiteral("cikkszám"), QStringLiteral("ARUKOD"),
+                      QStringLiteral("MENNYISEG")}; // the look-up and the stock raise
+    for (const Atvitel& a : kUjCikkOszlopok) {
+        cikk.oszlopok.append(QString::fromUtf8(a.cel));
+        csere.oszlopok.append(QString::fromUtf8(a.forras));
+    }
+    for (const Atvitel& a : kBevetOszlopok) {
+        bevet.oszlopok.append(QString::fromUtf8(a.cel));
+        csere.oszlopok.append(QString::fromUtf8(a.forras));
+    }
+    return {cikk, bevet, csere};
+}
+
 void KivetelBeadasFormX::letrehozas()
 {
     kozepre();

@@ -22,6 +22,8 @@ public:
     void ToroL();    // "&Törlés"
     void Segedlet(); // "&Segédlet (Help)"
 
+    QList<OszlopTerkep> oszlopTerkepek() const override;
+
 protected:
     void letrehozas() override;
     void betoltes() override;

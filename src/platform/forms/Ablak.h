@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -80,6 +81,17 @@ public:
     // commands, grid commits or steps (forms::vedett): the window's lock or
     // save message. The default is the program-wide report.
     virtual void adatbazisHiba(const db::DbError& e);
+
+    // The maps from outside fields to the columns of a table that the
+    // window writes without a bound control (an import): the file, the table
+    // and the columns by name. The check of every column map reads them;
+    // the bound controls and grids it finds itself.
+    struct OszlopTerkep {
+        QString fajl;
+        QString tabla;
+        QStringList oszlopok;
+    };
+    virtual QList<OszlopTerkep> oszlopTerkepek() const { return {}; }
 
     // Set by the program-wide hook that records where `MenubolNyitva` lives.
     static void setMenubolNyitvaHook(void (*hook)(int));

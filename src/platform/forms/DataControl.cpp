@@ -125,6 +125,14 @@ QString DataControl::fieldOf(const QWidget* control) const
     return {};
 }
 
+QStringList DataControl::boundFields() const
+{
+    QStringList out;
+    for (const Kotes& k : m_kotesek)
+        out.append(k.field);
+    return out;
+}
+
 void DataControl::markDirty(QWidget* w)
 {
     if (m_filling)

@@ -52,6 +52,8 @@ public:
     // Bindings: QLineEdit, QLabel, QCheckBox, QDateEdit/QDateTimeEdit, QComboBox, QTextEdit.
     void bind(QWidget* control, const QString& field);
     QString fieldOf(const QWidget* control) const;
+    // The fields of every binding, in the order they were bound.
+    QStringList boundFields() const;
 
     // Pending edits
     bool hasPendingEdits() const;

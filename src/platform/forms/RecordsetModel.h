@@ -25,6 +25,7 @@ public:
     // The columns shown, by field name; empty: every field in order.
     void setColumns(const QStringList& fields, const QStringList& headers = {});
     QString fieldOfColumn(int column) const;
+    DataControl* control() const { return m_control; }
     void setEditable(bool editable);
     bool editable() const { return m_editable; }
     // The empty row under the last one, where a value typed into a cell of
