@@ -4,6 +4,7 @@
 #include "platform/db/Statement.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <cmath>
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace polvex::cikkimport {
 namespace {
 
 // A value that the article table must not take from outside, whatever its
-// column: a text with a NUL (SQLite's length() stops at it, so the table's
+// column (besides a blob that is no text for a text column): a text with a NUL (SQLite's length() stops at it, so the table's
 // own length rules would let it in) or a number that is not finite.
 bool elfogadhatatlan(const QVariant& v)
 {
@@ -22,6 +23,17 @@ bool elfogadhatatlan(const QVariant& v)
     case QMetaType::Double: return !std::isfinite(v.toDouble());
     default: return false;
     }
+}
+
+// A blob that is no text (not UTF-8) for a text column: read as text it
+// would make an article of garbled characters.
+bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
+{
+    if (kind != db::ColumnKind::Text || forras.typeId() != QMetaType::QByteArray)
+        return false;
+    auto dekoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString szoveg = dekoder(forras.toByteArray()); // decoded as it converts
+    return dekoder.hasError();
 }
 
 } // namespace
@@ -53,7 +65,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            elutasitva = elfogadhatatlan(ertek);
+            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind);
             nevek.append(db::quoteIdentifier(c.name));
             ertekek.append(ertek);
         }

@@ -213,6 +213,7 @@ private slots:
         QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'";
         QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)";
         QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)";
+        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'";
         QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'";
         QTest::newRow("an infinite price") << "NETTO" << "1e999";
         QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999";
