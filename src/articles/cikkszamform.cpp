@@ -28,7 +28,6 @@
 #include "platform/forms/VbEgysegek.h"
 #include "platform/print/Jelentes.h"
 #include "platform/print/JelentesElonezet.h"
-#include "reference/VamtarifaszamFormX.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
@@ -1159,30 +1158,48 @@ void cikkszamform::UjVamC()
 {
     auto& prompts = Services::prompts();
     ui->Label21->setText(QStringLiteral("Új vámtarifaszám"));
-    auto& vtsz = forms::Ablakok::peldany<VamtarifaszamFormX>();
-    const int sorok = vtsz.listaSorai();
-    if (sorok < 0) {
-        // The tariff list cannot be opened; its window has said why.
+    forms::Ablak* vtsz = ablakNevSzerint(QStringLiteral("VamtarifaszamFormX"));
+    if (!vtsz) {
+        NemElerhetoUzenet(QStringLiteral("Új vámtarifaszám"));
         ui->Label21->setText(kJavitas);
         return;
     }
-    if (sorok == 0) {
-        if (!ModositasiJog(QStringLiteral("Új vámtarifaszám"))) {
-            ui->Label21->setText(kJavitas);
-            return;
+    // The tariff master opens on an empty first row that an empty table gets
+    // here, empty and stored at once, else on its first row. A list that is
+    // not open is left to the master, which tells why it cannot open.
+    auto& pe = ertekek();
+    ProgramErtekek::VtszSor nyito;
+    if (m_vamtarifaszam->isOpen()) {
+        m_vamtarifaszam->refresh();
+        db::Recordset& rs = m_vamtarifaszam->rs();
+        if (rs.recordCount() == 0) {
+            if (!ModositasiJog(QStringLiteral("Új vámtarifaszám"))) {
+                ui->Label21->setText(kJavitas);
+                return;
+            }
+            try {
+                rs.addNew();
+            } catch (const db::DbError&) {
+                ZarolasKezeles(zarolas::CikkUjVtszUjSor);
+                return;
+            }
+            try {
+                rs.update();
+            } catch (const db::DbError&) {
+                rs.cancelUpdate();
+                ZarolasKezeles(zarolas::CikkUjVtszMentes);
+                return;
+            }
+            nyito.sor = rs.lastModified();
+            m_vtszModell->reload();
         }
-        switch (vtsz.uresElsoSor()) {
-        case VamtarifaszamFormX::Elokeszites::Kesz: break;
-        case VamtarifaszamFormX::Elokeszites::HozzaadasHiba: ZarolasKezeles(zarolas::CikkUjVtszUjSor); return;
-        case VamtarifaszamFormX::Elokeszites::MentesHiba: ZarolasKezeles(zarolas::CikkUjVtszMentes); return;
-        }
-    } else {
-        vtsz.elsoSorra();
     }
     prompts.setBusy(false);
-    auto& atadas = ertekek().VtszAtadas;
+    auto& atadas = pe.VtszAtadas;
     atadas.elvet();
-    ModalisMegnyitas(vtsz, forms::Minta::Tilt, false);
+    pe.VtszNyitoSor.atad(nyito);
+    ModalisMegnyitas(*vtsz, forms::Minta::Tilt, false);
+    pe.VtszNyitoSor.elvet(); // not taken by a master that did not open
 
     // The rows added there, and the number handed back in this visit found
     // exactly; without one the list stands on its first row.

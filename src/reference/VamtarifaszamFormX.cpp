@@ -150,59 +150,29 @@ bool VamtarifaszamFormX::listaMegnyitasa()
     });
 }
 
-int VamtarifaszamFormX::listaSorai()
-{
-    return listaMegnyitasa() ? Vamtarifaszam->rs().recordCount() : -1;
-}
-
-VamtarifaszamFormX::Elokeszites VamtarifaszamFormX::uresElsoSor()
-{
-    if (!listaMegnyitasa())
-        return Elokeszites::HozzaadasHiba;
-    db::Recordset& rs = Vamtarifaszam->rs();
-    try {
-        rs.addNew();
-    } catch (const db::DbError&) {
-        return Elokeszites::HozzaadasHiba;
-    }
-    try {
-        rs.update();
-    } catch (const db::DbError&) {
-        rs.cancelUpdate();
-        return Elokeszites::MentesHiba;
-    }
-    m_racs->reload();
-    Vamtarifaszam->moveToBookmark(rs.lastModified());
-    konyvjelzo();
-    m_elokeszitve = true;
-    return Elokeszites::Kesz;
-}
-
-void VamtarifaszamFormX::elsoSorra()
-{
-    if (!listaMegnyitasa())
-        return;
-    Vamtarifaszam->refresh();
-    Vamtarifaszam->moveFirst();
-    konyvjelzo();
-    m_elokeszitve = true;
-}
-
 void VamtarifaszamFormX::betoltes()
 {
     Services::prompts().setBusy(false);
     SetQui(1);
-    const bool elokeszitve = m_elokeszitve && Vamtarifaszam->isOpen();
-    m_elokeszitve = false;
-    if (!elokeszitve) {
-        // Each opening reads the list afresh, unsorted, on its last row.
+    // Opened for a new number, the list as the last visit left it is read
+    // again and shows the row asked for (VtszKonyvjelzo takes it); any other
+    // opening reads the list afresh, unsorted, on its last row.
+    const auto nyito = ertekek().VtszNyitoSor.atvesz();
+    if (nyito && Vamtarifaszam->isOpen())
+        Vamtarifaszam->refresh();
+    else
         Vamtarifaszam->close();
-        if (!listaMegnyitasa())
-            return; // told, and the window does not open
-        if (Vamtarifaszam->rs().recordCount() > 0) {
-            Vamtarifaszam->moveLast();
-            konyvjelzo();
-        }
+    if (!listaMegnyitasa())
+        return; // told, and the window does not open
+    if (nyito) {
+        if (nyito->sor)
+            Vamtarifaszam->moveToBookmark(*nyito->sor);
+        else
+            Vamtarifaszam->moveFirst();
+        konyvjelzo();
+    } else if (Vamtarifaszam->rs().recordCount() > 0) {
+        Vamtarifaszam->moveLast();
+        konyvjelzo();
     }
     ui->Label1->setText(QStringLiteral("-"));
     // A user who may not change data only looks.

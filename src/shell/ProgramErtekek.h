@@ -103,6 +103,14 @@ struct ProgramErtekek {
     Atadas<Vtsz> VtszAtadas;
     // The remembered row of the tariff master's list, a bookmark of its recordset.
     std::optional<qint64> VtszKonyvjelzo;
+    // VtszNyitoSor: the row the tariff master opens on, from the article
+    // window's "Új vámtarifaszám": the row it has just added to an empty
+    // table (by its row id), else (none) the master's list read again on its
+    // first row.
+    struct VtszSor {
+        std::optional<qint64> sor = {};
+    };
+    Atadas<VtszSor> VtszNyitoSor;
 
     // JogcimValasztas: the title picked in the title master (ValasztottJogcim).
     Atadas<QString> JogcimValasztas;

@@ -279,28 +279,35 @@ private slots:
         QCOMPARE(atadott().AtadottSzj, QStringLiteral("12"));
     }
 
-    void anOpenerPreparesTheRowTheWindowShows()
+    // Opened for a new number (VtszNyitoSor, the article window's "Új
+    // vámtarifaszám"), the window shows the row asked for: the row the opener
+    // added to an empty table, else its list read again on the first row;
+    // VtszKonyvjelzo takes that row. Any other opening shows the last row.
+    void anOpenerChoosesTheRowTheWindowShows()
     {
         Vilag v;
-        auto& w = forms::Ablakok::peldany<VamtarifaszamFormX>();
-        // An empty table: the opener adds the first row, the window opens on it.
-        QCOMPARE(w.listaSorai(), 0);
-        QCOMPARE(w.uresElsoSor(), VamtarifaszamFormX::Elokeszites::Kesz);
-        QVERIFY(ertekek().VtszKonyvjelzo.has_value());
+        auto& pe = ertekek();
+        const qint64 uj = v.data.insert(kBetarol, kTabla, {{QStringLiteral("Vámtarifaszám"), QVariant()}});
+        pe.VtszNyitoSor.atad({uj});
         v.prompts.expectMessage();
         v.nyit([&](VamtarifaszamFormX& ablak) {
             QCOMPARE(racs(ablak)->model()->rowCount(), 1);
+            QCOMPARE(pe.VtszKonyvjelzo, std::optional<qint64>(uj));
             testing::kattint(ablak, "Kilepesgomb"); // the empty number holds the window
             QVERIFY(ablak.isVisible());
             doboz(ablak, "Text1")->setText(QStringLiteral("2222"));
             testing::kattint(ablak, "Kilepesgomb");
             QVERIFY(!ablak.isVisible());
         });
-        // With rows: read again and on the first row, instead of the last.
+        QVERIFY(!pe.VtszNyitoSor.van()); // taken once
+        // With rows: the list read again (a row added meanwhile too) and on
+        // its first row, instead of the last.
         v.sorok({{QStringLiteral("3333"), QString()}});
-        QCOMPARE(w.listaSorai(), 2); // the list of the closed window is read when asked
-        w.elsoSorra();
-        v.nyit([&](VamtarifaszamFormX& ablak) { QCOMPARE(doboz(ablak, "Text1")->text(), QStringLiteral("2222")); });
+        pe.VtszNyitoSor.atad({});
+        v.nyit([&](VamtarifaszamFormX& ablak) {
+            QCOMPARE(racs(ablak)->model()->rowCount(), 2);
+            QCOMPARE(doboz(ablak, "Text1")->text(), QStringLiteral("2222"));
+        });
         v.nyit([&](VamtarifaszamFormX& ablak) { QCOMPARE(doboz(ablak, "Text1")->text(), QStringLiteral("3333")); });
         QCOMPARE(v.szamok(), (QStringList{QStringLiteral("2222"), QStringLiteral("3333")}));
     }

@@ -1,8 +1,10 @@
 # The layers of the code: a folder of src/ includes only folders beneath it,
 #   platform <- shell <- common <- subsystems <- app,
-# and Dobrix (src/maintenance) shares only the platform with PolvexW. Subsystems stand side by
-# side. Run as: cmake -DSRC=<src folder> -P retegek.cmake; every include
-# that reaches upwards is listed and the run fails.
+# a subsystem includes no other subsystem, and Dobrix (src/maintenance)
+# shares only the platform with PolvexW. Every include form counts: quoted
+# and angle-bracket, by a path from src/ or relative to the including file
+# ("../x/y.h"). Run as: cmake -DSRC=<src folder> -P retegek.cmake; every
+# include that breaks a rule is listed and the run fails.
 cmake_minimum_required(VERSION 3.25)
 set(subsystems articles partners reference movements stock summaries orders production admin exchange)
 
@@ -13,46 +15,76 @@ function(reteg folder out)
     set(${out} 1 PARENT_SCOPE)
   elseif(folder STREQUAL "common")
     set(${out} 2 PARENT_SCOPE)
-  elseif(folder IN_LIST subsystems)
+  elseif(folder IN_LIST subsystems OR folder STREQUAL "maintenance")
     set(${out} 3 PARENT_SCOPE)
   elseif(folder STREQUAL "app")
     set(${out} 4 PARENT_SCOPE)
-  elseif(folder STREQUAL "maintenance")
-    set(${out} 3 PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()
 endfunction()
 
+# The file that an include names, as a path from src/; empty when it lies
+# outside src/ (a system or library header). A quoted name is looked for
+# beside the including file first, as the compiler does, and one that starts
+# with "./" or "../" is taken from there; any other name, like an
+# angle-bracket one, is taken from src/ (the include folder).
+function(hova file form name out)
+  get_filename_component(dir ${SRC}/${file} DIRECTORY)
+  set(c ${SRC}/${name})
+  if(form STREQUAL "\"" AND (EXISTS ${dir}/${name} OR name MATCHES "^\\.\\.?/"))
+    set(c ${dir}/${name})
+  endif()
+  cmake_path(NORMAL_PATH c)
+  cmake_path(IS_PREFIX SRC ${c} NORMALIZE inside)
+  if(inside)
+    cmake_path(RELATIVE_PATH c BASE_DIRECTORY ${SRC} OUTPUT_VARIABLE rel)
+    set(${out} ${rel} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+cmake_path(NORMAL_PATH SRC)
+string(REGEX REPLACE "/$" "" SRC "${SRC}")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp ${SRC}/*.c)
 set(faults "")
+set(checked 0)
 foreach(f IN LISTS files)
   string(REGEX MATCH "^[^/]+" own ${f})
   reteg(${own} own_level)
   if(own_level STREQUAL "")
     continue()
   endif()
-  file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+  file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" path "${line}")
-    string(REGEX MATCH "^[^/]+" target ${path})
-    reteg(${target} target_level)
-    if(target_level STREQUAL "")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*$" "\\1" form "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*$" "\\2" name "${line}")
+    hova(${f} "${form}" "${name}" path)
+    if(path STREQUAL "")
       continue()
     endif()
+    string(REGEX MATCH "^[^/]+" target ${path})
+    reteg(${target} target_level)
+    if(target_level STREQUAL "" OR target STREQUAL own)
+      continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
     if(own STREQUAL "maintenance" OR target STREQUAL "maintenance")
       # Dobrix shares nothing with PolvexW but the platform.
-      if(NOT target_level EQUAL 0 AND NOT own STREQUAL target AND NOT own STREQUAL "app")
-        string(APPEND faults "  ${f} includes ${path} (Dobrix and PolvexW share only the platform)\n")
+      if(NOT target_level EQUAL 0 AND NOT own STREQUAL "app")
+        string(APPEND faults "  ${f} includes ${name} (Dobrix and PolvexW share only the platform)\n")
       endif()
     elseif(target_level GREATER own_level)
-      string(APPEND faults "  ${f} includes ${path} (${target} stands above ${own})\n")
+      string(APPEND faults "  ${f} includes ${name} (${target} stands above ${own})\n")
+    elseif(target_level EQUAL 3 AND own_level EQUAL 3)
+      string(APPEND faults "  ${f} includes ${name} (a subsystem includes no other subsystem)\n")
     endif()
   endforeach()
 endforeach()
 
 if(faults)
-  message(FATAL_ERROR "Includes that reach a folder above their own:\n${faults}")
+  message(FATAL_ERROR "Includes that break the layers:\n${faults}")
 endif()
 list(LENGTH files n)
-message(STATUS "${n} files, every include stays in its layer or below")
+message(STATUS "${n} files, ${checked} includes of other folders, every one in its layer or below")

@@ -1,0 +1,4 @@
+// The programs stand above every folder.
+#include <articles/Sajat.h>
+#include "maintenance/Dobrix.cpp"
+#include "../reference/Tarifa.h"

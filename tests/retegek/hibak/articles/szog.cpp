@@ -1,0 +1,2 @@
+// Faults the layer test must find, one include form each.
+#include <reference/Tarifa.h>

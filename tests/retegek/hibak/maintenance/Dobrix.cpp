@@ -1,0 +1,2 @@
+#include "../common/Fel.h"
+#include "platform/Ok.h"
