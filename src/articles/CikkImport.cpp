@@ -81,8 +81,8 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 st = std::make_shared<db::Statement>(cikkek, sql);
             }
             st->reset();
-            st->bindAll(ertekek);
             try {
+                st->bindAll(ertekek);
                 st->step();
                 e.ujSorok.append(cikkek.lastInsertRowid());
             } catch (const db::DbError& hiba) {

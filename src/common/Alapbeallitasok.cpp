@@ -10,7 +10,13 @@
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
+#include <cmath>
+
 namespace polvex {
+
+namespace {
+constexpr double kLegnagyobbBeirt = 1e15;
+} // namespace
 
 void alapBeallitasok()
 {
@@ -25,9 +31,15 @@ void alapBeallitasok()
         case db::ColumnKind::Real: {
             if (text.trimmed().isEmpty())
                 return QVariant();
-            if (const auto d = regionalis::szovegSzam(text))
-                return *d;
-            break;
+            const auto d = regionalis::szovegSzam(text);
+            if (!d)
+                throw db::DbError::refusedValue(QStringLiteral("„%1” nem szám").arg(text));
+            // Numbers show with at most 15 digits: a longer whole part is a
+            // slip that could not be shown back, and sums of such numbers
+            // would leave the range of numbers altogether.
+            if (std::fabs(*d) >= kLegnagyobbBeirt)
+                throw db::DbError::refusedValue(QStringLiteral("„%1” túl nagy szám (legfeljebb 15 jegyű lehet)").arg(text));
+            return *d;
         }
         case db::ColumnKind::Date:
         case db::ColumnKind::DateTime:
@@ -36,10 +48,10 @@ void alapBeallitasok()
                 return QVariant();
             if (const auto d = regionalis::szovegDatum(text))
                 return kind == db::ColumnKind::Date ? QVariant(d->date()) : QVariant(*d);
-            break;
+            throw db::DbError::refusedValue(QStringLiteral("„%1” nem dátum").arg(text));
         }
         }
-        throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("Típuseltérés: %1").arg(text));
+        return text;
     };
     // Level 3 (and a level that is none of "0" to "3") may not change data.
     m.csakOlvashato = [] { return ertekek().jogszint() >= 3; };

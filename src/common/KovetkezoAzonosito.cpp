@@ -34,7 +34,7 @@ std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlo
             if (hianyzo == HianyzoAzonosito::NincsSzam)
                 return std::nullopt;
         } else {
-            uj = qint64(std::floor(NullbolSzam(legnagyobb).szam())) + 1;
+            uj = KovetkezoSzam(legnagyobb);
         }
     }
 
@@ -45,6 +45,16 @@ std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlo
     });
     tx.commit();
     return uj;
+}
+
+qint64 KovetkezoSzam(const QVariant& legnagyobb)
+{
+    const double utolso = std::floor(NullbolSzam(legnagyobb).szam());
+    constexpr double kLegkisebb = -2147483648.0, kLegnagyobb = 2147483647.0;
+    if (!(utolso >= kLegkisebb - 1 && utolso <= kLegnagyobb - 1))
+        throw db::DbError(db::DbError::Kind::WriteFailed,
+                          QStringLiteral("A következő szám nagyobb a legnagyobb tárolható számnál (%1).").arg(qint64(kLegnagyobb)));
+    return qint64(utolso) + 1;
 }
 
 } // namespace polvex

@@ -26,4 +26,11 @@ enum class HianyzoAzonosito {
 std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlop, HianyzoAzonosito hianyzo,
                                          const QVariantMap& ertekek = {});
 
+// The number after the highest number `legnagyobb` (its whole part plus 1).
+// Record, document and order numbers are whole numbers of 32 bits, as the
+// files have always held them: past that range there is no next number, and
+// the result is db::DbError (WriteFailed), which the window reports with its
+// save message, rather than a number that wraps round to a negative one.
+qint64 KovetkezoSzam(const QVariant& legnagyobb);
+
 } // namespace polvex

@@ -41,6 +41,11 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     default:
         break;
     }
+    // A typing slip or a value the table's rules refuse: said as it is, so
+    // that the user mends the value rather than waits for a lock.
+    if (const QString ok = hiba.refusedReason(); !ok.isEmpty())
+        return ZarolasUzenet{QStringLiteral("A beírt érték nem menthető: %1! Javítsa ki, majd mentse újra!").arg(ok),
+                             QStringLiteral("FIGYELEM! Hibás adat megadás!"), desktop::Prompts::Icon::Warning};
     switch (hiba.ok()) {
     case Ok::Megtelt:
         return ZarolasUzenet{QStringLiteral("A lemez megtelt, a(z) %1 nem írható! Szabadítson fel helyet a lemezen, majd próbálja újra!").arg(fajl),

@@ -91,10 +91,11 @@ inline const ZarolasUzenet UzemeltetoNaploMentes{QStringLiteral("A rekord még n
 // file. alapBeallitasok() installs it.
 void AdatbazisHibaJelentes(const db::DbError& hiba);
 
-// What a failure is when it is no lock nor refused value: a full disk, a
-// file or data folder that cannot be written, a table the file lacks, a file
-// that is gone. Told as it is, naming the file, instead of the window's lock
-// or save message (which would send the user to try again, or to Dobrix).
+// What a failure is when it is no lock: a value that is no number or date
+// or that the table's rules refuse, a full disk, a file or data folder that
+// cannot be written, a table the file lacks, a file that is gone. Told as it
+// is (the value, or the file) instead of the window's lock or save message,
+// which would send the user to try again, or to Dobrix.
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
 
 // The failure report alone: arrow pointer, beep, the message.

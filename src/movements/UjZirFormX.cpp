@@ -212,8 +212,8 @@ UjZirFormX::UjZirFormX(QWidget* parent)
         GyorsKeresesBekotes(*this, *m_bevet, g);
     GyorsKeresesBekotes(*this, *m_elado, kGyorsElado);
 
-    connect(m_bevet, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::MozgasMentes); });
-    connect(m_aru, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(zarolas::MozgasMentes); });
+    for (forms::DataControl* dc : {m_bevet, m_aru})
+        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(zarolas::MozgasMentes, e); });
     dobozokTelepitese();
 }
 

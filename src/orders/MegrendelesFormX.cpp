@@ -5,6 +5,7 @@
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
 #include "common/KonyvjelzosMentes.h"
+#include "common/KovetkezoAzonosito.h"
 #include "common/NemElerheto.h"
 #include "common/OszlopRendezes.h"
 #include "common/RacsOszlopSzabaly.h"
@@ -337,7 +338,7 @@ void MegrendelesFormX::Ujadat()
                          .arg(db::quoteIdentifier(QString::fromLatin1(m_v.tabla))));
         const bool ures = utolso.isEmpty();
         if (!ures)
-            szam = int(NullbolSzam(utolso.first().value(0)).szam()) + 1;
+            szam = int(KovetkezoSzam(utolso.first().value(0)));
         if (!MegrData->addRow({{kSzam, szam},
                                {kKieg, ures ? QString() : kieg},
                                {QStringLiteral("RendelésiDátum"), ma},

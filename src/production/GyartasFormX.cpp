@@ -621,7 +621,9 @@ void GyartasFormX::kilepes()
     naplo(QStringLiteral("Gyártás lap ellenőrzés és kilépés"));
     ertekek().TermekValasztas.elvet();
     if (GyartData->isOpen()) {
-        GyartData->storePending();
+        // What cannot be stored is told once and dropped.
+        if (!GyartData->storePending())
+            GyartData->discardPending();
         // Lines without a product go: this window's own, and those of
         // earlier days.
         try {

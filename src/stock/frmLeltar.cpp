@@ -142,7 +142,7 @@ frmLeltar::frmLeltar(QWidget* parent)
     forms::parancs(ui->Command3, &QPushButton::clicked, this, &frmLeltar::Vissza);
     forms::parancs(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &frmLeltar::Reszletek);
     forms::parancs(ui->Text1, &QLineEdit::textChanged, this, &frmLeltar::nevSzures);
-    connect(m_data1, &forms::DataControl::storeFailed, this, [] { ZarolasKezeles(kLeltarZarolt); });
+    connect(m_data1, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kLeltarZarolt, e); });
     connect(this, &forms::Ablak::bezarva, this, &frmLeltar::felszabaditas);
 }
 

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("empty becomes 0") << QVariant() << 0.0;
         QTest::newRow("no guarantee stays -1") << QVariant(-1.0) << -1.0;
         QTest::newRow("a fraction stays") << QVariant(1500.5) << 1500.5;
+        // Longer than the box's typed maximum (9): shown and stored back whole.
+        QTest::newRow("2 500 000,25 stays whole") << QVariant(2500000.25) << 2500000.25;
+        QTest::newRow("1e12 stays whole") << QVariant(1e12) << 1e12;
     }
     void theGuaranteeIsReadWhole()
     {

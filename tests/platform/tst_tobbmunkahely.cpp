@@ -223,10 +223,11 @@ private slots:
                  std::make_pair(DbError::Ok::Megtelt, kKitarol));
         QCOMPARE(sorok(db, QStringLiteral("Címzett")), 0);
 
-        // A refused value is the window's save message; the others say what
-        // they are, naming the file, and never send the user to try again
-        // or to run Dobrix.
-        QCOMPARE(uzenetek.first(), polvex::zarolas::CikkMentes.szoveg);
+        // Each says what it is: a refused value names its column, the others
+        // name the file; none sends the user to wait for a lock or to run Dobrix.
+        QCOMPARE(uzenetek.first(),
+                 QStringLiteral("A beírt érték nem menthető: a(z) „CimNev” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!"));
+        QVERIFY(!uzenetek.first().contains(QStringLiteral("zárolt")) && !uzenetek.first().contains(QStringLiteral("Dobrix")));
         for (const QString& u : uzenetek.mid(1)) {
             QVERIFY2(u.contains(kKitarol), qPrintable(u));
             QVERIFY2(!u.contains(QStringLiteral("zárolt")) && !u.contains(QStringLiteral("Dobrix")), qPrintable(u));

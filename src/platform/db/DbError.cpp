@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace db {
@@ -31,6 +32,34 @@ DbError::Ok DbError::ok() const
     if (m_kind == Kind::WriteFailed && m_code == 0)
         return Ok::Elutasitott; // refused by the layer itself (a text that is no number)
     return Ok::Egyeb;
+}
+
+DbError DbError::refusedValue(const QString& reason)
+{
+    DbError e(Kind::WriteFailed, reason, SQLITE_MISMATCH);
+    e.m_reason = true;
+    return e;
+}
+
+QString DbError::refusedReason() const
+{
+    if (m_reason)
+        return m_message;
+    if (!isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
+        return {};
+    if ((m_code & 0xff) == SQLITE_TOOBIG)
+        return QStringLiteral("a beírt adat túl hosszú");
+    // "CHECK constraint failed: length("Kieg") <= 20", "NOT NULL constraint failed: T.oszlop"
+    static const QRegularExpression idezett(QStringLiteral("constraint failed: [^\"]*\"([^\"]+)\""));
+    static const QRegularExpression pontos(QStringLiteral("constraint failed: (?:[^.\\s]+\\.)?([^\\s,]+)"));
+    QString oszlop = idezett.match(m_message).captured(1);
+    if (oszlop.isEmpty())
+        oszlop = pontos.match(m_message).captured(1);
+    if (oszlop.isEmpty())
+        return QStringLiteral("a tábla nem fogadja el a beírt adatot");
+    if (m_message.contains(QLatin1String("length(")))
+        return QStringLiteral("a(z) „%1” mezőbe írt szöveg túl hosszú").arg(oszlop);
+    return QStringLiteral("a(z) „%1” mező nem fogadja el a beírt adatot").arg(oszlop);
 }
 
 bool DbError::isRefusedValue() const

@@ -25,6 +25,10 @@ public:
     enum class Ok { Egyeb, Zarolt, Elutasitott, Megtelt, Irasvedett, NincsTabla };
 
     DbError(Kind kind, const QString& message, int sqliteCode = 0, const QString& file = {});
+    // A value that is none of its column's kind (a text that is no number or
+    // date, a number too large to hold), refused before it reaches the file;
+    // `reason` says so to the user ("„12,345,678” nem szám").
+    static DbError refusedValue(const QString& reason);
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
@@ -38,12 +42,17 @@ public:
     // a type or a size): that statement was undone, and an open transaction
     // goes on. Any other failure of a write may have ended the transaction.
     bool isRefusedValue() const;
+    // What in the value was refused, as the user is told: the reason of a
+    // refusedValue(), or the column whose rule refused it; empty when the
+    // failure is no refused value (or a trigger's, which says its own).
+    QString refusedReason() const;
 
 private:
     Kind m_kind;
     QString m_message;
     int m_code;
     QString m_file;
+    bool m_reason = false; // the message is the reason of a refusedValue()
 };
 
 } // namespace db

@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 namespace db {
@@ -42,6 +43,10 @@ void Statement::bind(int index, const QVariant& in)
         switch (v.typeId()) {
         case QMetaType::Double:
         case QMetaType::Float:
+            // An infinite or undefined number (a sum past the range of
+            // numbers) is no value the file may hold, nor compare with.
+            if (!std::isfinite(v.toDouble()))
+                throw DbError::refusedValue(QStringLiteral("a szám túl nagy, nem tárolható"));
             rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
             break;
         case QMetaType::QByteArray: {

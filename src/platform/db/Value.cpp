@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <cmath>
 
 namespace db {
 
@@ -14,9 +15,7 @@ constexpr auto isoDateTime = "yyyy-MM-dd HH:mm:ss";
 
 [[noreturn]] void mismatch(const QString& column, const QVariant& value)
 {
-    throw DbError(DbError::Kind::WriteFailed,
-                  QStringLiteral("Típuseltérés: '%1' nem írható a(z) %2 mezőbe.")
-                      .arg(value.toString(), column));
+    throw DbError::refusedValue(QStringLiteral("„%1” nem írható a(z) „%2” mezőbe").arg(value.toString(), column));
 }
 
 QVariant asDate(const QVariant& v, const QString& column)
@@ -91,7 +90,9 @@ QVariant asNumber(const QVariant& v, bool integer, const QString& column)
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = v.toDouble();
-        if (integer && d == double(qlonglong(d)))
+        // A whole value within the range of whole numbers is one (a cast of
+        // any other is undefined); an infinite one is refused where it is bound.
+        if (integer && std::isfinite(d) && std::fabs(d) < 9.2e18 && d == double(qlonglong(d)))
             return qlonglong(d);
         return d;
     }

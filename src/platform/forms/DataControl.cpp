@@ -1,6 +1,7 @@
 #include "platform/forms/DataControl.h"
 
 #include <QCalendarWidget>
+#include <algorithm>
 #include <QCheckBox>
 #include <QEvent>
 #include <QComboBox>
@@ -165,6 +166,31 @@ bool DataControl::hasPendingEdits() const
     return false;
 }
 
+namespace {
+// The typed maximum of a box limits typing only: a value the box is given
+// that is longer shows whole (a shorter maximum would cut it, and the cut
+// text would be stored back). The box's own maximum comes back with the
+// next value that fits it.
+const char* const kTervezettHossz = "forms_tervezettHossz";
+const char* const kAdottHossz = "forms_adottHossz";
+
+void szovegBe(QLineEdit& e, const QString& text)
+{
+    const QVariant adott = e.property(kAdottHossz);
+    // A maximum set since by the window itself is the box's own again.
+    const int tervezett = adott.isValid() && adott.toInt() == e.maxLength() ? e.property(kTervezettHossz).toInt()
+                                                                            : e.maxLength();
+    const int hossz = std::max(tervezett, int(text.size()));
+    if (hossz > e.maxLength())
+        e.setMaxLength(hossz);
+    e.setText(text);
+    if (hossz < e.maxLength())
+        e.setMaxLength(hossz);
+    e.setProperty(kTervezettHossz, tervezett);
+    e.setProperty(kAdottHossz, hossz);
+}
+} // namespace
+
 void DataControl::setControl(Kotes& k, const QVariant& v)
 {
     QWidget* w = k.control;
@@ -172,7 +198,7 @@ void DataControl::setControl(Kotes& k, const QVariant& v)
         return;
     const QString text = Megjelenites::aktualis().szoveg(v);
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
+        szovegBe(*e, text);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
     else if (auto* c = qobject_cast<QCheckBox*>(w))

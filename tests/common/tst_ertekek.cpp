@@ -1,0 +1,168 @@
+// Values that the files cannot or must not hold, typed or reached in the
+// windows: each is refused with the message for what happened (a typing slip
+// is no lock, and no reason to run Dobrix), and nothing of it is stored.
+#include "AblakVilag.h"
+#include "articles/cikkszamform.h"
+#include "common/Alapbeallitasok.h"
+#include "movements/UjZirFormX.h"
+#include "orders/MegrendelesFormX.h"
+#include "platform/db/Database.h"
+#include "platform/forms/DataControl.h"
+#include "production/GyartasFormX.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+
+const QString kPolvex = QStringLiteral("polvex.qxb");
+const QString kBetarol = QStringLiteral("betarol.mdb");
+const QString kHibasAdat = QStringLiteral("FIGYELEM! Hibás adat megadás!");
+
+void ir(QWidget& w, const char* doboz, const QString& szoveg)
+{
+    w.findChild<QLineEdit*>(QLatin1String(doboz))->setText(szoveg);
+}
+forms::DataControl& lista(QWidget& w, const char* nev)
+{
+    return *w.findChild<forms::DataControl*>(QLatin1String(nev));
+}
+
+// One case: the rows it starts from, what the user does, and the queries
+// (file, statement) whose answers must be the same before and after.
+struct Eset {
+    std::function<void(testing::AblakVilag&)> elokeszites;
+    std::function<void(testing::AblakVilag&)> lepes;
+    QList<QPair<QString, QString>> ellenorzes;
+};
+
+Eset eset(int i)
+{
+    using V = testing::AblakVilag;
+    switch (i) {
+    case 0: // the last order number is the largest a number column holds
+        return {[](V& v) {
+                    v.data.insert(kPolvex, QStringLiteral("MegrendelesBE"), {{"Rendelésszám", 2147483647}});
+                },
+                [](V& v) {
+                    v.nyit<MegrendelesBEFormX>([](MegrendelesBEFormX& w) {
+                        testing::kattint(w, "Command2"); // "Új adat"
+                        testing::kattint(w, "Command8");
+                    });
+                },
+                {{kPolvex, QStringLiteral("SELECT count(*), min(\"Rendelésszám\") FROM \"MegrendelesBE\"")}}};
+    case 1: // the receipt quantity typed as 1 and 308 zeros: the box takes only digits
+    case 2: // the receipt posting of stored lines whose stock is past every number
+        return {[i](V& v) {
+                    v.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                                  {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}, {"ARUKOD", "A1"}, {"MENNYISEG", 5.0}});
+                    v.data.insert(kPolvex, QStringLiteral("BEVET"),
+                                  {{"MEGNEVEZES", "Csavar"}, {"ARUKOD", "A1"}, {"MENNYISEG", 1e308}, {"recordID", "1"}});
+                    v.data.insert(kPolvex, QStringLiteral("BEVET"),
+                                  {{"MEGNEVEZES", "Csavar"}, {"ARUKOD", "A1"}, {"MENNYISEG", i == 1 ? 1.0 : 1e308},
+                                   {"recordID", "2"}});
+                    v.prompts.answer(Answer::No);
+                },
+                [i](V& v) {
+                    v.nyit<UjZirFormX>([i](UjZirFormX& w) {
+                        if (i == 1)
+                            ir(w, "Text5", QStringLiteral("1") + QString(308, QLatin1Char('0')));
+                        testing::kattint(w, "Command1");
+                        w.findChild<QAction*>(QStringLiteral("Kilepes"))->trigger();
+                    });
+                },
+                {{kPolvex, QStringLiteral("SELECT \"MENNYISEG\" FROM \"BEVET\" ORDER BY rowid")},
+                 {kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")}}};
+    case 3: // the article's purchase price typed with two commas
+        return {[](V& v) {
+                    v.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                                  {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}, {"BESZNETTO", 12.5}});
+                },
+                [](V& v) {
+                    v.nyit<cikkszamform>([](cikkszamform& w) {
+                        ir(w, "Text12", QStringLiteral("12,345,678"));
+                        lista(w, "Cikkszam").moveFirst();
+                        testing::kattint(w, "ex");
+                    });
+                },
+                {{kBetarol, QStringLiteral("SELECT \"BESZNETTO\" FROM \"Cikkszám\"")}}};
+    case 4: // the work sheet's quantity with a minus sign inside
+        return {[](V& v) {
+                    v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
+                                  {{"recordID", "10"}, {"Terméknév", "Doboz"}, {"Mennyiség", 25.0}, {"NytDátum", "2024-03-01"}});
+                },
+                [](V& v) {
+                    v.nyit<GyartasFormX>([](GyartasFormX& w) {
+                        ir(w, "Text3", QStringLiteral("1-2"));
+                        testing::kattint(w, "Command1");
+                        testing::kattint(w, "Kilepes");
+                    });
+                },
+                {{kPolvex, QStringLiteral("SELECT \"Mennyiség\" FROM \"GyartasMunkalap\"")}}};
+    }
+    return {};
+}
+
+} // namespace
+
+class TestErtekek : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { alapBeallitasok(); }
+
+    void refusedWithTheirMessageNothingStored_data()
+    {
+        QTest::addColumn<int>("eset");
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<QString>("cim");
+        QTest::addColumn<int>("uzenetek"); // the action's message, and the exit's that drops the value
+        QTest::newRow("order number past the 32-bit range")
+            << 0 << "Az adat jelenleg zárolt vagy nem menthető! Próbálja újra!" << "FIGYELEM! Adatzárolás (lock)!" << 1;
+        QTest::newRow("receipt quantity of 309 digits")
+            << 1 << "A beírt érték nem menthető: „1" + QString(308, QLatin1Char('0'))
+                        + "” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!"
+            << kHibasAdat << 2;
+        QTest::newRow("receipt stock past the finite range")
+            << 2 << "A beírt érték nem menthető: a szám túl nagy, nem tárolható! Javítsa ki, majd mentse újra!" << kHibasAdat
+            << 1;
+        QTest::newRow("article purchase price 12,345,678")
+            << 3 << "A beírt érték nem menthető: „12,345,678” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+        QTest::newRow("work-sheet quantity 1-2")
+            << 4 << "A beírt érték nem menthető: „1-2” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+    }
+    void refusedWithTheirMessageNothingStored()
+    {
+        QFETCH(int, eset);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, cim);
+        QFETCH(int, uzenetek);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const Eset e = ::eset(eset);
+        e.elokeszites(v);
+        const auto allapot = [&] {
+            QList<QList<QVariantList>> a;
+            for (const auto& [fajl, sql] : e.ellenorzes)
+                a.append(v.data.open(fajl)->query(sql));
+            return a;
+        };
+        const auto elotte = allapot();
+        for (int i = 0; i < uzenetek; ++i)
+            v.prompts.expectMessage();
+        e.lepes(v);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        for (const auto& u : v.prompts.shown()) {
+            if (u.kind != testing::ScriptedPrompts::Kind::Message)
+                continue;
+            QCOMPARE(u.text, szoveg);
+            QCOMPARE(u.title, cim);
+        }
+        QCOMPARE(allapot(), elotte);
+    }
+};
+
+QTEST_MAIN(TestErtekek)
+#include "tst_ertekek.moc"
