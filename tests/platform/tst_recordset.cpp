@@ -117,6 +117,47 @@ private slots:
         QCOMPARE(rows.at(2).at(0).toString(), QStringLiteral("Ikrek"));
     }
 
+    // A change of every row of the list: each row from its own values, rows
+    // deleted elsewhere not counted, and a value the column refuses (or any
+    // failure of the filling) leaves every row as it was.
+    void updateAllChangesEveryRowOrNone_data()
+    {
+        QTest::addColumn<int>("mezo");      // the written field that gets the bad value in the third row
+        QTest::addColumn<QVariant>("rossz");
+        QTest::newRow("every value fits") << -1 << QVariant();
+        QTest::newRow("a text for a number") << 1 << QVariant(QStringLiteral("12x"));
+        QTest::newRow("too long a text") << 0 << QVariant(QString(300, QLatin1Char('x')));
+    }
+    void updateAllChangesEveryRowOrNone()
+    {
+        QFETCH(int, mezo);
+        QFETCH(QVariant, rossz);
+        testing::DataFolder data;
+        for (int i = 1; i <= 4; ++i)
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("N%1").arg(i)}, {QStringLiteral("recordID"), i}});
+        auto db = data.open(kFile);
+        Recordset rs(db, kTable);
+        db->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE \"recordID\" = 2"));
+        const auto valtozas = [&] {
+            return rs.updateAll({QStringLiteral("CimNev"), QStringLiteral("recordID")},
+                                {QStringLiteral("CimSzekhely"), QStringLiteral("recordID")}, [&](const QVariantList& v) {
+                                    QVariantList uj{v.at(0).toString() + QStringLiteral(" városa"), v.at(1).toInt() * 10};
+                                    if (mezo >= 0 && v.at(1).toInt() == 3)
+                                        uj[mezo] = rossz;
+                                    return uj;
+                                });
+        };
+        const QString tartalom = QStringLiteral("SELECT group_concat(coalesce(\"CimSzekhely\", '-') || '/' || \"recordID\", ' ') "
+                                                "FROM (SELECT * FROM \"Címzett\" ORDER BY rowid)");
+        if (mezo >= 0) {
+            QVERIFY_THROWS_EXCEPTION(DbError, valtozas());
+            QCOMPARE(db->scalar(tartalom).toString(), QStringLiteral("-/1 -/3 -/4"));
+        } else {
+            QCOMPARE(valtozas(), 3);
+            QCOMPARE(db->scalar(tartalom).toString(), QStringLiteral("N1 városa/10 N3 városa/30 N4 városa/40"));
+        }
+    }
+
     void cancelAndDelete()
     {
         testing::DataFolder data;

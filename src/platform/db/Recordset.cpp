@@ -4,7 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QScopeGuard>
 #include <algorithm>
+#include <exception>
 #include <sqlite3.h>
 
 namespace db {
@@ -609,6 +611,82 @@ int Recordset::deleteAll()
     return deleted;
 }
 
+namespace {
+
+QVariant ertekbol(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default: return QVariant();
+    }
+}
+
+// A stored value (toStored's result) as a function's result, as a statement binds it.
+void eredmeny(sqlite3_context* ctx, const QVariant& v)
+{
+    if (isNullValue(v)) {
+        sqlite3_result_null(ctx);
+    } else if (isWholeNumberType(v.typeId())) {
+        sqlite3_result_int64(ctx, v.toLongLong());
+    } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        sqlite3_result_double(ctx, v.toDouble());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        sqlite3_result_blob64(ctx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_result_text64(ctx, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+// The values that updateAll's `fill` gives a row, asked for column by column
+// by the UPDATE statement: `fill` runs once a row, on the row's first column.
+struct Kitoltes {
+    explicit Kitoltes(const std::function<QVariantList(const QVariantList&)>& f) : fill(f) {}
+    const std::function<QVariantList(const QVariantList&)>& fill;
+    QList<ColumnKind> olvasott;  // the kinds of the fields read
+    QList<Column> irt;           // the fields written
+    qint64 sor = 0;
+    bool van = false;
+    QVariantList tarolt;         // the row's values as they are stored
+    std::exception_ptr hiba;
+
+    static void fuggveny(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+    {
+        auto* k = static_cast<Kitoltes*>(sqlite3_user_data(ctx));
+        try {
+            const qint64 sor = sqlite3_value_int64(argv[0]);
+            const int mezo = sqlite3_value_int(argv[1]);
+            if (!k->van || sor != k->sor) {
+                k->van = false;
+                QVariantList values;
+                for (int i = 2; i < argc; ++i)
+                    values.append(fromStored(ertekbol(argv[i]), k->olvasott.at(i - 2)));
+                const QVariantList result = k->fill(values);
+                if (result.size() != k->irt.size())
+                    throw DbError(DbError::Kind::Query,
+                                  QStringLiteral("%1 érték helyett %2").arg(k->irt.size()).arg(result.size()));
+                k->tarolt.clear();
+                for (int i = 0; i < result.size(); ++i)
+                    k->tarolt.append(toStored(result.at(i), k->irt.at(i).kind, k->irt.at(i).name));
+                k->sor = sor;
+                k->van = true;
+            }
+            eredmeny(ctx, k->tarolt.at(mezo));
+        } catch (...) {
+            k->hiba = std::current_exception();
+            sqlite3_result_error(ctx, "updateAll", -1);
+        }
+    }
+};
+
+} // namespace
+
 int Recordset::updateAll(const QStringList& read, const QStringList& write,
                          const std::function<QVariantList(const QVariantList&)>& fill)
 {
@@ -627,53 +705,47 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
         return out;
     };
     const QList<int> in = fields(read), out = fields(write);
-    QStringList readCols{QStringLiteral("rowid")}, sets;
-    for (int i : in)
-        readCols.append(quoteIdentifier(m_columns.at(i).name));
-    for (int i : out)
-        sets.append(quoteIdentifier(m_columns.at(i).name) + QStringLiteral(" = ?"));
     if (out.isEmpty())
         return 0;
 
+    // One UPDATE over a chunk of keys: each written field takes the value
+    // that `fill` gives its row, through a function of the statement.
+    Kitoltes kitoltes(fill);
+    QString args = QStringLiteral("rowid, %1");
+    for (int i : in) {
+        kitoltes.olvasott.append(m_columns.at(i).kind);
+        args += QStringLiteral(", ") + quoteIdentifier(m_columns.at(i).name);
+    }
+    QStringList sets;
+    for (int k = 0; k < out.size(); ++k) {
+        kitoltes.irt.append(m_columns.at(out.at(k)));
+        sets.append(quoteIdentifier(m_columns.at(out.at(k)).name)
+                    + QStringLiteral(" = polvex_kitoltes(%1)").arg(args.arg(k)));
+    }
+    sqlite3* h = m_db->handle();
+    const int nArg = 2 + int(in.size());
+    sqlite3_create_function_v2(h, "polvex_kitoltes", nArg, SQLITE_UTF8, &kitoltes, &Kitoltes::fuggveny, nullptr,
+                               nullptr, nullptr);
+    const auto leszedes = qScopeGuard(
+        [h, nArg] { sqlite3_create_function_v2(h, "polvex_kitoltes", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
+
     int changed = 0;
     WriteTransaction tx(*m_db, m_source.table);
-    Statement select(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                                .arg(readCols.join(QStringLiteral(", ")), m_qualified));
-    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets.join(QStringLiteral(", "))));
+    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                                .arg(m_qualified, sets.join(QStringLiteral(", "))));
     for (size_t from = 0; from < m_keys.size(); from += kChunk) {
-        // A chunk of rows read whole, then written.
-        std::vector<std::pair<Bookmark, QVariantList>> rows;
-        select.bind(1, keyList(m_keys, from, std::min<size_t>(kChunk, m_keys.size() - from)));
+        update.bind(1, keyList(m_keys, from, std::min<size_t>(kChunk, m_keys.size() - from)));
         try {
-            while (select.step()) {
-                QVariantList values;
-                for (int k = 0; k < in.size(); ++k)
-                    values.append(fromStored(select.value(k + 1), m_columns.at(in.at(k)).kind));
-                rows.emplace_back(select.int64(0), values);
-            }
+            update.step();
         } catch (...) {
-            select.reset();
+            update.reset();
+            // A value that `fill` could not give is its own failure.
+            if (kitoltes.hiba)
+                std::rethrow_exception(kitoltes.hiba);
             throw;
         }
-        select.reset();
-        for (const auto& [key, values] : rows) {
-            const QVariantList result = fill(values);
-            if (result.size() != out.size())
-                throw DbError(DbError::Kind::Query, QStringLiteral("%1: %2 érték helyett %3").arg(m_source.table).arg(out.size()).arg(result.size()));
-            for (int k = 0; k < out.size(); ++k) {
-                const Column& c = m_columns.at(out.at(k));
-                update.bind(k + 1, toStored(result.at(k), c.kind, c.name));
-            }
-            update.bind(int(out.size()) + 1, key);
-            try {
-                update.step();
-            } catch (...) {
-                update.reset();
-                throw;
-            }
-            changed += sqlite3_changes(m_db->handle());
-            update.reset();
-        }
+        changed += sqlite3_changes(h);
+        update.reset();
     }
     tx.commit();
     if (hasCurrentRow())
