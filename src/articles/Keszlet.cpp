@@ -60,23 +60,28 @@ int CikkKeszleteOssz(const db::Database& fo, db::Recordset& cikkek)
     if (cikkek.isSnapshot())
         throw db::DbError(db::DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
 
-    // 1. Every row's stock, read without any lock on the article file.
-    struct Valtozas {
+    // 1. Every row's key and cached stock, then every stock in one
+    // statement, read without any lock on the article file.
+    struct Cikk {
         db::Recordset::Bookmark sor;
-        double ertek;
+        QVariant regi;
     };
-    std::vector<Valtozas> valtozasok;
-    KeszletSzamitas szamitas(fo);
-    int sorok = 0;
+    std::vector<Cikk> cikkLista;
+    QList<KeszletKulcs> kulcsok;
     for (cikkek.moveFirst(); !cikkek.eof(); cikkek.moveNext()) {
         if (!cikkek.hasCurrentRow())
             continue; // deleted by another workstation since the list was read
-        ++sorok;
-        const KeszletKulcs kulcs{NullbolSzoveg(cikkek.value(fArukod)), NullbolSzoveg(cikkek.value(fNev))};
-        const double uj = szamitas(kulcs).value_or(0.0);
-        const QVariant regi = cikkek.value(fMenny);
+        kulcsok.append(KeszletKulcs{NullbolSzoveg(cikkek.value(fArukod)), NullbolSzoveg(cikkek.value(fNev))});
+        cikkLista.push_back({cikkek.bookmark(), cikkek.value(fMenny)});
+    }
+    const int sorok = int(cikkLista.size());
+    const auto keszletek = SzamitottKeszletek(fo, kulcsok);
+    std::vector<std::pair<db::Recordset::Bookmark, QVariant>> valtozasok;
+    for (size_t i = 0; i < cikkLista.size(); ++i) {
+        const double uj = keszletek.at(i).value_or(0.0);
+        const QVariant& regi = cikkLista.at(i).regi;
         if (!regi.isValid() || regi.isNull() || regi.toDouble() != uj)
-            valtozasok.push_back({cikkek.bookmark(), uj});
+            valtozasok.emplace_back(cikkLista.at(i).sor, uj);
     }
 
     // 2. The changed rows, all in one short write transaction: only MENNYISEG
@@ -84,24 +89,7 @@ int CikkKeszleteOssz(const db::Database& fo, db::Recordset& cikkek)
     // another workstation's edit of the row's other columns stays, and a row
     // deleted meanwhile is passed over. The recordset re-reads its rows when
     // it moves on (step 3).
-    if (!valtozasok.empty()) {
-        db::Database& cikkDb = cikkek.database();
-        const QString tabla = cikkDb.table(cikkek.source().table).qualifiedName();
-        db::WriteTransaction tx(cikkDb);
-        db::Statement st(cikkDb, QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ?1 WHERE rowid = ?2").arg(tabla));
-        for (const Valtozas& v : valtozasok) {
-            st.bind(1, v.ertek);
-            st.bind(2, v.sor);
-            try {
-                st.step();
-            } catch (...) {
-                st.reset();
-                throw;
-            }
-            st.reset();
-        }
-        tx.commit();
-    }
+    cikkek.writeField(QStringLiteral("MENNYISEG"), valtozasok);
 
     // 3. The walk ends past the last row.
     cikkek.moveLast();

@@ -1,7 +1,11 @@
 #include "common/SzamitottKeszlet.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace polvex {
 
@@ -15,10 +19,19 @@ namespace {
 // MEGNEVEZES, MENNYISEG) answer them without reading the tables. A receipt
 // total without any quantity is Null, and so is the difference: it reads as
 // 0, as the original's Null did.
-const QString kKulcsra = QStringLiteral(
+// %1 the goods code, %2 the name.
+const QString kKulcsraMinta = QStringLiteral(
     "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
-    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"ARUKOD\" = ?1 AND k.\"MEGNEVEZES\" = ?2), 0), 0) AS \"v\""
-    " FROM \"BEVET\" AS b WHERE b.\"ARUKOD\" = ?1 AND b.\"MEGNEVEZES\" = ?2) WHERE \"n\" > 0");
+    "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"ARUKOD\" = %1 AND k.\"MEGNEVEZES\" = %2), 0), 0) AS \"v\""
+    " FROM \"BEVET\" AS b WHERE b.\"ARUKOD\" = %1 AND b.\"MEGNEVEZES\" = %2) WHERE \"n\" > 0");
+const QString kKulcsra = kKulcsraMinta.arg(QStringLiteral("?1"), QStringLiteral("?2"));
+
+// The same for every key of a JSON array of [goods code, name] pairs, one
+// row a key in the array's order: one statement for a whole list.
+const QString kKulcsokra =
+    QStringLiteral("SELECT (%1) FROM json_each(?1) AS j ORDER BY j.\"key\"")
+        .arg(kKulcsraMinta.arg(QStringLiteral("json_extract(j.\"value\", '$[0]')"),
+                               QStringLiteral("json_extract(j.\"value\", '$[1]')")));
 
 const QString kNevre = QStringLiteral(
     "SELECT \"v\" FROM (SELECT count(*) AS \"n\", coalesce(sum(b.\"MENNYISEG\") - coalesce("
@@ -65,6 +78,29 @@ std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QStrin
 QString SzamitottKeszletLekerdezes()
 {
     return kKulcsra;
+}
+
+std::vector<std::optional<double>> SzamitottKeszletek(const db::Database& fo, const QList<KeszletKulcs>& kulcsok)
+{
+    QJsonArray tomb;
+    for (const KeszletKulcs& k : kulcsok)
+        tomb.append(QJsonArray{szoveg(k.arukod), szoveg(k.megnevezes)});
+    std::vector<std::optional<double>> ki;
+    ki.reserve(size_t(kulcsok.size()));
+    db::Statement st(fo, kKulcsokra);
+    st.bind(1, QString::fromUtf8(QJsonDocument(tomb).toJson(QJsonDocument::Compact)));
+    while (st.step()) {
+        const QVariant v = st.value(0);
+        ki.push_back(v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+    }
+    if (ki.size() != size_t(kulcsok.size()))
+        throw db::DbError(db::DbError::Kind::Query, QStringLiteral("készlet: %1 kulcsra %2 érték").arg(kulcsok.size()).arg(ki.size()));
+    return ki;
+}
+
+QString SzamitottKeszletekLekerdezes()
+{
+    return kKulcsokra;
 }
 
 KeszletSzamitas::KeszletSzamitas(const db::Database& fo)

@@ -5,9 +5,11 @@
 // and the stock queries all compute it here.
 //
 // `fo` is always the main database polvex.qxb, which holds BEVET and KIVET.
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace db { class Database; class Statement; }
 
@@ -39,6 +41,10 @@ std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QStrin
 // The statement of SzamitottKeszlet (?1 the goods code, ?2 the name), for its
 // query plan.
 QString SzamitottKeszletLekerdezes();
+// SzamitottKeszlet of every key of a list, in the list's order, with one
+// statement; its text (?1 the keys as a JSON array of [code, name] pairs).
+std::vector<std::optional<double>> SzamitottKeszletek(const db::Database& fo, const QList<KeszletKulcs>& kulcsok);
+QString SzamitottKeszletekLekerdezes();
 
 // SzamitottKeszlet with its statement prepared once, for a walk over many
 // articles. The statement is reset after each computation, so it holds no

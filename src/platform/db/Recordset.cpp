@@ -753,6 +753,56 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
     return changed;
 }
 
+int Recordset::writeField(const QString& field, const std::vector<std::pair<Bookmark, QVariant>>& values)
+{
+    dropAhead();
+    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
+        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
+    requireNoEdit();
+    const int f = fieldIndex(field);
+    if (f < 0)
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
+    if (values.empty())
+        return 0;
+    // Each row's value by its key, for the statement's function.
+    QHash<Bookmark, QVariant> ertekek;
+    ertekek.reserve(int(values.size()));
+    std::vector<Bookmark> keys;
+    keys.reserve(values.size());
+    const Column& c = m_columns.at(f);
+    for (const auto& [key, v] : values) {
+        ertekek.insert(key, toStored(v, c.kind, c.name));
+        keys.push_back(key);
+    }
+    sqlite3* h = m_db->handle();
+    const auto fuggveny = [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        const auto* e = static_cast<const QHash<Bookmark, QVariant>*>(sqlite3_user_data(ctx));
+        eredmeny(ctx, e->value(sqlite3_value_int64(argv[0])));
+    };
+    sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, &ertekek, fuggveny, nullptr, nullptr, nullptr);
+    const auto leszedes = qScopeGuard(
+        [h] { sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
+    int changed = 0;
+    WriteTransaction tx(*m_db, m_source.table);
+    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 = polvex_mezo(rowid) WHERE rowid IN (SELECT value FROM json_each(?))")
+                                .arg(m_qualified, quoteIdentifier(c.name)));
+    for (size_t from = 0; from < keys.size(); from += kChunk) {
+        update.bind(1, keyList(keys, from, std::min<size_t>(kChunk, keys.size() - from)));
+        try {
+            update.step();
+        } catch (...) {
+            update.reset();
+            throw;
+        }
+        changed += sqlite3_changes(h);
+        update.reset();
+    }
+    tx.commit();
+    if (hasCurrentRow())
+        loadCurrent();
+    return changed;
+}
+
 void Recordset::requery()
 {
     if (m_snapshot) {

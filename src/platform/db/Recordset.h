@@ -122,6 +122,12 @@ public:
     int updateAll(const QStringList& read, const QStringList& write,
                   const std::function<QVariantList(const QVariantList&)>& fill);
 
+    // Writes one field of the rows given by their keys, each with its own
+    // value (converted as setValue converts it), in one write transaction:
+    // all of them or, on a DbError, none; a row deleted meanwhile is passed
+    // over. The position stays. Returns the rows written.
+    int writeField(const QString& field, const std::vector<std::pair<Bookmark, QVariant>>& values);
+
     // Re-reads the list of rows, optionally from a new source; positions on the first row.
     void requery();
     void setSource(const Source& source);
