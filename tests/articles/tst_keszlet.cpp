@@ -196,6 +196,36 @@ private slots:
         QCOMPARE(sz({"A2", "Csavar"}), std::optional<double>(1.0));
     }
 
+    // The stocks of a whole list in one statement are the stocks one by
+    // one, in the list's order, found on the goods-code indexes.
+    void everyKeyAtOnceGivesEachKeysStock()
+    {
+        testing::DataFolder d;
+        be(d, "A1", "Csavar", 10.0);
+        be(d, "a1", "CSAVAR", 2.5);
+        ki(d, "A1", "csavar", 4.0);
+        be(d, "", "Szög", 3.0);
+        be(d, "B2", "Tipli", QVariant());
+        ki(d, "C3", "Csak kiadva", 1.0);
+        be(d, "Q", "O'Neil", 1.0);
+        const QList<KeszletKulcs> kulcsok{{"A1", "Csavar"}, {"", "Szög"}, {"B2", "Tipli"}, {"C3", "Csak kiadva"},
+                                          {"X", "Nincs"}, {"Q", "O'Neil"}, {QString(), QStringLiteral("Szög")}, {"A1", "Csavar"}};
+        const auto fo = d.open(kFo);
+        const auto egyben = SzamitottKeszletek(*fo, kulcsok);
+        QCOMPARE(egyben.size(), size_t(kulcsok.size()));
+        for (int i = 0; i < kulcsok.size(); ++i)
+            QCOMPARE(egyben.at(size_t(i)), SzamitottKeszlet(*fo, kulcsok.at(i)));
+        QCOMPARE(egyben.front(), std::optional<double>(8.5));
+        QVERIFY(SzamitottKeszletek(*fo, {}).empty());
+        QStringList plan;
+        for (const auto& r : fo->query(QStringLiteral("EXPLAIN QUERY PLAN ") + SzamitottKeszletekLekerdezes(), {"[]"}))
+            plan.append(r.last().toString());
+        const QString p = plan.join(QLatin1Char('\n'));
+        QVERIFY2(p.contains(QStringLiteral("COVERING INDEX BEVET_ARUKOD_MEGNEVEZES"))
+                     && p.contains(QStringLiteral("COVERING INDEX KIVET_ARUKOD_MEGNEVEZES")),
+                 qPrintable(p));
+    }
+
     // --- CikkKeszlete -------------------------------------------------------
 
     void currentRowWritesTheStockIntoTheBox()

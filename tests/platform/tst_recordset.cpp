@@ -158,6 +158,26 @@ private slots:
         }
     }
 
+    // One field of given rows, each its own value: a row deleted meanwhile
+    // is passed over, the other fields stay, and a value the column refuses
+    // leaves every row as it was.
+    void writeFieldWritesEachRowsValue()
+    {
+        testing::DataFolder data;
+        for (int i = 1; i <= 3; ++i)
+            data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("N%1").arg(i)}, {QStringLiteral("recordID"), i}});
+        auto db = data.open(kFile);
+        Recordset rs(db, kTable);
+        db->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE \"recordID\" = 2"));
+        const QString tartalom = QStringLiteral("SELECT group_concat(\"CimNev\" || '/' || \"recordID\", ' ') "
+                                                "FROM (SELECT * FROM \"Címzett\" ORDER BY rowid)");
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.writeField(QStringLiteral("recordID"), {{1, 10}, {3, QStringLiteral("3x")}}));
+        QCOMPARE(db->scalar(tartalom).toString(), QStringLiteral("N1/1 N3/3"));
+        QCOMPARE(rs.writeField(QStringLiteral("recordID"), {{1, 10}, {2, 20}, {3, 30}}), 2);
+        QCOMPARE(db->scalar(tartalom).toString(), QStringLiteral("N1/10 N3/30"));
+        QCOMPARE(rs.writeField(QStringLiteral("recordID"), {}), 0);
+    }
+
     void cancelAndDelete()
     {
         testing::DataFolder data;
