@@ -5,7 +5,6 @@
 #include "common/DobozRutinok.h"
 #include "common/Jogosultsag.h"
 #include "common/TablakMegnyitasa.h"
-#include "common/TorlesMegerositessel.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
@@ -40,19 +39,6 @@ const QString kDatum = QStringLiteral("Dátum");
 constexpr quint32 kZold = 0x0000FF00;
 constexpr quint32 kVilagosKek = 0x00FFFF80;
 constexpr quint32 kFeher = 0x00FFFFFF;
-
-// A stored level as the window's checks read it: one digit "0" to "3";
-// anything else (missing, no number) counts as "3", the level without rights.
-QString szintSzoveg(const QVariant& v)
-{
-    if (db::isNullValue(v))
-        return QStringLiteral("3");
-    const SzamErtek n = NullbolSzam(v);
-    const double d = n.szam();
-    if (n.ures() || d != double(int(d)) || d < 0 || d > 3)
-        return QStringLiteral("3");
-    return QString::number(int(d));
-}
 } // namespace
 
 // The list: the level column takes typing only at level "0".
@@ -109,7 +95,7 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
         jelszoUrites();
         keretAllapot();
     });
-    connect(m_users, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::FelhasznaloZarolt, e); });
+    connect(m_users, &forms::DataControl::storeFailed, this, &menuUjFelhasznaloForm::hibaJelzes);
     forms::parancs(m_lista, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(admin::FelhasznaloRendezes, *m_users, mezo, db::Source{kTabla, {}, {}, {}});
     });
@@ -135,7 +121,8 @@ void menuUjFelhasznaloForm::betoltes()
     kozepre();
     m_beallitasok = TelepitesiBeallitasok::beolvas(ertekek().ProgramMappa);
     m_igazolva = false;
-    m_sajatSor.reset();
+    m_sajatSorok.clear();
+    m_szervizSor.reset();
     m_igazoltJogszint = ertekek().FelhasznaloJogszint;
     ui->Label1->setText(QDir::toNativeSeparators(QDir::currentPath()));
     // Every opening starts afresh.
@@ -161,7 +148,16 @@ void menuUjFelhasznaloForm::betoltes()
     m_lista->szintSzerkesztheto = false;
     if (!TablakMegnyitasa(*this, [this] {
             auto regiszt = db::Database::open(QStringLiteral("Regiszt.mdb"));
+            // The level that counts here is the one the window verified,
+            // not the login's: its own rule, and the rule on every row.
+            regiszt->setWriteRule([this] {
+                return JogszintSzoveg(m_igazoltJogszint) == QLatin1String("3") ? JogosultsagUzenet(QStringLiteral("Adatmódosítás"))
+                                                                              : QString();
+            });
             m_users->open(regiszt, db::Source{kTabla, {}, {}, {}});
+            m_users->rs().setRowRule([this](const db::Recordset& rs, const db::Recordset::RowChange& c) {
+                return sorSzabaly(rs, c);
+            });
             m_regiszt = regiszt;
         }))
         m_regiszt.reset();
@@ -194,6 +190,7 @@ void menuUjFelhasznaloForm::alapFelhasznalo(Alapvaltozat v)
                         {kEredet, v == Alapvaltozat::C ? szo : QStringLiteral("első indítás")}};
     if (v == Alapvaltozat::D)
         ertekek.insert(kDatum, Services::clock().today());
+    const db::Housekeeping alap; // the window's own seed, whoever works
     m_users->addRow(ertekek);
 }
 
@@ -216,7 +213,7 @@ bool menuUjFelhasznaloForm::igazolas()
             if (!JelszoEllenorzes(jelszo, rs.value(kJelszo)).egyezik)
                 continue;
             talalat = rs.bookmark();
-            m_igazoltJogszint = szintSzoveg(rs.value(kSzint));
+            m_igazoltJogszint = JogszintSzoveg(rs.value(kSzint));
             break;
         }
     } catch (const db::DbError&) {
@@ -252,17 +249,75 @@ void menuUjFelhasznaloForm::listaJogok()
     m_lista->setEditable(kezelo);
 }
 
+QString menuUjFelhasznaloForm::sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const
+{
+    const int szint = rs.fieldIndex(kSzint);
+    const int nev = rs.fieldIndex(kNev);
+    FelhasznaloSorValtozas v;
+    v.torles = c.mode == db::Recordset::EditMode::None;
+    if (!c.stored.isEmpty())
+        v.tarolt = c.stored.value(szint);
+    v.lesz = v.torles ? v.tarolt : c.values.value(szint);
+    // A row being added is the adder's own.
+    v.sajatSor = c.mode == db::Recordset::EditMode::Add || m_sajatSorok.contains(c.key);
+    const QString szerviz = m_beallitasok.szervizNev.toUpper();
+    v.szervizFiok = m_szervizSor == c.key && !szerviz.isEmpty() && NullbolSzoveg(c.values.value(nev)).toUpper() == szerviz;
+    if (FelhasznaloSorJog(m_igazoltJogszint, v))
+        return {};
+    return JogosultsagUzenet(v.torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
+}
+
+bool menuUjFelhasznaloForm::sorModosithato() const
+{
+    if (!m_users->isOpen() || !m_users->rs().hasCurrentRow()) {
+        // No row to store into: the frame is the user managers'.
+        const QString szint = JogszintSzoveg(m_igazoltJogszint);
+        return szint == QLatin1String("0") || szint == QLatin1String("1");
+    }
+    try {
+        const db::Recordset& rs = m_users->rs();
+        FelhasznaloSorValtozas v;
+        v.tarolt = v.lesz = rs.value(kSzint);
+        v.sajatSor = m_sajatSorok.contains(rs.bookmark());
+        return FelhasznaloSorJog(m_igazoltJogszint, v);
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+bool menuUjFelhasznaloForm::torolheto(const QString& nev) const
+{
+    try {
+        for (const QVariantList& sor : m_users->rs().database().query(
+                 QStringLiteral("SELECT \"JogosultságiSzint\" FROM \"Users\" WHERE \"Felhasználó\" = ?"), {nev})) {
+            FelhasznaloSorValtozas v;
+            v.tarolt = sor.value(0);
+            v.torles = true;
+            if (!FelhasznaloSorJog(m_igazoltJogszint, v))
+                return false;
+        }
+    } catch (const db::DbError&) {
+        // Told by the deletion itself.
+    }
+    return true;
+}
+
+void menuUjFelhasznaloForm::hibaJelzes(const db::DbError& e)
+{
+    if (e.kind() != db::DbError::Kind::Refused) {
+        ZarolasKezeles(admin::FelhasznaloZarolt, e);
+        return;
+    }
+    // Nothing of the refused edit stays: the row shows its stored values.
+    m_users->discardPending();
+    jelszoUrites();
+    ZarolasKezeles({e.message(), JogosultsagCim(m_igazoltJogszint), Prompts::Icon::Warning});
+}
+
 void menuUjFelhasznaloForm::keretAllapot()
 {
-    // Below the user managers a user changes only the row of their own.
-    bool szabad = true;
-    if (m_sajatSor) {
-        try {
-            szabad = m_users->isOpen() && m_users->rs().hasCurrentRow() && m_users->rs().bookmark() == *m_sajatSor;
-        } catch (const db::DbError&) {
-            szabad = false;
-        }
-    }
+    // The frame changes only a row that the verified level may change.
+    const bool szabad = sorModosithato();
     for (QWidget* w : {static_cast<QWidget*>(ui->Text3), static_cast<QWidget*>(ui->Text4),
                        static_cast<QWidget*>(ui->Text5), static_cast<QWidget*>(ui->Command3)})
         w->setEnabled(szabad);
@@ -316,14 +371,16 @@ void menuUjFelhasznaloForm::ujFelhasznalo()
         m_igazoltJogszint = QStringLiteral("3");
         return;
     }
-    // Creating users is the user managers' right.
+    // Level "3" creates no user; a level "2" user's new user stays at "2".
     if (!FelhasznaloKezelesiJog(QStringLiteral("Új felhasználó"), m_igazoltJogszint))
         return;
-    m_sajatSor.reset();
+    m_sajatSorok.clear();
     ui->Frame1->show();
     listaJogok();
-    if (m_users->refresh() && m_users->addRow())
+    if (m_users->refresh() && m_users->addRow()) {
+        m_sajatSorok.insert(m_users->rs().lastModified());
         ui->Text3->setFocus();
+    }
     keretAllapot();
 }
 
@@ -360,14 +417,10 @@ void menuUjFelhasznaloForm::adatmodositas()
         igazolasHiba();
         return;
     }
-    // Below level "1" the frame keeps to the verified user's own row.
-    m_sajatSor.reset();
-    if (m_igazoltJogszint != QLatin1String("0") && m_igazoltJogszint != QLatin1String("1")) {
-        if (m_users->rs().hasCurrentRow())
-            m_sajatSor = m_users->rs().bookmark();
-        else
-            m_sajatSor = -1; // no row of their own: nothing to change
-    }
+    // The verified user's own row (below level "1" the only one the frame changes).
+    m_sajatSorok.clear();
+    if (m_users->rs().hasCurrentRow())
+        m_sajatSorok.insert(m_users->rs().bookmark());
     ui->Frame1->setTitle(QStringLiteral("Adatmódosítás"));
     ui->Frame1->show();
     listaJogok();
@@ -393,8 +446,8 @@ void menuUjFelhasznaloForm::jelszoTarolasa()
         m_users->rs().writeRow(db::Recordset::EditMode::Edit,
                                [&jelszo](db::Recordset& rs) { rs.setValue(kJelszo, JelszoTarolas(jelszo)); });
         m_jelszoValtozott = false;
-    } catch (const db::DbError&) {
-        ZarolasKezeles(admin::FelhasznaloZarolt); // the typed password stays in the box
+    } catch (const db::DbError& e) {
+        hibaJelzes(e); // a lock keeps the typed password in the box; a refusal drops it
     }
 }
 
@@ -414,8 +467,8 @@ bool menuUjFelhasznaloForm::mentes()
         tx.commit();
         m_jelszoValtozott = false;
         return true;
-    } catch (const db::DbError&) {
-        ZarolasKezeles(admin::FelhasznaloZarolt);
+    } catch (const db::DbError& e) {
+        hibaJelzes(e);
         return false;
     }
 }
@@ -439,18 +492,20 @@ void menuUjFelhasznaloForm::ok()
         return;
     }
     const TelepitesiBeallitasok& b = m_beallitasok;
+    m_szervizSor.reset();
     if (ui->Text5->text().isEmpty())
         ui->Text5->setText(QStringLiteral("2"));
     if (!b.szervizNev.isEmpty() && ui->Text3->text().toUpper() == b.szervizNev.toUpper() && m_jelszoValtozott
         && hasheltJelszo(b.szervizJelszo) && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik) {
         ui->Text5->setText(QStringLiteral("0"));
+        m_szervizSor = m_users->rs().bookmark(); // the one "0" below level "0"
     } else if (ui->Text5->text() == QLatin1String("0")) {
         ui->Text5->setText(QStringLiteral("2"));
         ui->Text5->setFocus();
     }
     // No one gives more rights (a lower digit) than their own.
-    if (szintSzoveg(ui->Text5->text()) < m_igazoltJogszint)
-        ui->Text5->setText(m_igazoltJogszint);
+    if (JogszintSzoveg(ui->Text5->text()) < JogszintSzoveg(m_igazoltJogszint) && !m_szervizSor)
+        ui->Text5->setText(JogszintSzoveg(m_igazoltJogszint));
 
     prompts.setBusy(true);
     if (!mentes())
@@ -469,13 +524,15 @@ void menuUjFelhasznaloForm::sorokTorlese(const std::function<bool(const db::Reco
 {
     m_users->discardPending();
     db::Recordset& rs = m_users->rs();
-    ZarolasKezeles(admin::FelhasznaloZarolt, [&] {
+    try {
         db::WriteTransaction tx(rs.database());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (torlendo(rs))
                 rs.deleteCurrent();
         tx.commit();
-    });
+    } catch (const db::DbError& e) {
+        hibaJelzes(e);
+    }
     m_users->refresh();
 }
 
@@ -529,7 +586,14 @@ void menuUjFelhasznaloForm::torles()
         ui->Frame1->show();
         return;
     }
+    // No row above the verified level goes; checked before the question.
     if (!FelhasznaloKezelesiJog(QStringLiteral("Törlés"), m_igazoltJogszint)) {
+        torlesVege();
+        ui->Frame1->show();
+        return;
+    }
+    if (!torolheto(nev)) {
+        JogosultsagHiany(QStringLiteral("Törlés"), m_igazoltJogszint);
         torlesVege();
         ui->Frame1->show();
         return;
@@ -576,7 +640,12 @@ bool menuUjFelhasznaloForm::eventFilter(QObject* o, QEvent* e)
     if (o == ui->DBGrid1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete
         && m_lista->editable() && m_users->isOpen() && m_users->rs().hasCurrentRow()) {
         m_users->discardPending();
-        SorTorles(*m_users, admin::FelhasznaloZarolt);
+        try {
+            m_users->rs().deleteCurrent();
+            m_users->moveNext();
+        } catch (const db::DbError& e) {
+            hibaJelzes(e);
+        }
         m_lista->reload();
         return true;
     }
@@ -585,7 +654,7 @@ bool menuUjFelhasznaloForm::eventFilter(QObject* o, QEvent* e)
 
 void menuUjFelhasznaloForm::adatbazisHiba(const db::DbError& e)
 {
-    ZarolasKezeles(admin::FelhasznaloZarolt, e);
+    hibaJelzes(e);
 }
 
 void menuUjFelhasznaloForm::kilepes()

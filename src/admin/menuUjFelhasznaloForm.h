@@ -3,6 +3,7 @@
 #include "platform/forms/Ablak.h"
 #include "shell/TelepitesiBeallitasok.h"
 
+#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,14 @@ private:
     void igazolasHiba();
     void programVege(const NaploIro& iro, const QString& akcio, const QString& szoveg, const QString& cim);
     bool mentes(); // the frame's typed values (and password) into the current row
+    // The rights on the rows of `Users` (FelhasznaloSorJog) for the verified
+    // level, asked by every store and deletion of the window's recordset.
+    QString sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const;
+    bool sorModosithato() const; // the current row, as the frame would change it
+    bool torolheto(const QString& nev) const; // every row of the name
+    // A failure of the window's data: a rights refusal titled with the
+    // verified level (the edits are dropped), else the lock message.
+    void hibaJelzes(const db::DbError& e);
     void jelszoTarolasa();
     void jelszoUrites();
     void listaJogok();
@@ -71,7 +80,8 @@ private:
     TelepitesiBeallitasok m_beallitasok;
     QString m_igazoltJogszint;
     bool m_igazolva = false;
-    std::optional<db::Recordset::Bookmark> m_sajatSor; // the one row a level 2 or 3 user may change
+    QSet<db::Recordset::Bookmark> m_sajatSorok; // the verified row and the rows added in this opening
+    std::optional<db::Recordset::Bookmark> m_szervizSor; // the row the save made the service account's
     bool m_jelszoValtozott = false;
     bool m_jelszoToltes = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/VbEgysegek.h"
+#include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
 #include "exchange/AdatcsereAllomany.h"
 #include "shell/Jelszo.h"
@@ -454,6 +455,7 @@ void PolvexFormX::Bejelentkezes()
             const QString szo = m_beallitasok.alapFelhasznalo;
             if (!szo.isEmpty()) {
                 try {
+                    const db::Housekeeping seed; // the login's seed, before anybody has rights
                     Regiszt->rs().writeRow(db::Recordset::EditMode::Add, [&szo](db::Recordset& rs) {
                         rs.setValue(QStringLiteral("Felhasználó"), szo);
                         rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
@@ -484,6 +486,8 @@ void PolvexFormX::Bejelentkezes()
                 jogszint = db::isNullValue(szint) ? QStringLiteral("3") : NullbolSzam(szint).szoveg();
                 if (e.ujraTarolando) {
                     try {
+                        // The login keeps the password in its hashed form, whatever the level.
+                        const db::Housekeeping ujraTarolas;
                         rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) {
                             r.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
                         });
@@ -609,6 +613,13 @@ void PolvexFormX::kiadasKerdes()
 void PolvexFormX::importMasolas()
 {
     auto& prompts = Services::prompts();
+    // Replacing the exchange file is a change of data: refused, nothing is
+    // copied, and the import window opens as after a failed copy.
+    if (!ModositasiJog(QStringLiteral("Adat beolvasása (adat import)"))) {
+        ertekek().AdatcsereMasolasSikertelen = true;
+        ablakMegnyitasa(QStringLiteral("KivetelBeadasFormX"), Minta::Elrejt, false, QStringLiteral("Adat beolvasása (adat import)"));
+        return;
+    }
     const auto mappa = prompts.input(QStringLiteral("Kérem az állomány forrás helyét pontosan megadni (Path):"),
                                      QStringLiteral("Forrás útvonal pl. D:\\TEMP vagy símán D:"));
     if (!mappa || mappa->isEmpty())

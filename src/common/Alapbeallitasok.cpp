@@ -2,10 +2,12 @@
 
 #include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MagyarFeliratok.h"
 #include "platform/forms/Vedelem.h"
+#include "common/Jogosultsag.h"
 #include "common/ZarolasKezeles.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -53,8 +55,10 @@ void alapBeallitasok()
         }
         return text;
     };
-    // Level 3 (and a level that is none of "0" to "3") may not change data.
-    m.csakOlvashato = [] { return ertekek().jogszint() >= 3; };
+    // Level 3 (and a level that is none of "0" to "3") may not change data:
+    // its boxes take no typing, and every write of a window is refused.
+    m.csakOlvashato = [] { return !ModositasEngedelyezett(); };
+    db::setWriteRule(IrasiJogElutasitas);
     forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }

@@ -1,6 +1,9 @@
 #include "common/Jogosultsag.h"
 
 #include "platform/desktop/Services.h"
+#include "platform/forms/Vedelem.h"
+#include "platform/db/Value.h"
+#include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
@@ -14,18 +17,36 @@ QString JogosultsagUzenet(const QString& funkcio)
     return QStringLiteral("%1 '%2' funkcióra Önnek nincs jogosultsága!").arg(az ? QStringLiteral("Az") : QStringLiteral("A"), funkcio);
 }
 
+QString JogosultsagCim(const QString& szint)
+{
+    return QStringLiteral("Jogosultság szintje: ") + (szint.trimmed().isEmpty() ? QStringLiteral("3") : szint);
+}
+
 void JogosultsagHiany(const QString& funkcio, const QString& szint)
 {
     auto& prompts = desktop::Services::prompts();
     prompts.setBusy(false);
     prompts.beep();
-    prompts.message(JogosultsagUzenet(funkcio), QStringLiteral("Jogosultság szintje: ") + szint,
-                    desktop::Prompts::Icon::Warning);
+    prompts.message(JogosultsagUzenet(funkcio), JogosultsagCim(szint), desktop::Prompts::Icon::Warning);
+}
+
+bool ModositasEngedelyezett()
+{
+    const ProgramErtekek& pe = ertekek();
+    return pe.FelhasznaloJogszint.isEmpty() || pe.jogszint() < 3;
+}
+
+QString IrasiJogElutasitas()
+{
+    if (ModositasEngedelyezett())
+        return {};
+    const QString funkcio = forms::aktualisFunkcio();
+    return JogosultsagUzenet(funkcio.isEmpty() ? QStringLiteral("Adatmódosítás") : funkcio);
 }
 
 bool ModositasiJog(const QString& funkcio)
 {
-    if (ertekek().jogszint() < 3)
+    if (ModositasEngedelyezett())
         return true;
     JogosultsagHiany(funkcio, ertekek().FelhasznaloJogszint);
     return false;
@@ -33,10 +54,41 @@ bool ModositasiJog(const QString& funkcio)
 
 bool FelhasznaloKezelesiJog(const QString& funkcio, const QString& szint)
 {
-    if (szint == QLatin1String("0") || szint == QLatin1String("1"))
+    if (JogszintSzoveg(szint) != QLatin1String("3"))
         return true;
     JogosultsagHiany(funkcio, szint);
     return false;
+}
+
+QString JogszintSzoveg(const QVariant& szint)
+{
+    if (db::isNullValue(szint))
+        return QStringLiteral("3");
+    const SzamErtek n = NullbolSzam(szint);
+    const double d = n.szam();
+    if (n.ures() || d != double(int(d)) || d < 0 || d > 3)
+        return QStringLiteral("3");
+    return QString::number(int(d));
+}
+
+bool FelhasznaloSorJog(const QString& sajat, const FelhasznaloSorValtozas& v)
+{
+    const QString tarolt = JogszintSzoveg(v.tarolt);
+    const QString lesz = JogszintSzoveg(v.lesz);
+    switch (JogszintSzoveg(sajat).at(0).unicode()) {
+    case '0':
+        return true;
+    case '1':
+        if (tarolt == QLatin1String("0"))
+            return false;
+        return v.torles || lesz != QLatin1String("0") || v.szervizFiok;
+    case '2':
+        if (v.torles)
+            return tarolt >= QLatin1String("2");
+        return v.sajatSor && (lesz == tarolt || lesz == QLatin1String("2"));
+    default:
+        return false;
+    }
 }
 
 } // namespace polvex

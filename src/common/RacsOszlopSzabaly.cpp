@@ -147,7 +147,12 @@ private:
         const QModelIndex index = m_racs->currentIndex();
         if (!sor || !index.isValid())
             return false; // the column or the text cannot be read: the key passes
-        const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, index.column(), sor->text(), karakter);
+        // A key typed over a selection replaces it: the limit counts the
+        // text that stays.
+        QString marad = sor->text();
+        if (sor->hasSelectedText())
+            marad.remove(sor->selectionStart(), sor->selectedText().size());
+        const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, index.column(), marad, karakter);
         if (d == RacsDontes::Atmegy)
             return false;
         auto& prompts = desktop::Services::prompts();

@@ -1,4 +1,6 @@
 #include "common/ZarolasKezeles.h"
+#include "common/Jogosultsag.h"
+#include "shell/ProgramErtekek.h"
 
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
@@ -38,6 +40,9 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     case db::DbError::Kind::Missing:
     case db::DbError::Kind::Unreadable:
         return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
+    case db::DbError::Kind::Refused:
+        // The rights refusal, as the commands that check first tell it.
+        return ZarolasUzenet{hiba.message(), JogosultsagCim(ertekek().FelhasznaloJogszint), desktop::Prompts::Icon::Warning};
     default:
         break;
     }

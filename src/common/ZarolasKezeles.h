@@ -93,9 +93,10 @@ void AdatbazisHibaJelentes(const db::DbError& hiba);
 
 // What a failure is when it is no lock: a value that is no number or date
 // or that the table's rules refuse, a full disk, a file or data folder that
-// cannot be written, a table the file lacks, a file that is gone. Told as it
-// is (the value, or the file) instead of the window's lock or save message,
-// which would send the user to try again, or to Dobrix.
+// cannot be written, a table the file lacks, a file that is gone, a write
+// that the user's rights refuse (the rights message, titled with the login's
+// level). Told as it is (the value, or the file) instead of the window's lock
+// or save message, which would send the user to try again, or to Dobrix.
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
 
 // The failure report alone: arrow pointer, beep, the message.

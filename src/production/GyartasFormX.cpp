@@ -357,7 +357,7 @@ void GyartasFormX::UjAdatsor()
 
 void GyartasFormX::OKMent()
 {
-    if (!GyartData->isOpen())
+    if (!ModositasiJog(QStringLiteral("OK-Ment")) || !GyartData->isOpen())
         return;
     db::Recordset& rs = GyartData->rs();
     if (rs.recordCount() == 0) {
@@ -625,9 +625,11 @@ void GyartasFormX::kilepes()
         if (!GyartData->storePending())
             GyartData->discardPending();
         // Lines without a product go: this window's own, and those of
-        // earlier days.
+        // earlier days. The clean-up is a change of data: skipped for a user
+        // without the right.
         try {
-            m_takaritas.torles(GyartData->rs().database(), QStringLiteral("coalesce(\"Terméknév\", '') = ''"));
+            if (ModositasEngedelyezett())
+                m_takaritas.torles(GyartData->rs().database(), QStringLiteral("coalesce(\"Terméknév\", '') = ''"));
         } catch (const db::DbError&) {
         }
     }

@@ -73,12 +73,18 @@ print::JelentesAdat MunkalapPuffer(db::Database& fo, const QString& azonosito)
         jelek << QStringLiteral("?");
         tarolt << db::toStored(ertekek.at(i), puffer.columns.at(i).kind, puffer.columns.at(i).name);
     }
+    // The buffer is the print's scratch row: a user who may not change data
+    // prints too, and the buffer is then left as it was (the transaction
+    // is undone once the row has been read back).
+    const bool marad = fo.writeRefusal().isEmpty();
+    const db::Housekeeping nyomtatas;
     db::WriteTransaction tr(fo);
     fo.execute(QStringLiteral("DELETE FROM %1").arg(puffer.qualifiedName()));
     fo.execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(puffer.qualifiedName(), jelek.join(QLatin1Char(','))),
                tarolt);
     print::JelentesAdat adat = print::JelentesAdat::lekerdezes(fo, QStringLiteral("SELECT * FROM %1").arg(puffer.qualifiedName()));
-    tr.commit();
+    if (marad)
+        tr.commit();
     return adat;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/Naplo.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/WriteRule.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "shell/ProgramErtekek.h"
@@ -72,6 +73,8 @@ bool store(db::Database& regiszt, const NaploIro& iro, const QString& akcio, int
         marks.append(QStringLiteral("?"));
         params.append(db::toStored(v, t.columns.at(pos).kind, t.columns.at(pos).name));
     }
+    // The audit log records what the user did, whatever their rights.
+    const db::Housekeeping naplo;
     regiszt.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(t.qualifiedName(), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                     params);

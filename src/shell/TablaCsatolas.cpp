@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WriteRule.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
@@ -16,6 +17,8 @@ QString CsatolasKapcsolat(const QString& programMappa, const QString& file)
 
 void TablaCsatolas(db::Database& fo, const QString& file, const QString& table)
 {
+    // The links are the program's own, made at every start whoever works.
+    const db::Housekeeping csatolas;
     QString regi;
     try {
         if (const auto l = fo.link(table))
@@ -56,6 +59,7 @@ void TablakCsatolasa()
         {QStringLiteral("Cikkszám"), QStringLiteral("Cikkszám"), CsatolasKapcsolat(mappa, QStringLiteral("betarol.mdb"))},
         {QStringLiteral("Címzett"), QStringLiteral("Címzett"), CsatolasKapcsolat(mappa, QStringLiteral("kitarol.mdb"))}};
     try {
+        const db::Housekeeping csatolas;
         fo->replaceLinks(linkek);
     } catch (const db::DbError&) {
         // Quietly: the start goes on with the links it had.

@@ -2,6 +2,7 @@
 #include "stock/frmLeltar.h"
 #include "ui_frmLeltar.h"
 
+#include "common/Jogosultsag.h"
 #include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -235,8 +236,15 @@ void frmLeltar::Lekerdezes()
                 prompts.setBusy(false);
                 return;
             }
-            setEnabled(false);
-            keszlet::LeltarPillanatkep(*m_fo, ma);
+            if (ModositasEngedelyezett()) {
+                setEnabled(false);
+                keszlet::LeltarPillanatkep(*m_fo, ma);
+            } else {
+                // Today's snapshot is a change of data: without the right
+                // the day's list stays empty.
+                m_progress->hide();
+                JogosultsagHiany(QStringLiteral("Lekérdezés a megadott napra - ENTER"), ertekek().FelhasznaloJogszint);
+            }
         }
         m_data1->open(m_fo, keszlet::LeltarNap(nap));
         m_racs->reload();
@@ -321,7 +329,9 @@ void frmLeltar::visszairas(bool valtozott)
     frmChLeltar* ch = m_chLeltar;
     if (!ch)
         return;
-    if (valtozott) {
+    // The counted stock is a change of data: without the right nothing is
+    // written, and the line window goes as after a No.
+    if (valtozott && ModositasiJog(QStringLiteral("Vissza - ESC"))) {
         const keszlet::LeltarEredmeny e{ch->ValosKeszlet(), ch->Elteres(), ch->ElteresErteke(), ch->ElteresAFA()};
         // The line window holds the database it was given, also after this
         // window has closed and let its own connection go.

@@ -8,6 +8,8 @@
 #include "shell/Jelszo.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,19 +204,21 @@ private slots:
         QCOMPARE(s.at(1).szint, QStringLiteral("2"));
     }
 
-    void aLevelTwoUserMayNotCreateUsers()
+    void aLevelTwoUsersNewUserStaysAtLevelTwo()
     {
         Vilag v(QStringLiteral("2"));
         v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
-        v.prompts.expectMessage();
         v.nyit([&](menuUjFelhasznaloForm& w) {
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             testing::kattint(w, "Command1");
-            QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
+            QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
+            beir(w, "Text3", QStringLiteral("Béla"));
+            testing::kattint(w, "Command3");
         });
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az 'Új felhasználó' funkcióra Önnek nincs jogosultsága!"));
-        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
-        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 2);
+        QCOMPARE(s.at(1).nev, QStringLiteral("Béla"));
+        QCOMPARE(s.at(1).szint, QStringLiteral("2"));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
@@ -304,20 +308,165 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
-    void deletionNeedsAUserManager()
+    // "Törlés" takes no row above the verified level: a level "2" user none
+    // of level "0" or "1", a level "1" user none of level "0", level "3" none.
+    void noDeletionTakesARowAboveTheVerifiedLevel_data()
     {
+        QTest::addColumn<QString>("sajat");     // the verified user's level
+        QTest::addColumn<QString>("torlendo");  // the level of the row named for deletion
+        QTest::addColumn<bool>("torolve");
+        QTest::newRow("level 2, a level-1 row") << "2" << "1" << false;
+        QTest::newRow("level 2, a level-0 row") << "2" << "0" << false;
+        QTest::newRow("level 2, another level-2 row") << "2" << "2" << true;
+        QTest::newRow("level 1, a level-0 row") << "1" << "0" << false;
+        QTest::newRow("level 1, a level-2 row") << "1" << "2" << true;
+        QTest::newRow("level 3, a level-3 row") << "3" << "3" << false;
+    }
+    void noDeletionTakesARowAboveTheVerifiedLevel()
+    {
+        QFETCH(QString, sajat);
+        QFETCH(QString, torlendo);
+        QFETCH(bool, torolve);
         Vilag v(QStringLiteral("2"));
-        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), QStringLiteral("1"));
-        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
-        v.prompts.expectMessage();
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), torlendo);
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), sajat);
+        if (torolve)
+            v.prompts.answer(Answer::Yes);
+        else
+            v.prompts.expectMessage();
         v.nyit([&](menuUjFelhasznaloForm& w) {
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             menu(w, "Torol");
             doboz(w, "Text6")->setText(QStringLiteral("Béla"));
             testing::kattint(w, "Command2");
         });
-        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
-        QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Béla"), QStringLiteral("Anna")}));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (torolve) {
+            QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
+        } else {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!"));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: ") + sajat);
+            QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Béla"), QStringLiteral("Anna")}));
+        }
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // A level-1 user after "Adatmódosítás" picks the level-0 row in the list:
+    // the frame takes nothing there, and a password or a name that reaches
+    // the row all the same is refused when the row is stored.
+    void aLevelOneUserTakesNoLevelZeroRow()
+    {
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Szerviz"), QStringLiteral("s0"), QStringLiteral("0"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.prompts.expectMessage().expectMessage();
+        bool keretSzabad = true;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(0, 0)).center());
+            QCOMPARE(doboz(w, "Text3")->text(), QStringLiteral("Szerviz"));
+            keretSzabad = doboz(w, "Text4")->isEnabled() || doboz(w, "Text3")->isEnabled();
+            // The password box left with a new password in it.
+            doboz(w, "Text4")->setText(QStringLiteral("enyem"));
+            emit doboz(w, "Text4")->editingFinished();
+            QVERIFY(doboz(w, "Text4")->text().isEmpty());
+            // A new name, stored as the list moves on.
+            doboz(w, "Text3")->setText(QStringLiteral("Anna2"));
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(1, 0)).center());
+            QCOMPARE(doboz(w, "Text3")->text(), QStringLiteral("Anna")); // the move went on
+        });
+        QVERIFY(!keretSzabad);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        for (const auto& u : v.prompts.shown()) {
+            QCOMPARE(u.text, QStringLiteral("Az 'Adatmódosítás' funkcióra Önnek nincs jogosultsága!"));
+            QCOMPARE(u.title, QStringLiteral("Jogosultság szintje: 1"));
+        }
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.at(0).nev, QStringLiteral("Szerviz"));
+        QCOMPARE(s.at(0).szint, QStringLiteral("0"));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("s0"), s.at(0).jelszo).egyezik);
+        QVERIFY(!JelszoEllenorzes(QStringLiteral("enyem"), s.at(0).jelszo).egyezik);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // A level pasted into the frame's level box past its key filter is held
+    // to the rights when the row is stored by leaving it: refused, the row
+    // keeps its level, and the move goes on.
+    void aPastedLevelIsCheckedWhenTheRowIsStored_data()
+    {
+        QTest::addColumn<QString>("sajat");
+        QTest::addColumn<int>("sor");       // the row the level is pasted into: 1 the user's own
+        QTest::addColumn<QString>("beillesztett");
+        QTest::addColumn<QString>("marad"); // the level the row keeps
+        QTest::newRow("level 1 pastes 0 on its own row") << "1" << 1 << "0" << "1";
+        QTest::newRow("level 1 pastes 0 on a level-2 row") << "1" << 0 << "0" << "2";
+        QTest::newRow("level 2 pastes 1 on its own row") << "2" << 1 << "1" << "2";
+        QTest::newRow("level 2 pastes 0 on its own row") << "2" << 1 << "0" << "2";
+    }
+    void aPastedLevelIsCheckedWhenTheRowIsStored()
+    {
+        QFETCH(QString, sajat);
+        QFETCH(int, sor);
+        QFETCH(QString, beillesztett);
+        QFETCH(QString, marad);
+        Vilag v(sajat);
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), sajat);
+        v.felhasznalo(QStringLiteral("Cecil"), QStringLiteral("c1"), QStringLiteral("3"));
+        v.prompts.expectMessage();
+        int utana = -1;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(sor, 0)).center());
+            QLineEdit* szint = doboz(w, "Text5");
+            szint->setFocus();
+            szint->selectAll();
+            QGuiApplication::clipboard()->setText(beillesztett);
+            szint->paste(); // the box's context menu
+            if (szint->text() != beillesztett)
+                szint->setText(beillesztett); // a box that holds pastes back: put there all the same
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(2, 0)).center());
+            utana = racs->currentIndex().row();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az 'Adatmódosítás' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: ") + sajat);
+        QCOMPARE(utana, 2);
+        QCOMPARE(v.sorok().at(sor).szint, marad);
+    }
+
+    // Level "0" sets any level in the list, 3 included: typed into the level
+    // cell (the key opens the cell), or after F2.
+    void levelZeroSetsAnyLevelInTheList_data()
+    {
+        QTest::addColumn<bool>("f2");
+        QTest::newRow("typed") << false;
+        QTest::newRow("after F2") << true;
+    }
+    void levelZeroSetsAnyLevelInTheList()
+    {
+        QFETCH(bool, f2);
+        Vilag v(QStringLiteral("0"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
+            testing::kattint(w, "Command4");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            racs->setFocus();
+            racs->setCurrentIndex(racs->model()->index(0, 1));
+            auto cella = [racs]() -> QWidget* { return racs->viewport()->findChild<QLineEdit*>(); };
+            if (f2)
+                QTest::keyClick(racs, Qt::Key_F2);
+            QTest::keyClick(f2 && cella() ? cella() : static_cast<QWidget*>(racs), Qt::Key_3);
+            QVERIFY(cella());
+            QCOMPARE(static_cast<QLineEdit*>(cella())->text(), QStringLiteral("3"));
+            QTest::keyClick(cella(), Qt::Key_Return);
+        });
+        QCOMPARE(v.sorok().at(0).szint, QStringLiteral("3"));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 

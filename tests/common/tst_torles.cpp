@@ -55,7 +55,8 @@ private slots:
         QTest::newRow("3") << "3" << false;
         QTest::newRow("not one digit") << "12" << false;
         QTest::newRow("not a level") << "x" << false;
-        QTest::newRow("empty") << "" << false;
+        // Before the login only the settings window is open, and it makes no rights check.
+        QTest::newRow("nobody logged in yet") << "" << true;
     }
 
     // The article goes by the caption's first sound, as it is read out.

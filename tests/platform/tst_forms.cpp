@@ -407,7 +407,8 @@ private slots:
         QTest::addColumn<QString>("szint");
         QTest::addColumn<bool>("olvas");
         QTest::newRow("level 3") << "3" << true;
-        QTest::newRow("no level") << "" << true;
+        QTest::newRow("a level that is no digit") << "x" << true;
+        QTest::newRow("nobody logged in yet") << "" << false; // the settings window works before the login
         QTest::newRow("level 2") << "2" << false;
     }
 

@@ -56,7 +56,12 @@ DataFolder::~DataFolder()
 
 std::shared_ptr<db::Database> DataFolder::open(const QString& name) const
 {
-    return db::Database::open(name, path());
+    auto db = db::Database::open(name, path());
+    // The test's own connection stands for another workstation, or for the
+    // one who prepares the folder: the rights of the program's user do not
+    // hold for it.
+    db->setWriteRule([] { return QString(); });
+    return db;
 }
 
 bool DataFolder::remove(const QString& name) const

@@ -19,6 +19,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return QDir(path()).filePath(name); }
+    // A connection of the test's own, which the program's write rule does
+    // not bind (another workstation, or the one who prepares the folder).
     std::shared_ptr<db::Database> open(const QString& name) const;
     bool remove(const QString& name) const;
 

@@ -229,6 +229,18 @@ void Database::configure()
     throw DbError(kind, QStringLiteral("%1: %2").arg(fileName(), what), code, fileName());
 }
 
+QString Database::writeRefusal() const
+{
+    return m_writeRule ? db::writeRefusal(m_writeRule) : db::writeRefusal();
+}
+
+void Database::requireWrite() const
+{
+    const QString why = writeRefusal();
+    if (!why.isEmpty())
+        throw DbError(DbError::Kind::Refused, why, 0, fileName());
+}
+
 void Database::executeScript(const QString& sql)
 {
     char* err = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Value.h"
+#include "platform/db/WriteRule.h"
 
 #include <QHash>
 #include <QList>
@@ -103,6 +104,16 @@ public:
     // leaves every stored link as it was.
     void replaceLinks(const QList<Link>& links);
 
+    // A rule of this connection's own in place of the program's write rule
+    // (WriteRule.h): a window that judges its user's rights itself. Empty:
+    // the program's rule again.
+    void setWriteRule(WriteRule rule) { m_writeRule = std::move(rule); }
+    // The refusal's text when the rule that holds for this connection
+    // refuses a write now, else empty; requireWrite() throws it as DbError
+    // Refused (every statement that changes a file asks it first).
+    QString writeRefusal() const;
+    void requireWrite() const;
+
     // Maps an SQLite failure of a write to DbError (WriteFailed for locks and
     // refused values).
     [[noreturn]] void raise(int code, const QString& what) const;
@@ -141,6 +152,7 @@ private:
     mutable QHash<QString, TableInfo> m_tables; // lower-case name -> info
     int m_nextAlias = 1;
     mutable QHash<QString, sqlite3_stmt*> m_prepared;
+    WriteRule m_writeRule;
 };
 
 // A write transaction that rolls back unless committed.

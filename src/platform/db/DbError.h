@@ -16,7 +16,8 @@ public:
         NoCurrentRow, // the recordset stands before the first or past the last row
         RowDeleted,   // the row has been deleted (here or on another workstation)
         ReadOnly,     // a write on a snapshot or a read-only file
-        Query         // a statement that cannot run (unknown table or column, ...)
+        Query,        // a statement that cannot run (unknown table or column, ...)
+        Refused       // the program's rule refused the write (WriteRule.h): nothing was written
     };
 
     // What caused it, as the user is told: a lock (try again), a value the

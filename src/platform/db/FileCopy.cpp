@@ -1,4 +1,5 @@
 #include "platform/db/FileCopy.h"
+#include "platform/db/WriteRule.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -99,6 +100,9 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, con
             *hiba = why;
         return false;
     };
+    // A copy writes a database file: the program's write rule is asked.
+    if (const QString why = writeRefusal(); !why.isEmpty())
+        return fail(why);
     if (const auto ok = sourceRefusal(from, to))
         return fail(*ok);
     const QFileInfo target(to);

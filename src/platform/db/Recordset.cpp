@@ -495,6 +495,21 @@ void Recordset::update()
     }
 
     WriteTransaction tx(*m_db, m_source.table);
+    if (m_rowRule) {
+        // The row as stored now, inside the transaction: what another
+        // workstation changed meanwhile counts.
+        RowChange change{m_editMode, 0, {}, m_buffer};
+        if (m_editMode == EditMode::Edit) {
+            change.key = m_keys.at(size_t(m_pos));
+            change.stored = readRow(change.key);
+            if (change.stored.isEmpty())
+                throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+            for (int i = 0; i < m_columns.size(); ++i)
+                if (!m_changed[size_t(i)])
+                    change.values[i] = change.stored.at(i);
+        }
+        askRowRule(change);
+    }
     if (m_editMode == EditMode::Add) {
         QString sql;
         if (cols.isEmpty()) {
@@ -536,6 +551,15 @@ void Recordset::update()
     loadCurrent();
 }
 
+void Recordset::askRowRule(const RowChange& change) const
+{
+    if (housekeepingScope())
+        return; // the program's own writes
+    const QString why = m_rowRule(*this, change);
+    if (!why.isEmpty())
+        throw DbError(DbError::Kind::Refused, why, 0, m_db->fileName());
+}
+
 void Recordset::cancelUpdate()
 {
     m_editMode = EditMode::None;
@@ -570,9 +594,18 @@ void Recordset::deleteCurrent()
     if (m_pos < 0 || m_pos >= rowCount())
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
     const Bookmark key = m_keys.at(size_t(m_pos));
-    const int changed = m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_qualified), {key});
-    if (changed == 0)
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+    {
+        WriteTransaction tx(*m_db, m_source.table);
+        if (m_rowRule) {
+            const QVariantList stored = readRow(key);
+            if (!stored.isEmpty())
+                askRowRule({EditMode::None, key, stored, {}});
+        }
+        const int changed = m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_qualified), {key});
+        if (changed == 0)
+            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+        tx.commit();
+    }
     m_keys.erase(m_keys.begin() + m_pos);
     m_currentDeleted = true;
     m_current.clear();
@@ -589,6 +622,10 @@ int Recordset::deleteAll()
     int deleted = 0;
     {
         WriteTransaction tx(*m_db, m_source.table);
+        if (m_rowRule)
+            for (Bookmark key : m_keys)
+                if (const QVariantList stored = readRow(key); !stored.isEmpty())
+                    askRowRule({EditMode::None, key, stored, {}});
         Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
         for (size_t i = 0; i < m_keys.size(); i += kChunk) {
             st.bind(1, keyList(m_keys, i, std::min<size_t>(kChunk, m_keys.size() - i)));
@@ -655,6 +692,9 @@ struct Kitoltes {
     bool van = false;
     QVariantList tarolt;         // the row's values as they are stored
     std::exception_ptr hiba;
+    // Asked with each row's key and the values `fill` gave it, before they
+    // are written (a recordset's row rule); throws to refuse.
+    std::function<void(qint64, const QVariantList&)> ellenor;
 
     static void fuggveny(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     {
@@ -671,6 +711,8 @@ struct Kitoltes {
                 if (result.size() != k->irt.size())
                     throw DbError(DbError::Kind::Query,
                                   QStringLiteral("%1 érték helyett %2").arg(k->irt.size()).arg(result.size()));
+                if (k->ellenor)
+                    k->ellenor(sor, result);
                 k->tarolt.clear();
                 for (int i = 0; i < result.size(); ++i)
                     k->tarolt.append(toStored(result.at(i), k->irt.at(i).kind, k->irt.at(i).name));
@@ -711,6 +753,18 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
     // One UPDATE over a chunk of keys: each written field takes the value
     // that `fill` gives its row, through a function of the statement.
     Kitoltes kitoltes(fill);
+    if (m_rowRule)
+        kitoltes.ellenor = [this, &out](qint64 key, const QVariantList& result) {
+            RowChange change{EditMode::Edit, key, readRow(key), {}};
+            if (change.stored.isEmpty())
+                return;
+            change.values = change.stored;
+            for (int k = 0; k < out.size(); ++k) {
+                const Column& c = m_columns.at(out.at(k));
+                change.values[out.at(k)] = fromStored(toStored(result.at(k), c.kind, c.name), c.kind);
+            }
+            askRowRule(change);
+        };
     QString args = QStringLiteral("rowid, %1");
     for (int i : in) {
         kitoltes.olvasott.append(m_columns.at(i).kind);
@@ -784,6 +838,15 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
         [h] { sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
     int changed = 0;
     WriteTransaction tx(*m_db, m_source.table);
+    if (m_rowRule)
+        for (Bookmark key : keys) {
+            RowChange change{EditMode::Edit, key, readRow(key), {}};
+            if (change.stored.isEmpty())
+                continue; // deleted meanwhile: passed over
+            change.values = change.stored;
+            change.values[f] = fromStored(ertekek.value(key), c.kind);
+            askRowRule(change);
+        }
     Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 = polvex_mezo(rowid) WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(m_qualified, quoteIdentifier(c.name)));
     for (size_t from = 0; from < keys.size(); from += kChunk) {

@@ -128,6 +128,22 @@ public:
     // over. The position stays. Returns the rows written.
     int writeField(const QString& field, const std::vector<std::pair<Bookmark, QVariant>>& values);
 
+    // A rule of the program on the rows of this recordset (who may change
+    // which row, and into what): asked inside the write transaction before a
+    // row is added, changed or deleted here (one by one, or over the list),
+    // with the row as stored (empty when added) and the row as it would be
+    // stored (empty when deleted). The empty text lets the write go on; any
+    // other refuses it: DbError Refused with that text, and nothing is
+    // written. The program's housekeeping writes (WriteRule.h) pass it.
+    struct RowChange {
+        EditMode mode = EditMode::None; // Add, Edit, or None for a deletion
+        Bookmark key = 0;               // the row's bookmark (none for a row being added)
+        QVariantList stored;
+        QVariantList values;
+    };
+    using RowRule = std::function<QString(const Recordset&, const RowChange&)>;
+    void setRowRule(RowRule rule) { m_rowRule = std::move(rule); }
+
     // Re-reads the list of rows, optionally from a new source; positions on the first row.
     void requery();
     void setSource(const Source& source);
@@ -223,6 +239,8 @@ private:
     Talalatok m_talalatok;
     qint64 dataState() const;
     QString m_schema;
+    RowRule m_rowRule;
+    void askRowRule(const RowChange& change) const;
 };
 
 } // namespace db

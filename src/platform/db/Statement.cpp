@@ -80,6 +80,10 @@ void Statement::bindAll(const QVariantList& values)
 
 bool Statement::step()
 {
+    // A statement that changes a file asks the program's rule before its
+    // first step: refused, it writes nothing.
+    if (!sqlite3_stmt_busy(m_stmt) && !sqlite3_stmt_readonly(m_stmt))
+        m_db.requireWrite();
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;

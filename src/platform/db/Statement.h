@@ -22,7 +22,9 @@ public:
 
     void bind(int index, const QVariant& value); // 1-based
     void bindAll(const QVariantList& values);
-    bool step(); // true while a row is ready
+    // True while a row is ready. A statement that changes a file is first
+    // put to the program's write rule (WriteRule.h).
+    bool step();
     int columnCount() const;
     QString columnName(int i) const;
     QVariant value(int i) const;

@@ -260,13 +260,18 @@ void DataControl::showCurrent()
 
 bool DataControl::storePending()
 {
+    return tarolas() == Tarolas::Kesz;
+}
+
+DataControl::Tarolas DataControl::tarolas()
+{
     if (!m_rs || !hasPendingEdits())
-        return true;
+        return Tarolas::Kesz;
     if (!m_rs->hasCurrentRow()) {
         // Nothing to store them in.
         for (Kotes& k : m_kotesek)
             k.dirty = false;
-        return true;
+        return Tarolas::Kesz;
     }
     try {
         m_rs->writeRow(db::Recordset::EditMode::Edit, [this](db::Recordset& rs) {
@@ -275,6 +280,13 @@ bool DataControl::storePending()
                     rs.setValue(k.field, controlValue(k));
         });
     } catch (const db::DbError& e) {
+        if (e.kind() == db::DbError::Kind::Refused) {
+            // The user may not store them: they are dropped, the row shows
+            // its stored values again, and a move goes on.
+            showCurrent();
+            emit storeFailed(e);
+            return Tarolas::Elutasitva;
+        }
         if (e.kind() == db::DbError::Kind::RowDeleted) {
             // Another workstation deleted the row: the edits have nowhere to
             // go. Said once; the next move goes ahead.
@@ -282,12 +294,12 @@ bool DataControl::storePending()
                 k.dirty = false;
         }
         emit storeFailed(e);
-        return false;
+        return Tarolas::Hiba;
     }
     for (Kotes& k : m_kotesek)
         k.dirty = false;
     emit rowStored();
-    return true;
+    return Tarolas::Kesz;
 }
 
 QList<DataControl::Fuggo> DataControl::pendingEdits() const
@@ -330,7 +342,7 @@ void DataControl::discardPending()
 
 bool DataControl::guarded(const std::function<void()>& move)
 {
-    if (!m_rs || !storePending())
+    if (!m_rs || tarolas() == Tarolas::Hiba)
         return false;
     try {
         move();
@@ -389,7 +401,7 @@ bool DataControl::refresh()
 
 bool DataControl::setSource(const db::Source& source)
 {
-    if (!m_rs || !storePending())
+    if (!m_rs || tarolas() == Tarolas::Hiba)
         return false;
     m_rs->setSource(source);
     m_sortOrder.clear();
@@ -403,7 +415,7 @@ DataControl::FindResult DataControl::find(const db::Criteria& criteria, Find fro
 {
     if (!m_rs)
         return FindResult::NotFound;
-    if (!storePending())
+    if (tarolas() == Tarolas::Hiba)
         return FindResult::NotStored;
     const bool found = from == Find::First ? m_rs->findFirst(criteria) : m_rs->findNext(criteria);
     if (!found)

@@ -59,6 +59,9 @@ public:
     bool hasPendingEdits() const;
     // Stores them now; false (and storeFailed) when the store fails: the
     // stored row stays as it was and the typed values stay in the controls.
+    // A store that the program's rules refuse (DbError Refused) is false and
+    // storeFailed too, but the edits are dropped and the controls show the
+    // stored row again: the moves, re-reads and searches below then go on.
     bool storePending();
     void discardPending();
     // A value the program puts into a bound control, a label included: shown
@@ -127,6 +130,8 @@ private:
         QString field;
         bool dirty = false;
     };
+    enum class Tarolas { Kesz, Hiba, Elutasitva };
+    Tarolas tarolas();
     bool guarded(const std::function<void()>& move);
     void setControl(Kotes& k, const QVariant& v);
     QVariant controlValue(const Kotes& k) const;

@@ -3,8 +3,12 @@
 
 #include "platform/desktop/Services.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDebug>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include <exception>
 
@@ -81,8 +85,73 @@ void elkapottJelentes(QObject* hol)
 }
 } // namespace
 
+namespace {
+// The commands and windows at work, innermost last.
+std::vector<QPointer<const QObject>>& keretek()
+{
+    static std::vector<QPointer<const QObject>> k;
+    return k;
+}
+
+// A command's caption as the user reads it: "&Mentés\tCtrl+S" is "Mentés".
+QString felirata(const QObject* o)
+{
+    QString t;
+    if (auto* b = qobject_cast<const QAbstractButton*>(o))
+        t = b->text();
+    else if (auto* a = qobject_cast<const QAction*>(o))
+        t = a->text();
+    t = t.section(QLatin1Char('\t'), 0, 0);
+    QString out;
+    for (int i = 0; i < t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('&') && i + 1 < t.size())
+            ++i;
+        out += t.at(i);
+    }
+    return out.trimmed();
+}
+} // namespace
+
+namespace detail {
+Keret::Keret(const QObject* kuldo) : m_van(kuldo != nullptr)
+{
+    if (m_van)
+        keretek().emplace_back(kuldo);
+}
+
+Keret::~Keret()
+{
+    if (m_van)
+        keretek().pop_back();
+}
+} // namespace detail
+
+QString aktualisFunkcio()
+{
+    // The innermost window at work, and the innermost command of it; a
+    // modal window shown over it is the one at work, whatever runs there.
+    const Ablak* ablak = nullptr;
+    const auto& k = keretek();
+    for (auto it = k.rbegin(); it != k.rend(); ++it) {
+        const QObject* o = it->data();
+        if (!o)
+            continue;
+        const Ablak* a = ablakja(const_cast<QObject*>(o));
+        if (!ablak)
+            ablak = a;
+        else if (a != ablak)
+            break;
+        if (const QString f = felirata(o); !f.isEmpty())
+            return f;
+    }
+    if (QWidget* modalis = QApplication::activeModalWidget(); modalis && modalis != ablak)
+        return modalis->windowTitle();
+    return ablak ? ablak->windowTitle() : QString();
+}
+
 bool vedett(QObject* hol, const std::function<void()>& lepes)
 {
+    detail::Keret keret(hol);
     try {
         lepes();
     } catch (...) {

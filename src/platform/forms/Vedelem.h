@@ -35,15 +35,37 @@ void hibaJelentes(QObject* hol, const db::DbError& e);
 // database layer is whole or not at all.
 bool vedett(QObject* hol, const std::function<void()>& lepes);
 
+// What the user is doing now, for a message that names it: the caption of
+// the command whose handler runs in the window at work (a button's or a
+// menu item's text, without its "&" and its shortcut), else that window's
+// caption; empty when no window is at work.
+QString aktualisFunkcio();
+
 namespace detail {
+// While it lives, `kuldo` (a command, or a window at work) is among the
+// steps that run; aktualisFunkcio() reads them.
+class Keret {
+public:
+    explicit Keret(const QObject* kuldo);
+    ~Keret();
+    Keret(const Keret&) = delete;
+    Keret& operator=(const Keret&) = delete;
+
+private:
+    bool m_van;
+};
+
 template <typename F>
 struct Hivas : Hivas<decltype(&F::operator())> {};
 template <typename C, typename R, typename... A>
 struct Hivas<R (C::*)(A...) const> {
     template <typename F>
-    static auto burkol(QObject* hol, F f)
+    static auto burkol(QObject* hol, F f, const QObject* kuldo)
     {
-        return [hol, f = std::move(f)](A... a) { vedett(hol, [&] { f(std::forward<A>(a)...); }); };
+        return [hol, kuldo, f = std::move(f)](A... a) {
+            Keret k(kuldo);
+            vedett(hol, [&] { f(std::forward<A>(a)...); });
+        };
     }
 };
 template <typename C, typename R, typename... A>
@@ -52,30 +74,37 @@ struct Hivas<R (C::*)(A...)> : Hivas<R (C::*)(A...) const> {};
 
 // A slot that runs `f` inside the guard: a member function of `obj`, or a
 // function object (a lambda) whose failures are reported to `hol`'s window.
+// `kuldo` is the command that runs it, when there is one (parancs()).
 template <typename O, typename C, typename R, typename... A>
-auto vedve(O* obj, R (C::*f)(A...))
+auto vedve(O* obj, R (C::*f)(A...), const QObject* kuldo = nullptr)
 {
     C* c = obj;
-    return [c, f](A... a) { vedett(c, [&] { (c->*f)(std::forward<A>(a)...); }); };
+    return [c, f, kuldo](A... a) {
+        detail::Keret k(kuldo);
+        vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
+    };
 }
 template <typename O, typename C, typename R, typename... A>
-auto vedve(O* obj, R (C::*f)(A...) const)
+auto vedve(O* obj, R (C::*f)(A...) const, const QObject* kuldo = nullptr)
 {
     C* c = obj;
-    return [c, f](A... a) { vedett(c, [&] { (c->*f)(std::forward<A>(a)...); }); };
+    return [c, f, kuldo](A... a) {
+        detail::Keret k(kuldo);
+        vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
+    };
 }
 template <typename F, typename = std::enable_if_t<!std::is_member_function_pointer_v<F>>>
-auto vedve(QObject* hol, F f)
+auto vedve(QObject* hol, F f, const QObject* kuldo = nullptr)
 {
-    return detail::Hivas<F>::burkol(hol, std::move(f));
+    return detail::Hivas<F>::burkol(hol, std::move(f), kuldo);
 }
 
-// connect() with the slot inside the guard.
+// connect() with the slot inside the guard; the sender is the command.
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* receiver, Slot slot,
                                 Qt::ConnectionType type = Qt::AutoConnection)
 {
-    return QObject::connect(sender, signal, receiver, vedve(receiver, std::move(slot)), type);
+    return QObject::connect(sender, signal, receiver, vedve(receiver, std::move(slot), sender), type);
 }
 
 // The last resort: an application whose event dispatch catches an exception
