@@ -904,7 +904,8 @@ void cikkszamform::KeszletSorra()
 
 void cikkszamform::KeszletOsszesre()
 {
-    if (!m_fo || !m_cikkszam->isOpen())
+    // Every article's stock is written back: a change of data.
+    if (!ModositasiJog(QStringLiteral("Készletezés összes adatra")) || !m_fo || !m_cikkszam->isOpen())
         return;
     try {
         CikkKeszleteOssz(*m_fo, *m_cikkszam);

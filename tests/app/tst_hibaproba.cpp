@@ -9,14 +9,11 @@
 // no hourglass. "One message" counts against a run of the same command
 // without the fault: the fault may add one message, never a cascade.
 //
-// A new window joins with one entry in `ablakok()` below: its name in the
-// window list, the files it works on, the table of the rows it shows with a
-// few rows to seed, (optionally) the commands that only show after other
-// commands ("Command10>Command5": Command5 after Command10; a calendar's name
-// clicks its selected day) and rows of other tables it needs to open. Every
-// button and menu command visible and enabled when the window has opened is
-// swept without being named. A window that works on no file (the user
+// A new window joins with one entry in `ablakok()` (tests/support/AblakSopres.cpp,
+// shared with the rights sweep). Every button and menu command visible and
+// enabled when the window has opened is swept without being named. A window that works on no file (the user
 // manual) has its commands run once without a fault.
+#include "AblakSopres.h"
 #include "AblakVilag.h"
 #include "MasikMunkaallomas.h"
 #include "platform/db/DbError.h"
@@ -41,245 +38,9 @@
 namespace {
 
 using testing::DataFolder;
-
-struct Sor {
-    QString fajl;
-    QString tabla;
-    QVariantMap ertekek;
-};
-
-struct AblakBejegyzes {
-    const char* nev;
-    QStringList fajlok;  // the files the window works on
-    QString fajl, tabla; // the rows it shows
-    QList<QVariantMap> sorok;
-    QStringList lepesek; // commands reached through others: "Command10>Command5"
-    QList<Sor> tovabbi = {}; // rows of the other tables the window needs to open
-};
-
-QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l)
-{
-    QVariantMap out;
-    for (const auto& [k, v] : l)
-        out.insert(QString::fromUtf8(k), v);
-    return out;
-}
-
-const QString kPolvex = QStringLiteral("polvex.qxb");
-const QString kBetarol = QStringLiteral("betarol.mdb");
-const QString kKitarol = QStringLiteral("kitarol.mdb");
-const QString kParameter = QStringLiteral("parameter.mdb");
-const QString kRegiszt = QStringLiteral("regiszt.mdb");
-
-// The windows of the sweep.
-QList<AblakBejegyzes> ablakok()
-{
-    return {
-        {"cikkszamform", {kBetarol, kPolvex}, kBetarol, QStringLiteral("Cikkszám"),
-         {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}, {"NETTO", 10.0}}),
-          m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}, {"NETTO", 20.0}})},
-         {}},
-        {"BeraktarozokFormX", {kBetarol}, kBetarol, QStringLiteral("beraktar"),
-         {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
-         {}},
-        {"CimzettForm", {kKitarol}, kKitarol, QStringLiteral("Címzett"),
-         {m({{"CimNev", "Vevő Kft."}, {"recordID", 1}}), m({{"CimNev", "Másik Zrt."}, {"recordID", 2}})},
-         {}},
-        {"ValutaArfolyamForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("DevizaKeresk"),
-         {m({{"RecordID", 1}, {"DevizaNem", "EUR"}, {"DevizaEgység", 1}, {"Árfolyam", 390.0}, {"Alkalmazás ideje", "2024-03-04"}}),
-          m({{"RecordID", 2}, {"DevizaNem", "USD"}, {"DevizaEgység", 1}, {"Árfolyam", 360.0}, {"Alkalmazás ideje", "2024-03-04"}})},
-         {"Command10>Command5", "Command10>Command6", "Command10>Command3", "Command10>Command7",
-          "Command10>Command5>MonthView1", "Command10>Command5>MonthView1>Command1", "Command10>ArfTorol",
-          "Command10>Command3>MonthView2", "Command10>Command6>Command2"}},
-        {"ValutavaltoFormX", {kParameter, kBetarol}, kParameter, QStringLiteral("Valutavalto"),
-         {m({{"Mit", "EUR"}, {"Mire", "HUF"}}), m({{"Mit", "USD"}, {"Mire", "HUF"}})},
-         {}},
-        {"VamtarifaszamFormX", {kBetarol}, kBetarol, QStringLiteral("Vámtarifaszám"),
-         {m({{"Vámtarifaszám", "0101"}, {"Tarifális megnevezés", "Élő ló"}})},
-         {}},
-        {"JogcimFormX", {kPolvex}, kPolvex, QStringLiteral("TorzsJogcimek"),
-         {m({{"Jogcím", "Bevét"}}), m({{"Jogcím", "Kivét"}})},
-         {}},
-        {"KivetelAtadasFormX", {kPolvex, QStringLiteral("ZirInterface.qxb"), kBetarol, kRegiszt}, kPolvex,
-         QStringLiteral("KIVET"),
-         {m({{"MEGNEVEZES", "Csavar"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
-          m({{"MEGNEVEZES", "Anya"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
-         {"Check2>Command1", "Check3>Command1", "Command1>Command6", "Command1>Command7"}},
-        {"KivetelBeadasFormX", {QStringLiteral("ZirInterface.qxb"), kBetarol, kPolvex, kRegiszt},
-         QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
-         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
-          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
-         {}},
-        {"UjZirFormX", {kPolvex, kBetarol, kRegiszt}, kPolvex, QStringLiteral("BEVET"),
-         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 2.0}}),
-          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 1.0}})},
-         {},
-         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
-          {kBetarol, QStringLiteral("beraktar"), m({{"BerNev", "Első Kft."}, {"recordID", 1}})}}},
-        {"KivetFormX", {kPolvex, kBetarol, kKitarol, kRegiszt}, kPolvex, QStringLiteral("KIVET"),
-         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
-          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
-         {},
-         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
-          {kKitarol, QStringLiteral("Címzett"), m({{"CimNev", "Vevő Kft."}, {"recordID", 1}})}}},
-        {"CiksszamListaFormX", {kBetarol, kPolvex, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
-         {m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}, {"MENNYISEG", 3.0}}),
-          m({{"cikkszám", "C2"}, {"megnevezés", "Anya"}, {"NETTO", 5.0}, {"MENNYISEG", 0.0}})},
-         {},
-         {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 5.0}})},
-          {kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}})}}},
-        {"frmLeltar", {kPolvex}, kPolvex, QStringLiteral("LELTAR"),
-         {m({{"NEV", "Csavar"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 10.0}, {"K", 3.0}, {"VK", 3.0}}),
-          m({{"NEV", "Anya"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 5.0}, {"K", 1.0}, {"VK", 1.0}})},
-         {"Command4>Command1", "Command4>Command2", "Command4>Command3", "Command4>Command4"},
-         {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"MENNY_EGYS", "db"}, {"AFA", 27.0}, {"MENNYISEG", 5.0}})}}},
-        {"BevetbizonylatFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("BeveteliBizonylat"),
-         {m({{"Sorszám", 1}, {"EladóNeve", "Első Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Csavar"}}),
-          m({{"Sorszám", 2}, {"EladóNeve", "Első Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Anya"}})},
-         {}},
-        {"KivetbizonylatFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("KiveteliBizonylat"),
-         {m({{"Sorszám", 1}, {"VevöNeve", "Vevő Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Csavar"}}),
-          m({{"Sorszám", 2}, {"VevöNeve", "Vevő Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Anya"}})},
-         {}},
-        {"GyartasFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("GyartasMunkalap"),
-         {m({{"recordID", "1"}, {"Terméknév", "Doboz"}, {"Mennyiség", 5.0}, {"SelejtÖsszesen", 1.0}}),
-          m({{"recordID", "2"}, {"Terméknév", "Láda"}, {"Mennyiség", 3.0}})},
-         {"Command4>Command1"}},
-        {"GyartasTermekTorzsFormX", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
-         {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}}), m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}})},
-         {}},
-        {"CimzettOsszesitoForm", {kKitarol, kPolvex}, kKitarol, QStringLiteral("Címzett"),
-         {m({{"CimNev", "Vevő Kft."}, {"recordID", 1}}), m({{"CimNev", "Másik Zrt."}, {"recordID", 2}})},
-         {"Command1>VevoVasarlasai"}},
-        {"ArutulajOsszesitoForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("beraktar"),
-         {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
-         {"Command5>Command2", "Command2>CimzettNyom"}},
-        {"MegrendelesBEFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesBE"),
-         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Beszállító", "Első Kft."}, {"Cikkszám", "C1"},
-             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "HUF"}}),
-          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Beszállító", "Második Bt."}, {"Mennyiség", 1.0}})},
-         {}},
-        {"MegrendelesKIFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesKI"),
-         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Vevö", "Vevő Kft."}, {"Cikkszám", "C1"},
-             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "EUR"}}),
-          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Vevö", "Másik Zrt."}, {"Mennyiség", 1.0}})},
-         {}},
-        {"UzemeltetokForm", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Bettorzs"),
-         {m({{"UzNev", "Raktár Kft."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Vác"}})},
-         {}},
-        {"menuUjFelhasznaloForm", {kRegiszt}, kRegiszt, QStringLiteral("Users"),
-         {m({{"Felhasználó", "Anna"}, {"JogosultságiSzint", "1"}, {"Dátum", "2024-03-04"}}),
-          m({{"Felhasználó", "Béla"}, {"JogosultságiSzint", "2"}, {"Dátum", "2024-03-04"}})},
-         {}},
-        {"SzamlaParameterFormX", {kParameter}, kParameter, QStringLiteral("EmblemaPath"),
-         {m({{"Példányszám", 3}, {"Tizedes", 0}, {"DevizaNem", "Ft"}})},
-         {}},
-        {"NyelvFormX", {kParameter}, kParameter, QStringLiteral("Nyelv"),
-         {m({{"Nyugta", "Receipt"}, {"Szállítólevél", "Delivery note"}})},
-         {}},
-        {"SzervizFormX", {kPolvex}, kPolvex, QStringLiteral("BEVET"),
-         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
-          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
-         {},
-         {{kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 1.0}, {"SZAMLAZVA", "N"}})},
-          {kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}, {"SZAMLAZVA", "I"}})},
-          {kPolvex, QStringLiteral("BeveteliBizonylat"), m({{"Sorszám", 1}, {"EladóNeve", "Első Kft."}})},
-          {kPolvex, QStringLiteral("KiveteliBizonylat"), m({{"Sorszám", 1}, {"VevöNeve", "Vevő Kft."}})}}},
-        {"NaploFormX", {kRegiszt}, kRegiszt, QStringLiteral("Regisztrálás"),
-         {m({{"Felhasználó", "Anna"}, {"AkcióDátuma", "2024-03-04"}, {"AkcióIdeje", "10:00:00"}, {"Akció", "Belépés"}}),
-          m({{"Felhasználó", "Béla"}, {"AkcióDátuma", "2024-03-05"}, {"AkcióIdeje", "11:30:00"}, {"Akció", "Kilépés"}})},
-         {}},
-        {"PolvexWFelhasznaloiKezikonyvForm", {}, {}, {}, {}, {}},
-        {"MennyisegiEgysegFormX", {kPolvex}, kPolvex, QStringLiteral("MennyisegiEgyseg"),
-         {m({{"Kod", "db"}, {"MennyiségiEgység", "darab"}}), m({{"Kod", "kg"}, {"MennyiségiEgység", "kilogramm"}})},
-         {}},
-    };
-}
-
-// Prompts that answer everything (Yes, "1", no file) and count the messages.
-class Valaszolo : public desktop::Prompts {
-public:
-    Valaszolo() { desktop::Services::setPrompts(this); }
-    ~Valaszolo() override { desktop::Services::setPrompts(nullptr); }
-    QStringList uzenetek;
-    int kerdesek = 0;
-    void message(const QString& text, const QString& title, Icon) override { uzenetek.append(title + QStringLiteral(": ") + text); }
-    Answer ask(const QString&, const QString&, Buttons, Icon) override
-    {
-        ++kerdesek;
-        return Answer::Yes;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return QStringLiteral("1"); }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    void beep() override {}
-    void setBusy(bool b) override { m_busy = b; }
-    bool busy() const override { return m_busy; }
-
-private:
-    bool m_busy = false;
-};
+using namespace testing::sopres;
 
 enum class Hiba { Nincs, SorTorolve, Zarolva, Kizarva, FajlNincs };
-
-// One window of the run: opened modally; `lepes` runs once it shows, and
-// every other modal window that opens meanwhile (a picker, a print page, the
-// help window) is closed again at once.
-bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes)
-{
-    bool futott = false;
-    QTimer zaro;
-    zaro.setInterval(5);
-    QObject::connect(&zaro, &QTimer::timeout, [&ablak] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == &ablak)
-            return;
-        if (auto* a = qobject_cast<forms::Ablak*>(w))
-            a->SetQui(0);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->done(QDialog::Rejected);
-        else
-            w->close();
-    });
-    zaro.start();
-    auto c = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&] {
-        QTimer::singleShot(0, [&] {
-            futott = true;
-            lepes();
-            if (ablak.isVisible()) {
-                ablak.SetQui(0);
-                ablak.close();
-            }
-        });
-    });
-    ablak.megnyitas();
-    QObject::disconnect(c);
-    return futott;
-}
-
-// A command by its name: a visible, enabled button or an enabled action.
-std::function<void()> parancsa(QWidget& ablak, const QString& nev)
-{
-    if (auto* b = ablak.findChild<QAbstractButton*>(nev); b && b->isVisible() && b->isEnabled())
-        return [b] { b->click(); };
-    if (auto* a = ablak.findChild<QAction*>(nev); a && a->isEnabled() && !a->menu())
-        return [a] { a->trigger(); };
-    if (auto* c = ablak.findChild<QCalendarWidget*>(nev); c && c->isVisible() && c->isEnabled())
-        return [c] { emit c->clicked(c->selectedDate()); };
-    return {};
-}
-
-QStringList lathatoParancsok(QWidget& ablak)
-{
-    QStringList out;
-    for (auto* b : ablak.findChildren<QAbstractButton*>())
-        if (!b->objectName().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")) && b->isVisible() && b->isEnabled())
-            out.append(b->objectName());
-    for (auto* a : ablak.findChildren<QAction*>())
-        if (!a->objectName().isEmpty() && a->isEnabled() && !a->menu() && !a->isSeparator())
-            out.append(a->objectName());
-    out.removeDuplicates();
-    return out;
-}
 
 } // namespace
 
@@ -293,14 +54,6 @@ private:
         QStringList uzenetek;
         bool homokora = false;
     };
-
-    static void feltolt(const AblakBejegyzes& a, DataFolder& data)
-    {
-        for (const QVariantMap& s : a.sorok)
-            data.insert(a.fajl, a.tabla, s);
-        for (const Sor& s : a.tovabbi)
-            data.insert(s.fajl, s.tabla, s.ertekek);
-    }
 
     // Deletes, through a connection of its own, the current row of every data
     // control of the window that stands on one.

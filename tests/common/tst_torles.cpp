@@ -102,6 +102,47 @@ private slots:
         }
     }
 
+    // In the user administration nobody gives or takes more rights than
+    // their own (the rows are judged when stored or deleted).
+    void theUserRuleGivesNoMoreRightsThanOnesOwn_data()
+    {
+        QTest::addColumn<QString>("sajat");
+        QTest::addColumn<QVariant>("tarolt"); // invalid: a row being added
+        QTest::addColumn<QVariant>("lesz");
+        QTest::addColumn<bool>("torles");
+        QTest::addColumn<bool>("sajatSor");
+        QTest::addColumn<bool>("szerviz");
+        QTest::addColumn<bool>("szabad");
+        const QVariant nincs;
+        QTest::newRow("0 makes a row 3") << "0" << QVariant("2") << QVariant("3") << false << false << false << true;
+        QTest::newRow("0 deletes a level-0 row") << "0" << QVariant("0") << nincs << true << false << false << true;
+        QTest::newRow("1 changes a level-0 row") << "1" << QVariant("0") << QVariant("0") << false << false << false << false;
+        QTest::newRow("1 deletes a level-0 row") << "1" << QVariant("0") << nincs << true << false << false << false;
+        QTest::newRow("1 makes a row 0") << "1" << QVariant("2") << QVariant("0") << false << false << false << false;
+        QTest::newRow("1 makes the service account 0") << "1" << QVariant("2") << QVariant("0") << false << false << true << true;
+        QTest::newRow("1 makes a row 1") << "1" << QVariant("3") << QVariant("1") << false << false << false << true;
+        QTest::newRow("1 adds a row without a level") << "1" << nincs << QVariant() << false << false << false << true;
+        QTest::newRow("2 changes another row") << "2" << QVariant("2") << QVariant("2") << false << false << false << false;
+        QTest::newRow("2 keeps its own row at 2") << "2" << QVariant("2") << QVariant("2") << false << true << false << true;
+        QTest::newRow("2 makes its own row 1") << "2" << QVariant("2") << QVariant("1") << false << true << false << false;
+        QTest::newRow("2 adds a row at 2") << "2" << nincs << QVariant("2") << false << true << false << true;
+        QTest::newRow("2 deletes a level-1 row") << "2" << QVariant("1") << nincs << true << false << false << false;
+        QTest::newRow("2 deletes a level-3 row") << "2" << QVariant("3") << nincs << true << false << false << true;
+        QTest::newRow("3 changes its own row") << "3" << QVariant("3") << QVariant("3") << false << true << false << false;
+        QTest::newRow("a level that is no digit is 3") << "x" << QVariant("3") << nincs << true << false << false << false;
+    }
+    void theUserRuleGivesNoMoreRightsThanOnesOwn()
+    {
+        QFETCH(QString, sajat);
+        QFETCH(QVariant, tarolt);
+        QFETCH(QVariant, lesz);
+        QFETCH(bool, torles);
+        QFETCH(bool, sajatSor);
+        QFETCH(bool, szerviz);
+        QFETCH(bool, szabad);
+        QCOMPARE(FelhasznaloSorJog(sajat, {tarolt, lesz, torles, sajatSor, szerviz}), szabad);
+    }
+
     void lockedOperationIsReportedAndStops()
     {
         testing::DataFolder data;

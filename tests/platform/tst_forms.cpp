@@ -7,6 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "SqlNaplo.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -277,6 +278,33 @@ private slots:
         szam->setText(QStringLiteral("3,0"));
         QVERIFY(p.storePending());
         QCOMPARE(params.open(QStringLiteral("parameter.mdb"))->scalar(QStringLiteral("SELECT \"EgységárTizedes\" FROM \"EmblemaPath\"")).toInt(), 3);
+    }
+
+    // A store that the program's rules refuse: storeFailed tells it, the
+    // typed value is dropped (the box shows the stored row again), the row
+    // stays as stored, and the move goes on.
+    void aRefusedStoreDropsTheEditsAndTheMoveGoesOn()
+    {
+        testing::DataFolder data;
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
+        auto* nev = new QLineEdit;
+        std::unique_ptr<QLineEdit> owner(nev);
+        forms::DataControl dc(QStringLiteral("CimzettData"));
+        dc.bind(nev, QStringLiteral("CimNev"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        dc.rs().setRowRule([](const db::Recordset&, const db::Recordset::RowChange&) { return QStringLiteral("Nem."); });
+        QList<db::DbError::Kind> okok;
+        connect(&dc, &forms::DataControl::storeFailed, this, [&okok](const db::DbError& e) { okok.append(e.kind()); });
+        nev->setText(QStringLiteral("Anna Kft"));
+        QVERIFY(!dc.storePending());
+        QCOMPARE(nev->text(), QStringLiteral("Anna"));
+        QVERIFY(!dc.hasPendingEdits());
+        nev->setText(QStringLiteral("Anna Bt"));
+        QVERIFY(dc.moveNext());
+        QCOMPARE(nev->text(), QStringLiteral("Béla"));
+        QCOMPARE(okok, (QList<db::DbError::Kind>{db::DbError::Kind::Refused, db::DbError::Kind::Refused}));
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna")}), 1);
     }
 
     void findAndSourceStoreFirstAndKeepEditsThatCannotBeStored()

@@ -3,6 +3,10 @@
 #include "DataFolder.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/WriteRule.h"
+
+#include <QScopeGuard>
+#include <functional>
 
 #include <QtTest>
 
@@ -197,6 +201,104 @@ private slots:
         QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("c"));
         QCOMPARE(rs.recordCount(), 2);
         QCOMPARE(data.count(kFile, kTable), 2);
+    }
+
+    // The program's write rule: every write asks it, whichever path makes it
+    // (an action statement, a recordset's add, change and delete, its writes
+    // over the whole list), and a refused one writes nothing and leaves no
+    // edit open; reads never ask. A housekeeping scope, and a connection's
+    // own rule, stand in for it.
+    void theWriteRuleRefusesEveryWrite_data()
+    {
+        QTest::addColumn<int>("iras");
+        QTest::newRow("action statement") << 0;
+        QTest::newRow("add") << 1;
+        QTest::newRow("change") << 2;
+        QTest::newRow("delete") << 3;
+        QTest::newRow("delete all") << 4;
+        QTest::newRow("change all") << 5;
+    }
+    void theWriteRuleRefusesEveryWrite()
+    {
+        QFETCH(int, iras);
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("a"), QStringLiteral("b")});
+        const std::function<void(Recordset&)> irasok[] = {
+            [](Recordset& rs) { rs.database().execute(QStringLiteral("DELETE FROM \"Címzett\"")); },
+            [](Recordset& rs) { rs.writeRow(Recordset::EditMode::Add, [](Recordset& r) { r.setValue(QStringLiteral("CimNev"), QStringLiteral("c")); }); },
+            [](Recordset& rs) { rs.writeRow(Recordset::EditMode::Edit, [](Recordset& r) { r.setValue(QStringLiteral("CimNev"), QStringLiteral("x")); }); },
+            [](Recordset& rs) { rs.deleteCurrent(); },
+            [](Recordset& rs) { rs.deleteAll(); },
+            [](Recordset& rs) { rs.updateAll({}, {QStringLiteral("CimNev")}, [](const QVariantList&) { return QVariantList{QStringLiteral("y")}; }); },
+        };
+        db::setWriteRule([] { return QStringLiteral("Nem szabad."); });
+        const auto vege = qScopeGuard([] { db::setWriteRule({}); });
+        auto db = db::Database::open(kFile, data.path()); // bound by the program's rule
+        Recordset rs(db, kTable);
+        try {
+            irasok[iras](rs);
+            QFAIL("the write went through");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Refused);
+            QCOMPARE(e.message(), QStringLiteral("Nem szabad."));
+        }
+        QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        QCOMPARE(namesInOrder(rs), (QStringList{"a", "b"})); // reads go on
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" IN ('a', 'b')")), 2);
+        rs.moveFirst();
+        {
+            const db::Housekeeping sajat;
+            irasok[iras](rs);
+        }
+        QVERIFY(data.count(kFile, kTable, QStringLiteral("\"CimNev\" IN ('a', 'b')")) < 2 || data.count(kFile, kTable) == 3);
+        auto masik = db::Database::open(kFile, data.path());
+        masik->setWriteRule([] { return QString(); }); // a connection with a rule of its own
+        masik->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('d')"));
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = 'd'")), 1);
+    }
+
+    // A recordset's row rule sees the row as stored and as it would be
+    // stored, by its bookmark; a refusal writes nothing and leaves no edit open.
+    void aRowRuleJudgesEachRowItWrites()
+    {
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Anna"), QStringLiteral("Béla")});
+        Recordset rs(data.open(kFile), kTable);
+        const int nev = rs.fieldIndex(QStringLiteral("CimNev"));
+        QList<Recordset::RowChange> latott;
+        rs.setRowRule([&](const Recordset&, const Recordset::RowChange& c) {
+            latott.append(c);
+            // Béla's row stays as it is, and no row becomes Béla's.
+            const bool bela = c.stored.value(nev) == QStringLiteral("Béla") || c.values.value(nev) == QStringLiteral("Béla");
+            return bela ? QStringLiteral("Béla sora nem változhat.") : QString();
+        });
+        auto nevre = [](const QString& n) { return [n](Recordset& r) { r.setValue(QStringLiteral("CimNev"), n); }; };
+        const Recordset::Bookmark anna = rs.bookmark();
+        rs.writeRow(Recordset::EditMode::Edit, nevre(QStringLiteral("Anna K")));
+        QCOMPARE(latott.last().mode, Recordset::EditMode::Edit);
+        QCOMPARE(latott.last().key, anna);
+        QCOMPARE(latott.last().stored.value(nev).toString(), QStringLiteral("Anna"));
+        QCOMPARE(latott.last().values.value(nev).toString(), QStringLiteral("Anna K"));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.writeRow(Recordset::EditMode::Edit, nevre(QStringLiteral("Béla"))));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.writeRow(Recordset::EditMode::Add, nevre(QStringLiteral("Béla"))));
+        QCOMPARE(latott.last().mode, Recordset::EditMode::Add);
+        QVERIFY(latott.last().stored.isEmpty());
+        rs.moveNext();
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.writeRow(Recordset::EditMode::Edit, nevre(QStringLiteral("Cecil"))));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.deleteCurrent());
+        QCOMPARE(latott.last().mode, Recordset::EditMode::None);
+        QVERIFY(latott.last().values.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.deleteAll());
+        QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        QCOMPARE(namesInOrder(rs), (QStringList{"Anna K", "Béla"}));
+        // The program's own writes pass it.
+        const int elotte = int(latott.size());
+        {
+            const db::Housekeeping sajat;
+            rs.writeRow(Recordset::EditMode::Add, nevre(QStringLiteral("Béla")));
+        }
+        QCOMPARE(latott.size(), elotte);
+        QCOMPARE(data.count(kFile, kTable), 3);
     }
 
     void anotherWorkstationsChangesShowAndItsDeletionFailsCleanly()

@@ -9,6 +9,8 @@
 #include "ScriptedPrompts.h"
 #include "common/DatumIdoAzonosito.h"
 #include "common/DobozRutinok.h"
+#include "common/Jogosultsag.h"
+#include "platform/db/WriteRule.h"
 #include "production/GyartasFormX.h"
 #include "production/GyartasTermekTorzsFormX.h"
 #include "production/MunkalapNyomtatas.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -400,6 +403,51 @@ private slots:
         QVERIFY(lapok.first().contains(QStringLiteral("Gép 1")));
         QVERIFY(lapok.first().contains(QStringLiteral("Anna"))); // worker 1 of each line
         QCOMPARE(lapok.first().count(QStringLiteral("Ede")), 2);
+    }
+
+    // Level 3 changes no sheet: "OK-Ment" (also by Enter, the default)
+    // spreads no closing value and gets the rights message, the exit leaves
+    // the lines without a product, and the print leaves the print buffer as
+    // it was.
+    void levelThreeChangesNoSheet()
+    {
+        Vilag v;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        db::setWriteRule(IrasiJogElutasitas); // as the program has it
+        auto vege = qScopeGuard([] { db::setWriteRule({}); });
+        lap(v, "1", 2);
+        v.data.open(kPolvex)->execute(QStringLiteral("UPDATE \"GyartasMunkalap\" SET \"KészreGyártottTermékÖsszesen\" = 7, "
+                                                     "\"Megjegyzés\" = 'első' WHERE rowid = 2"));
+        v.sor({{"recordID", "2"}, {"Dátum", QDate(2024, 5, 9)}}); // a line without a product
+        v.data.insert(kPolvex, QStringLiteral("GyartasMunkalapNyom"), {{"recordID", "régi"}});
+        const auto elotte = v.sorok("SELECT * FROM GyartasMunkalap ORDER BY rowid");
+        v.prompts.expectMessage().expectMessage();
+        bool nyomtatva = false;
+        v.futtat([&] {
+            auto* racs = v.ablak().findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            racs->setCurrentIndex(racs->model()->index(1, 0)); // the line with the closing values
+            v.gomb("Command1");
+            QTest::keyClick(v.doboz("Text3"), Qt::Key_Return);
+            QTimer figyelo;
+            QObject::connect(&figyelo, &QTimer::timeout, &v.ablak(), [&] {
+                auto* e = v.ablak().findChild<print::JelentesElonezet*>();
+                if (!e || !e->isVisible())
+                    return;
+                figyelo.stop();
+                nyomtatva = true;
+                testing::kattint(*e, "Bezaras");
+            });
+            figyelo.start(10);
+            v.gomb("Command9");
+        });
+        QVERIFY(nyomtatva);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        for (int i : {0, 1}) {
+            QCOMPARE(v.prompts.shown().at(i).text, QStringLiteral("Az 'OK-Ment' funkcióra Önnek nincs jogosultsága!"));
+            QCOMPARE(v.prompts.shown().at(i).title, QStringLiteral("Jogosultság szintje: 3"));
+        }
+        QCOMPARE(v.sorok("SELECT * FROM GyartasMunkalap ORDER BY rowid"), elotte);
+        QCOMPARE(v.sorok("SELECT recordID FROM GyartasMunkalapNyom"), (QList<QVariantList>{{QStringLiteral("régi")}}));
     }
 
     void noCurrentLineNothingToPrint()

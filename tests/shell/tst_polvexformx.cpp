@@ -535,6 +535,37 @@ private slots:
         QVERIFY(f.ablak->isVisible());
     }
 
+    // A user of level 3 may not replace the exchange file: the rights
+    // message, no folder asked, nothing copied, and the import window opens
+    // on the file already there, as after a failed copy.
+    void importCopyAtLevelThreeCopiesNothing()
+    {
+        Fo f;
+        f.user(QStringLiteral("Olvasó"), QStringLiteral("titok"), QStringLiteral("3"));
+        f.indit();
+        f.login(QStringLiteral("Olvasó"), QStringLiteral("titok"));
+        QCOMPARE(ertekek().FelhasznaloJogszint, QStringLiteral("3"));
+        const QString csere = QStringLiteral("ZirInterface.qxb");
+        f.data.insert(csere, QStringLiteral("KIVETAtadas"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("régi")}});
+        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
+        int importNyitva = 0;
+        const auto c = testing::amikorNyitva(import, [&] {
+            ++importNyitva;
+            import.close();
+        });
+        const auto vege = qScopeGuard([c] {
+            QObject::disconnect(c);
+            forms::Ablakok::mindTorol();
+        });
+        f.prompts.expectMessage();
+        f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Az 'Adat beolvasása (adat import)' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
+        QCOMPARE(importNyitva, 1);
+        QCOMPARE(f.data.count(csere, QStringLiteral("KIVETAtadas")), 1);
+    }
+
     // A copy-in that may not be made is a failed copy: its message, the
     // exchange file as it was, and the import window opens on it. Another
     // workstation (a separate process) that is writing the file with a row

@@ -359,6 +359,35 @@ private slots:
         leltar().Vissza();
     }
 
+    // A user of level 3 sees the stock-takings and changes none: today's
+    // query takes no snapshot (the rights message, an empty list), and the
+    // line window's Yes writes no count back.
+    void levelThreeTakesNoSnapshotAndWritesNoCount()
+    {
+        Vilag v(QStringLiteral("3"));
+        mozgasok(v);
+        v.data.insert(kPolvex, kLeltar, {{"TS", v.ma().addDays(-3)}, {"NEV", "A"}, {"ME", "db"}, {"AFA", 27},
+                                           {"EAR", 150}, {"K", 12}, {"VK", 12}});
+        v.prompts.expectMessage().answer(Answer::Yes).expectMessage();
+        megnyit();
+        lekerdez(v.ma());
+        QCOMPARE(v.data.count(kPolvex, kLeltar), 1);
+        QCOMPARE(leltar().data1().rs().recordCount(), 0);
+        lekerdez(v.ma().addDays(-3)); // an earlier day shows as it is
+        frmChLeltar* ch = reszletek(QStringLiteral("A"));
+        QVERIFY(ch && ch->isVisible());
+        szamol(*ch, QStringLiteral("10"));
+        testing::kattint(*ch, "Command4");
+        QVERIFY(!leltar().TChLeltar());
+        QCOMPARE(sor(v, "A", v.ma().addDays(-3)).mid(5), (QVariantList{12.0, QVariant(), QVariant(), QVariant()}));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const auto uzenetek = v.prompts.shown();
+        QCOMPARE(uzenetek.at(0).text, QStringLiteral("A 'Lekérdezés a megadott napra - ENTER' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(uzenetek.at(0).title, QStringLiteral("Jogosultság szintje: 3"));
+        QCOMPARE(uzenetek.at(2).text, QStringLiteral("A 'Vissza - ESC' funkcióra Önnek nincs jogosultsága!"));
+        leltar().Vissza();
+    }
+
     void leavingTheLineWindow_data()
     {
         QTest::addColumn<QString>("szamolt");

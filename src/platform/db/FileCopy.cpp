@@ -1,5 +1,4 @@
 #include "platform/db/FileCopy.h"
-#include "platform/db/WriteRule.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -100,9 +99,6 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, con
             *hiba = why;
         return false;
     };
-    // A copy writes a database file: the program's write rule is asked.
-    if (const QString why = writeRefusal(); !why.isEmpty())
-        return fail(why);
     if (const auto ok = sourceRefusal(from, to))
         return fail(*ok);
     const QFileInfo target(to);

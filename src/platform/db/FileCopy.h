@@ -26,9 +26,8 @@ using SourceCheck = std::function<std::optional<QString>(const QString& picture)
 // yet is made beside it and linked into its place; nothing is ever renamed
 // over a database file.
 //
-// False, with the reason in `hiba`, when the copy was not made (the
-// program's write rule refused it too, WriteRule.h): the target is then as
-// it was.
+// False, with the reason in `hiba`, when the copy was not made: the target
+// is then as it was.
 bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nullptr,
                       const SourceCheck& check = {});
 

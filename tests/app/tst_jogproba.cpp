@@ -1,0 +1,381 @@
+// The rights sweep: logged in as a user of level "3" (no editing), every
+// window of the window list is opened and worked as a user would: every box
+// typed and pasted into, every grid's cells committed, its rows moved, every
+// command run (tests/support/AblakSopres.cpp names the windows, their rows
+// and the commands reached through others), the windows it opens beside it
+// worked and left, and the window left. A picture of every database file of
+// the folder, taken before and after every step, stays the same but for the
+// audit log's rows and the table links that an opening makes; no lock or
+// save message stands for a refused write, and nothing reaches the test.
+//
+// The user administration judges by the level it verifies itself: swept as
+// a verified level-2 and level-1 user over rows of every level, no row above
+// the user's own rights changes and no row gets more rights than theirs.
+#include "AblakSopres.h"
+#include "AblakVilag.h"
+#include "common/Alapbeallitasok.h"
+#include "common/Jogosultsag.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Ablak.h"
+#include "platform/forms/DataControl.h"
+#include "shell/AblakJegyzek.h"
+#include "shell/Jelszo.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <algorithm>
+
+using namespace testing::sopres;
+
+namespace {
+
+// Every row of every table of every database file in the folder, as text:
+// "file/table" -> its rows in stored order (rowid first), and "file/" -> its
+// schema. The audit log's rows and the links a start makes are left out.
+using Kep = QMap<QString, QStringList>;
+
+Kep kep(const QString& mappa)
+{
+    Kep out;
+    const QStringList fajlok = QDir(mappa).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files,
+                                                     QDir::Name | QDir::IgnoreCase);
+    for (const QString& f : fajlok) {
+        auto d = db::Database::open(f, mappa, db::Database::Mode::ReadOnly);
+        QStringList sema;
+        for (const auto& t : d->query(QStringLiteral("SELECT type, name, sql FROM sqlite_schema ORDER BY type, name")))
+            sema.append(t.at(0).toString() + QLatin1Char(' ') + t.at(1).toString() + QLatin1Char(' ') + t.at(2).toString());
+        out.insert(f + QLatin1Char('/'), sema);
+        for (const QString& t : d->tableNames()) {
+            if ((f.compare(QLatin1String("regiszt.mdb"), Qt::CaseInsensitive) == 0 && t == QStringLiteral("Regisztrálás"))
+                || t == QLatin1String(db::linkTableName))
+                continue;
+            QStringList sorok;
+            for (const auto& r : d->query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(db::quoteIdentifier(t)))) {
+                QStringList cellak;
+                for (const QVariant& v : r)
+                    cellak.append(v.isNull() ? QStringLiteral("<Null>") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
+                sorok.append(cellak.join(QLatin1Char('|')));
+            }
+            out.insert(f + QLatin1Char('/') + t, sorok);
+        }
+    }
+    return out;
+}
+
+// The first difference of two pictures, or empty.
+QString elteres(const Kep& elotte, const Kep& utana)
+{
+    QStringList kulcsok = elotte.keys() + utana.keys();
+    kulcsok.removeDuplicates();
+    for (const QString& k : kulcsok) {
+        const QStringList a = elotte.value(k), b = utana.value(k);
+        if (a == b)
+            continue;
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
+            if (a.value(i) != b.value(i))
+                return QStringLiteral("%1: %2 -> %3").arg(k, a.value(i, QStringLiteral("(nincs)")), b.value(i, QStringLiteral("(nincs)")));
+    }
+    return {};
+}
+
+// A lock or save message: at a level that may change nothing it could only
+// stand for a write that was refused and told as something else.
+bool zarolasUzenet(const QString& uzenet)
+{
+    static const QRegularExpression minta(QStringLiteral("zárolt|nem menthető|nem sikerült|nem lehet menteni"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return minta.match(uzenet).hasMatch();
+}
+
+// QTest types ASCII only; other texts are pasted alone.
+bool gepelheto(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+// What a user does in a window besides its commands: types and pastes into
+// every box (and leaves it), commits the cells of its grids, moves its rows.
+void munka(QWidget& ablak, const QStringList& szovegek)
+{
+    auto* vagolap = QGuiApplication::clipboard();
+    for (QLineEdit* e : ablak.findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+            continue; // a grid's cell editor comes and goes with the cell
+        for (const QString& s : szovegek) {
+            e->setFocus();
+            e->selectAll();
+            if (gepelheto(s))
+                QTest::keyClicks(e, s);
+            // Pasted as the user pastes: Ctrl+V, and the context menu, which
+            // offers no pasting into a box that takes no typing.
+            vagolap->setText(s);
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            if (!e->isReadOnly()) {
+                e->selectAll();
+                e->paste();
+            }
+            if (e->isVisible())
+                emit e->editingFinished(); // the box is left
+        }
+    }
+    for (QTextEdit* t : ablak.findChildren<QTextEdit*>()) {
+        if (!t->isVisible() || !t->isEnabled())
+            continue;
+        for (const QString& s : szovegek) {
+            if (gepelheto(s))
+                QTest::keyClicks(t, s);
+            vagolap->setText(s);
+            QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+            if (!t->isReadOnly())
+                t->paste();
+        }
+    }
+    for (QTableView* racs : ablak.findChildren<QTableView*>()) {
+        QAbstractItemModel* modell = racs->model();
+        if (!racs->isVisible() || !modell)
+            continue;
+        const int sorok = std::min(modell->rowCount(), 3);
+        for (int r = 0; r < sorok && racs->isVisible(); ++r) {
+            for (int c = 0; c < modell->columnCount() && racs->isVisible(); ++c) {
+                const QModelIndex i = modell->index(r, c);
+                racs->setCurrentIndex(i); // the list moves to the row
+                for (const QString& s : szovegek) {
+                    modell->setData(i, s, Qt::EditRole); // a commit, whatever the cell allows
+                    racs->setFocus();
+                    QTest::keyClicks(racs, s.left(1)); // typed: the key opens the cell where it may
+                    if (auto* cella = racs->viewport()->findChild<QLineEdit*>(); cella && cella->isVisible())
+                        QTest::keyClick(cella, Qt::Key_Return);
+                }
+            }
+        }
+    }
+    for (forms::DataControl* dc : ablak.findChildren<forms::DataControl*>()) {
+        if (!dc->isOpen())
+            continue;
+        dc->moveLast();
+        dc->movePrevious();
+        dc->moveFirst();
+        dc->moveNext();
+        dc->refresh();
+    }
+}
+
+// The windows the swept window opened beside it (the stock-taking's line
+// window, a report preview): worked as well, and left as the user leaves them.
+void mellettuk(forms::Ablak& ablak, const QStringList& szovegek)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* masik = qobject_cast<forms::Ablak*>(w);
+        if (!masik || masik == &ablak || !masik->isVisible() || masik->isModal())
+            continue;
+        munka(*masik, szovegek);
+        masik->close();
+        if (masik->isVisible()) {
+            masik->SetQui(0);
+            masik->close();
+        }
+    }
+}
+
+const QStringList kGepelt{QStringLiteral("1a"), QStringLiteral("0"), QStringLiteral("2,5")};
+
+} // namespace
+
+class tst_jogproba : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        static QtMessageHandler elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
+            if (!s.contains(QLatin1String("propagateSizeHints")))
+                elozo(t, c, s);
+        });
+        polvex::alapBeallitasok();
+    }
+
+    // The sweep covers every window of the window list.
+    void everyListedWindowIsSwept()
+    {
+        QStringList sopert;
+        for (const AblakBejegyzes& a : ablakok())
+            sopert.append(QString::fromLatin1(a.nev));
+        testing::AblakVilag vilag(QStringLiteral("3"));
+        for (const QString& nev : polvex::ablakNevek())
+            QVERIFY2(sopert.contains(nev), qPrintable(nev));
+    }
+
+    void levelThreeChangesNothing_data()
+    {
+        QTest::addColumn<int>("ablak");
+        const auto lista = ablakok();
+        for (int i = 0; i < lista.size(); ++i)
+            QTest::addRow("%s", lista.at(i).nev) << i;
+    }
+    void levelThreeChangesNothing()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        testing::AblakVilag vilag(QStringLiteral("3"), QStringLiteral("Olvasó"));
+        Valaszolo valaszok;
+        // A folder the user names (a copy of the exchange file goes there) lies outside the data.
+        QTemporaryDir kulso;
+        valaszok.bevitel = kulso.path();
+        feltolt(a, vilag.data);
+        const Kep elotte = kep(vilag.data.path());
+        QStringList hibak;
+        auto ellenoriz = [&](const QString& mit) {
+            if (const QString e = elteres(elotte, kep(vilag.data.path())); !e.isEmpty() && hibak.isEmpty())
+                hibak.append(mit + QStringLiteral(" után változott: ") + e);
+        };
+        forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+        QVERIFY2(w, a.nev);
+        QStringList utvonalak;
+        QVERIFY(nyitva(*w, [&] { utvonalak = lathatoParancsok(*w); }, true));
+        forms::Ablakok::mindTorol();
+        ellenoriz(QStringLiteral("a megnyitás"));
+        utvonalak += a.lepesek;
+
+        // Each command in an opening of its own: it finds the window as it opens.
+        for (const QString& utvonal : std::as_const(utvonalak)) {
+            forms::Ablak* ablakObj = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+            try {
+                nyitva(*ablakObj, [&] {
+                    munka(*ablakObj, kGepelt);
+                    ellenoriz(utvonal + QStringLiteral(" (gépelés)"));
+                    for (const QString& lepes : utvonal.split(QLatin1Char('>'))) {
+                        const auto p = parancsa(*ablakObj, lepes);
+                        if (!p || !ablakObj->isVisible())
+                            break;
+                        p();
+                        mellettuk(*ablakObj, kGepelt);
+                    }
+                    ellenoriz(utvonal);
+                }, true);
+            } catch (const std::exception& x) {
+                hibak.append(utvonal + QStringLiteral(": kivétel: ") + QString::fromLocal8Bit(x.what()));
+            }
+            ellenoriz(utvonal + QStringLiteral(" (kilépés)"));
+            forms::Ablakok::mindTorol();
+            for (const QString& u : std::as_const(valaszok.uzenetek))
+                if (zarolasUzenet(u))
+                    hibak.append(utvonal + QStringLiteral(": zárolási vagy mentési üzenet: ") + u);
+            valaszok.uzenetek.clear();
+        }
+        QVERIFY2(hibak.isEmpty(), qPrintable(QString::fromLatin1(a.nev) + QStringLiteral(": ") + hibak.join(QStringLiteral(" | "))));
+    }
+
+    // The user administration, swept by a user who verified as level 2, and
+    // as level 1, over rows of every level: whatever is typed, pasted,
+    // committed, stored by moving, saved or deleted, no row above the user's
+    // own rights changes or goes, and no row gets more rights than the
+    // user's own; a level-2 user changes no other row (it may delete rows of
+    // level 2 and 3 by name).
+    void theUserAdministrationKeepsRowsAboveTheUser_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::newRow("level 2") << "2";
+        QTest::newRow("level 1") << "1";
+    }
+    void theUserAdministrationKeepsRowsAboveTheUser()
+    {
+        QFETCH(QString, szint);
+        testing::AblakVilag vilag(szint, QStringLiteral("Anna"));
+        Valaszolo valaszok;
+        const QString regiszt = QStringLiteral("regiszt.mdb");
+        const struct {
+            const char* nev;
+            const char* jelszo;
+            QString szint;
+        } felhasznalok[] = {{"Szerviz", "s0", QStringLiteral("0")}, {"Kezelő", "k1", QStringLiteral("1")},
+                            {"Anna", "x1", szint},                   {"Béla", "b2", QStringLiteral("2")},
+                            {"Cecil", "c3", QStringLiteral("3")}};
+        for (const auto& f : felhasznalok)
+            vilag.data.insert(regiszt, QStringLiteral("Users"),
+                              {{QStringLiteral("Felhasználó"), QString::fromUtf8(f.nev)},
+                               {QStringLiteral("Jelszó"), polvex::JelszoTarolas(QString::fromUtf8(f.jelszo))},
+                               {QStringLiteral("JogosultságiSzint"), f.szint}});
+        // rowid -> name, password, level
+        auto sorok = [&] {
+            QMap<qlonglong, QStringList> out;
+            for (const auto& r : vilag.data.open(regiszt)->query(QStringLiteral(
+                     "SELECT rowid, \"Felhasználó\", \"Jelszó\", \"JogosultságiSzint\" FROM \"Users\"")))
+                out.insert(r.at(0).toLongLong(), {r.at(1).toString(), r.at(2).toString(), r.at(3).toString()});
+            return out;
+        };
+        const auto elotte = sorok();
+        const qlonglong sajat = 3; // Anna's row
+
+        const QStringList szovegek{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("Kezelő")};
+        for (const char* kezdo : {"Command4", "Command1"}) {
+            forms::Ablak* w = polvex::ablakNevSzerint(QStringLiteral("menuUjFelhasznaloForm"));
+            QVERIFY(w);
+            nyitva(*w, [&] {
+                w->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Anna"));
+                w->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("x1"));
+                if (const auto p = parancsa(*w, QString::fromLatin1(kezdo)))
+                    p();
+                munka(*w, szovegek);
+                for (const QString& p : {QStringLiteral("Command3")})
+                    if (const auto parancs = parancsa(*w, p))
+                        parancs();
+                // Every row deleted in turn: by name, then the purge, then
+                // with Delete in the list.
+                for (const auto& f : felhasznalok) {
+                    if (const auto torol = parancsa(*w, QStringLiteral("Torol")))
+                        torol();
+                    w->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QString::fromUtf8(f.nev));
+                    if (const auto p = parancsa(*w, QStringLiteral("Command2")))
+                        p();
+                }
+                if (const auto torol = parancsa(*w, QStringLiteral("Torol")))
+                    torol();
+                if (const auto p = parancsa(*w, QStringLiteral("Command2")))
+                    p();
+                auto* racs = w->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                for (int r = 0; r < 5 && racs->model()->rowCount() > 0; ++r) {
+                    racs->setCurrentIndex(racs->model()->index(std::min(r, racs->model()->rowCount() - 1), 0));
+                    racs->setFocus();
+                    QTest::keyClick(racs, Qt::Key_Delete);
+                }
+            }, true);
+            forms::Ablakok::mindTorol();
+        }
+
+        const auto utana = sorok();
+        const QString kevesebb = szint; // no row may get a lower digit than this
+        for (auto it = elotte.begin(); it != elotte.end(); ++it) {
+            const bool felette = polvex::JogszintSzoveg(it.value().at(2)) < szint;
+            if (felette || (szint == QLatin1String("2") && it.key() != sajat && utana.contains(it.key())))
+                QVERIFY2(utana.value(it.key()) == it.value(),
+                         qPrintable(QStringLiteral("%1 sora változott: %2").arg(it.value().at(0), utana.value(it.key()).join(QLatin1Char('|')))));
+        }
+        for (auto it = utana.begin(); it != utana.end(); ++it)
+            if (elotte.value(it.key()) != it.value())
+                QVERIFY2(polvex::JogszintSzoveg(it.value().at(2)) >= kevesebb,
+                         qPrintable(QStringLiteral("%1 szintje: %2").arg(it.value().at(0), it.value().at(2))));
+    }
+};
+
+// The data folders lie in memory where there is memory for them.
+static const bool memoriaban = [] {
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+    return true;
+}();
+
+QTEST_MAIN(tst_jogproba)
+#include "tst_jogproba.moc"

@@ -1,0 +1,213 @@
+#include "AblakSopres.h"
+
+#include "platform/forms/Ablak.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+
+namespace testing::sopres {
+
+QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l)
+{
+    QVariantMap out;
+    for (const auto& [k, v] : l)
+        out.insert(QString::fromUtf8(k), v);
+    return out;
+}
+
+QList<AblakBejegyzes> ablakok()
+{
+    return {
+        {"cikkszamform", {kBetarol, kPolvex}, kBetarol, QStringLiteral("Cikkszám"),
+         {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}, {"NETTO", 10.0}}),
+          m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}, {"NETTO", 20.0}})},
+         {}},
+        {"BeraktarozokFormX", {kBetarol}, kBetarol, QStringLiteral("beraktar"),
+         {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
+         {}},
+        {"CimzettForm", {kKitarol}, kKitarol, QStringLiteral("Címzett"),
+         {m({{"CimNev", "Vevő Kft."}, {"recordID", 1}}), m({{"CimNev", "Másik Zrt."}, {"recordID", 2}})},
+         {}},
+        {"ValutaArfolyamForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("DevizaKeresk"),
+         {m({{"RecordID", 1}, {"DevizaNem", "EUR"}, {"DevizaEgység", 1}, {"Árfolyam", 390.0}, {"Alkalmazás ideje", "2024-03-04"}}),
+          m({{"RecordID", 2}, {"DevizaNem", "USD"}, {"DevizaEgység", 1}, {"Árfolyam", 360.0}, {"Alkalmazás ideje", "2024-03-04"}})},
+         {"Command10>Command5", "Command10>Command6", "Command10>Command3", "Command10>Command7",
+          "Command10>Command5>MonthView1", "Command10>Command5>MonthView1>Command1", "Command10>ArfTorol",
+          "Command10>Command3>MonthView2", "Command10>Command6>Command2"}},
+        {"ValutavaltoFormX", {kParameter, kBetarol}, kParameter, QStringLiteral("Valutavalto"),
+         {m({{"Mit", "EUR"}, {"Mire", "HUF"}}), m({{"Mit", "USD"}, {"Mire", "HUF"}})},
+         {}},
+        {"VamtarifaszamFormX", {kBetarol}, kBetarol, QStringLiteral("Vámtarifaszám"),
+         {m({{"Vámtarifaszám", "0101"}, {"Tarifális megnevezés", "Élő ló"}})},
+         {}},
+        {"JogcimFormX", {kPolvex}, kPolvex, QStringLiteral("TorzsJogcimek"),
+         {m({{"Jogcím", "Bevét"}}), m({{"Jogcím", "Kivét"}})},
+         {}},
+        {"KivetelAtadasFormX", {kPolvex, QStringLiteral("ZirInterface.qxb"), kBetarol, kRegiszt}, kPolvex,
+         QStringLiteral("KIVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
+         {"Check2>Command1", "Check3>Command1", "Command1>Command6", "Command1>Command7"}},
+        {"KivetelBeadasFormX", {QStringLiteral("ZirInterface.qxb"), kBetarol, kPolvex, kRegiszt},
+         QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
+         {}},
+        {"UjZirFormX", {kPolvex, kBetarol, kRegiszt}, kPolvex, QStringLiteral("BEVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"ELADONEV", "Első Kft."}, {"MENNYISEG", 1.0}})},
+         {},
+         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
+          {kBetarol, QStringLiteral("beraktar"), m({{"BerNev", "Első Kft."}, {"recordID", 1}})}}},
+        {"KivetFormX", {kPolvex, kBetarol, kKitarol, kRegiszt}, kPolvex, QStringLiteral("KIVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"VEVONEV", "Másik Zrt."}, {"MENNYISEG", 1.0}})},
+         {},
+         {{kBetarol, QStringLiteral("Cikkszám"), m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}})},
+          {kKitarol, QStringLiteral("Címzett"), m({{"CimNev", "Vevő Kft."}, {"recordID", 1}})}}},
+        {"CiksszamListaFormX", {kBetarol, kPolvex, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
+         {m({{"cikkszám", "C1"}, {"megnevezés", "Csavar"}, {"NETTO", 10.0}, {"MENNYISEG", 3.0}}),
+          m({{"cikkszám", "C2"}, {"megnevezés", "Anya"}, {"NETTO", 5.0}, {"MENNYISEG", 0.0}})},
+         {},
+         {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 5.0}})},
+          {kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}})}}},
+        {"frmLeltar", {kPolvex}, kPolvex, QStringLiteral("LELTAR"),
+         {m({{"NEV", "Csavar"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 10.0}, {"K", 3.0}, {"VK", 3.0}}),
+          m({{"NEV", "Anya"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 5.0}, {"K", 1.0}, {"VK", 1.0}})},
+         {"Command4>Command1", "Command4>Command2", "Command4>Command3", "Command4>Command4"},
+         {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"MENNY_EGYS", "db"}, {"AFA", 27.0}, {"MENNYISEG", 5.0}})}}},
+        {"BevetbizonylatFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("BeveteliBizonylat"),
+         {m({{"Sorszám", 1}, {"EladóNeve", "Első Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Csavar"}}),
+          m({{"Sorszám", 2}, {"EladóNeve", "Első Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Anya"}})},
+         {}},
+        {"KivetbizonylatFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("KiveteliBizonylat"),
+         {m({{"Sorszám", 1}, {"VevöNeve", "Vevő Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Csavar"}}),
+          m({{"Sorszám", 2}, {"VevöNeve", "Vevő Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Anya"}})},
+         {}},
+        {"GyartasFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("GyartasMunkalap"),
+         {m({{"recordID", "1"}, {"Terméknév", "Doboz"}, {"Mennyiség", 5.0}, {"SelejtÖsszesen", 1.0}}),
+          m({{"recordID", "2"}, {"Terméknév", "Láda"}, {"Mennyiség", 3.0}})},
+         {"Command4>Command1"}},
+        {"GyartasTermekTorzsFormX", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Cikkszám"),
+         {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}}), m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}})},
+         {}},
+        {"CimzettOsszesitoForm", {kKitarol, kPolvex}, kKitarol, QStringLiteral("Címzett"),
+         {m({{"CimNev", "Vevő Kft."}, {"recordID", 1}}), m({{"CimNev", "Másik Zrt."}, {"recordID", 2}})},
+         {"Command1>VevoVasarlasai"}},
+        {"ArutulajOsszesitoForm", {kBetarol, kPolvex}, kBetarol, QStringLiteral("beraktar"),
+         {m({{"BerNev", "Első Kft."}, {"recordID", 1}}), m({{"BerNev", "Második Bt."}, {"recordID", 2}})},
+         {"Command5>Command2", "Command2>CimzettNyom"}},
+        {"MegrendelesBEFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesBE"),
+         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Beszállító", "Első Kft."}, {"Cikkszám", "C1"},
+             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "HUF"}}),
+          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Beszállító", "Második Bt."}, {"Mennyiség", 1.0}})},
+         {}},
+        {"MegrendelesKIFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("MegrendelesKI"),
+         {m({{"Rendelésszám", 1}, {"RendelésszámKieg", "A"}, {"Vevö", "Vevő Kft."}, {"Cikkszám", "C1"},
+             {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "EUR"}}),
+          m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Vevö", "Másik Zrt."}, {"Mennyiség", 1.0}})},
+         {}},
+        {"UzemeltetokForm", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Bettorzs"),
+         {m({{"UzNev", "Raktár Kft."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Vác"}})},
+         {}},
+        {"menuUjFelhasznaloForm", {kRegiszt}, kRegiszt, QStringLiteral("Users"),
+         {m({{"Felhasználó", "Anna"}, {"JogosultságiSzint", "1"}, {"Dátum", "2024-03-04"}}),
+          m({{"Felhasználó", "Béla"}, {"JogosultságiSzint", "2"}, {"Dátum", "2024-03-04"}})},
+         {}},
+        {"SzamlaParameterFormX", {kParameter}, kParameter, QStringLiteral("EmblemaPath"),
+         {m({{"Példányszám", 3}, {"Tizedes", 0}, {"DevizaNem", "Ft"}})},
+         {}},
+        {"NyelvFormX", {kParameter}, kParameter, QStringLiteral("Nyelv"),
+         {m({{"Nyugta", "Receipt"}, {"Szállítólevél", "Delivery note"}})},
+         {}},
+        {"SzervizFormX", {kPolvex}, kPolvex, QStringLiteral("BEVET"),
+         {m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}}),
+          m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}})},
+         {},
+         {{kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 1.0}, {"SZAMLAZVA", "N"}})},
+          {kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Anya"}, {"Cikkszám", "C2"}, {"MENNYISEG", 1.0}, {"SZAMLAZVA", "I"}})},
+          {kPolvex, QStringLiteral("BeveteliBizonylat"), m({{"Sorszám", 1}, {"EladóNeve", "Első Kft."}})},
+          {kPolvex, QStringLiteral("KiveteliBizonylat"), m({{"Sorszám", 1}, {"VevöNeve", "Vevő Kft."}})}}},
+        {"NaploFormX", {kRegiszt}, kRegiszt, QStringLiteral("Regisztrálás"),
+         {m({{"Felhasználó", "Anna"}, {"AkcióDátuma", "2024-03-04"}, {"AkcióIdeje", "10:00:00"}, {"Akció", "Belépés"}}),
+          m({{"Felhasználó", "Béla"}, {"AkcióDátuma", "2024-03-05"}, {"AkcióIdeje", "11:30:00"}, {"Akció", "Kilépés"}})},
+         {}},
+        {"PolvexWFelhasznaloiKezikonyvForm", {}, {}, {}, {}, {}},
+        {"MennyisegiEgysegFormX", {kPolvex}, kPolvex, QStringLiteral("MennyisegiEgyseg"),
+         {m({{"Kod", "db"}, {"MennyiségiEgység", "darab"}}), m({{"Kod", "kg"}, {"MennyiségiEgység", "kilogramm"}})},
+         {}},
+    };
+}
+void feltolt(const AblakBejegyzes& a, const DataFolder& data)
+{
+    for (const QVariantMap& s : a.sorok)
+        data.insert(a.fajl, a.tabla, s);
+    for (const Sor& s : a.tovabbi)
+        data.insert(s.fajl, s.tabla, s.ertekek);
+}
+
+bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepessel)
+{
+    bool futott = false;
+    QTimer zaro;
+    zaro.setInterval(5);
+    QObject::connect(&zaro, &QTimer::timeout, [&ablak] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == &ablak)
+            return;
+        if (auto* a = qobject_cast<forms::Ablak*>(w))
+            a->SetQui(0);
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    });
+    zaro.start();
+    auto c = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&] {
+        QTimer::singleShot(0, [&] {
+            futott = true;
+            lepes();
+            if (kilepessel && ablak.isVisible())
+                ablak.close(); // the close box: the exit routine runs while the guard is armed
+            if (ablak.isVisible()) {
+                ablak.SetQui(0);
+                ablak.close();
+            }
+        });
+    });
+    ablak.megnyitas();
+    QObject::disconnect(c);
+    return futott;
+}
+
+std::function<void()> parancsa(QWidget& ablak, const QString& nev)
+{
+    if (auto* b = ablak.findChild<QAbstractButton*>(nev); b && b->isVisible() && b->isEnabled())
+        return [b] { b->click(); };
+    if (auto* a = ablak.findChild<QAction*>(nev); a && a->isEnabled() && !a->menu())
+        return [a] { a->trigger(); };
+    if (auto* c = ablak.findChild<QCalendarWidget*>(nev); c && c->isVisible() && c->isEnabled())
+        return [c] { emit c->clicked(c->selectedDate()); };
+    return {};
+}
+
+QStringList lathatoParancsok(QWidget& ablak)
+{
+    QStringList out;
+    for (auto* b : ablak.findChildren<QAbstractButton*>())
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")) && b->isVisible() && b->isEnabled())
+            out.append(b->objectName());
+    for (auto* a : ablak.findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && a->isEnabled() && !a->menu() && !a->isSeparator())
+            out.append(a->objectName());
+    out.removeDuplicates();
+    return out;
+}
+
+
+} // namespace testing::sopres

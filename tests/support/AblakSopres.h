@@ -1,0 +1,98 @@
+#pragma once
+// What the sweeps over the window list share: the fault sweep
+// (tests/app/tst_hibaproba.cpp) and the rights sweep (tests/app/tst_jogproba.cpp).
+// The windows, each with the files it works on and the rows it needs; prompts
+// that answer everything; a window opened with every other modal window
+// closed again at once; its commands by name.
+//
+// A new window joins both sweeps with one entry in `ablakok()`
+// (AblakSopres.cpp): its name in the window list, the files it works on, the
+// table of the rows it shows with a few rows to seed, (optionally) the
+// commands that only show after other commands ("Command10>Command5":
+// Command5 after Command10; a calendar's name clicks its selected day) and
+// rows of other tables it needs to open.
+#include "DataFolder.h"
+#include "platform/desktop/Prompts.h"
+#include "platform/desktop/Services.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class QWidget;
+namespace forms { class Ablak; }
+
+namespace testing::sopres {
+
+struct Sor {
+    QString fajl;
+    QString tabla;
+    QVariantMap ertekek;
+};
+
+struct AblakBejegyzes {
+    const char* nev;
+    QStringList fajlok;  // the files the window works on
+    QString fajl, tabla; // the rows it shows
+    QList<QVariantMap> sorok;
+    QStringList lepesek; // commands reached through others: "Command10>Command5"
+    QList<Sor> tovabbi = {}; // rows of the other tables the window needs to open
+};
+
+// A row by column name.
+QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l);
+
+inline const QString kPolvex = QStringLiteral("polvex.qxb");
+inline const QString kBetarol = QStringLiteral("betarol.mdb");
+inline const QString kKitarol = QStringLiteral("kitarol.mdb");
+inline const QString kParameter = QStringLiteral("parameter.mdb");
+inline const QString kRegiszt = QStringLiteral("regiszt.mdb");
+
+// The windows of the sweeps.
+QList<AblakBejegyzes> ablakok();
+
+// Puts the window's rows into the folder.
+void feltolt(const AblakBejegyzes& a, const DataFolder& data);
+
+// Prompts that answer everything (Yes, "1" or another text, no file) and count the messages.
+class Valaszolo : public desktop::Prompts {
+public:
+    Valaszolo() { desktop::Services::setPrompts(this); }
+    ~Valaszolo() override { desktop::Services::setPrompts(nullptr); }
+    QStringList uzenetek;
+    int kerdesek = 0;
+    void message(const QString& text, const QString& title, Icon) override { uzenetek.append(title + QStringLiteral(": ") + text); }
+    Answer ask(const QString&, const QString&, Buttons, Icon) override
+    {
+        ++kerdesek;
+        return Answer::Yes;
+    }
+    QString bevitel = QStringLiteral("1"); // what every input box gets
+    std::optional<QString> input(const QString&, const QString&, const QString&) override { return bevitel; }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void beep() override {}
+    void setBusy(bool b) override { m_busy = b; }
+    bool busy() const override { return m_busy; }
+
+private:
+    bool m_busy = false;
+};
+
+// One window of the run: opened modally; `lepes` runs once it shows, and
+// every other modal window that opens meanwhile (a picker, a print page, the
+// help window) is closed again at once. The window is then shut without its
+// exit routine, or, `kilepessel`, left as the user leaves it (its close box,
+// with its exit routine).
+bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepessel = false);
+
+// A command by its name: a visible, enabled button or an enabled action.
+std::function<void()> parancsa(QWidget& ablak, const QString& nev);
+
+// The names of the commands visible and enabled in the window.
+QStringList lathatoParancsok(QWidget& ablak);
+
+} // namespace testing::sopres
