@@ -107,7 +107,8 @@ void SzamlaParameterFormX::betoltes()
     ui->Text7->clear();
     for (const QString& t : kSzamozasok)
         findChild<QLineEdit*>(QStringLiteral("Sorszam") + t)->setReadOnly(true);
-    const bool modosithat = ertekek().jogszint() < 3;
+    // Level 3 changes nothing; before the login the window makes no rights check.
+    const bool modosithat = ModositasEngedelyezett();
     m_racs->setEditable(modosithat);
     for (QCheckBox* c : {ui->Check1, ui->Check2, ui->Check3, ui->Check4})
         c->setEnabled(modosithat);

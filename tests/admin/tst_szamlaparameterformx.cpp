@@ -184,6 +184,40 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // "Útvonalak" is open before the login and makes no rights check then:
+    // a cell typed and the save store. A logged-in user of level 3 changes
+    // nothing: the list takes no typing and the save is refused.
+    void beforeTheLoginTheSettingsMayChange_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<bool>("szabad");
+        QTest::newRow("nobody logged in yet") << QString() << true;
+        QTest::newRow("level 3") << QStringLiteral("3") << false;
+    }
+    void beforeTheLoginTheSettingsMayChange()
+    {
+        QFETCH(QString, szint);
+        QFETCH(bool, szabad);
+        Vilag v;
+        ertekek().FelhasznaloJogszint = szint;
+        v.beallitas({{QStringLiteral("DevizaNem"), QStringLiteral("Ft")}});
+        if (!szabad)
+            v.prompts.expectMessage();
+        bool szerkesztheto = false;
+        v.nyit([&](SzamlaParameterFormX& w) {
+            szerkesztheto = racs(w)->model()->flags(racs(w)->model()->index(0, 2)).testFlag(Qt::ItemIsEditable);
+            if (szerkesztheto)
+                beir(w, 2, QStringLiteral("3"));
+            testing::kattint(w, "Command1");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(szerkesztheto, szabad);
+        if (!szabad)
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
+        const QVariant ertek = v.data.open(kParameter)->query(QStringLiteral("SELECT * FROM \"EmblemaPath\"")).at(0).at(2);
+        QCOMPARE(ertek.toString(), szabad ? QStringLiteral("3") : QString());
+    }
+
     void theNextNumbersOfTheNumberingTables()
     {
         Vilag v;
