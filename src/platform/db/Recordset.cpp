@@ -40,6 +40,25 @@ QString keyList(const std::vector<qint64>& keys, size_t from, size_t count)
     out += QLatin1Char(']');
     return out;
 }
+// Runs a statement whose one parameter is a chunk of keys, over all keys a
+// chunk at a time; returns the rows it changed. A failure resets the
+// statement and is thrown.
+int keyChunks(Statement& st, sqlite3* h, const std::vector<qint64>& keys)
+{
+    int changed = 0;
+    for (size_t from = 0; from < keys.size(); from += kChunk) {
+        st.bind(1, keyList(keys, from, std::min<size_t>(kChunk, keys.size() - from)));
+        try {
+            st.step();
+        } catch (...) {
+            st.reset();
+            throw;
+        }
+        changed += sqlite3_changes(h);
+        st.reset();
+    }
+    return changed;
+}
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Database> db, const Source& source)
@@ -627,17 +646,7 @@ int Recordset::deleteAll()
                 if (const QVariantList stored = readRow(key); !stored.isEmpty())
                     askRowRule({EditMode::None, key, stored, {}});
         Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
-        for (size_t i = 0; i < m_keys.size(); i += kChunk) {
-            st.bind(1, keyList(m_keys, i, std::min<size_t>(kChunk, m_keys.size() - i)));
-            try {
-                st.step();
-            } catch (...) {
-                st.reset();
-                throw;
-            }
-            deleted += sqlite3_changes(m_db->handle());
-            st.reset();
-        }
+        deleted = keyChunks(st, m_db->handle(), m_keys);
         tx.commit();
     }
     m_keys.clear();
@@ -787,19 +796,13 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
     WriteTransaction tx(*m_db, m_source.table);
     Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(m_qualified, sets.join(QStringLiteral(", "))));
-    for (size_t from = 0; from < m_keys.size(); from += kChunk) {
-        update.bind(1, keyList(m_keys, from, std::min<size_t>(kChunk, m_keys.size() - from)));
-        try {
-            update.step();
-        } catch (...) {
-            update.reset();
-            // A value that `fill` could not give is its own failure.
-            if (kitoltes.hiba)
-                std::rethrow_exception(kitoltes.hiba);
-            throw;
-        }
-        changed += sqlite3_changes(h);
-        update.reset();
+    try {
+        changed = keyChunks(update, h, m_keys);
+    } catch (...) {
+        // A value that `fill` could not give is its own failure.
+        if (kitoltes.hiba)
+            std::rethrow_exception(kitoltes.hiba);
+        throw;
     }
     tx.commit();
     if (hasCurrentRow())
@@ -836,7 +839,6 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
     sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, &ertekek, fuggveny, nullptr, nullptr, nullptr);
     const auto leszedes = qScopeGuard(
         [h] { sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
-    int changed = 0;
     WriteTransaction tx(*m_db, m_source.table);
     if (m_rowRule)
         for (Bookmark key : keys) {
@@ -849,17 +851,7 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
         }
     Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 = polvex_mezo(rowid) WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(m_qualified, quoteIdentifier(c.name)));
-    for (size_t from = 0; from < keys.size(); from += kChunk) {
-        update.bind(1, keyList(keys, from, std::min<size_t>(kChunk, keys.size() - from)));
-        try {
-            update.step();
-        } catch (...) {
-            update.reset();
-            throw;
-        }
-        changed += sqlite3_changes(h);
-        update.reset();
-    }
+    const int changed = keyChunks(update, h, keys);
     tx.commit();
     if (hasCurrentRow())
         loadCurrent();
