@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(ablak.jelentesek.first(), QStringLiteral("betarol.mdb: database is locked"));
     }
 
+    // What the user is doing, as a refusal names it: the caption of the
+    // command at work (its "&" left out), else the window's caption; nothing
+    // outside every window's step.
+    void theFunctionAtWorkIsTheCommandsCaption()
+    {
+        Hibas ablak;
+        ablak.setWindowTitle(QStringLiteral("Árfolyamok"));
+        ablak.gomb->setText(QStringLiteral("&Mentés - F5"));
+        QStringList latott;
+        ablak.hiba = [&] { latott.append(forms::aktualisFunkcio()); };
+        QTimer::singleShot(0, [&] {
+            ablak.gomb->click();
+            forms::vedett(&ablak, [&] { latott.append(forms::aktualisFunkcio()); });
+            ablak.close();
+        });
+        ablak.megnyitas();
+        QCOMPARE(latott, (QStringList{QStringLiteral("Mentés - F5"), QStringLiteral("Árfolyamok")}));
+        QVERIFY(forms::aktualisFunkcio().isEmpty());
+    }
+
     // Exceptions that are no database failure: a command's reaches its
     // window as a failed save (the window's save message) with the
     // exception's text, which also goes to standard error; the window stays

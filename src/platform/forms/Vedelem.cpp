@@ -144,8 +144,9 @@ QString aktualisFunkcio()
         if (const QString f = felirata(o); !f.isEmpty())
             return f;
     }
-    if (QWidget* modalis = QApplication::activeModalWidget(); modalis && modalis != ablak)
-        return modalis->windowTitle();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        if (QWidget* modalis = QApplication::activeModalWidget(); modalis && modalis != ablak)
+            return modalis->windowTitle();
     return ablak ? ablak->windowTitle() : QString();
 }
 
