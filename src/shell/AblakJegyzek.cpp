@@ -14,7 +14,10 @@ QHash<QString, AblakGyar>& jegyzek()
 
 void ablakFelvetel(const QString& nev, AblakGyar gyar)
 {
-    jegyzek().insert(nev, std::move(gyar));
+    if (gyar)
+        jegyzek().insert(nev, std::move(gyar));
+    else
+        jegyzek().remove(nev);
 }
 
 forms::Ablak* ablakNevSzerint(const QString& nev)

@@ -12,7 +12,8 @@ namespace polvex {
 // of another subsystem only through it.
 using AblakGyar = std::function<forms::Ablak&()>;
 
-// Adds a window to the list under its name.
+// Adds a window to the list under its name; an empty `gyar` takes it out,
+// as a version without that window has it.
 void ablakFelvetel(const QString& nev, AblakGyar gyar);
 
 // The window of that name; nullptr for a window that this version does not

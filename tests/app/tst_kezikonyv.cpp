@@ -9,7 +9,8 @@
 #include "shell/ProgramErtekek.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
-#include <QRegularExpression>
+#include <QDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ class TestKezikonyv : public QObject {
     Q_OBJECT
 
     QString m_szoveg; // the manual as the program shows it
+    QStringList m_fejezetek; // its chapter headings, by their format
 
 private slots:
     void initTestCase()
@@ -28,6 +30,13 @@ private slots:
                                           doc));
         m_szoveg = doc.toPlainText();
         QVERIFY(!m_szoveg.isEmpty());
+        // A chapter heading is a paragraph in bold 17 points; sections and
+        // the numbered lists inside a chapter are smaller.
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QTextCharFormat f = b.begin().fragment().charFormat();
+            if (f.fontWeight() == QFont::Bold && qFuzzyCompare(f.fontPointSize(), 17.0))
+                m_fejezetek.append(b.text());
+        }
     }
 
     // A window added to the program without a chapter, or a caption changed
@@ -51,18 +60,25 @@ private slots:
         QVERIFY2(hianyzik.isEmpty(), qPrintable(hianyzik.join(QLatin1Char('\n'))));
     }
 
-    // The chapters stand in order, numbered 1, 2, 3 ... without a gap, and
-    // the manual says nothing more of windows "not yet available".
+    // The manual the program shows holds every chapter of its sources
+    // (doc/kezikonyv, one file each, in the order of their names), in that
+    // order and numbered 1, 2, 3 ... without a gap; and it says nothing more
+    // of windows "not yet available".
     void chaptersInOrder()
     {
-        static const QRegularExpression fejezet(QStringLiteral("^(\\d+)\\. \\S"), QRegularExpression::MultilineOption);
-        int elozo = 0;
-        for (auto it = fejezet.globalMatch(m_szoveg); it.hasNext();) {
-            const int szam = it.next().captured(1).toInt();
-            if (szam == elozo + 1)
-                elozo = szam;
+        const QDir forras(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../doc/kezikonyv"));
+        QStringList vart;
+        for (const QString& nev : forras.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name)) {
+            QFile f(forras.filePath(nev));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& sor : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                if (sor.startsWith(QLatin1String("# ")))
+                    vart.append(sor.mid(2).trimmed());
         }
-        QCOMPARE(elozo, 19);
+        QVERIFY(vart.size() > 10);
+        QCOMPARE(m_fejezetek, vart);
+        for (int i = 0; i < m_fejezetek.size(); ++i)
+            QVERIFY2(m_fejezetek.at(i).startsWith(QString::number(i + 1) + QStringLiteral(". ")), qPrintable(m_fejezetek.at(i)));
         QVERIFY(!m_szoveg.contains(QStringLiteral("ebben a programváltozatban még nem érhető")));
     }
 };

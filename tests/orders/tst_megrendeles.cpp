@@ -10,6 +10,7 @@
 #include "orders/MegrendelesFormX.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/RecordsetModel.h"
 #include "shell/AblakJegyzek.h"
 
 #include <QCheckBox>
@@ -202,13 +203,13 @@ private slots:
         });
     }
 
-    // Without the receipt window in this version: the line is made, and the
+    // Without the receipt window in a version: the line is made, and the
     // notice follows the confirmation.
     void aReceiptWithoutTheReceiptWindow()
     {
         AblakVilag v;
-        if (ablakNevSzerint(QStringLiteral("UjZirFormX")))
-            QSKIP("the receipt window is in this version");
+        ablakFelvetel(QStringLiteral("UjZirFormX"), {});
+        QVERIFY(!ablakNevSzerint(QStringLiteral("UjZirFormX")));
         rendeles(v, "MegrendelesBE", {{"Rendelésszám", 3}, {"Megnevezés", "Csavar"}, {"Mennyiség", 2.0}});
         auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
         nyitva(w, [&] {
@@ -670,6 +671,9 @@ private slots:
         QCOMPARE(sorok(v, "SELECT \"Beszállító\" FROM \"MegrendelesBE\"").at(0).at(0).toString(), nev);
     }
 
+    // The key rule as the window's order list applies it: a key typed into
+    // the list while a cell of a column is current (column 0 with none)
+    // beeps once per refusal and changes nothing.
     void theGridKeyRule_data()
     {
         QTest::addColumn<int>("oszlop");
@@ -679,13 +683,14 @@ private slots:
         QTest::newRow("digit in the unit column") << 14 << "" << "5" << 1;
         QTest::newRow("letter in a short unit") << 14 << "K" << "G" << 0;
         QTest::newRow("letter in a full unit") << 14 << "KGM" << "A" << 1;
-        QTest::newRow("digit in a full tick") << 20 << "I" << "5" << 2;
-        QTest::newRow("I in a full tick") << 20 << "N" << "I" << 1;
+        QTest::newRow("digit in a full tick") << 20 << "0" << "5" << 2;
+        QTest::newRow("I in a full tick") << 20 << "0" << "I" << 1;
         QTest::newRow("comma in a full postcode") << 3 << "123456" << "," << 0;
         QTest::newRow("no column: a letter") << -1 << "" << "a" << 1;
         QTest::newRow("no column: a digit") << -1 << "" << "7" << 0;
         QTest::newRow("comma into VAT") << 18 << "2" << "," << 0;
-        QTest::newRow("dot in a date") << 7 << "2024" << "." << 0;
+        QTest::newRow("dot in a date") << 7 << "" << "." << 0;
+        QTest::newRow("letter in a date") << 7 << "" << "x" << 1;
         QTest::newRow("Backspace in a full cell") << 1 << QString(20, 'x') << "\b" << 0;
     }
     void theGridKeyRule()
@@ -694,9 +699,31 @@ private slots:
         QFETCH(QString, cella);
         QFETCH(QString, karakter);
         QFETCH(int, sipszok);
-        QCOMPARE(RacsOszlopSzabalyElutasitas(racsszabaly::Megrendeles, oszlop < 0 ? 0 : oszlop, cella,
-                                             karakter.at(0)),
-                 sipszok);
+        AblakVilag v;
+        auto& w = forms::Ablakok::peldany<MegrendelesBEFormX>();
+        auto* racs = vezerlo<QTableView>(w, "DBGrid1");
+        auto* modell = qobject_cast<forms::RecordsetModel*>(racs->model());
+        QVERIFY(modell);
+        QVariantMap sor{{QStringLiteral("Rendelésszám"), 1}};
+        if (oszlop >= 0 && !cella.isEmpty())
+            sor.insert(modell->fieldOfColumn(oszlop), cella);
+        rendeles(v, "MegrendelesBE", sor);
+        nyitva(w, [&] {
+            racs->setFocus();
+            if (oszlop >= 0)
+                racs->setCurrentIndex(modell->index(0, oszlop));
+            else
+                racs->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            QCOMPARE(racs->currentIndex().isValid() ? racs->currentIndex().data().toString() : QString(), cella);
+            const int elotte = v.prompts.beeps();
+            const QChar c = karakter.at(0);
+            if (c == QChar(8))
+                QTest::keyClick(racs, Qt::Key_Backspace);
+            else
+                QTest::keyClick(racs, c.toLatin1());
+            QCOMPARE(v.prompts.beeps() - elotte, sipszok);
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 };
 

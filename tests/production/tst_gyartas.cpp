@@ -450,6 +450,48 @@ private slots:
         QCOMPARE(v.sorok("SELECT recordID FROM GyartasMunkalapNyom"), (QList<QVariantList>{{QStringLiteral("régi")}}));
     }
 
+    // At level 3 every command that changes data refuses with its caption,
+    // and the sheets and the stock stay as they were.
+    void levelThreeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("vezerlo"); // a button, or (with "menu:") a menu item
+        QTest::addColumn<QString>("funkcio");
+        QTest::newRow("new sheet") << "Command2" << "Új gyártás";
+        QTest::newRow("new line") << "Command3" << "Új adatsor";
+        QTest::newRow("closing") << "Command4" << "Lezárás";
+        QTest::newRow("product picker") << "Command6" << "Termék törzs";
+        QTest::newRow("line deletion") << "menu:SorToroL" << "Törlés (adatsor)";
+        QTest::newRow("posting") << "menu:KeszletreE" << "Készletezés";
+    }
+    void levelThreeChangesNothing()
+    {
+        QFETCH(QString, vezerlo);
+        QFETCH(QString, funkcio);
+        Vilag v;
+        lap(v, "10", 2);
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        db::setWriteRule(IrasiJogElutasitas); // as the program has it
+        auto vege = qScopeGuard([] { db::setWriteRule({}); });
+        const auto tartalom = [&v] {
+            QList<QVariantList> out;
+            for (const char* t : {"GyartasMunkalap", "BEVET", "KIVET"})
+                out += v.sorok(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(t)));
+            return out;
+        };
+        const auto elotte = tartalom();
+        v.prompts.expectMessage();
+        v.futtat([&] {
+            if (vezerlo.startsWith(QLatin1String("menu:")))
+                v.menu(vezerlo.mid(5).toLatin1().constData());
+            else
+                v.gomb(vezerlo.toLatin1().constData());
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, testing::jogtalan(funkcio));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
+        QCOMPARE(tartalom(), elotte);
+    }
+
     void noCurrentLineNothingToPrint()
     {
         Vilag v;

@@ -40,15 +40,6 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("column");
-        const QStringList article{"cikkszám", "megnevezés", "vámtarifaszám", "mennyiségi egység", "hiba", "tarifális megnevezés", "flag", "NettoSuly", "ErzekenyAru", "ARUCSOPORT", "NETTO", "AFA", "MENNYISEG", "BRUTTO", "GYARISZAM", "GARANCIALE", "JOVEDEKADO", "FOGYASZTOA", "GONGYOLEG", "SZJ", "PENZNEM", "TAM", "BESZNETTO", "ARRESSZAZA", "MEGJEGYZES", "ARUKOD", "BruttoSuly", "KulonosMennyiseg", "KulonosMertekegys", "GaranciaKezd", "Származó", "KulonosMertekegyseg", "Tárhely1", "Tárhely2", "Tárhely3", "GarancialevélSzáma", "FotoPath", "VevoNeve", "VevoRecordID"};
-        for (int i = 0; i < article.size(); ++i)
-            QTest::addRow("Cikkszám %d", i) << "betarol.mdb" << "Cikkszám" << i << article.at(i);
-        const QStringList users{"Felhasználó", "Jelszó", "JogosultságiSzint", "Eredet", "Dátum"};
-        for (int i = 0; i < users.size(); ++i)
-            QTest::addRow("Users %d", i) << "regiszt.mdb" << "Users" << i << users.at(i);
-        const QStringList log{"Felhasználó", "Jelszó", "AkcióDátuma", "AkcióIdeje", "Akció", "Path", "JogosultságiSzint", "rekordID", "Számlaszám", "OkmányTipus"};
-        for (int i = 0; i < log.size(); ++i)
-            QTest::addRow("Regisztrálás %d", i) << "regiszt.mdb" << "Regisztrálás" << i << log.at(i);
         const QList<QPair<int, QString>> receipt{{0, "MEGNEVEZES"}, {3, "MENNYISEG"}, {4, "MENNY_EGYS"}, {17, "BEDATUM"}, {22, "Cikkszám"}, {43, "Jogcím"}, {44, "GyártásID"}};
         for (const auto& [p, c] : receipt)
             QTest::addRow("BEVET %d", p) << "polvex.qxb" << "BEVET" << p << c;
@@ -71,12 +62,49 @@ private slots:
         QCOMPARE(t.columns.at(position).name, column);
     }
 
-    void columnCounts()
+    // The tables that code relies on as a whole, each column in its place
+    // and nothing more: the article table's 89 columns (0 to 38 shown in this
+    // order, the data sheet reading 0 to 31 by position, the 24 named ones
+    // further on, the article import copying all 89 by position), the
+    // recipients (the issue window's list shows its 18 columns by position),
+    // the users and the audit log.
+    void wholeLayouts_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("positions"); // from position 0 on
+        QTest::addColumn<QStringList>("further");   // by name, after them
+        QTest::addColumn<int>("count");
+        QTest::newRow("Cikkszám") << "betarol.mdb" << "Cikkszám"
+            << QStringList{"cikkszám", "megnevezés", "vámtarifaszám", "mennyiségi egység", "hiba", "tarifális megnevezés", "flag", "NettoSuly", "ErzekenyAru", "ARUCSOPORT", "NETTO", "AFA", "MENNYISEG", "BRUTTO", "GYARISZAM", "GARANCIALE", "JOVEDEKADO", "FOGYASZTOA", "GONGYOLEG", "SZJ", "PENZNEM", "TAM", "BESZNETTO", "ARRESSZAZA", "MEGJEGYZES", "ARUKOD", "BruttoSuly", "KulonosMennyiseg", "KulonosMertekegys", "GaranciaKezd", "Származó", "KulonosMertekegyseg", "Tárhely1", "Tárhely2", "Tárhely3", "GarancialevélSzáma", "FotoPath", "VevoNeve", "VevoRecordID"}
+            << QStringList{"Vonalkód", "Árfolyam", "NettoDevizaEgységár", "BruttoDevizaEgységár", "Devizanem", "KVTDAdónemKód", "KVTDKedvezmény", "TermékdíjKód", "TermékdijTételDeviza", "TermékdíjTétel", "CSKID", "EgységnyiSúly", "KedvezménySzázalék", "KVTDMentesség", "MentességMértékeSzázalék", "CsomagolásaVan", "CsomagolóAnyag", "NAVJelleg", "NAVKozvetitettSzolg", "NAVBetetdijJellegu", "NAVAtvallalas", "NAVAtvallaltOsszeg", "NAVTermekaram", "NAVVisszaigenylesRaktar"}
+            << 89;
+        QTest::newRow("Címzett") << "kitarol.mdb" << "Címzett"
+            << QStringList{"CimNev", "CimIrszam", "CimSzekhely", "CimCim", "CimTelefon", "CimFax", "CimMobil", "CimAdoszam", "CimSzamlaszam", "recordID", "Kapcsolattartó", "CimOrszag", "SzamlazasSzekhelye", "SzamlazasIrszama", "SzamlazasCime", "VevoKodja", "JOVEDEKENG", "ETK_SZAM"}
+            << QStringList{} << 18;
+        QTest::newRow("Users") << "regiszt.mdb" << "Users"
+            << QStringList{"Felhasználó", "Jelszó", "JogosultságiSzint", "Eredet", "Dátum"} << QStringList{} << 5;
+        QTest::newRow("Regisztrálás") << "regiszt.mdb" << "Regisztrálás"
+            << QStringList{"Felhasználó", "Jelszó", "AkcióDátuma", "AkcióIdeje", "Akció", "Path", "JogosultságiSzint", "rekordID", "Számlaszám", "OkmányTipus"}
+            << QStringList{} << 10;
+    }
+    void wholeLayouts()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QStringList, positions);
+        QFETCH(QStringList, further);
+        QFETCH(int, count);
         testing::DataFolder data;
-        QCOMPARE(data.open(QStringLiteral("betarol.mdb"))->table(QStringLiteral("Cikkszám")).columns.size(), 89);
-        QCOMPARE(data.open(QStringLiteral("regiszt.mdb"))->table(QStringLiteral("Users")).columns.size(), 5);
-        QCOMPARE(data.open(QStringLiteral("regiszt.mdb"))->table(QStringLiteral("Regisztrálás")).columns.size(), 10);
+        const auto db = data.open(file);
+        QStringList names;
+        for (const auto& c : db->table(table).columns)
+            names.append(c.name);
+        QCOMPARE(names.mid(0, positions.size()), positions);
+        const QStringList rest = names.mid(positions.size());
+        for (const QString& f : further)
+            QVERIFY2(rest.contains(f), qPrintable(f));
+        QCOMPARE(names.size(), count);
     }
 
     void exchangeColumnsAreIssueColumns()

@@ -41,6 +41,12 @@ inline QStringList fejlecek(QWidget& w, const char* racsNev)
         out.append(m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     return out;
 }
+// The text of a row's cell under the heading named.
+inline QString cella(QWidget& w, const char* racsNev, int sor, const QString& fejlec)
+{
+    const int c = int(fejlecek(w, racsNev).indexOf(fejlec));
+    return c < 0 ? QStringLiteral("<nincs oszlop>") : racs(w, racsNev)->model()->index(sor, c).data().toString();
+}
 inline QStringList oszlop(QWidget& w, const char* racsNev, int c)
 {
     QStringList out;

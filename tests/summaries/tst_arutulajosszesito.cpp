@@ -62,8 +62,17 @@ private slots:
             QCOMPARE(w.windowTitle(), QStringLiteral("Beszállítók (eladók) összesített adatai - PolvexW"));
             QCOMPARE(szoveg(w, "Text2"), kTulaj);
             QCOMPARE(szoveg(w, "Text1"), QStringLiteral("4"));
-            QCOMPARE(fejlecek(w, "DataGrid1").size(), 27);
-            QCOMPARE(fejlecek(w, "DBGrid1").size(), 13);
+            // Each grid column headed by and bound to its column, in order.
+            QCOMPARE(fejlecek(w, "DataGrid1"),
+                     (QStringList{"MEGNEVEZES", "ARUKOD", "GKTIPUS", "MENNYISEG", "MENNY_EGYS", "NETTO", "AFA", "BRUTTO",
+                                  "POLCSZAM", "ITJ", "ELADONEV", "ELADOIRSZ", "ELADOSZEKH", "ELADOCIM", "ELADOADOSZ",
+                                  "BESZERZAR", "OSSZBESZER", "AFABESZ", "BEDATUM", "RECORDID", "RAKTARISZAM",
+                                  "ELADOEUADOSZAM", "SZAMLASZAM", "EVSZAM", "PENZNEM", "ELADOORSZAG", "BANKSZAMLASZAM"}));
+            QCOMPARE(fejlecek(w, "DBGrid1"),
+                     (QStringList{"BerNev", "BerIrszam", "BerSzekhely", "BerCim", "BerTelefon", "BerFax", "BerMobil",
+                                  "BerAdoszam", "BerSzamlaszam", "recordID", "Kapcsolattartó", "BerOrszag", "UgyfelStatus"}));
+            QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("BerNev")), kTulaj);
+            QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("recordID")), QStringLiteral("4"));
             auto* gomb = vezerlo<QPushButton>(w, "Command5");
             QCOMPARE(gomb->text(), QStringLiteral("Dátum KI"));
             QCOMPARE(datum(w, "DTPicker1")->date(), QDate(2024, 3, 5));

@@ -54,8 +54,19 @@ private slots:
             QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom (vásárlás) mindösszesen:"));
             QCOMPARE(sorok(w, "DataGrid1"), 0);
             QCOMPARE(sorok(w, "DataGrid2"), 0);
-            QCOMPARE(fejlecek(w, "DataGrid1").size(), 20);
-            QCOMPARE(fejlecek(w, "DBGrid1").size(), 18);
+            // Each grid column headed by and bound to its column, in order.
+            QCOMPARE(fejlecek(w, "DataGrid1"),
+                     (QStringList{"MEGNEVEZES", "ARUKOD", "GKTIPUS", "MENNYISEG", "MENNY_EGYS", "NETTO", "AFA", "BRUTTO",
+                                  "POLCSZAM", "ITJ", "VEVONEV", "VEVOIRSZ", "VEVOSZEKH", "VEVOCIM", "VEVOADOSZ",
+                                  "BESZERZAR", "AFABESZ", "KIDATUM", "ARRES", "ENGEDMENY"}));
+            QCOMPARE(fejlecek(w, "DBGrid1"),
+                     (QStringList{"CimNev", "CimIrszam", "CimSzekhely", "CimCim", "CimTelefon", "CimFax", "CimMobil",
+                                  "CimAdoszam", "CimSzamlaszam", "recordID", "Kapcsolattartó", "CimOrszag",
+                                  "SzamlazasSzekhelye", "SzamlazasIrszama", "SzamlazasCime", "VevoKodja", "JOVEDEKENG",
+                                  "ETK_SZAM"}));
+            QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("CimNev")), QStringLiteral("Béta"));
+            QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("recordID")), QStringLiteral("7"));
+            QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("CimOrszag")), QStringLiteral("HU"));
             menu(w, "Kilepes");
             QVERIFY(!w.isVisible());
         });

@@ -37,20 +37,24 @@ int main(int argc, char** argv)
     const int ms = varakozas ? std::atoi(varakozas) : 5000;
     const char* begin = mod == "kizaro" ? "BEGIN EXCLUSIVE" : mod == "iras" || sor ? "BEGIN IMMEDIATE" : "BEGIN";
     std::vector<sqlite3*> dbs;
+    // A file that cannot be locked ends the run; every connection is closed.
+    const auto hiba = [&dbs](const char* fajl, sqlite3* db) {
+        std::fprintf(stderr, "%s: %s\n", fajl, sqlite3_errmsg(db));
+        sqlite3_close(db);
+        for (sqlite3* d : dbs)
+            sqlite3_close(d);
+        return 1;
+    };
     for (int i = 2; i < (sor ? 3 : argc); ++i) {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(argv[i], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s: %s\n", argv[i], sqlite3_errmsg(db));
-            return 1;
-        }
+        if (sqlite3_open_v2(argv[i], &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return hiba(argv[i], db);
         sqlite3_busy_timeout(db, ms);
         polvex_register_hu_collation(db);
         if (sqlite3_exec(db, begin, nullptr, nullptr, nullptr) != SQLITE_OK ||
             (mod == "olvas" && sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) ||
-            (sor && sqlite3_exec(db, argv[3], nullptr, nullptr, nullptr) != SQLITE_OK)) {
-            std::fprintf(stderr, "%s: %s\n", argv[i], sqlite3_errmsg(db));
-            return 1;
-        }
+            (sor && sqlite3_exec(db, argv[3], nullptr, nullptr, nullptr) != SQLITE_OK))
+            return hiba(argv[i], db);
         dbs.push_back(db);
     }
     std::printf("zarolva\n");
