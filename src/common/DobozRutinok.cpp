@@ -43,6 +43,12 @@ QLineEdit* szovegDoboz(QWidget* w)
 
 bool szamjegy(int kod) { return kod >= '0' && kod <= '9'; }
 
+// A row whose box holds its typing to a rule.
+bool szabalyos(const Doboz& d)
+{
+    return d.szuro != Szuro::Nincs || d.billentyuElott || d.gepelesiHossz > 0;
+}
+
 constexpr int kBackspace = 8;
 
 } // namespace
@@ -98,13 +104,9 @@ std::optional<int> BillentyuKod(const QKeyEvent& e)
     // Tab, Enter, Esc, Delete, arrows, function keys, modifiers: no character.
     if (key >= Qt::Key_Escape || key == 0)
         return std::nullopt;
-    if (mods & (Qt::AltModifier | Qt::MetaModifier))
+    // Menus, mnemonics, the editing keys and the program's shortcuts.
+    if (mods & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
         return std::nullopt;
-    if (mods & Qt::ControlModifier) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            return key - Qt::Key_A + 1;
-        return std::nullopt; // Ctrl with a digit or a sign types nothing
-    }
     const QString t = e.text();
     if (t.isEmpty())
         return std::nullopt; // a dead key waiting for its letter
@@ -124,6 +126,17 @@ bool BillentyuSzuroElfogad(Szuro szuro, int kod)
     case Szuro::Egyedi: return false;
     }
     return false;
+}
+
+KarakterDontes DobozKarakter(const Doboz& d, int kod, qsizetype hossz)
+{
+    const bool jo = d.szuro == Szuro::Egyedi ? (!d.egyediSzuro || d.egyediSzuro(kod)) : BillentyuSzuroElfogad(d.szuro, kod);
+    if (!jo)
+        return KarakterDontes::Elutasitva;
+    // Control codes (Backspace) always pass the maximum.
+    if (d.gepelesiHossz > 0 && kod >= 32 && hossz >= d.gepelesiHossz)
+        return KarakterDontes::Betelt;
+    return KarakterDontes::Atmegy;
 }
 
 bool JogszintElfogad(bool szintGepelheto, int kod)
@@ -259,23 +272,38 @@ bool DobozRutinok::billentyu(Allapot& a, QKeyEvent* e)
     const Doboz& d = a.sor;
     if (d.billentyuElott && !d.billentyuElott())
         return false;
-    bool jo = true;
-    if (d.szuro == Szuro::Egyedi)
-        jo = d.egyediSzuro ? d.egyediSzuro(*kod) : true;
-    else
-        jo = BillentyuSzuroElfogad(d.szuro, *kod);
-    if (jo && d.gepelesiHossz > 0 && *kod >= 32) { // control codes (Backspace, Ctrl+C) always pass
-        if (auto* le = qobject_cast<QLineEdit*>(a.sor.vezerlo);
-            le && le->text().size() - le->selectedText().size() >= d.gepelesiHossz) {
-            e->accept();
-            return true; // a full box takes no more typing
-        }
+    // The typed character replaces the selection: it counts as free.
+    const QLineEdit* le = szovegDoboz(d.vezerlo);
+    const qsizetype hossz = le ? le->text().size() - le->selectedText().size() : 0;
+    switch (DobozKarakter(d, *kod, hossz)) {
+    case KarakterDontes::Atmegy: return false;
+    case KarakterDontes::Betelt: break; // a full box takes no more typing
+    case KarakterDontes::Elutasitva: desktop::Services::prompts().beep(); break;
     }
-    if (jo)
-        return false;
-    desktop::Services::prompts().beep();
     e->accept();
     return true; // the code becomes 0: nothing is inserted
+}
+
+bool DobozRutinok::beillesztes(Allapot& a, QEvent* e)
+{
+    QLineEdit* le = szovegDoboz(a.sor.vezerlo);
+    if (!le)
+        return false;
+    // A paste by the keyboard is a key press: the box's rule before it runs first.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) &&
+        a.sor.billentyuElott && !a.sor.billentyuElott())
+        return false;
+    const std::weak_ptr<Allapot> sor = allapot(a.sor.vezerlo);
+    return BeillesztesSzurese(
+        *le, e,
+        [sor](const QString& eddig, QChar c) {
+            const auto s = sor.lock();
+            return s ? DobozKarakter(s->sor, c.unicode(), eddig.size()) : KarakterDontes::Atmegy;
+        },
+        [](const SzurtSzoveg& szurt) {
+            if (szurt.elutasitott)
+                desktop::Services::prompts().beep();
+        });
 }
 
 bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
@@ -300,10 +328,17 @@ bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
         break;
     }
     case QEvent::KeyPress:
-        if (a->sor.szuro != Szuro::Nincs || a->sor.billentyuElott || a->sor.gepelesiHossz > 0)
-            return billentyu(*a, static_cast<QKeyEvent*>(e));
+        if (szabalyos(a->sor))
+            return beillesztes(*a, e) || billentyu(*a, static_cast<QKeyEvent*>(e));
+        break;
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        if (szabalyos(a->sor))
+            return beillesztes(*a, e);
         break;
     case QEvent::MouseButtonRelease: {
+        if (szabalyos(a->sor) && beillesztes(*a, e))
+            return true; // the middle button's paste
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
             break;

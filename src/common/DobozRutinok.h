@@ -6,7 +6,8 @@
 //   FokuszKijeloles   entering a box selects its text (or from the caret on);
 //   BillentyuSzuro    a typed character outside the box's set is dropped with
 //                     a beep (SzamSzuro, ElojelesSzamSzuro, SzamjegySzuro and
-//                     their variants);
+//                     their variants); the editing keys always pass, and a
+//                     pasted or dropped text is held to the same set;
 //   UresbolNulla      leaving an empty numeric box makes it "0";
 //   UresTorzsIndito   entering a key box of an empty article table seeds it
 //                     with one empty saved row.
@@ -26,6 +27,8 @@
 //
 // The routines act on the window's user-interface thread inside the box's own
 // focus, key and mouse events (an event filter on each listed control).
+#include "common/BeillesztesSzuro.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -81,14 +84,21 @@ enum class Szuro {
     Egyedi              // the row's own test (`egyediSzuro`), e.g. JogszintElfogad
 };
 
-// The character code that a key press types, as the original's key-press
-// event delivered it: Backspace 8, Ctrl with a letter its control code (Ctrl+C
-// 3, Ctrl+V 22, Ctrl+X 24), any other typed character its code. No value for
-// keys that type nothing: arrows, Delete, Tab, Enter, Esc, function keys,
-// modifiers alone, Alt combinations (menus and mnemonics).
+// The character code that a key press types: Backspace 8, any other typed
+// character its code. No value for keys that type nothing: arrows (with
+// Shift too), Home, End, Delete, Tab, Enter, Esc, function keys, modifiers
+// alone, Alt combinations (menus and mnemonics), and every Ctrl combination:
+// the editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) pass every
+// filter, and what a paste brings is filtered as it arrives (BeillesztesSzuro.h).
 std::optional<int> BillentyuKod(const QKeyEvent& e);
 // Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
 bool BillentyuSzuroElfogad(Szuro szuro, int kod);
+struct Doboz;
+// The whole rule of one row of a table of boxes for a character code that
+// would go into the box while it holds `hossz` characters besides the
+// selection: its filter, then its typed maximum (control codes such as
+// Backspace are never held to the maximum).
+KarakterDontes DobozKarakter(const Doboz& sor, int kod, qsizetype hossz);
 // The rights-level box of the user window: "0", "1", "2" while the user's level
 // lets a level be typed (`szintGepelheto`), and Backspace always.
 bool JogszintElfogad(bool szintGepelheto, int kod);
@@ -185,6 +195,7 @@ private:
     };
     std::shared_ptr<Allapot> allapot(const QObject* o) const;
     bool billentyu(Allapot& a, QKeyEvent* e);
+    bool beillesztes(Allapot& a, QEvent* e);
     QHash<const QObject*, std::shared_ptr<Allapot>> m_vezerlok;
 };
 

@@ -130,12 +130,44 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (beillesztes(watched, event))
+            return true;
         if (event->type() == QEvent::KeyPress && ellenoriz(watched, static_cast<QKeyEvent*>(event)))
             return true;
         return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
+    // A paste or a drop into the cell: its characters as if typed.
+    bool beillesztes(QObject* editor, QEvent* e) const
+    {
+        auto* sor = qobject_cast<QLineEdit*>(editor);
+        const QModelIndex index = m_racs ? m_racs->currentIndex() : QModelIndex();
+        if (!sor || !index.isValid())
+            return false;
+        const int oszlop = index.column();
+        const RacsSzabaly& szabaly = m_szabaly;
+        return BeillesztesSzurese(
+            *sor, e,
+            [&szabaly, oszlop](const QString& eddig, QChar c) {
+                switch (RacsOszlopVizsgalat(szabaly, oszlop, eddig, c)) {
+                case RacsDontes::Atmegy: return KarakterDontes::Atmegy;
+                case RacsDontes::Karakter: return KarakterDontes::Elutasitva;
+                case RacsDontes::Hossz: break;
+                }
+                return KarakterDontes::Betelt;
+            },
+            [&szabaly, oszlop](const SzurtSzoveg& szurt) {
+                auto& prompts = desktop::Services::prompts();
+                prompts.beep();
+                if (szurt.elutasitott && oszlop < int(szabaly.oszlopok.size())) {
+                    const RacsOszlop& o = szabaly.oszlopok.at(size_t(oszlop));
+                    if (!o.uzenet.isEmpty())
+                        prompts.message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
+                }
+            });
+    }
+
     // True when the key is dropped.
     bool ellenoriz(QObject* editor, const QKeyEvent* e) const
     {

@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -250,36 +252,139 @@ private slots:
         QCOMPARE(p.beeps(), 0);
     }
 
-    void theClipboardShortcutsBeepAndDoNothing()
+    // The editing keys and the paste in filtered boxes, one row a case:
+    // the box's rule, its text before, what the clipboard holds, and a script
+    // of keys ("^A" Ctrl+A, "^C", "^V", "^X", "^Z", "<Home>", "<End>",
+    // "<S-Left>" Shift+Left, "<S-Home>", "<Del>", "<BS>"; anything else is typed).
+    void editingKeysAndPaste_data()
+    {
+        QTest::addColumn<int>("szuro");
+        QTest::addColumn<int>("hossz");
+        QTest::addColumn<QString>("elotte");
+        QTest::addColumn<QString>("vagolap");
+        QTest::addColumn<QStringList>("billentyuk");
+        QTest::addColumn<QString>("utana");
+        QTest::addColumn<int>("sipolas");
+        const int szam = int(Szuro::SzamSzuro), elojeles = int(Szuro::ElojelesSzamSzuro),
+                  jegy = int(Szuro::SzamjegySzuro), nemjegy = int(Szuro::NemSzamjegySzuro), nincs = int(Szuro::Nincs);
+        QTest::newRow("price: Ctrl+A and typing replaces")
+            << szam << 0 << "120" << "" << QStringList{"^A", "80,5"} << "80,5" << 0;
+        QTest::newRow("quantity zero: Ctrl+A and typing replaces")
+            << elojeles << 0 << "0" << "" << QStringList{"^A", "5"} << "5" << 0;
+        QTest::newRow("Shift+Left selects, typing replaces")
+            << szam << 0 << "1234" << "" << QStringList{"<End>", "<S-Left>", "<S-Left>", "9"} << "129" << 0;
+        QTest::newRow("Shift+Home selects, typing replaces")
+            << jegy << 0 << "8517" << "" << QStringList{"<End>", "<S-Home>", "12"} << "12" << 0;
+        QTest::newRow("Home, then typing inserts at the start")
+            << szam << 0 << "234" << "" << QStringList{"<Home>", "1"} << "1234" << 0;
+        QTest::newRow("Delete and Backspace")
+            << szam << 0 << "12,50" << "" << QStringList{"<Home>", "<Del>", "<End>", "<BS>"} << "2,5" << 0;
+        QTest::newRow("Ctrl+C, End, Ctrl+V")
+            << szam << 0 << "12,5" << "" << QStringList{"^A", "^C", "<End>", "^V"} << "12,512,5" << 0;
+        QTest::newRow("Ctrl+X, then Ctrl+Z brings it back")
+            << szam << 0 << "12,5" << "" << QStringList{"^A", "^X", "^Z"} << "12,5" << 0;
+        QTest::newRow("Ctrl+X empties the box")
+            << szam << 0 << "12,5" << "" << QStringList{"^A", "^X"} << "" << 0;
+        QTest::newRow("paste: refused characters dropped")
+            << szam << 0 << "" << "1.234,5 Ft" << QStringList{"^V"} << "1234,5" << 1;
+        QTest::newRow("paste over a selection replaces it")
+            << elojeles << 0 << "99" << "-3,5" << QStringList{"^A", "^V"} << "-3,5" << 0;
+        QTest::newRow("paste of nothing that passes keeps the box")
+            << szam << 0 << "99" << "abc" << QStringList{"^A", "^V"} << "99" << 1;
+        QTest::newRow("paste: no digits")
+            << nemjegy << 0 << "" << "N1i" << QStringList{"^V"} << "Ni" << 1;
+        QTest::newRow("paste: cut at the typed maximum, no beep")
+            << jegy << 4 << "" << "85171234" << QStringList{"^V"} << "8517" << 0;
+        QTest::newRow("text box: paste cut at the typed maximum")
+            << nincs << 6 << "Ko" << "vács és Társa" << QStringList{"<End>", "^V"} << "Kovács" << 0;
+        QTest::newRow("text box: Ctrl+A and typing in a full box replaces")
+            << nincs << 3 << "abc" << "" << QStringList{"^A", "xy"} << "xy" << 0;
+    }
+
+    void editingKeysAndPaste()
+    {
+        QFETCH(int, szuro);
+        QFETCH(int, hossz);
+        QFETCH(QString, elotte);
+        QFETCH(QString, vagolap);
+        QFETCH(QStringList, billentyuk);
+        QFETCH(QString, utana);
+        QFETCH(int, sipolas);
+        testing::ScriptedPrompts p;
+        Ablak t;
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro(szuro)).hossz(hossz)});
+        QGuiApplication::clipboard()->setText(vagolap);
+        t.a->setText(elotte);
+        t.a->setFocus();
+        const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> kulonleges{
+            {"^A", {Qt::Key_A, Qt::ControlModifier}}, {"^C", {Qt::Key_C, Qt::ControlModifier}},
+            {"^V", {Qt::Key_V, Qt::ControlModifier}}, {"^X", {Qt::Key_X, Qt::ControlModifier}},
+            {"^Z", {Qt::Key_Z, Qt::ControlModifier}}, {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+            {"<End>", {Qt::Key_End, Qt::NoModifier}}, {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},
+            {"<S-Home>", {Qt::Key_Home, Qt::ShiftModifier}}, {"<Del>", {Qt::Key_Delete, Qt::NoModifier}},
+            {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}}};
+        for (const QString& b : billentyuk) {
+            if (kulonleges.contains(b))
+                QTest::keyClick(t.a, kulonleges.value(b).first, kulonleges.value(b).second);
+            else
+                QTest::keyClicks(t.a, b);
+        }
+        QCOMPARE(t.a->text(), utana);
+        QCOMPARE(p.beeps(), sipolas);
+    }
+
+    // The context menu's paste and a drop are held to the rule too; a box
+    // without a rule takes them as they are.
+    void theMenusPasteAndADropAreFiltered()
     {
         testing::ScriptedPrompts p;
         Ablak t;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro)});
-        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
-        // Unfiltered, the shortcut pastes: the test reaches the box's own paste.
-        t.b->setFocus();
-        QTest::keyClick(t.b, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(t.b->text(), QStringLiteral("99"));
-
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro), Doboz(t.b)});
+        QVERIFY(t.aktiv());
+        auto menuBeillesztes = [](QLineEdit* doboz) {
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), doboz->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(doboz, &e);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* beillesztes = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste"))
+                    beillesztes = a;
+            QVERIFY(beillesztes);
+            beillesztes->trigger();
+            menu->close();
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("x1.5"));
         t.a->setFocus();
-        t.a->setText(QStringLiteral("12,5"));
-        t.a->selectAll();
-        QTest::keyClick(t.a, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(t.a->text(), QStringLiteral("12,5"));
+        menuBeillesztes(t.a);
+        QCOMPARE(t.a->text(), QStringLiteral("15"));
         QCOMPARE(p.beeps(), 1);
-        QTest::keyClick(t.a, Qt::Key_X, Qt::ControlModifier);
-        QCOMPARE(t.a->text(), QStringLiteral("12,5"));
+        t.b->setFocus();
+        menuBeillesztes(t.b);
+        QCOMPARE(t.b->text(), QStringLiteral("x1.5"));
+        QCOMPARE(p.beeps(), 1);
+
+        auto ejtes = [](QLineEdit* doboz, const QString& szoveg) {
+            QMimeData adat;
+            adat.setText(szoveg);
+            const QPoint hol(doboz->width() - 2, doboz->height() / 2);
+            QDragEnterEvent be(hol, Qt::CopyAction, &adat, Qt::LeftButton, {});
+            QApplication::sendEvent(doboz, &be);
+            QDropEvent e(hol, Qt::CopyAction, &adat, Qt::LeftButton, {});
+            QApplication::sendEvent(doboz, &e);
+        };
+        ejtes(t.a, QStringLiteral(",2 kg"));
+        QCOMPARE(t.a->text(), QStringLiteral("15,2"));
         QCOMPARE(p.beeps(), 2);
-        QTest::keyClick(t.a, Qt::Key_C, Qt::ControlModifier);
+        ejtes(t.a, QStringLiteral("kg"));
+        QCOMPARE(t.a->text(), QStringLiteral("15,2"));
         QCOMPARE(p.beeps(), 3);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
-        // The context menu's paste is not filtered.
-        QGuiApplication::clipboard()->setText(QStringLiteral("x.y"));
-        t.a->paste();
-        QCOMPARE(t.a->text(), QStringLiteral("x.y"));
+        ejtes(t.b, QStringLiteral(" kg"));
+        QCOMPARE(t.b->text(), QStringLiteral("x1.5 kg"));
+        QCOMPARE(p.beeps(), 3);
     }
 
-    void controlCodesOfTheOriginal()
+    void characterCodesOfTheKeys()
     {
         QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         QKeyEvent ctrlC(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QString());
@@ -291,9 +396,10 @@ private slots:
         QKeyEvent alt(QEvent::KeyPress, Qt::Key_K, Qt::AltModifier, QStringLiteral("k"));
         QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, Qt::NoModifier, QStringLiteral(","));
         QKeyEvent kp(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
-        QCOMPARE(BillentyuKod(ctrlV), std::optional<int>(22));
-        QCOMPARE(BillentyuKod(ctrlC), std::optional<int>(3));
-        QCOMPARE(BillentyuKod(ctrlX), std::optional<int>(24));
+        // The editing keys type nothing: they pass every filter.
+        QVERIFY(!BillentyuKod(ctrlV).has_value());
+        QVERIFY(!BillentyuKod(ctrlC).has_value());
+        QVERIFY(!BillentyuKod(ctrlX).has_value());
         QCOMPARE(BillentyuKod(bs), std::optional<int>(8));
         QCOMPARE(BillentyuKod(comma), std::optional<int>(44));
         QCOMPARE(BillentyuKod(kp), std::optional<int>(53));

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 using namespace polvex;
@@ -100,6 +102,37 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(model.item(0, 0)->text(), QStringLiteral("hun"));
         QCOMPARE(prompts.beeps(), 3);
+    }
+
+    // A text pasted into a cell is held to the column's rule as if typed;
+    // Ctrl+A passes, and typing then replaces the selection.
+    void aPasteIntoACellIsHeldToTheRule()
+    {
+        testing::ScriptedPrompts prompts;
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(QString()));
+        model.setItem(0, 1, new QStandardItem(QString()));
+        QTableView view;
+        view.setModel(&model);
+        RacsOszlopSzabalyFelszerel(&view, racsszabaly::BeszallitoOrszag);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        view.setCurrentIndex(model.index(0, 1));
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cseh 2 Köztársaság és Szlovákia"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        // The digit dropped, the rest up to the column's 20 characters.
+        QCOMPARE(editor->text(), QStringLiteral("Cseh  Köztársaság és"));
+        QCOMPARE(editor->text().size(), 20);
+        QCOMPARE(prompts.beeps(), 1);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(editor->selectedText().size(), 20);
+        QTest::keyClicks(editor, QStringLiteral("Ausztria"));
+        QCOMPARE(editor->text(), QStringLiteral("Ausztria"));
+        QCOMPARE(prompts.beeps(), 1);
     }
 };
 
