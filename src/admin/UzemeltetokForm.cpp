@@ -113,7 +113,6 @@ void UzemeltetokForm::aktivalas()
         m_betarol->refresh();
     }
     m_betarol->moveFirst();
-    ui->Megse->setFocus();
 }
 
 void UzemeltetokForm::mentesKilepes()

@@ -321,6 +321,10 @@ bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
         // Another window or a popup in front: the box is not left.
         if (ok == Qt::ActiveWindowFocusReason || ok == Qt::PopupFocusReason)
             break;
+        // The window is closed (or going): nobody left the box. Its rules
+        // would act on a window that no longer shows, or is half destroyed.
+        if (!w->window()->isVisible())
+            break;
         // The focus went into a part of the control (a grid's cell editor).
         if (QWidget* f = QApplication::focusWidget(); f && f != w && w->isAncestorOf(f))
             break;

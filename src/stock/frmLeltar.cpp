@@ -137,6 +137,7 @@ frmLeltar::frmLeltar(QWidget* parent)
     ui->Data1->setControl(m_data1);
     ui->Data1->setCaption(QStringLiteral("Data1"));
 
+    setBillentyuElonezet(true);
     forms::parancs(ui->Command1, &QPushButton::clicked, this, &frmLeltar::Lekerdezes);
     forms::parancs(ui->Command4, &QPushButton::clicked, this, &frmLeltar::Reszletek);
     forms::parancs(ui->Command2, &QPushButton::clicked, this, &frmLeltar::Nyomtatas);
@@ -346,11 +347,21 @@ void frmLeltar::visszairas(bool valtozott)
             ch->nyitvaMarad();
             return;
         }
-        if (m_data1->isOpen())
+        // The list shows the row as it now stands (the current row's values
+        // were read when it became current).
+        if (m_data1->isOpen()) {
+            m_data1->rs().refreshCurrent();
             m_racs->reload();
+        }
     }
     m_chLeltar = nullptr;
     ch->deleteLater();
+    // The line window has no owner: the user comes back here, not to
+    // whatever window happens to lie below it.
+    if (nyitva()) {
+        raise();
+        activateWindow();
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -389,21 +400,20 @@ void frmLeltar::Nyomtatas()
 
 // ---------------------------------------------------------------------------
 
-void frmLeltar::keyPressEvent(QKeyEvent* e)
+void frmLeltar::billentyuElonezet(QKeyEvent* e)
 {
-    // The controls leave these keys alone, so they reach the window.
-    if (e->modifiers() == Qt::NoModifier) {
-        auto& prompts = Services::prompts();
-        switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: prompts.setBusy(true); Lekerdezes(); prompts.setBusy(false); return;
-        case Qt::Key_F3: prompts.setBusy(true); Nyomtatas(); prompts.setBusy(false); return;
-        case Qt::Key_F4: prompts.setBusy(true); Reszletek(); prompts.setBusy(false); return;
-        case Qt::Key_Escape: Vissza(); return;
-        default: break;
-        }
+    // The window's keys, before the control with the focus gets them too.
+    if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier)
+        return;
+    auto& prompts = Services::prompts();
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: prompts.setBusy(true); Lekerdezes(); prompts.setBusy(false); break;
+    case Qt::Key_F3: prompts.setBusy(true); Nyomtatas(); prompts.setBusy(false); break;
+    case Qt::Key_F4: prompts.setBusy(true); Reszletek(); prompts.setBusy(false); break;
+    case Qt::Key_Escape: Vissza(); break;
+    default: break;
     }
-    forms::Ablak::keyPressEvent(e);
 }
 
 } // namespace polvex

@@ -40,7 +40,7 @@ public:
 
 protected:
     void betoltes() override;
-    void keyPressEvent(QKeyEvent* e) override;
+    void billentyuElonezet(QKeyEvent* e) override;
 
 private:
     void nevSzures(const QString& szoveg);

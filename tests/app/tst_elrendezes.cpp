@@ -49,6 +49,7 @@
 #include "summaries/ArutulajOsszesitoForm.h"
 #include "summaries/CimzettOsszesitoForm.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHash>
@@ -56,6 +57,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -314,6 +316,43 @@ void kep(QWidget& w, const QString& nev)
         w.grab().save(QDir(mappa).filePath(QString(nev).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png")));
 }
 
+// Whether a control is a box the focus may open in: an edit box, a drop-down
+// list, a date picker, a text or a list.
+bool doboz(const QWidget* w)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+// The windows whose opening may put the focus on a button, by the button:
+// the work sheet's "Termék törzs" when the opening starts a new sheet.
+const QHash<QString, QString>& nyitoFokuszok()
+{
+    static const QHash<QString, QString> t{
+        {QStringLiteral("GyartasFormX"), QStringLiteral("Command6")},
+    };
+    return t;
+}
+
+// What is wrong with where the focus stands in a window that has just opened.
+QString fokuszHiba(forms::Ablak& w, const QString& ablakNev)
+{
+    QWidget* f = w.focusWidget();
+    const QString hol = f ? (f->objectName().isEmpty() ? QString::fromLatin1(f->metaObject()->className()) : f->objectName())
+                          : QStringLiteral("nothing");
+    if (f && (doboz(f) || f->objectName() == nyitoFokuszok().value(ablakNev)))
+        return {};
+    // A window without a box that can take the focus (a print page).
+    bool vanDoboz = false;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->window() == &w && doboz(c) && c->isVisibleTo(&w) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) &&
+            !qobject_cast<QComboBox*>(c->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            vanDoboz = true;
+    return vanDoboz ? QStringLiteral("the focus is on %1, not in a box").arg(hol) : QString();
+}
+
 // The faults of a window once it is open, in its second state if it has one.
 QStringList vizsgal(forms::Ablak& w, const Bejegyzes& b)
 {
@@ -368,6 +407,55 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
         // The state was reached as the table says: every scripted answer was used.
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // Every window opens with the focus in a box, or where its opening puts
+    // it; at the next opening too, when the user left the focus on a button.
+    void everyWindowOpensWithTheFocusInABox_data()
+    {
+        QTest::addColumn<int>("sor");
+        const auto t = ablakok();
+        for (int i = 0; i < t.size(); ++i)
+            if (!t.at(i).lepes)
+                QTest::newRow(t.at(i).nev) << i;
+    }
+
+    void everyWindowOpensWithTheFocusInABox()
+    {
+        QFETCH(int, sor);
+        const Bejegyzes b = ablakok().at(sor);
+        const QString nev = QString::fromLatin1(b.nev);
+        Vilag v;
+        forms::Ablak& w = b.ablak();
+        QStringList hibak;
+        int nyitas = 0;
+        auto c = testing::amikorNyitva(w, [&] {
+            ++nyitas;
+            // As a window manager does: the window shown becomes active.
+            w.activateWindow();
+            if (!QTest::qWaitForWindowActive(&w))
+                hibak << QStringLiteral("opening %1: the window did not become active").arg(nyitas);
+            if (const QString h = fokuszHiba(w, nev); !h.isEmpty())
+                hibak << QStringLiteral("opening %1: %2").arg(nyitas).arg(h);
+            // The user leaves the focus on the window's last button.
+            const auto gombok = w.findChildren<QPushButton*>();
+            for (auto it = gombok.crbegin(); it != gombok.crend(); ++it)
+                if ((*it)->window() == &w && (*it)->isVisibleTo(&w) && (*it)->isEnabled()) {
+                    (*it)->setFocus();
+                    break;
+                }
+            w.SetQui(0);
+            if (w.isVisible())
+                w.close();
+        });
+        for (int i = 0; i < 2; ++i) {
+            if (b.elokeszit)
+                b.elokeszit(v);
+            w.megnyitas();
+        }
+        QObject::disconnect(c);
+        QCOMPARE(nyitas, 2);
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
     // The main window before the login, with the password box shown, and

@@ -36,6 +36,7 @@ public:
     bool bezarBetolteskor = false;
     bool maradjon = false; // the exit routine refuses to close
     bool bezarAktivalaskor = false;
+    std::function<void()> betolteskor; // a further load step
 
 protected:
     void letrehozas() override
@@ -46,6 +47,8 @@ protected:
     void betoltes() override
     {
         ++betoltve;
+        if (betolteskor)
+            betolteskor();
         if (bezarBetolteskor)
             bezaras();
     }
@@ -372,22 +375,24 @@ private slots:
         QCOMPARE(dc.rs().absolutePosition(), 1);
     }
 
-    // Only the named default reacts to Enter, whichever box or button has
-    // the focus; with none named Enter presses nothing; a tool button can be
-    // the default too.
-    void enterPressesOnlyTheNamedDefault_data()
+    // Enter presses the push button that has the focus, as Space does;
+    // elsewhere only the named default reacts to it, and with none named
+    // Enter presses nothing; a tool button can be the default too.
+    void enterPressesTheFocusedButtonElseTheNamedDefault_data()
     {
         QTest::addColumn<QString>("alap");     // "": none, "b2": the form's default, "eszkoz": a tool button set as default
         QTest::addColumn<QString>("fokusz");   // the focused control
         QTest::addColumn<QString>("kattintva");
         QTest::newRow("none named, in a box") << QString() << "doboz" << "";
-        QTest::newRow("none named, on a button") << QString() << "b1" << "";
+        QTest::newRow("none named, on a button") << QString() << "b1" << "b1";
         QTest::newRow("form default, in a box") << "b2" << "doboz" << "b2";
-        QTest::newRow("form default, on another button") << "b3" << "b1" << "b3";
+        QTest::newRow("form default, on another button") << "b3" << "b1" << "b1";
+        QTest::newRow("form default, on itself") << "b3" << "b3" << "b3";
         QTest::newRow("tool button, in a box") << "eszkoz" << "doboz" << "eszkoz";
+        QTest::newRow("tool button, on a push button") << "eszkoz" << "b2" << "b2";
     }
 
-    void enterPressesOnlyTheNamedDefault()
+    void enterPressesTheFocusedButtonElseTheNamedDefault()
     {
         QFETCH(QString, alap);
         QFETCH(QString, fokusz);
@@ -425,6 +430,90 @@ private slots:
         w.megnyitas();
         const QStringList vart = kattintva.isEmpty() ? QStringList() : QStringList{kattintva, kattintva};
         QCOMPARE(kattintasok, vart);
+    }
+
+    // At every opening the focus starts in the first box, whatever came
+    // first in the tab order and wherever the last visit left it; where the
+    // window's own steps put it, it stays, a button too.
+    void theFocusOpensInTheFirstBoxElseWhereTheWindowPutsIt()
+    {
+        Szamlalo w;
+        auto* gomb = new QPushButton(QStringLiteral("OK"), &w); // first in the tab order
+        gomb->setObjectName(QStringLiteral("gomb"));
+        auto* tiltott = new QLineEdit(&w);
+        tiltott->setEnabled(false);
+        auto* doboz = new QLineEdit(&w);
+        doboz->setObjectName(QStringLiteral("doboz"));
+        gomb->setGeometry(0, 0, 60, 24);
+        tiltott->setGeometry(0, 30, 60, 24);
+        doboz->setGeometry(0, 60, 60, 24);
+        QWidget* nyitaskor = nullptr;
+        auto nyit = [&](std::function<void()> lepes = {}) {
+            amikorNyitva([&, lepes] {
+                nyitaskor = w.focusWidget();
+                if (lepes)
+                    lepes();
+                w.SetQui(0);
+                w.close();
+            });
+            w.megnyitas();
+        };
+        nyit([&] { gomb->setFocus(); }); // the user leaves the focus on the button
+        QCOMPARE(nyitaskor, doboz);
+        nyit();
+        QCOMPARE(nyitaskor, doboz);
+        // A window whose load steps name a button.
+        w.betolteskor = [gomb] { gomb->setFocus(); };
+        nyit();
+        QCOMPARE(nyitaskor, gomb);
+    }
+
+    // A window that is open already is not opened a second time: it stays
+    // open, and closes once.
+    void aWindowOpenAlreadyIsNotOpenedAgain()
+    {
+        Szamlalo w, opener;
+        QSignalSpy bezarva(&w, &forms::Ablak::bezarva);
+        bool nyitvaMaradt = false;
+        amikorNyitva([&] {
+            opener.ModalisMegnyitas(w, forms::Minta::Tilt, false);
+            w.megnyitas();
+            nyitvaMaradt = w.nyitva() && w.isVisible();
+            QCOMPARE(bezarva.count(), 0);
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        QVERIFY(nyitvaMaradt);
+        QCOMPARE(w.betoltve, 1);
+        QCOMPARE(opener.aktivalva, 0);
+        QCOMPARE(bezarva.count(), 1);
+        QVERIFY(!w.nyitva());
+    }
+
+    // A window that previews keys sees each key before the control with the
+    // focus, once, and the control then gets it too.
+    void aKeyPreviewRunsBeforeTheFocusedControl()
+    {
+        class Elonezo : public Szamlalo {
+        public:
+            Elonezo() { setBillentyuElonezet(true); }
+            QStringList latott;
+            QLineEdit* doboz = new QLineEdit(this);
+
+        protected:
+            void billentyuElonezet(QKeyEvent* e) override { latott << e->text() + QLatin1Char('|') + doboz->text(); }
+        } w;
+        amikorNyitva([&] {
+            w.doboz->setFocus();
+            QTest::keyClicks(w.doboz, QStringLiteral("ab"));
+            QTest::keyClick(w.doboz, Qt::Key_Return); // the box leaves it: it travels on to the window
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        QCOMPARE(w.latott, (QStringList{"a|", "b|a", "\r|ab"}));
+        QCOMPARE(w.doboz->text(), QStringLiteral("ab"));
     }
 
     // While the program says no data may be changed (rights level 3), every

@@ -353,6 +353,16 @@ private slots:
         testing::kattint(*ch, "Command4");
         QCOMPARE(sor(v, "A", v.ma()).mid(5), (QVariantList{10.0, 2.0, 300.0, 81.0}));
         QCOMPARE(sor(v, "A", v.ma().addDays(-3)).at(5), QVariant(12.0)); // the other day's row is untouched
+        if (mikozben == 0) {
+            // The list shows the row as written, and the user is back in the stock-taking window.
+            auto* racs = vezerlo<QTableView>(leltar(), "DBGrid1");
+            const int r = leltar().data1().rs().absolutePosition();
+            QCOMPARE(racs->model()->index(r, 0).data().toString(), QStringLiteral("A"));
+            QCOMPARE(racs->model()->index(r, 5).data().toString(), QStringLiteral("10"));
+            QCOMPARE(racs->model()->index(r, 6).data().toString(), QStringLiteral("2"));
+            QCOMPARE(racs->model()->index(r, 7).data().toString(), QStringLiteral("300"));
+            QTRY_VERIFY(leltar().isActiveWindow());
+        }
         QCOMPARE(sor(v, "B", v.ma()).at(5), QVariant(2.0));
         QVERIFY(!leltar().TChLeltar());
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
@@ -563,6 +573,17 @@ private slots:
         v.prompts.answer(Answer::No);
         leltar().TChLeltar()->Vissza();
         QTest::keyClick(racs, Qt::Key_Return, Qt::ShiftModifier); // a modifier: nothing
+        // Enter on a button: the window's day query first, then the button.
+        auto* reszletekGomb = vezerlo<QPushButton>(leltar(), "Command4");
+        reszletekGomb->setFocus();
+        vezerlo<QLineEdit>(leltar(), "Text1")->setText(QStringLiteral("B")); // the filter: one row
+        QCOMPARE(leltar().data1().rs().recordCount(), 1);
+        QTest::keyClick(reszletekGomb, Qt::Key_Return);
+        QCOMPARE(leltar().data1().rs().recordCount(), 2);
+        QVERIFY(leltar().TChLeltar());
+        v.prompts.answer(Answer::No);
+        leltar().TChLeltar()->Vissza();
+        racs->setFocus();
         QTest::keyClick(racs, Qt::Key_Escape);
         QVERIFY(!leltar().isVisible());
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));

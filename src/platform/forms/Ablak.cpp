@@ -3,16 +3,79 @@
 
 #include "platform/desktop/Services.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextEdit>
 
 namespace forms {
 
 namespace {
 void (*menubolHook)(int) = nullptr;
+
+// What the opening focus may go to: an edit box first, else a list or a
+// read-only text (the manual), each only as a whole control (not the line
+// box inside a drop-down list or a date picker).
+int dobozRang(const QWidget* w)
+{
+    if (const QWidget* p = w->parentWidget(); p && (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)))
+        return 0;
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly() ? 0 : 2;
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return 2;
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->isReadOnly() ? 1 : 2;
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->isReadOnly() ? 1 : 2;
+    if (qobject_cast<const QAbstractItemView*>(w))
+        return 1;
+    return 0;
 }
+} // namespace
+
+// The key preview: an application-wide filter that hands the window every
+// key aimed at one of its controls, before the control gets it. A key that
+// the control leaves travels on to the control's holders: only its first
+// stop counts.
+class Ablak::Elonezo : public QObject {
+public:
+    explicit Elonezo(Ablak* ablak) : QObject(ablak), m_ablak(ablak) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            m_esemeny = nullptr;
+            return false;
+        }
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->window() != m_ablak || !m_ablak->isVisible())
+            return false;
+        const bool tovabbHalad = e == m_esemeny && m_cimzett && w == m_cimzett->parentWidget();
+        m_esemeny = e;
+        m_cimzett = w;
+        if (!tovabbHalad) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            vedett(m_ablak, [this, k] { m_ablak->billentyuElonezet(k); });
+        }
+        return false;
+    }
+
+private:
+    Ablak* m_ablak;
+    const QEvent* m_esemeny = nullptr; // the key on its way, and where it stands now
+    QPointer<QWidget> m_cimzett;
+};
 
 void Ablak::setMenubolNyitvaHook(void (*hook)(int))
 {
@@ -27,9 +90,22 @@ Ablak::Ablak(QWidget* parent) : QDialog(parent)
 
 Ablak::~Ablak() = default;
 
+void Ablak::setBillentyuElonezet(bool be)
+{
+    if (be && !m_elonezo)
+        m_elonezo = new Elonezo(this);
+    else if (!be && m_elonezo) {
+        delete m_elonezo;
+        m_elonezo = nullptr;
+    }
+}
+
 void Ablak::elokeszites()
 {
     m_nyitasiHiba = false;
+    // The focus of the last visit does not carry over to this one.
+    if (QWidget* f = focusWidget())
+        f->clearFocus();
     if (!m_letrehozva) {
         if (!vedett(this, [this] { letrehozas(); })) {
             m_bezarasKerve = true; // tried again at the next opening
@@ -97,6 +173,13 @@ void Ablak::kulsoFeliratVege()
 
 void Ablak::megnyitas()
 {
+    if (m_nyitva) {
+        // Open already, further down the stack of windows: a second exec()
+        // would return at once and leave the window marked closed.
+        raise();
+        activateWindow();
+        return;
+    }
     elokeszites();
     if (m_bezarasKerve)
         return; // closed itself while loading
@@ -129,6 +212,11 @@ void Ablak::megnyitasModeless(QWidget* owner)
 
 void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
 {
+    if (ablak.nyitva()) {
+        // It is open already: brought to the front, and nothing here changes.
+        ablak.megnyitas();
+        return;
+    }
     if (menubolNyitva && menubolHook)
         menubolHook(1);
     if (ablak.parentWidget() != this)
@@ -240,11 +328,19 @@ void Ablak::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && m_alapGomb && (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier)) {
-        if (m_alapGomb->isVisible() && m_alapGomb->isEnabled())
-            m_alapGomb->click();
-        return;
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+    if (enter) {
+        // A push button with the focus takes Enter as it takes Space.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+        if (m_alapGomb) {
+            if (m_alapGomb->isVisible() && m_alapGomb->isEnabled())
+                m_alapGomb->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(e);
 }
@@ -257,8 +353,32 @@ void Ablak::showEvent(QShowEvent* e)
         m_aktivalasAlatt = true;
         aktivalasVedve();
         m_aktivalasAlatt = false;
+        if (m_nyitva)
+            nyitoFokusz();
         emit megnyitva();
     }
+}
+
+void Ablak::nyitoFokusz()
+{
+    // Put by the window's own load or activation steps.
+    if (focusWidget())
+        return;
+    QWidget* legjobb = nullptr;
+    int legjobbRang = 0;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() != this || !w->isVisibleTo(this) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        const int rang = dobozRang(w);
+        if (rang > legjobbRang) {
+            legjobb = w;
+            legjobbRang = rang;
+            if (rang == 2)
+                break; // the first edit box
+        }
+    }
+    if (legjobb)
+        legjobb->setFocus(Qt::TabFocusReason);
 }
 
 std::unordered_map<std::type_index, std::unique_ptr<QWidget>>& Ablakok::tar()

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+class QKeyEvent;
 namespace db { class DbError; }
 
 namespace forms {
@@ -31,6 +32,12 @@ public:
 
     // Opens the window modally and returns when it has closed. The creation
     // steps run at the first opening of the run, the load steps at every one.
+    // A window that is open already is brought to the front instead: it is
+    // never opened a second time inside its own opening.
+    //
+    // At every opening the focus starts afresh: where the window's load and
+    // activation steps put it, else in its first box (an edit box, a list, a
+    // date picker), never on a button the window did not name.
     void megnyitas();
     // Shows the window beside its owner (not modal). When the user comes
     // back from it to its owner (another window of the program), the owner's
@@ -62,7 +69,8 @@ public:
     void kozepre();
 
     // The window's default button: Enter presses it wherever the focus is in
-    // the window (a tool button too); nullptr: none. Until it is set, the
+    // the window (a tool button too), except on a push button, which Enter
+    // presses itself (as Space does); nullptr: none. Until it is set, the
     // push button that the form marks as default is the window's default.
     // No other button reacts to Enter: a dialog's push buttons are made not
     // auto-default at every opening.
@@ -110,6 +118,11 @@ protected:
     // The close box runs it while the close guard is armed.
     virtual void kilepes() { bezaras(); }
 
+    // A window that sees every key before the control that has the focus:
+    // billentyuElonezet() runs first, then the key goes on to the control.
+    void setBillentyuElonezet(bool be);
+    virtual void billentyuElonezet(QKeyEvent*) {}
+
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -117,13 +130,18 @@ protected:
     void keyPressEvent(QKeyEvent* e) override; // Esc does not close a window
 
 private:
+    class Elonezo;
+    friend class Elonezo;
+
     void elokeszites();
     void gombokAlaphelyzete();
+    void nyitoFokusz();
     void aktivalasVedve();
 
     void kulsoFeliratVege();
 
     QPointer<QAbstractButton> m_alapGomb;
+    Elonezo* m_elonezo = nullptr; // the key preview, while the window has one
     QPointer<Ablak> m_modelessGazda;  // shown modeless beside this window
     bool m_modelesbolVissza = false;  // the user left a modeless window of this one
     int m_kilepesOr = 0;
