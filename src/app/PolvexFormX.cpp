@@ -9,6 +9,7 @@
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/MenuBetuk.h"
 #include "platform/forms/VbEgysegek.h"
 #include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
@@ -232,6 +233,8 @@ void PolvexFormX::menukFelepitese()
     QAction* kilep = m_menuBar->addAction(QStringLiteral("&Kilépés"));
     kilep->setObjectName(QStringLiteral("Kilepes"));
     forms::parancs(kilep, &QAction::triggered, this, [this] { ProgramKilepes(); });
+    // Alt+K belongs to "&Kalkulátor" and "&Kilépés": it moves between them.
+    forms::MenuBetukKorbe(m_menuBar);
 }
 
 QAction* PolvexFormX::menuPont(const QString& nev) const

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -102,6 +103,36 @@ private slots:
         QTest::keyClick(f.ablak.get(), Qt::Key_Return);
         QVERIFY(f.end.requested());
         QCOMPARE(f.actions().last(), QStringLiteral("Kilépés programból"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
+    // Alt+K belongs to "&Kalkulátor" and "&Kilépés": each press moves on to
+    // the next of the two, opening the calculator's menu or marking the
+    // exit, and never runs the exit.
+    void altKMovesBetweenTheTwoMenus()
+    {
+        Fo f;
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.indit();
+        f.login(QStringLiteral("Anna"), QStringLiteral("titok"));
+        f.ablak->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.ablak.get()));
+        auto* sor = f.ablak->findChild<QMenuBar*>(QStringLiteral("menuSor"));
+        QMenu* kalk = f.ablak->menu(QStringLiteral("ZirKalk"));
+        for (int kor = 0; kor < 2; ++kor) {
+            QWidget* hova = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : f.ablak.get();
+            QTest::keyClick(hova, Qt::Key_K, Qt::AltModifier);
+            QTRY_VERIFY(kalk->isVisible());
+            QCOMPARE(sor->activeAction(), kalk->menuAction());
+            QTest::keyClick(kalk, Qt::Key_K, Qt::AltModifier);
+            QTRY_VERIFY(!kalk->isVisible());
+            QCOMPARE(sor->activeAction(), f.ablak->menuPont(QStringLiteral("Kilepes")));
+            QVERIFY(!f.end.requested());
+        }
+        QTest::keyClick(f.ablak.get(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(kalk->isVisible());
+        kalk->hide();
+        QVERIFY(!f.end.requested());
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
     }
 
