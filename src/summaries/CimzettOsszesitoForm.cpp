@@ -97,8 +97,9 @@ void CimzettOsszesitoForm::letrehozas()
                                QString(49, QLatin1Char(' ')) + QStringLiteral("Forgalom"));
     ui->Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
 
-    // The focus colour while the list has the focus, the window colour after.
-    DobozRutinok::telepit(this, {Doboz(ui->DBGrid1)})->alaphelyzet();
+    // The focus colour while the list has the focus, the window colour after
+    // (it opens on its light-yellow design ground).
+    m_dobozok = DobozRutinok::telepit(this, {Doboz(ui->DBGrid1)});
     ui->DBGrid1->installEventFilter(this);
 
     connect(ui->Command1, &QPushButton::clicked, this, &CimzettOsszesitoForm::VevoForgalom);
@@ -112,6 +113,8 @@ void CimzettOsszesitoForm::letrehozas()
 void CimzettOsszesitoForm::betoltes()
 {
     kozepre();
+    m_dobozok->alaphelyzet();
+    FokuszSzinezes(ui->DBGrid1, szinek::vilagosSarga());
     m_vasarlo.reset();
     ui->Label12->setText(QStringLiteral("Nettó forgalom (vásárlás) mindösszesen:"));
     if (!adatkapcsolatok({{CegKivetAdodc, db::Source{kKivet, QStringLiteral("VEVONEV = '***'"), {},

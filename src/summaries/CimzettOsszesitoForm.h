@@ -8,6 +8,8 @@ namespace Ui { class CimzettOsszesitoForm; }
 
 namespace polvex {
 
+class DobozRutinok;
+
 // The customer summary over `Címzett` of kitarol.mdb: the customer's details,
 // the issue lines made out to the current customer's name, those lines per
 // article and the customer's net turnover; the customer list and the
@@ -39,6 +41,7 @@ private:
     // The customer whose lines the purchases list holds; none before the
     // first computation of the opening.
     std::optional<QString> m_vasarlo;
+    DobozRutinok* m_dobozok = nullptr;
 };
 
 // The statements of the window's lists: a customer's issue lines in their

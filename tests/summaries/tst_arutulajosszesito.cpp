@@ -73,6 +73,8 @@ private slots:
                                   "BerAdoszam", "BerSzamlaszam", "recordID", "Kapcsolattartó", "BerOrszag", "UgyfelStatus"}));
             QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("BerNev")), kTulaj);
             QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("recordID")), QStringLiteral("4"));
+            auto* t1 = vezerlo<QLineEdit>(w, "Text1"); // bold, on yellow
+            QCOMPARE(t1->grab().toImage().pixelColor(t1->width() / 5, t1->height() / 2), QColor(0xff, 0xff, 0x00));
             auto* gomb = vezerlo<QPushButton>(w, "Command5");
             QCOMPARE(gomb->text(), QStringLiteral("Dátum KI"));
             QCOMPARE(datum(w, "DTPicker1")->date(), QDate(2024, 3, 5));

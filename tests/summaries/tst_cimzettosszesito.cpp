@@ -4,6 +4,7 @@
 // paged prints with the return to the customer they began on.
 #include "OsszesitoTeszt.h"
 #include "SqlNaplo.h"
+#include "common/DobozRutinok.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
@@ -67,6 +68,10 @@ private slots:
             QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("CimNev")), QStringLiteral("Béta"));
             QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("recordID")), QStringLiteral("7"));
             QCOMPARE(cella(w, "DBGrid1", 0, QStringLiteral("CimOrszag")), QStringLiteral("HU"));
+            // The list on its light-yellow ground, the number on the tool-tip yellow.
+            QCOMPARE(hatterSzin(racs(w, "DBGrid1")), szinek::vilagosSarga());
+            auto* t1 = vezerlo<QLineEdit>(w, "Text1");
+            QCOMPARE(t1->grab().toImage().pixelColor(t1->width() / 5, t1->height() / 2), QColor(0xff, 0xff, 0xe1));
             menu(w, "Kilepes");
             QVERIFY(!w.isVisible());
         });
