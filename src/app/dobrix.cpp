@@ -16,7 +16,6 @@ int main(int argc, char** argv)
     forms::VedettAlkalmazas app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dobrix"));
     QApplication::setApplicationVersion(QStringLiteral("2.00"));
-    QApplication::setApplicationDisplayName(QStringLiteral("PolvexW Db Repair"));
     forms::magyarFeliratok(app);
 
     dobrix::Form1 ablak(QDir::currentPath(), QCoreApplication::applicationDirPath());
