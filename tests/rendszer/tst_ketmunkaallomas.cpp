@@ -4,6 +4,7 @@
 // lines, exchange files imported. Afterwards every number is unique, every stock is what the lines
 // say, every operation logged is in the files, and every lock met was the
 // program's lock message, never a crash or an error let through.
+#include "MasikMunkaallomas.h"
 #include "Munkaallomasok.h"
 
 #include "platform/db/Database.h"
@@ -20,6 +21,41 @@ class TestKetMunkaallomas : public QObject {
     Q_OBJECT
 
 private slots:
+    // A workstation that starts while another holds a file it reads first:
+    // the user file at the login (the program's lock message, and the login
+    // tried again), the articles the driver itself reads once it has logged
+    // in (waited out). Once the other lets go, the run ends cleanly.
+    void startUnderAnothersLock_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<QString>("jel"); // the log line that shows the lock was met
+        QTest::newRow("user file at the login") << QStringLiteral("regiszt.mdb") << QStringLiteral("zar");
+        QTest::newRow("articles read by the driver") << QStringLiteral("betarol.mdb") << QStringLiteral("varakozas");
+    }
+    void startUnderAnothersLock()
+    {
+        QFETCH(QString, fajl);
+        QFETCH(QString, jel);
+        TerhelesMappa m({QStringLiteral("A")});
+        MasikMunkaallomas masik(MasikMunkaallomas::Zar::Kizaro, {m.data.file(fajl)});
+        QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+        Munkaallomas a(m.data.path(), QStringLiteral("A"), {QStringLiteral("import")}, 1, 17);
+        const auto naplo = [&a] {
+            QString szoveg;
+            for (const QStringList& s : a.naplo())
+                szoveg += s.join(u' ') + u'\n';
+            return szoveg + a.hibakimenet();
+        };
+        const bool talalkozott = a.naplozta(jel, 60000);
+        masik.felold();
+        QVERIFY2(talalkozott, qPrintable(naplo()));
+        QVERIFY2(a.megvar(150000), qPrintable(naplo()));
+        QVERIFY2(a.kilepesMod() == QProcess::NormalExit && a.kilepesKod() == 0, qPrintable(naplo()));
+        QVERIFY(a.sorok(QStringLiteral("varatlan")).isEmpty());
+        QCOMPARE(a.sorok(QStringLiteral("import")).size(), 1);
+        QCOMPARE(a.sorok(QStringLiteral("vege")).size(), 1);
+    }
+
     void workstationsAtOnce()
     {
         const QStringList nevek = tartosFutas() ? QStringList{"A", "B", "C"} : QStringList{"A", "B"};

@@ -80,17 +80,25 @@ void Munkaallomas::olvas()
     m_hiba += QString::fromLocal8Bit(m_folyamat.readAllStandardError());
 }
 
-bool Munkaallomas::indult(int ms)
+bool Munkaallomas::naplozta(const QString& fajta, int ms)
 {
     QElapsedTimer ido;
     ido.start();
-    while (!m_kimenet.contains("indult\n")) {
+    const QByteArray jel = fajta.toUtf8();
+    const auto van = [this, &jel] {
+        for (const QByteArray& sor : m_kimenet.split('\n'))
+            if (sor == jel || sor.startsWith(jel + '\t'))
+                return true;
+        return false;
+    };
+    for (;;) {
+        olvas();
+        if (van())
+            return true;
         if (m_folyamat.state() == QProcess::NotRunning || ido.elapsed() > ms)
             return false;
         m_folyamat.waitForReadyRead(50);
-        olvas();
     }
-    return true;
 }
 
 void Munkaallomas::megol()

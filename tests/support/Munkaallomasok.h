@@ -35,7 +35,10 @@ public:
     ~Munkaallomas();
     QString nev() const { return m_nev; }
     // Waits until it has logged in (false when it ended before or did not start).
-    bool indult(int ms = 20000);
+    bool indult(int ms = 20000) { return naplozta(QStringLiteral("indult"), ms); }
+    // Waits until it has logged a line of the kind `fajta` (false when it
+    // ended before or the time ran out).
+    bool naplozta(const QString& fajta, int ms);
     void megol(); // SIGKILL, and waits until it is gone
     // Waits until it ends by itself (false on a timeout: it is killed).
     bool megvar(int ms);

@@ -33,6 +33,8 @@ inline constexpr int kImportSorok = 3;
 //   zar <text>                      the program's lock or save message was shown
 //   varatlan <text>                 an unexpected message or question
 //   feladva <op>                    an operation gave up after its tries
+//   varakozas <what> <text>         the driver's own read or write of a file met
+//                                   another workstation's lock and is tried again
 //   vege                            the run ended cleanly
 // Exit codes: 0 a clean run, 2 unexpected prompts, 3 a database failure
 // escaped to the event loop, 4 the program asked to end, 1 the start failed.

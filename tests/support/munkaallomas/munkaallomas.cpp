@@ -189,6 +189,26 @@ QLineEdit& doboz(QWidget& ablak, const char* nev)
 
 constexpr int kProbak = 25; // tries of a step that a lock made fail
 
+// The driver's own reads and writes of the files, outside every window (the
+// articles it works on, its exchange file, a document's number). Another
+// workstation's commit can hold a file past the busy timeout on a busy
+// machine: a lock met here is logged ("varakozas") and the step is tried
+// again, as a user tries again after the program's lock message.
+template <typename F>
+auto sajatHozzaferes(const char* mi, QRandomGenerator& veletlen, F lepes) -> decltype(lepes())
+{
+    for (int p = 1;; ++p) {
+        try {
+            return lepes();
+        } catch (const db::DbError& e) {
+            if (e.ok() != db::DbError::Ok::Zarolt || p >= kProbak)
+                throw;
+            naplo({QStringLiteral("varakozas"), QLatin1String(mi), e.message()});
+        }
+        QThread::msleep(5 + veletlen.bounded(20u));
+    }
+}
+
 class Munkaallomas {
 public:
     Munkaallomas(QString nev, quint32 mag) : m_nev(std::move(nev)), m_veletlen(mag) {}
@@ -212,13 +232,20 @@ public:
     bool belep()
     {
         m_fo = &forms::Ablakok::peldany<PolvexFormX>();
-        m_fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(terheles::kFelhasznalo);
-        m_fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(terheles::kJelszo);
-        kattint(*m_fo, "Command1");
+        // The user file that another workstation holds for a moment is the
+        // login's lock message: the name and the password are typed again.
+        probalva([this] {
+            m_fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(terheles::kFelhasznalo);
+            m_fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(terheles::kJelszo);
+            kattint(*m_fo, "Command1");
+        });
         if (ertekek().FelhasznaloNev != terheles::kFelhasznalo)
             return false;
-        const auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
-        for (const auto& r : betarol->query(QStringLiteral("SELECT rowid, \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid"))) {
+        const auto cikkek = sajatHozzaferes("cikkek", m_veletlen, [] {
+            return db::Database::open(QStringLiteral("betarol.mdb"))
+                ->query(QStringLiteral("SELECT rowid, \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid"));
+        });
+        for (const auto& r : cikkek) {
             const QString szam = r.at(1).toString();
             if (szam.startsWith(terheles::kBevetCikk))
                 m_bevetCikkek.append(r.at(0).toLongLong());
@@ -342,8 +369,10 @@ private:
             }
             // The number as the line holds it: the window has gone back to
             // its last line when the page closed.
-            const QVariant szam = db::Database::open(QStringLiteral("polvex.qxb"))
-                                      ->scalar(QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sajat});
+            const QVariant szam = sajatHozzaferes("bizonylatszam", m_veletlen, [sajat] {
+                return db::Database::open(QStringLiteral("polvex.qxb"))
+                    ->scalar(QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sajat});
+            });
             naplo({QStringLiteral("bizonylat"), QString::number(sajat), QString::number(szam.toLongLong())});
         });
     }
@@ -382,13 +411,22 @@ private:
         if (m_bevetCikkek.isEmpty())
             return;
         const QString tetel = terheles::kImportJel + m_nev + QLatin1Char('-') + QString::number(++m_importok);
-        {
-            // This workstation's exchange file, made from the data folder's one.
-            const QString forras = QDir(m_csereMappa).filePath(adatcsere::Fajl);
-            if (!QFileInfo::exists(forras) && !db::copyDatabaseFile(QDir::current().filePath(adatcsere::Fajl), forras)) {
-                naplo({QStringLiteral("varatlan"), QStringLiteral("a cserefájl nem másolható")});
+        // This workstation's exchange file, made from the data folder's one
+        // (which another workstation's copy-in may hold for a moment).
+        const QString forras = QDir(m_csereMappa).filePath(adatcsere::Fajl);
+        for (int p = 1; !QFileInfo::exists(forras); ++p) {
+            QString hiba;
+            if (db::copyDatabaseFile(QDir::current().filePath(adatcsere::Fajl), forras, &hiba))
+                break;
+            if (p >= kProbak) {
+                naplo({QStringLiteral("varatlan"), QStringLiteral("a cserefájl nem másolható: ") + hiba});
                 std::_Exit(1);
             }
+            naplo({QStringLiteral("varakozas"), QStringLiteral("cserefajl masolasa"), hiba});
+            QThread::msleep(5 + m_veletlen.bounded(20u));
+        }
+        // Its lines, in one transaction: a lock met half-way leaves it as it was.
+        sajatHozzaferes("cserefajl", m_veletlen, [&] {
             const auto csere = db::Database::open(adatcsere::Fajl, m_csereMappa);
             const auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
             db::WriteTransaction tr(*csere);
@@ -404,7 +442,7 @@ private:
                                {c.value(0), c.value(1), c.value(2), double(1 + m_veletlen.bounded(9u)), tetel});
             }
             tr.commit();
-        }
+        });
         // A failed copy-in leaves the exchange file as it was: the import
         // window that opens anyway is left, and the copy-in tried again.
         for (int p = 0; p < kProbak; ++p) {
