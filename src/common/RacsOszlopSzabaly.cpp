@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace polvex {
@@ -91,19 +90,20 @@ namespace {
 class ListaBillentyuOr : public QObject {
 public:
     ListaBillentyuOr(QAbstractItemView* racs, const RacsSzabaly& szabaly)
-        : QObject(racs), m_racs(racs), m_szabaly(szabaly)
+        : QObject(racs), m_szabaly(szabaly)
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || watched != m_racs)
+        if (event->type() != QEvent::KeyPress || watched != parent())
             return false;
+        const auto* racs = qobject_cast<QAbstractItemView*>(watched);
         const std::optional<int> kod = BillentyuKod(*static_cast<QKeyEvent*>(event));
-        if (!kod)
+        if (!racs || !kod)
             return false;
-        const QModelIndex index = m_racs->currentIndex();
+        const QModelIndex index = racs->currentIndex();
         const int oszlop = index.isValid() ? index.column() : 0;
         const QString cella = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
         const int hibak = RacsOszlopSzabalyElutasitas(m_szabaly, oszlop, cella, QChar(*kod));
@@ -113,7 +113,6 @@ protected:
     }
 
 private:
-    QPointer<QAbstractItemView> m_racs;
     const RacsSzabaly& m_szabaly;
 };
 
@@ -123,7 +122,7 @@ private:
 class RacsBillentyuOr : public QStyledItemDelegate {
 public:
     RacsBillentyuOr(QAbstractItemView* racs, const RacsSzabaly& szabaly)
-        : QStyledItemDelegate(racs), m_racs(racs), m_szabaly(szabaly)
+        : QStyledItemDelegate(racs), m_szabaly(szabaly)
     {
     }
 
@@ -142,8 +141,11 @@ private:
     bool beillesztes(QObject* editor, QEvent* e) const
     {
         auto* sor = qobject_cast<QLineEdit*>(editor);
-        const QModelIndex index = m_racs ? m_racs->currentIndex() : QModelIndex();
-        if (!sor || !index.isValid())
+        const QAbstractItemView* r = racs();
+        if (!sor || !r)
+            return false;
+        const QModelIndex index = r->currentIndex();
+        if (!index.isValid())
             return false;
         const int oszlop = index.column();
         const RacsSzabaly& szabaly = m_szabaly;
@@ -172,11 +174,12 @@ private:
     bool ellenoriz(QObject* editor, const QKeyEvent* e) const
     {
         const std::optional<int> kod = BillentyuKod(*e);
-        if (!m_racs || !kod)
+        const QAbstractItemView* r = racs();
+        if (!r || !kod)
             return false;
         const QChar karakter(*kod);
         const auto* sor = qobject_cast<QLineEdit*>(editor);
-        const QModelIndex index = m_racs->currentIndex();
+        const QModelIndex index = r->currentIndex();
         if (!sor || !index.isValid())
             return false; // the column or the text cannot be read: the key passes
         // A key typed over a selection replaces it: the limit counts the
@@ -198,7 +201,10 @@ private:
         return true;
     }
 
-    QPointer<QAbstractItemView> m_racs;
+    // The grid, the delegate's parent, while it is one: during its
+    // destruction it is a mere QWidget, which a QPointer would cast.
+    QAbstractItemView* racs() const { return qobject_cast<QAbstractItemView*>(parent()); }
+
     const RacsSzabaly& m_szabaly;
 };
 

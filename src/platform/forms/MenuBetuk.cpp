@@ -32,12 +32,14 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == m_sor && e->type() == QEvent::Shortcut) {
+        // The event's type first: the bar and its menus are watched while they
+        // are destroyed too, when reading m_sor would cast a mere QWidget.
+        if (e->type() == QEvent::Shortcut && o == m_sor) {
             auto* se = static_cast<QShortcutEvent*>(e);
             return se->isAmbiguous() && tovabb(se->key());
         }
         // An open menu of the bar gets the keys: Alt with a shared key moves on too.
-        if (o != m_sor && e->type() == QEvent::KeyPress) {
+        if (e->type() == QEvent::KeyPress && o != m_sor) {
             auto* ke = static_cast<QKeyEvent*>(e);
             if (ke->modifiers() == Qt::AltModifier && ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z)
                 return tovabb(QKeySequence(Qt::ALT | Qt::Key(ke->key())));
