@@ -69,8 +69,8 @@ NaploFormX::NaploFormX(QWidget* parent)
     ui->Command2->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     forms::parancs(ui->Command1, &QToolButton::clicked, this, &NaploFormX::nyomtatas);
     forms::parancs(ui->Nyomtatas, &QAction::triggered, this, &NaploFormX::nyomtatas);
-    forms::parancs(ui->Command2, &QToolButton::clicked, this, &NaploFormX::kilepes);
-    forms::parancs(ui->Vissza, &QAction::triggered, this, &NaploFormX::kilepes);
+    forms::parancs(ui->Command2, &QToolButton::clicked, this, &NaploFormX::ablakElhagyasa);
+    forms::parancs(ui->Vissza, &QAction::triggered, this, &NaploFormX::ablakElhagyasa);
 }
 
 NaploFormX::~NaploFormX() = default;
@@ -111,7 +111,7 @@ void NaploFormX::nyomtatas()
     prompts.setBusy(false);
 }
 
-void NaploFormX::kilepes()
+void NaploFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, admin::NaploKilepes);
 }

@@ -23,7 +23,7 @@ public:
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
-    void kilepes() override; // "&Vissza", the button "Vissza" and the close box
+    void ablakElhagyasa() override; // "&Vissza", the button "Vissza" and the close box
 
 private:
     std::unique_ptr<Ui::NaploFormX> ui;

@@ -36,7 +36,7 @@ NyelvFormX::NyelvFormX(QWidget* parent)
     connect(m_nyelv, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::NyelvZarolt, e); });
     forms::parancs(ui->Command1, &QPushButton::clicked, this, &NyelvFormX::okMentes);
     forms::parancs(ui->UjAdat, &QAction::triggered, this, &NyelvFormX::uresAdatsor);
-    forms::parancs(ui->Kilepes, &QAction::triggered, this, &NyelvFormX::kilepes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &NyelvFormX::ablakElhagyasa);
 }
 
 NyelvFormX::~NyelvFormX() = default;
@@ -122,7 +122,7 @@ void NyelvFormX::adatbazisHiba(const db::DbError& e)
     ZarolasKezeles(admin::NyelvZarolt, e);
 }
 
-void NyelvFormX::kilepes()
+void NyelvFormX::ablakElhagyasa()
 {
     m_racs->storeOpenEdit();
     const bool sorOn = m_nyelv->isOpen() && m_nyelv->rs().hasCurrentRow();

@@ -28,7 +28,7 @@ protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "&Kilépés (Exit)" and the close box
+    void ablakElhagyasa() override; // "&Kilépés (Exit)" and the close box
     void adatbazisHiba(const db::DbError& e) override; // the window's lock message
 
 private:

@@ -92,7 +92,7 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
     forms::parancs(ui->Command2, &QPushButton::clicked, this, &SzamlaParameterFormX::jelszo);
     forms::parancs(ui->NyelV, &QAction::triggered, this, &SzamlaParameterFormX::nyelv);
     forms::parancs(ui->Segedlet, &QAction::triggered, this, &SzamlaParameterFormX::segedlet);
-    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzamlaParameterFormX::kilepes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzamlaParameterFormX::ablakElhagyasa);
 }
 
 SzamlaParameterFormX::~SzamlaParameterFormX() = default;
@@ -325,7 +325,7 @@ bool SzamlaParameterFormX::kilepesProba()
     return true;
 }
 
-void SzamlaParameterFormX::kilepes()
+void SzamlaParameterFormX::ablakElhagyasa()
 {
     if (kilepesProba())
         lezaras();

@@ -35,7 +35,7 @@ protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "&Kilépés" and the close box
     void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -126,7 +126,7 @@ SzervizFormX::SzervizFormX(QWidget* parent)
     forms::parancs(ui->Keszlet, &QAction::triggered, this, &SzervizFormX::keszletFrissites);
     forms::parancs(ui->KeszletNyom, &QAction::triggered, this, &SzervizFormX::keszletNyomtatas);
     forms::parancs(ui->BevRecId, &QAction::triggered, this, &SzervizFormX::recordIdKitoltes);
-    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzervizFormX::kilepes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &SzervizFormX::ablakElhagyasa);
     resize(forms::twip(14910), forms::twip(10110));
 }
 
@@ -410,7 +410,7 @@ void SzervizFormX::adatbazisHiba(const db::DbError& e)
     ZarolasKezeles(admin::SzervizZarolt, e);
 }
 
-void SzervizFormX::kilepes()
+void SzervizFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, admin::SzervizKilepes);
 }

@@ -38,7 +38,7 @@ public:
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
-    void kilepes() override; // "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "&Kilépés" and the close box
     void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     bool eventFilter(QObject* o, QEvent* e) override;
 

@@ -30,7 +30,7 @@ protected:
     void aktivalas() override;
     // The window has no close box: whatever closes it otherwise (Esc, the
     // window manager) goes the way of "Mégse".
-    void kilepes() override { megse(); }
+    void ablakElhagyasa() override { megse(); }
     void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     void keyPressEvent(QKeyEvent* e) override;
 

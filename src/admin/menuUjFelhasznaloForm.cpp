@@ -106,7 +106,7 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
     forms::parancs(ui->Command3, &QPushButton::clicked, this, &menuUjFelhasznaloForm::ok);
     forms::parancs(ui->Command2, &QPushButton::clicked, this, &menuUjFelhasznaloForm::torles);
     forms::parancs(ui->Torol, &QAction::triggered, this, &menuUjFelhasznaloForm::torlesMod);
-    forms::parancs(ui->Kilepes, &QAction::triggered, this, &menuUjFelhasznaloForm::kilepes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &menuUjFelhasznaloForm::ablakElhagyasa);
 }
 
 menuUjFelhasznaloForm::~menuUjFelhasznaloForm() = default;
@@ -657,7 +657,7 @@ void menuUjFelhasznaloForm::adatbazisHiba(const db::DbError& e)
     hibaJelzes(e);
 }
 
-void menuUjFelhasznaloForm::kilepes()
+void menuUjFelhasznaloForm::ablakElhagyasa()
 {
     Services::prompts().setBusy(true);
     SetQui(0);

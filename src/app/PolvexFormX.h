@@ -47,7 +47,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { ProgramKilepes(); }
+    void ablakElhagyasa() override { ProgramKilepes(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -403,7 +403,7 @@ void cikkszamform::futtat(int parancs)
     case Parancs::ManualKeszlet: ManualKeszlet(); break;
     case Parancs::ArukiadasAtadas: ArukiadasAtadas(); break;
     case Parancs::Segedlet: Segedlet(); break;
-    case Parancs::Kilepes: kilepes(); break;
+    case Parancs::Kilepes: ablakElhagyasa(); break;
     case Parancs::Elvalaszto: break;
     }
 }
@@ -560,7 +560,7 @@ void cikkszamform::uresTablaKerdes()
         == Prompts::Answer::Yes)
         UjCikk();
     else
-        kilepes(); // the window is not shown
+        ablakElhagyasa(); // the window is not shown
 }
 
 void cikkszamform::aktivalas()
@@ -745,7 +745,7 @@ void cikkszamform::CikkMentes()
     prompts.setBusy(false);
 }
 
-void cikkszamform::kilepes()
+void cikkszamform::ablakElhagyasa()
 {
     auto& prompts = Services::prompts();
     // Only an unfinished new row (stored without a name) is removed; a stored
@@ -1040,7 +1040,7 @@ void cikkszamform::CikkAtadas()
 {
     // No check of the current row: without one the empty boxes are handed back.
     ertekek().CikkAtadas.atad(atadottCikk(*this, kCikkAtadas));
-    kilepes();
+    ablakElhagyasa();
 }
 
 void cikkszamform::ArukiadasAtadas()

@@ -78,7 +78,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override;
+    void ablakElhagyasa() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 

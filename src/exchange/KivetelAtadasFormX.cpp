@@ -132,7 +132,7 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
         {ui->Command5, nullptr, &KivetelAtadasFormX::AtadaS},
         {ui->Command2, ui->MasolaSUSB, &KivetelAtadasFormX::MasolaSUSB},
         {ui->Command3, ui->Segedlet, &KivetelAtadasFormX::Segedlet},
-        {ui->Command4, ui->Kilepes, &KivetelAtadasFormX::kilepes},
+        {ui->Command4, ui->Kilepes, &KivetelAtadasFormX::ablakElhagyasa},
         {ui->Command6, nullptr, &KivetelAtadasFormX::SorTorol},
         {ui->Command7, nullptr, &KivetelAtadasFormX::MindentTorol},
     };
@@ -315,7 +315,7 @@ void KivetelAtadasFormX::MasolaSUSB()
         }
     }
     p.setBusy(false);
-    kilepes();
+    ablakElhagyasa();
 }
 
 void KivetelAtadasFormX::SorTorol()
@@ -362,7 +362,7 @@ void KivetelAtadasFormX::Segedlet()
     SegedletMegnyitas(*this, kSegedlet);
 }
 
-void KivetelAtadasFormX::kilepes()
+void KivetelAtadasFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, kKilepes);
 }

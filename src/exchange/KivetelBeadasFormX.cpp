@@ -285,7 +285,7 @@ KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
         {ui->Command1, ui->KeszlebE, QStyle::SP_ArrowDown, &KivetelBeadasFormX::KeszlebE},
         {ui->Command4, ui->ToroL, QStyle::SP_DialogDiscardButton, &KivetelBeadasFormX::ToroL},
         {ui->Command2, ui->Segedlet, QStyle::SP_DialogHelpButton, &KivetelBeadasFormX::Segedlet},
-        {ui->Command3, ui->Kilepes, QStyle::SP_DialogCloseButton, &KivetelBeadasFormX::kilepes},
+        {ui->Command3, ui->Kilepes, QStyle::SP_DialogCloseButton, &KivetelBeadasFormX::ablakElhagyasa},
     };
     for (const auto& p : parancsok) {
         p.gomb->setIcon(style()->standardIcon(p.kep));
@@ -504,7 +504,7 @@ void KivetelBeadasFormX::Segedlet()
     SegedletMegnyitas(*this, kSegedlet);
 }
 
-void KivetelBeadasFormX::kilepes()
+void KivetelBeadasFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, kKilepes);
 }

@@ -27,7 +27,7 @@ public:
 protected:
     void letrehozas() override;
     void betoltes() override;
-    void kilepes() override; // "&Kilépés (Exit)" and the close box
+    void ablakElhagyasa() override; // "&Kilépés (Exit)" and the close box
 
 private:
     bool import(QStringList& naplok, qint64& utolsoCikk);

@@ -56,7 +56,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
 
 private:
     void gyorsKeresesUtan(GyorsKeresesEredmeny eredmeny);

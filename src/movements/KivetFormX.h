@@ -47,7 +47,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
     void resizeEvent(QResizeEvent* e) override;
 
 private:

@@ -209,7 +209,7 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
         {ui->VTSZTorzs, ui->Command9, &MegrendelesFormX::VTSZTorzs},
         {ui->MennyEgysT, ui->Command10, &MegrendelesFormX::MennyEgysT},
         {ui->Segedlet, ui->Command7, &MegrendelesFormX::Segedlet},
-        {ui->Kilepes, ui->Command8, &MegrendelesFormX::kilepes},
+        {ui->Kilepes, ui->Command8, &MegrendelesFormX::ablakElhagyasa},
         // The button "Szűrés KI - Minden adat" shows every line again.
         {ui->SzuresKI, ui->Command13, &MegrendelesFormX::SzuresKI},
         {ui->CsopSzuR, nullptr, &MegrendelesFormX::CsopSzuR},
@@ -380,7 +380,7 @@ void MegrendelesFormX::OKMent()
     SorOsszegSzamitas();
     const KonyvjelzosMentesTag tag{QString::fromLatin1(m_v.ablak), QStringLiteral("OK mentés"),
                                    QStringLiteral("MegrData"), KonyvjelzosMentesTag::UresListan::UjAdat};
-    KonyvjelzosMentes(tag, *MegrData, {[this] { Ujadat(); }, [this] { kilepes(); }});
+    KonyvjelzosMentes(tag, *MegrData, {[this] { Ujadat(); }, [this] { ablakElhagyasa(); }});
     m_racs->reload();
 }
 
@@ -400,7 +400,7 @@ void MegrendelesFormX::Segedlet()
     SegedletMegnyitas(*this, SegedletTag{nev, QStringLiteral("&Segédlet"), nev});
 }
 
-void MegrendelesFormX::kilepes()
+void MegrendelesFormX::ablakElhagyasa()
 {
     naplo(QStringLiteral("Megrendelés BE kilépés"));
     KilepesLezaras(*this, KilepesLezarasTag{QString::fromLatin1(m_v.ablak),
@@ -496,7 +496,7 @@ void MegrendelesFormX::mindTorolve()
     if (kerdez(QStringLiteral("Minden adat törölve (Deleted All)! Kér új adatot (New)?"), kFigyelem))
         Ujadat();
     else
-        kilepes();
+        ablakElhagyasa();
 }
 
 void MegrendelesFormX::SorTorol()

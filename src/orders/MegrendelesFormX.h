@@ -80,7 +80,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "&Kilépés" and the close box
 
 private:
     enum class Szures { Ki, Csoport, Partner };

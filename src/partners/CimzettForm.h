@@ -28,7 +28,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
 
 private:
     std::unique_ptr<Ui::CimzettForm> ui;

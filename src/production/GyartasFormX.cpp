@@ -185,7 +185,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
         {ui->Command3, &GyartasFormX::UjAdatsor},   {ui->Command4, &GyartasFormX::Lezaras},
         {ui->Command6, &GyartasFormX::TermekTorzs}, {ui->Command7, &GyartasFormX::SzuresID},
         {ui->Command8, &GyartasFormX::SzuresKI},    {ui->Command9, &GyartasFormX::Nyomtatas},
-        {ui->Kilepes, &GyartasFormX::kilepes},
+        {ui->Kilepes, &GyartasFormX::ablakElhagyasa},
     };
     for (const auto& g : gombok)
         forms::parancs(g.gomb, &QAbstractButton::clicked, this, g.parancs);
@@ -362,7 +362,7 @@ void GyartasFormX::OKMent()
     db::Recordset& rs = GyartData->rs();
     if (rs.recordCount() == 0) {
         figyelmeztet(kNincsAdat, QStringLiteral("FIGYELEM! HIBA!"));
-        kilepes();
+        ablakElhagyasa();
         return;
     }
     if (!rs.hasCurrentRow())
@@ -616,7 +616,7 @@ void GyartasFormX::KeszletreE()
                  kFigyelem);
 }
 
-void GyartasFormX::kilepes()
+void GyartasFormX::ablakElhagyasa()
 {
     naplo(QStringLiteral("Gyártás lap ellenőrzés és kilépés"));
     ertekek().TermekValasztas.elvet();

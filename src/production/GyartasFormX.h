@@ -37,7 +37,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "Kilépés" and the close box
+    void ablakElhagyasa() override; // "Kilépés" and the close box
 
 private:
     bool vanSor() const;

@@ -111,7 +111,7 @@ GyartasTermekTorzsFormX::GyartasTermekTorzsFormX(QWidget* parent)
     } parancsok[] = {
         {ui->Command3, ui->KivalaszT, &GyartasTermekTorzsFormX::KivalaszT},
         {ui->Command7, ui->Segedlet, &GyartasTermekTorzsFormX::Segedlet},
-        {ui->Command8, ui->Kilepes, &GyartasTermekTorzsFormX::kilepes},
+        {ui->Command8, ui->Kilepes, &GyartasTermekTorzsFormX::ablakElhagyasa},
     };
     for (const auto& p : parancsok) {
         forms::parancs(p.gomb, &QAbstractButton::clicked, this, p.parancs);
@@ -170,7 +170,7 @@ void GyartasTermekTorzsFormX::aktivalas()
     p.beep();
     p.message(QStringLiteral("Nincs adat! A cikktörzsben kell adatot hozzáadni a főmenüből!"),
               QStringLiteral("FIGYELEM!"), Prompts::Icon::Warning);
-    kilepes();
+    ablakElhagyasa();
 }
 
 bool GyartasTermekTorzsFormX::eventFilter(QObject* o, QEvent* e)
@@ -205,7 +205,7 @@ void GyartasTermekTorzsFormX::KivalaszT()
     const bool van = NyelvData->isOpen() && NyelvData->rs().hasCurrentRow();
     ertekek().TermekValasztas.atad({van ? NullbolSzoveg(NyelvData->rs(), kNev) : QString(),
                                     van ? NullbolSzoveg(NyelvData->rs(), kCikkszam) : QString()});
-    kilepes();
+    ablakElhagyasa();
 }
 
 void GyartasTermekTorzsFormX::Segedlet()
@@ -213,7 +213,7 @@ void GyartasTermekTorzsFormX::Segedlet()
     SegedletMegnyitas(*this, kSegedlet);
 }
 
-void GyartasTermekTorzsFormX::kilepes()
+void GyartasTermekTorzsFormX::ablakElhagyasa()
 {
     if (!m_valasztott)
         ertekek().TermekValasztas.elvet();

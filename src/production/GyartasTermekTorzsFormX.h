@@ -26,7 +26,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "Nem ad át", "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "Nem ad át", "&Kilépés" and the close box
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -36,7 +36,7 @@ protected:
     void letrehozas() override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -63,7 +63,7 @@ MennyisegiEgysegFormX::MennyisegiEgysegFormX(QWidget* parent)
         {ui->Command3, ui->Torles, QStyle::SP_TrashIcon, &MennyisegiEgysegFormX::torles},
         {ui->Command4, ui->Nyomtatas, QStyle::SP_FileDialogDetailedView, &MennyisegiEgysegFormX::nyomtatas},
         {ui->Command7, ui->Segedlet, QStyle::SP_DialogHelpButton, &MennyisegiEgysegFormX::segedlet},
-        {ui->Command8, ui->Kilepes, QStyle::SP_DialogCloseButton, &MennyisegiEgysegFormX::kilepes},
+        {ui->Command8, ui->Kilepes, QStyle::SP_DialogCloseButton, &MennyisegiEgysegFormX::ablakElhagyasa},
     };
     for (const Parancs& p : parancsok) {
         p.gomb->setIcon(style()->standardIcon(p.kep));
@@ -130,7 +130,7 @@ void MennyisegiEgysegFormX::torles()
                         Prompts::Buttons::YesNo, Prompts::Icon::Question) == Prompts::Answer::Yes)
             ujAdat();
         else
-            kilepes();
+            ablakElhagyasa();
     } else if (rs.eof()) {
         m_egyseg->moveLast(); // the deleted row was the last
     }
@@ -167,7 +167,7 @@ void MennyisegiEgysegFormX::segedlet()
     SegedletMegnyitas(*this, valutaegyseg::MennyisegiEgysegSegedlet);
 }
 
-void MennyisegiEgysegFormX::kilepes()
+void MennyisegiEgysegFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, valutaegyseg::MennyisegiEgysegKilepes);
 }

@@ -93,7 +93,7 @@ ValutaArfolyamForm::ValutaArfolyamForm(QWidget* parent)
     forms::parancs(ui->RaktarBaA, &QAction::triggered, this, &ValutaArfolyamForm::raktarbanAktival);
     forms::parancs(ui->ArfSzerv, &QAction::triggered, this, &ValutaArfolyamForm::szerviz);
     forms::parancs(ui->Segedlet, &QAction::triggered, this, &ValutaArfolyamForm::segedlet);
-    forms::parancs(ui->ArfMentKi, &QAction::triggered, this, &ValutaArfolyamForm::kilepes);
+    forms::parancs(ui->ArfMentKi, &QAction::triggered, this, &ValutaArfolyamForm::ablakElhagyasa);
 }
 
 ValutaArfolyamForm::~ValutaArfolyamForm() = default;
@@ -491,7 +491,7 @@ void ValutaArfolyamForm::segedlet()
     SegedletMegnyitas(*this, valutaegyseg::ArfolyamSegedlet);
 }
 
-void ValutaArfolyamForm::kilepes()
+void ValutaArfolyamForm::ablakElhagyasa()
 {
     naplo(QStringLiteral("Devizaárfolyamból kilépés"));
     KilepesLezaras(*this, valutaegyseg::ArfolyamKilepes);

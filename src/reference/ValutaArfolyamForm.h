@@ -49,7 +49,7 @@ protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override; // "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "&Kilépés" and the close box
 
 private:
     void alaphelyzet();

@@ -145,7 +145,7 @@ ValutavaltoFormX::ValutavaltoFormX(QWidget* parent)
     forms::parancs(ui->ValUjSor, &QAction::triggered, this, &ValutavaltoFormX::ujSor);
     forms::parancs(ui->ValTorol, &QAction::triggered, this, &ValutavaltoFormX::torles);
     forms::parancs(ui->ArfolyamValt, &QAction::triggered, this, &ValutavaltoFormX::arfolyamAblak);
-    forms::parancs(ui->Kilepes, &QAction::triggered, this, &ValutavaltoFormX::kilepes);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &ValutavaltoFormX::ablakElhagyasa);
 }
 
 ValutavaltoFormX::~ValutavaltoFormX() = default;
@@ -359,7 +359,7 @@ void ValutavaltoFormX::arfolyamAblak()
     Services::prompts().setBusy(false);
 }
 
-void ValutavaltoFormX::kilepes()
+void ValutavaltoFormX::ablakElhagyasa()
 {
     KilepesLezaras(*this, valutaegyseg::ValutavaltoKilepes);
 }

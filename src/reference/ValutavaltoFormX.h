@@ -34,7 +34,7 @@ public:
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
-    void kilepes() override; // "&Kilépés" and the close box
+    void ablakElhagyasa() override; // "&Kilépés" and the close box
 
 private:
     struct Par {

@@ -34,7 +34,7 @@ public:
 protected:
     void letrehozas() override;
     void betoltes() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
 
 private:
     bool listaMegnyitasa();

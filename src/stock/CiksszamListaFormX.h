@@ -55,7 +55,7 @@ protected:
     void adatbazisHiba(const db::DbError& e) override;
     void betoltes() override;
     void aktivalas() override;
-    void kilepes() override { Kilepes(); }
+    void ablakElhagyasa() override { Kilepes(); }
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -90,7 +90,7 @@ signals:
 
 protected:
     void letrehozas() override;
-    void kilepes() override { Vissza(); }
+    void ablakElhagyasa() override { Vissza(); }
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -398,7 +398,7 @@ void ArutulajOsszesitoForm::ArutulajNyomtatas()
 
 void ArutulajOsszesitoForm::Kilepes()
 {
-    kilepes();
+    ablakElhagyasa();
 }
 
 } // namespace polvex

@@ -198,7 +198,7 @@ void CimzettOsszesitoForm::VasarlasNyomtatas()
 
 void CimzettOsszesitoForm::Kilepes()
 {
-    kilepes();
+    ablakElhagyasa();
 }
 
 } // namespace polvex

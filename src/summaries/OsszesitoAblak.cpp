@@ -227,7 +227,7 @@ void OsszesitoAblak::aktivalas()
         aktiv(); // inside the framework's guard
 }
 
-void OsszesitoAblak::kilepes()
+void OsszesitoAblak::ablakElhagyasa()
 {
     KilepesLezaras(*this, m_terv.kilepes);
 }

@@ -109,7 +109,7 @@ protected:
     virtual void aktiv() = 0;
 
     void aktivalas() override;
-    void kilepes() override;
+    void ablakElhagyasa() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
     forms::DataControl* m_partnerek;

@@ -56,9 +56,9 @@ protected:
     {
         ++aktivalva;
         if (bezarAktivalaskor)
-            kilepes();
+            ablakElhagyasa();
     }
-    void kilepes() override
+    void ablakElhagyasa() override
     {
         ++kilepve;
         if (maradjon)

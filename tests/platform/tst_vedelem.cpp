@@ -62,7 +62,7 @@ protected:
         if (aktivalasHibas)
             throw zarolt();
     }
-    void kilepes() override { bezaras(); }
+    void ablakElhagyasa() override { bezaras(); }
 };
 
 // An object whose own event handling throws, as a handler that the guard

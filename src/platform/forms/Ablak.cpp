@@ -301,7 +301,7 @@ void Ablak::closeEvent(QCloseEvent* e)
     if (m_kilepesOr != 0) {
         // The exit routine decides: it closes the window or keeps it open.
         e->ignore();
-        kilepes();
+        ablakElhagyasa();
         return;
     }
     QDialog::closeEvent(e);
@@ -316,7 +316,7 @@ void Ablak::reject()
 {
     // Esc and the dialog's own closing go the way of the close box.
     if (m_kilepesOr != 0) {
-        kilepes();
+        ablakElhagyasa();
         return;
     }
     QDialog::reject();

@@ -114,9 +114,11 @@ protected:
     virtual void letrehozas() {}  // once a run
     virtual void betoltes() {}    // at every opening, before showing
     virtual void aktivalas() {}   // when shown and after each window opened from here closes
-    // The exit routine: the window's own steps, then kilepesLezaras().
-    // The close box runs it while the close guard is armed.
-    virtual void kilepes() { bezaras(); }
+    // Leaving the window: its exit routine (the window's own steps, then
+    // KilepesLezaras). The close box and Esc run it while the close guard is
+    // armed, and so does a window's own exit command; a window whose exit
+    // routine has its own name (Kilepes) runs that from here.
+    virtual void ablakElhagyasa() { bezaras(); }
 
     // A window that sees every key before the control that has the focus:
     // billentyuElonezet() runs first, then the key goes on to the control.

@@ -44,7 +44,7 @@ JelentesElonezet::JelentesElonezet(Jelentes jelentes, QWidget* parent)
     QPushButton* bezar = gomb("Bezaras", QStringLiteral("Bezárás"));
     connect(nyomtat, &QPushButton::clicked, this, &JelentesElonezet::nyomtatas);
     connect(pdf, &QPushButton::clicked, this, &JelentesElonezet::pdfMentes);
-    connect(bezar, &QPushButton::clicked, this, [this] { kilepes(); });
+    connect(bezar, &QPushButton::clicked, this, [this] { ablakElhagyasa(); });
 
     auto* gombok = new QHBoxLayout;
     gombok->addWidget(nyomtat);

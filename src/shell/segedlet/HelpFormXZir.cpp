@@ -44,8 +44,8 @@ HelpFormXZir::HelpFormXZir(QWidget* parent) : forms::Ablak(parent), ui(std::make
 
     forms::parancs(ui->Command1, &QToolButton::clicked, this, &HelpFormXZir::nyomtatas);
     forms::parancs(nyomtat, &QAction::triggered, this, &HelpFormXZir::nyomtatas);
-    forms::parancs(ui->Command2, &QToolButton::clicked, this, &HelpFormXZir::kilepes);
-    forms::parancs(kilep, &QAction::triggered, this, &HelpFormXZir::kilepes);
+    forms::parancs(ui->Command2, &QToolButton::clicked, this, &HelpFormXZir::ablakElhagyasa);
+    forms::parancs(kilep, &QAction::triggered, this, &HelpFormXZir::ablakElhagyasa);
 }
 
 HelpFormXZir::~HelpFormXZir() = default;

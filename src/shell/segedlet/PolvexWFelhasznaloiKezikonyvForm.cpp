@@ -17,7 +17,7 @@ PolvexWFelhasznaloiKezikonyvForm::PolvexWFelhasznaloiKezikonyvForm(QWidget* pare
     setFixedSize(size());
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     forms::parancs(ui->Command2, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::nyomtatas);
-    forms::parancs(ui->Command1, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::kilepes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &PolvexWFelhasznaloiKezikonyvForm::ablakElhagyasa);
 }
 
 PolvexWFelhasznaloiKezikonyvForm::~PolvexWFelhasznaloiKezikonyvForm() = default;
