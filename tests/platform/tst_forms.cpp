@@ -516,6 +516,48 @@ private slots:
         QCOMPARE(w.doboz->text(), QStringLiteral("ab"));
     }
 
+    // A key that the preview answers with a message box of the window's own
+    // is previewed once: the key that closes the box (its release reaching
+    // the window once the box is gone) does not make the first key, still on
+    // its way from the box to the window, look like a new one. (The
+    // stock-taking's Enter showed its refusal twice, one box after another.)
+    void aKeyPreviewedBehindABoxIsPreviewedOnce()
+    {
+        class Elonezo : public Szamlalo {
+        public:
+            Elonezo() { setBillentyuElonezet(true); }
+            int latott = 0;
+            QLineEdit* doboz = new QLineEdit(this);
+
+        protected:
+            void billentyuElonezet(QKeyEvent* e) override
+            {
+                if (e->key() != Qt::Key_Return)
+                    return;
+                ++latott;
+                QDialog box(this);
+                auto* ok = new QPushButton(QStringLiteral("OK"), &box);
+                ok->setAutoDefault(true);
+                ok->setDefault(true);
+                connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+                QTimer::singleShot(0, &box, [this, ok] {
+                    ok->setFocus();
+                    QTest::keyPress(ok, Qt::Key_Return); // closes the box
+                    QTest::keyRelease(doboz, Qt::Key_Return); // reaches the window the box gave back
+                });
+                box.exec();
+            }
+        } w;
+        amikorNyitva([&] {
+            w.doboz->setFocus();
+            QTest::keyClick(w.doboz, Qt::Key_Return); // the box leaves it: it travels on to the window
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        QCOMPARE(w.latott, 1);
+    }
+
     // While the program says no data may be changed (rights level 3), every
     // bound control is read-only and a grid takes no edit, whatever the
     // window set; otherwise they take what is typed.

@@ -1,6 +1,7 @@
 // The real message boxes, questions and input boxes: each is wide enough to
 // show its whole window title, however short its text, and shows its whole
-// text.
+// text; each belongs to the window the user works in, so that closing it gives
+// the keys back there.
 #include "platform/desktop/Prompts.h"
 
 #include <QApplication>
@@ -57,9 +58,36 @@ int titleRoom(const QString& title)
     return fm.horizontalAdvance(title) + 3 * fm.height();
 }
 
+// The window that a box shown now belongs to.
+QWidget* ownerOfBox(Kind kind, desktop::WidgetPrompts& prompts)
+{
+    QWidget* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            owner = box->parentWidget();
+            box->done(0);
+        }
+    });
+    switch (kind) {
+    case Kind::Message: prompts.message(QStringLiteral("Az adott napon nem készült leltár!"), QStringLiteral("PolvexW"),
+                                              desktop::Prompts::Icon::Critical);
+        break;
+    case Kind::Question:
+        prompts.ask(QStringLiteral("Biztosan?"), QStringLiteral("FIGYELEM!"), desktop::Prompts::Buttons::YesNo,
+                    desktop::Prompts::Icon::Question);
+        break;
+    case Kind::Input: prompts.input(QStringLiteral("Név:"), QStringLiteral("Keresés"), {}); break;
+    }
+    return owner;
+}
+
+// Which window is active when the box comes up.
+enum class Active { Main, Beside, Progress, None };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Active)
 
 class TestPrompts : public QObject {
     Q_OBJECT
@@ -102,6 +130,54 @@ private slots:
         const QString text = QStringLiteral("Biztosan törli az adatot? Egyes adatok a törlés után helytelenül maradhatnak.");
         QCOMPARE(show(Kind::Message, text, QStringLiteral("PolvexW")).size.width(),
                  show(Kind::Message, text, QString()).size.width());
+    }
+
+    void boxBelongsToTheWindowInUse_data()
+    {
+        QTest::addColumn<Active>("active");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("owner");
+        // A modeless window beside the main one (the stock-taking) keeps its
+        // boxes: closing one must not hand the keys to the main window, where
+        // Enter presses "Kilépés".
+        QTest::newRow("message in a modeless window") << Active::Beside << Kind::Message << QStringLiteral("beside");
+        QTest::newRow("question in a modeless window") << Active::Beside << Kind::Question << QStringLiteral("beside");
+        QTest::newRow("input in a modeless window") << Active::Beside << Kind::Input << QStringLiteral("beside");
+        QTest::newRow("the progress window stands for its window") << Active::Progress << Kind::Message << QStringLiteral("beside");
+        QTest::newRow("the main window") << Active::Main << Kind::Message << QStringLiteral("main");
+        QTest::newRow("no window active: the set parent") << Active::None << Kind::Message << QStringLiteral("main");
+    }
+
+    void boxBelongsToTheWindowInUse()
+    {
+        QFETCH(Active, active);
+        QFETCH(Kind, kind);
+        QFETCH(QString, owner);
+        QWidget main;
+        main.setObjectName(QStringLiteral("main"));
+        QWidget beside(&main, Qt::Window);
+        beside.setObjectName(QStringLiteral("beside"));
+        QDialog progress(&beside, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool);
+        progress.setObjectName(QStringLiteral("progress"));
+        desktop::WidgetPrompts prompts;
+        prompts.setParentWindow(&main);
+        QWidget* activate = nullptr;
+        switch (active) {
+        case Active::Main: activate = &main; break;
+        case Active::Beside: activate = &beside; break;
+        case Active::Progress: activate = &progress; break;
+        case Active::None: break;
+        }
+        if (activate) {
+            main.show();
+            beside.show();
+            activate->show();
+            activate->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(activate));
+        }
+        QWidget* seen = ownerOfBox(kind, prompts);
+        QVERIFY(seen);
+        QCOMPARE(seen->objectName(), owner);
     }
 };
 

@@ -111,12 +111,27 @@ void hungarianButtons(QMessageBox& box)
             b->setText(text);
 }
 
+// The window a box belongs to: the one the user works in when the box comes
+// up (a modal dialog, or a modeless window such as the stock-taking beside
+// the main window), so that closing the box gives the keys back to it; a
+// frameless helper (the progress window) stands for the window it serves.
+// The window set as the parent only when none of the program's is active.
+QWidget* boxOwner(QWidget* fallback)
+{
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w)
+        w = QApplication::activeWindow();
+    while (w && w->isWindow() && (w->windowType() == Qt::Tool || !w->isVisible()) && w->parentWidget())
+        w = w->parentWidget()->window();
+    return w && w->isVisible() ? w : fallback;
+}
+
 } // namespace
 
 void WidgetPrompts::message(const QString& text, const QString& title, Icon icon)
 {
     ArrowWhileShown arrow(m_busy);
-    MessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parentWindow());
+    MessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, boxOwner(parentWindow()));
     hungarianButtons(box);
     box.exec();
 }
@@ -131,7 +146,7 @@ Prompts::Answer WidgetPrompts::ask(const QString& text, const QString& title, Bu
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     }
-    MessageBox box(boxIcon(icon), title, text, set, parentWindow());
+    MessageBox box(boxIcon(icon), title, text, set, boxOwner(parentWindow()));
     hungarianButtons(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
@@ -144,7 +159,7 @@ Prompts::Answer WidgetPrompts::ask(const QString& text, const QString& title, Bu
 std::optional<QString> WidgetPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ArrowWhileShown arrow(m_busy);
-    QInputDialog dlg(parentWindow());
+    QInputDialog dlg(boxOwner(parentWindow()));
     dlg.setWindowTitle(title);
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
@@ -164,7 +179,7 @@ std::optional<QString> WidgetPrompts::saveFileName(const QString& title, const Q
                                                    const QString& filter)
 {
     ArrowWhileShown arrow(m_busy);
-    const QString name = QFileDialog::getSaveFileName(parentWindow(), title, suggested, filter);
+    const QString name = QFileDialog::getSaveFileName(boxOwner(parentWindow()), title, suggested, filter);
     if (name.isEmpty())
         return std::nullopt;
     return name;

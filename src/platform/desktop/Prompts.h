@@ -36,7 +36,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     virtual bool busy() const = 0;
 
-    // The window that message boxes belong to.
+    // The window that message boxes belong to while none of the program's
+    // windows is active (else they belong to the active one).
     void setParentWindow(QWidget* w) { m_parent = w; }
     QWidget* parentWindow() const { return m_parent; }
 

@@ -44,7 +44,9 @@ int dobozRang(const QWidget* w)
 // The key preview: an application-wide filter that hands the window every
 // key aimed at one of its controls, before the control gets it. A key that
 // the control leaves travels on to the control's holders: only its first
-// stop counts.
+// stop counts. The preview may wait in a box of its own meanwhile; the keys
+// that reach the program there (the one that closes the box, its release)
+// leave the key on its way as it was.
 class Ablak::Elonezo : public QObject {
 public:
     explicit Elonezo(Ablak* ablak) : QObject(ablak), m_ablak(ablak) { qApp->installEventFilter(this); }
@@ -53,7 +55,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::KeyRelease) {
-            m_esemeny = nullptr;
+            if (m_melyseg == 0)
+                m_esemeny = nullptr;
             return false;
         }
         if (e->type() != QEvent::KeyPress || !o->isWidgetType())
@@ -61,20 +64,26 @@ protected:
         auto* w = static_cast<QWidget*>(o);
         if (w->window() != m_ablak || !m_ablak->isVisible())
             return false;
-        const bool tovabbHalad = e == m_esemeny && m_cimzett && w == m_cimzett->parentWidget();
-        m_esemeny = e;
-        m_cimzett = w;
-        if (!tovabbHalad) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            vedett(m_ablak, [this, k] { m_ablak->billentyuElonezet(k); });
+        if (e == m_esemeny && m_cimzett && w->isAncestorOf(m_cimzett))
+            return false; // on its way up from the control it was aimed at
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QPointer<Elonezo> el(this); // the preview may close and release the window
+        const QPointer<QWidget> cel(w);
+        ++m_melyseg;
+        vedett(m_ablak, [this, k] { m_ablak->billentyuElonezet(k); });
+        if (el) {
+            --m_melyseg;
+            m_esemeny = e;
+            m_cimzett = cel;
         }
         return false;
     }
 
 private:
     Ablak* m_ablak;
-    const QEvent* m_esemeny = nullptr; // the key on its way, and where it stands now
+    const QEvent* m_esemeny = nullptr; // the key on its way, and the control it was aimed at
     QPointer<QWidget> m_cimzett;
+    int m_melyseg = 0; // previews under way (one waits in a box while another runs)
 };
 
 void Ablak::setMenubolNyitvaHook(void (*hook)(int))
