@@ -577,16 +577,10 @@ void menuUjFelhasznaloForm::torles()
         sorokTorlese([](const db::Recordset& r) { return NullbolSzoveg(r, kNev).isEmpty(); });
         return;
     }
-    // Deleting users is the user managers' right: the name and password in
-    // the verification boxes must be one of theirs.
+    // No row above the window's verified level goes (the login's level, or
+    // the one a verification in this window set: the delete mode has the
+    // verification boxes disabled); checked before the question.
     const QString nev = ui->Text6->text();
-    if (!igazolas()) {
-        igazolasHiba();
-        torlesVege();
-        ui->Frame1->show();
-        return;
-    }
-    // No row above the verified level goes; checked before the question.
     if (!FelhasznaloKezelesiJog(QStringLiteral("Törlés"), m_igazoltJogszint)) {
         torlesVege();
         ui->Frame1->show();

@@ -308,47 +308,60 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
-    // "Törlés" takes no row above the verified level: a level "2" user none
-    // of level "0" or "1", a level "1" user none of level "0", level "3" none.
+    // "Törlés" takes no row above the window's verified level: a level "2"
+    // user none of level "0" or "1", a level "1" user none of level "0",
+    // level "3" none. The level is the one a verification by "Adatmódosítás"
+    // set (which empties the password box, and the delete mode disables the
+    // verification boxes), or without one the login's.
     void noDeletionTakesARowAboveTheVerifiedLevel_data()
     {
-        QTest::addColumn<QString>("sajat");     // the verified user's level
-        QTest::addColumn<QString>("torlendo");  // the level of the row named for deletion
+        QTest::addColumn<QString>("belepett"); // the login's level
+        QTest::addColumn<QString>("sajat");    // the verified user's level; empty: no verification
+        QTest::addColumn<QString>("torlendo"); // the level of the row named for deletion
         QTest::addColumn<bool>("torolve");
-        QTest::newRow("level 2, a level-1 row") << "2" << "1" << false;
-        QTest::newRow("level 2, a level-0 row") << "2" << "0" << false;
-        QTest::newRow("level 2, another level-2 row") << "2" << "2" << true;
-        QTest::newRow("level 1, a level-0 row") << "1" << "0" << false;
-        QTest::newRow("level 1, a level-2 row") << "1" << "2" << true;
-        QTest::newRow("level 3, a level-3 row") << "3" << "3" << false;
+        QTest::newRow("level 2, a level-1 row") << "2" << "2" << "1" << false;
+        QTest::newRow("level 2, a level-0 row") << "2" << "2" << "0" << false;
+        QTest::newRow("level 2, another level-2 row") << "2" << "2" << "2" << true;
+        QTest::newRow("level 1, a level-0 row") << "2" << "1" << "0" << false;
+        QTest::newRow("level 1, a level-2 row") << "2" << "1" << "2" << true;
+        QTest::newRow("level 3, a level-3 row") << "2" << "3" << "3" << false;
+        QTest::newRow("no verification: the login's level 1, a level-2 row") << "1" << "" << "2" << true;
+        QTest::newRow("no verification: the login's level 1, a level-0 row") << "1" << "" << "0" << false;
+        QTest::newRow("no verification: the login's level 3") << "3" << "" << "3" << false;
     }
     void noDeletionTakesARowAboveTheVerifiedLevel()
     {
+        QFETCH(QString, belepett);
         QFETCH(QString, sajat);
         QFETCH(QString, torlendo);
         QFETCH(bool, torolve);
-        Vilag v(QStringLiteral("2"));
+        Vilag v(belepett);
         v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b1"), torlendo);
-        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), sajat);
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), sajat.isEmpty() ? QStringLiteral("2") : sajat);
         if (torolve)
             v.prompts.answer(Answer::Yes);
         else
             v.prompts.expectMessage();
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            if (!sajat.isEmpty()) {
+                igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+                testing::kattint(w, "Command4");
+                QVERIFY(doboz(w, "Text2")->text().isEmpty());
+            }
             menu(w, "Torol");
             doboz(w, "Text6")->setText(QStringLiteral("Béla"));
             testing::kattint(w, "Command2");
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         if (torolve) {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Biztosan törli a felhasználót?"));
             QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
         } else {
             QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!"));
-            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: ") + sajat);
+            QCOMPARE(v.prompts.shown().at(0).title,
+                     QStringLiteral("Jogosultság szintje: ") + (sajat.isEmpty() ? belepett : sajat));
             QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Béla"), QStringLiteral("Anna")}));
         }
-        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
     // A level-1 user after "Adatmódosítás" picks the level-0 row in the list:
