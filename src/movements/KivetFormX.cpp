@@ -136,7 +136,7 @@ KivetFormX::KivetFormX(QWidget* parent)
     ui->KivetData->setControl(m_kivet);
     ui->VevoData->setControl(m_vevo);
     ui->KivetData->setCaption(QString());
-    ui->VevoData->setCaption(QStringLiteral("Vevők"));
+    ui->VevoData->setCaption(QStringLiteral("       Vevők"));
     MozgasKotesek(*this, *m_kivet, kSorKotesek);
     ui->DTPicker1->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
 

@@ -168,10 +168,10 @@ UjZirFormX::UjZirFormX(QWidget* parent)
     ui->BevetData->setControl(m_bevet);
     ui->AruData->setControl(m_aru);
     ui->EladoData->setControl(m_elado);
-    // The bars' captions stand at the right, as their leading blanks put them.
-    ui->BevetData->setCaption(QStringLiteral("Bevétek"));
-    ui->AruData->setCaption(QStringLiteral("Cikkek, áruk"));
-    ui->EladoData->setCaption(QStringLiteral("Eladók"));
+    // The bars' captions stand towards the right, as their leading blanks put them.
+    ui->BevetData->setCaption(QString(110, QLatin1Char(' ')) + QStringLiteral("Bevétek"));
+    ui->AruData->setCaption(QString(50, QLatin1Char(' ')) + QStringLiteral("Cikkek, áruk"));
+    ui->EladoData->setCaption(QString(110, QLatin1Char(' ')) + QStringLiteral("Eladók"));
     MozgasKotesek(*this, *m_bevet, kSorKotesek);
     m_aru->bind(ui->Label24, QStringLiteral("megnevezés"));
     m_aru->bind(ui->Label25, QStringLiteral("ARUKOD"));

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/NavigacioSav.h"
 #include "platform/forms/RecordsetModel.h"
 #include "shell/ProgramErtekek.h"
 
@@ -556,6 +557,29 @@ private slots:
         });
         w.megnyitas();
         QCOMPARE(w.latott, 1);
+    }
+
+    // A navigation bar's caption starts at the left: the blanks it begins
+    // with push the text to the right, as the windows' captions expect.
+    void aNavigationBarsLeadingBlanksPushItsCaption()
+    {
+        auto balSzel = [](const QString& felirat) {
+            forms::NavigacioSav sav;
+            sav.setCaption(felirat);
+            sav.resize(400, 24);
+            auto* l = sav.findChild<QLabel*>(QStringLiteral("felirat"));
+            const QImage kep = l->grab().toImage();
+            const QColor hatter = kep.pixelColor(kep.width() / 2, 2);
+            for (int x = 2; x < kep.width() - 2; ++x)
+                for (int y = 3; y < kep.height() - 3; ++y)
+                    if (qGray(kep.pixel(x, y)) < qGray(hatter.rgb()) - 80)
+                        return x;
+            return -1;
+        };
+        const int sima = balSzel(QStringLiteral("Vevők"));
+        const int beljebb = balSzel(QStringLiteral("       Vevők"));
+        QVERIFY(sima >= 0 && sima < 20);
+        QVERIFY2(beljebb > sima + 10, qPrintable(QStringLiteral("%1 vs %2").arg(beljebb).arg(sima)));
     }
 
     // While the program says no data may be changed (rights level 3), every

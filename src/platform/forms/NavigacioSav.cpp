@@ -28,7 +28,11 @@ NavigacioSav::NavigacioSav(QWidget* parent) : QWidget(parent), m_caption(new QLa
     button("elso", QStringLiteral("|◀"), QStringLiteral("Első"), [](DataControl& c) { c.moveFirst(); });
     button("elozo", QStringLiteral("◀"), QStringLiteral("Előző"), [](DataControl& c) { c.movePrevious(); });
     m_caption->setObjectName(QStringLiteral("felirat"));
-    m_caption->setAlignment(Qt::AlignCenter);
+    // The caption starts at the left, as the old data control drew it: the
+    // blanks a caption begins with push it to where its window wants it
+    // (and keep it off the frame).
+    m_caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_caption->setIndent(0);
     m_caption->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_caption, 1);
     button("kovetkezo", QStringLiteral("▶"), QStringLiteral("Következő"), [](DataControl& c) { c.moveNext(); });
