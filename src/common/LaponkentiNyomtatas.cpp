@@ -36,7 +36,8 @@ void LaponkentiNyomtatas(const LaponkentiLista& tag)
     prompts.setBusy(true);
     const db::Recordset* rs = lista.recordset();
     const bool vanSora = rs && rs->recordCount() > 0;
-    if (!vanSora && !tag.uresLap) {
+    const bool nincsMit = !vanSora || (tag.vegenUres && !tag.elsoSortol && rs->eof());
+    if (nincsMit && !tag.uresLap) {
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(QStringLiteral("Nincs nyomtatandó adat!"), tag.uresCim, tag.uresIkon);
@@ -53,11 +54,16 @@ void LaponkentiNyomtatas(const LaponkentiLista& tag)
             // A list that cannot move on (its pending edits could not be
             // stored) ends the run, never repeats its row.
             bool elakadt = false;
+            bool lepesHatra = false; // the move past the page's last row waits for the page
             while (hely <= kLaponkentiSorok && vanSora && !lista.rs().eof()) {
                 const QStringList cellak = tag.sor(lista.rs());
                 for (int o = 1; o <= racs.oszlopok; ++o)
                     lap.felirat(racs.cimke(hely, o), o <= cellak.size() ? cellak.at(o - 1) : QString());
                 ++hely;
+                if (hely > kLaponkentiSorok && tag.megallasUtolsoSoron) {
+                    lepesHatra = true;
+                    break;
+                }
                 if (!lista.moveNext()) {
                     elakadt = true;
                     break;
@@ -70,6 +76,8 @@ void LaponkentiNyomtatas(const LaponkentiLista& tag)
                 tag.utolsoLap();
             megmutat();
             if (utolso || ertekek().NyomtatasMegszakitva)
+                break;
+            if (lepesHatra && !lista.moveNext())
                 break;
             LapAlaphelyzet(tag, ++lapszam);
             hely = tag.elsoHely;

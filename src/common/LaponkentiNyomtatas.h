@@ -39,6 +39,14 @@ struct LaponkentiLista {
     // An empty list still prints its one page (a header with no rows) instead
     // of the "Nincs nyomtatandó adat!" message.
     bool uresLap = false;
+    // A list that stands past its last row has nothing to print either: the
+    // message, no page (the customer list of the customer summary). Else it
+    // prints one page without rows.
+    bool vegenUres = false;
+    // A full page is shown before the list moves on, so that "Mégse" leaves
+    // the list on the last row printed (the goods-owner stock print). Else
+    // it stands on the row the next page would have begun with.
+    bool megallasUtolsoSoron = false;
 };
 
 // The rows a page holds; the slots below them stay empty.

@@ -5,6 +5,7 @@
 #include "common/LaponkentiNyomtatas.h"
 #include "common/PartnerLista.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -155,6 +156,8 @@ ArutulajOsszesitoForm::ArutulajOsszesitoForm(QWidget* parent)
     : OsszesitoAblak(kTerv, parent), ui(std::make_unique<Ui::ArutulajOsszesitoForm>())
 {
     ui->setupUi(this);
+    for (QLabel* l : {ui->DataGrid1Cim, ui->DataGrid2Cim, ui->DataGrid3Cim, ui->DataGrid4Cim})
+        forms::ekezetHely(l); // their capitals' accents
     setFixedSize(size());
 }
 
@@ -373,6 +376,7 @@ void ArutulajOsszesitoForm::ArutulajNyomtatas()
         tag.elsoSortol = true;
         tag.elsoHely = 2;
         tag.uresLap = true;
+        tag.megallasUtolsoSoron = true;
         tag.cim = [](int) { return QStringLiteral("BESZÁLLÍTÓ"); };
         tag.fejSor = [tulaj] { return tulaj; };
         tag.sor = [](const db::Recordset& rs) {

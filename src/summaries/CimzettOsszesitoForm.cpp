@@ -5,6 +5,7 @@
 #include "common/LaponkentiNyomtatas.h"
 #include "common/PartnerLista.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -66,6 +67,7 @@ CimzettOsszesitoForm::CimzettOsszesitoForm(QWidget* parent)
     : OsszesitoAblak(kTerv, parent), ui(std::make_unique<Ui::CimzettOsszesitoForm>())
 {
     ui->setupUi(this);
+    forms::ekezetHely(ui->DataGrid1Cim); // its capitals' accents
     setFixedSize(size());
 }
 
@@ -169,6 +171,7 @@ void CimzettOsszesitoForm::CimzettNyomtatas()
     nyomtatas([this] {
         LaponkentiLista tag = CimzettLista(*this, *m_partnerek);
         tag.uresIkon = Prompts::Icon::Warning;
+        tag.vegenUres = true;
         konyvjelzovel([&] { LaponkentiNyomtatas(tag); });
     });
 }

@@ -141,15 +141,24 @@ private slots:
         QTest::addColumn<int>("megse");       // the page closed with "Mégse"
         QTest::addColumn<QList<int>>("lapok"); // rows on each page shown
         QTest::addColumn<int>("utana");       // the current row afterwards
-        QTest::newRow("23 rows: 22 and 1") << 23 << 0 << false << 0 << QList<int>{22, 1} << 22;
-        QTest::newRow("22 rows: a full page and an empty one") << 22 << 0 << false << 0 << QList<int>{22, 0} << 21;
-        QTest::newRow("44 rows: two full pages and an empty one") << 44 << 0 << false << 0 << QList<int>{22, 22, 0} << 43;
-        QTest::newRow("from the 20th of 30") << 30 << 19 << false << 0 << QList<int>{11} << 29;
-        QTest::newRow("an item list starts from its first row") << 30 << 19 << true << 0 << QList<int>{22, 8} << 29;
-        QTest::newRow("past the end: one empty page") << 5 << 5 << false << 0 << QList<int>{0} << 4;
-        QTest::newRow("Mégse on page 2 of 3") << 50 << 0 << false << 2 << QList<int>{22, 22} << 44;
-        QTest::newRow("Mégse on page 1") << 30 << 0 << false << 1 << QList<int>{22} << 22;
-        QTest::newRow("Mégse on the last page") << 23 << 0 << false << 2 << QList<int>{22, 1} << 22;
+        QTest::addColumn<int>("valtozat");    // 1: past the end is empty; 2: "Mégse" stops on the last row printed
+        QTest::newRow("23 rows: 22 and 1") << 23 << 0 << false << 0 << QList<int>{22, 1} << 22 << 0;
+        QTest::newRow("22 rows: a full page and an empty one") << 22 << 0 << false << 0 << QList<int>{22, 0} << 21 << 0;
+        QTest::newRow("44 rows: two full pages and an empty one") << 44 << 0 << false << 0 << QList<int>{22, 22, 0} << 43 << 0;
+        QTest::newRow("from the 20th of 30") << 30 << 19 << false << 0 << QList<int>{11} << 29 << 0;
+        QTest::newRow("an item list starts from its first row") << 30 << 19 << true << 0 << QList<int>{22, 8} << 29 << 0;
+        QTest::newRow("past the end: one empty page") << 5 << 5 << false << 0 << QList<int>{0} << 4 << 0;
+        QTest::newRow("Mégse on page 2 of 3") << 50 << 0 << false << 2 << QList<int>{22, 22} << 44 << 0;
+        QTest::newRow("Mégse on page 1") << 30 << 0 << false << 1 << QList<int>{22} << 22 << 0;
+        QTest::newRow("Mégse on the last page") << 23 << 0 << false << 2 << QList<int>{22, 1} << 22 << 0;
+        // The customer list: past its end it has nothing to print.
+        QTest::newRow("past the end counts as empty: the message") << 5 << 5 << false << 0 << QList<int>{} << 4 << 1;
+        QTest::newRow("past the end counts as empty, from a row") << 30 << 19 << false << 0 << QList<int>{11} << 29 << 1;
+        // The goods-owner stock: "Mégse" leaves the list on the last row printed.
+        QTest::newRow("stopping on the last row: Mégse on page 1") << 30 << 0 << true << 1 << QList<int>{22} << 21 << 2;
+        QTest::newRow("stopping on the last row: whole run") << 22 << 0 << true << 0 << QList<int>{22, 0} << 21 << 2;
+        QTest::newRow("stopping on the last row: Mégse on page 2 of 3")
+            << 50 << 0 << true << 2 << QList<int>{22, 22} << 43 << 2;
     }
     void pagesFromTheCurrentRow()
     {
@@ -159,7 +168,10 @@ private slots:
         QFETCH(int, megse);
         QFETCH(QList<int>, lapok);
         QFETCH(int, utana);
+        QFETCH(int, valtozat);
         testing::ScriptedPrompts prompts;
+        if (lapok.isEmpty())
+            prompts.expectMessage();
         testing::TestClock clock;
         lista(sorok);
         if (kezdet < sorok)
@@ -168,6 +180,8 @@ private slots:
             QVERIFY(m_ablak->lista->moveLast() && m_ablak->lista->moveNext());
         LaponkentiLista t = tag();
         t.elsoSortol = elsoSortol;
+        t.vegenUres = valtozat == 1;
+        t.megallasUtolsoSoron = valtozat == 2;
 
         const QList<Oldal> oldalak = futtat(t, megse);
 

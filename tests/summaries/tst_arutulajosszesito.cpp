@@ -133,6 +133,8 @@ private slots:
             duplaKattintas(w, "DBGrid1", 1);
             QCOMPARE(sorok(w, "DataGrid1"), 2);
             QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom mindösszesen: 500"));
+            // The lines' dates as the program shows every date.
+            QCOMPARE(cella(w, "DataGrid1", 0, QStringLiteral("BEDATUM")), QStringLiteral("2024.03.01."));
             QTest::keyClick(racs(w, "DBGrid1"), Qt::Key_Shift);
             QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom mindösszesen:"));
             // With the date switch on: that owner's lines within the range.
@@ -459,6 +461,9 @@ private slots:
                                           + QStringLiteral(" .-")
                                     : QString()));
             }
+            // "Mégse" on an earlier page leaves the line list on the last line printed.
+            if (megse > 0)
+                QCOMPARE(racs(w, "DataGrid1")->currentIndex().row(), 21 * megse - 1);
             if (sorszam > 1)
                 QCOMPARE(o.at(0).sorok.at(2),
                          (QStringList{nev(2), QStringLiteral("2"), QStringLiteral("db"), QStringLiteral("2,5"), QString(),

@@ -372,6 +372,26 @@ private slots:
         QCOMPARE(v.prompts.beeps(), 2); // the message, and no row to return to
     }
 
+    // A list standing past its last customer has nothing to print either:
+    // the beep and the message, no page.
+    void customerListPrintPastTheLastRow()
+    {
+        Vilag v;
+        v.cimzett(QStringLiteral("Alfa"));
+        v.cimzett(QStringLiteral("Béta"));
+        v.prompts.expectMessage();
+        auto& w = ablak();
+        auto& lap = forms::Ablakok::peldany<BeszallitoNyomFormX>();
+        nyitva(w, [&] {
+            QVERIFY(lista(w).moveLast() && lista(w).moveNext());
+            QVERIFY(lista(w).rs().eof());
+            const QList<Oldal> o = oldalak(lap, [&] { menu(w, "CimzettNyom"); }, 0);
+            QVERIFY(o.isEmpty());
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs nyomtatandó adat!"));
+    }
+
     void purchasesPrint_data()
     {
         QTest::addColumn<int>("sorszam");
