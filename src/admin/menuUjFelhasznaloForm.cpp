@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
@@ -60,6 +61,7 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
       m_users(new forms::DataControl(QStringLiteral("UserData"), this)), m_lista(new FelhasznaloLista(m_users, this))
 {
     ui->setupUi(this);
+    forms::ekezetHely(ui->Label7); // its capitals' accents
     m_users->bind(ui->Text3, kNev);
     m_users->bind(ui->Text5, kSzint);
     m_lista->setColumns({kNev, kSzint, kDatum});

@@ -12,6 +12,7 @@
 #include "platform/db/FileCopy.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
@@ -98,6 +99,8 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
       m_kiRacs(new forms::RecordsetModel(KiData, this)), m_usbRacs(new forms::RecordsetModel(USBData, this))
 {
     ui->setupUi(this);
+    for (QLabel* l : {ui->Label1, ui->Label2})
+        forms::ekezetHely(l); // their capitals' accents
     szinez(ui->kiadasOldal, 0x00C0FFFF);  // light yellow
     szinez(ui->atadasOldal, 0x00C0FFC0);  // light green
     const QStringList kiadas = adatcsere::oszlopok().mid(0, adatcsere::KivetOszlopok);

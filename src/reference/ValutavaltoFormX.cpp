@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "reference/ArfolyamHet.h"
@@ -122,6 +123,7 @@ ValutavaltoFormX::ValutavaltoFormX(QWidget* parent)
       m_parok(new forms::DataControl(QStringLiteral("ValutavaltData"), this)), m_lista(new forms::RecordsetModel(m_parok, this))
 {
     ui->setupUi(this);
+    forms::ekezetHely(ui->Label2); // its capitals' accents
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
 

@@ -101,9 +101,15 @@ void beraktarozo(Vilag& v)
     v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{QStringLiteral("BerNev"), QStringLiteral("Alfa Kft")}});
 }
 
+// A recipient with numbers as wide as their boxes take: the boxes show them
+// from their first character.
 void cimzett(Vilag& v)
 {
-    v.data.insert(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), {{QStringLiteral("CimNev"), QStringLiteral("Béta Kft")}});
+    v.data.insert(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"),
+                  {{QStringLiteral("CimNev"), QStringLiteral("Béta Kft")},
+                   {QStringLiteral("CimTelefon"), QStringLiteral("+36-1-234-5678")},
+                   {QStringLiteral("CimAdoszam"), QStringLiteral("12345678-2-42")},
+                   {QStringLiteral("CimSzamlaszam"), QStringLiteral("11773016-11111018-0000000")}});
 }
 
 // A customer with an issue line, and an owner with a receipt line.

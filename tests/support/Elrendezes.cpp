@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -135,9 +137,59 @@ int szovegSzelesseg(const QFontMetrics& fm, const QString& s)
     return w;
 }
 
+// The program's short date, "2024.03.05.", as every date picker shows it.
+bool roviddatum(const QString& szoveg)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}\\.\\d{2}\\.\\d{2}\\.( |$)"));
+    return re.match(szoveg).hasMatch();
+}
+
 void szovegek(QWidget* w, QStringList& hibak)
 {
     const QSize meret = w->size();
+    // Every text needs its font's full height where it is drawn: the accent
+    // over a capital (Ö, Ő) rises above the font's ascent and is the first
+    // thing a low control cuts off.
+    auto magassag = [&](const QString& mi, const QString& szoveg, int teteje, int alja, Qt::Alignment igazitas) {
+        if (szoveg.trimmed().isEmpty())
+            return;
+        const QFontMetrics fm = w->fontMetrics();
+        const QStringList sorok = szoveg.split(QLatin1Char('\n'));
+        const int magas = int(sorok.size() - 1) * fm.lineSpacing() + fm.height();
+        int y = teteje + (alja - teteje - magas) / 2;
+        if (igazitas & Qt::AlignTop)
+            y = teteje;
+        else if (igazitas & Qt::AlignBottom)
+            y = alja - magas;
+        // The letters' own pixels, accents included, as the control draws them.
+        const int fent = y + fm.ascent() + fm.tightBoundingRect(sorok.first()).top();
+        const int lent = y + int(sorok.size() - 1) * fm.lineSpacing() + fm.ascent() + fm.tightBoundingRect(sorok.last()).bottom();
+        if (fent < 0)
+            hibak << QStringLiteral("%1: %2 loses its top %3 pixels (accents), in %4 pixels").arg(nev(w), mi).arg(-fent).arg(w->height());
+        if (lent >= w->height())
+            hibak << QStringLiteral("%1: %2 loses its bottom %3 pixels, in %4 pixels")
+                         .arg(nev(w), mi).arg(lent - w->height() + 1).arg(w->height());
+    };
+    if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && l->pixmap().isNull() && l->textFormat() != Qt::RichText &&
+                                            !Qt::mightBeRichText(l->text()))
+        magassag(QStringLiteral("its text"), felirat(l->text()), l->contentsRect().top() + l->margin(),
+                 l->contentsRect().bottom() + 1 - l->margin(), l->alignment());
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const int keret = e->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
+        magassag(QStringLiteral("its text"), e->displayText(), keret, w->height() - keret, Qt::AlignVCenter);
+        // A box that is not being edited shows its value from the first
+        // character: a value wider than the box is cut at its end, never at its start.
+        const QString t = e->displayText();
+        const int hely = w->width() - 2 * keret - 4 - e->textMargins().left() - e->textMargins().right();
+        const QFontMetrics fm = e->fontMetrics();
+        if (!e->hasFocus() && fm.horizontalAdvance(t) > hely && fm.horizontalAdvance(t.left(e->cursorPosition())) > hely)
+            hibak << QStringLiteral("%1: shows \"%2\" from its character %3, not from the first")
+                         .arg(nev(w), t).arg(e->cursorPosition() + 1);
+    }
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w);
+        d && (d->displayedSections() & QDateTimeEdit::DateSections_Mask) && !d->text().trimmed().isEmpty() &&
+        !roviddatum(d->text()))
+        hibak << QStringLiteral("%1: shows the date as \"%2\", not as 2024.03.05.").arg(nev(w), d->text());
     auto kicsi = [&](const QString& mi, QSize kell) {
         if (kell.width() > meret.width() || kell.height() > meret.height())
             hibak << QStringLiteral("%1: %2 needs %3x%4, has %5x%6")

@@ -188,6 +188,8 @@ void szovegBe(QLineEdit& e, const QString& text)
         e.setMaxLength(hossz);
     e.setProperty(kTervezettHossz, tervezett);
     e.setProperty(kAdottHossz, hossz);
+    // The value shows from its first character, whatever its width.
+    e.setCursorPosition(0);
 }
 } // namespace
 

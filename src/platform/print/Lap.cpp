@@ -1,6 +1,7 @@
 #include "platform/print/Lap.h"
 
 #include "platform/desktop/Services.h"
+#include "platform/forms/Ekezetek.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/print/Printer.h"
 
@@ -17,6 +18,25 @@ constexpr int kGombSzeles = 1500; // twips: wide enough for "Nyomtatás" beside 
 constexpr int kGombMagas = 615;
 constexpr int kMargo = 120;
 constexpr int kGombFelso = 0;     // above the headings that start at 600 twips
+
+// A label of the page: an underlined caption draws its line under the whole
+// text at one height, as the printed page does.
+class LapCimke : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!font().underline() || wordWrap()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        szovegRajz(p, contentsRect(), int(alignment()), text(), font());
+    }
+};
 
 // The type sizes of the old forms are whole pixels at 96 dpi (9.75 points
 // are 13 pixels); the page keeps them in pixels, so that it lays out the
@@ -49,17 +69,21 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
     setAutoFillBackground(true);
 
     for (const CimkeTerv& t : std::as_const(m_terv.cimkek)) {
-        auto* l = new QLabel(this);
+        auto* l = new LapCimke(this);
         l->setObjectName(t.nev);
         l->setTextFormat(Qt::PlainText);
         l->setFont(betu(m_terv, t));
         l->setAlignment(t.igazitas | Qt::AlignTop);
         l->setText(t.felirat);
+        // The accents over capitals rise above the font's ascent: the label
+        // grows upwards by that much, its text staying where the layout puts it.
+        const int ekezet = forms::ekezetTobblet(l->fontMetrics());
+        l->setContentsMargins(0, ekezet, 0, 0);
         Cimke c{l, &t, forms::twip(t.bal)};
         if (t.szelesseg > 0) {
             l->setWordWrap(t.sorok > 1);
-            l->setGeometry(forms::twip(t.bal), forms::twip(t.felso), forms::twip(t.szelesseg),
-                           t.sorok * l->fontMetrics().height());
+            l->setGeometry(forms::twip(t.bal), forms::twip(t.felso) - ekezet, forms::twip(t.szelesseg),
+                           t.sorok * l->fontMetrics().height() + ekezet);
         } else {
             // A label that sizes to its text keeps the edge (or the centre)
             // that its alignment names, as it stood with its design caption.
@@ -146,7 +170,7 @@ void Lap::igazit(Cimke& c)
         bal -= l->width();
     else if (c.terv->igazitas & Qt::AlignHCenter)
         bal -= l->width() / 2;
-    l->move(bal, forms::twip(c.terv->felso));
+    l->move(bal, forms::twip(c.terv->felso) - l->contentsMargins().top());
 }
 
 void Lap::paintEvent(QPaintEvent* e)
