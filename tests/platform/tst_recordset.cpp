@@ -534,6 +534,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, rs->addNew());
     }
 
+    // A query's date column is a date as a table's is (the grids of the
+    // query windows show it as the program's short date); an expression
+    // stays as SQLite gives it.
+    void aSnapshotHandsBackDatesByTheirColumnsKind()
+    {
+        testing::DataFolder data;
+        for (const QDate& d : {QDate(2024, 3, 5), QDate(2024, 3, 6)})
+            data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"),
+                        {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("KIDATUM"), d}});
+        auto rs = Recordset::snapshot(data.open(QStringLiteral("polvex.qxb")),
+                                      QStringLiteral("SELECT \"KIDATUM\", max(\"KIDATUM\") AS utolso FROM \"KIVET\" "
+                                                     "GROUP BY \"KIDATUM\" ORDER BY \"KIDATUM\""));
+        QCOMPARE(rs->value(QStringLiteral("KIDATUM")), QVariant(QDate(2024, 3, 5)));
+        QCOMPARE(rs->fieldKind(0), db::ColumnKind::Date);
+        QCOMPARE(rs->value(QStringLiteral("utolso")), QVariant(QStringLiteral("2024-03-05")));
+        rs->requery();
+        rs->moveLast();
+        QCOMPARE(rs->value(QStringLiteral("KIDATUM")), QVariant(QDate(2024, 3, 6)));
+    }
+
     void linkedTableThroughTheMainDatabase()
     {
         testing::DataFolder data;

@@ -270,7 +270,7 @@ int Database::execute(const QString& sql, const QVariantList& params)
 }
 
 QList<QVariantList> Database::query(const QString& sql, const QVariantList& params,
-                                    QStringList* columnNames) const
+                                    QStringList* columnNames, QList<ColumnKind>* columnKinds) const
 {
     Statement st(*this, sql);
     st.bindAll(params);
@@ -280,6 +280,11 @@ QList<QVariantList> Database::query(const QString& sql, const QVariantList& para
         columnNames->clear();
         for (int i = 0; i < n; ++i)
             columnNames->append(st.columnName(i));
+    }
+    if (columnKinds) {
+        columnKinds->clear();
+        for (int i = 0; i < n; ++i)
+            columnKinds->append(kindFromDeclaredType(st.declaredType(i)));
     }
     while (st.step()) {
         QVariantList row;

@@ -67,8 +67,10 @@ public:
     // Runs a script of statements without parameters (schema building, pragmas).
     void executeScript(const QString& sql);
     // A query fetched whole; the statement is finished before it returns.
+    // The rows of a query, as SQLite gives its values; `columnKinds` (when
+    // asked for) gets the kind each result column's table declares.
     QList<QVariantList> query(const QString& sql, const QVariantList& params = {},
-                              QStringList* columnNames = nullptr) const;
+                              QStringList* columnNames = nullptr, QList<ColumnKind>* columnKinds = nullptr) const;
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     qint64 lastInsertRowid() const;
 

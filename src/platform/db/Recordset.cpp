@@ -81,17 +81,36 @@ std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, con
     rs->m_source.where = sql;
     rs->m_source.params = params;
     QStringList names;
-    const auto rows = rs->m_db->query(sql, params, &names);
-    for (const QString& n : names)
-        rs->m_columns.append({n, ColumnKind::Other});
+    QList<ColumnKind> kinds;
+    const auto rows = rs->m_db->query(sql, params, &names, &kinds);
+    // A column of a date, a time or both keeps its kind, as a table's does;
+    // any other stays as SQLite gave it.
+    for (int i = 0; i < names.size(); ++i) {
+        const ColumnKind k = kinds.value(i);
+        const bool datum = k == ColumnKind::Date || k == ColumnKind::Time || k == ColumnKind::DateTime;
+        rs->m_columns.append({names.at(i), datum ? k : ColumnKind::Other});
+    }
     rs->m_used.assign(size_t(rs->m_columns.size()), false);
     rs->m_rows.assign(rows.begin(), rows.end());
+    rs->snapshotDates();
     rs->m_pos = rs->m_rows.empty() ? -1 : 0;
     rs->loadCurrent();
     return rs;
 }
 
 Recordset::~Recordset() = default;
+
+void Recordset::snapshotDates()
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const ColumnKind k = m_columns.at(c).kind;
+        if (k != ColumnKind::Date && k != ColumnKind::Time && k != ColumnKind::DateTime)
+            continue;
+        for (QVariantList& row : m_rows)
+            if (c < row.size())
+                row[c] = fromStored(row.at(c), k);
+    }
+}
 
 QString Recordset::selectList() const
 {
@@ -863,6 +882,7 @@ void Recordset::requery()
     if (m_snapshot) {
         const auto rows = m_db->query(m_source.where, m_source.params);
         m_rows.assign(rows.begin(), rows.end());
+        snapshotDates();
         m_editMode = EditMode::None;
         m_currentDeleted = false;
         m_pos = m_rows.empty() ? -1 : 0;

@@ -219,6 +219,7 @@ private:
         QByteArray bajtok;             // the texts and blobs
         qint64 olvasva = 0;            // when it was read (msecs of the clock)
     };
+    void snapshotDates(); // a snapshot's date and time columns by their kind
     void loadAhead(int step);
     void dropAhead() { m_ahead.sorok.clear(); m_fromBlock = -1; }
     QVariant blockValue(int row, int field) const;

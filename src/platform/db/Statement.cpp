@@ -104,6 +104,13 @@ QString Statement::columnName(int i) const
     return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
 }
 
+QString Statement::declaredType(int i) const
+{
+    // A column of a table keeps the type its table declares; an expression has none.
+    const char* t = sqlite3_column_decltype(m_stmt, i);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
 QVariant Statement::value(int i) const
 {
     switch (sqlite3_column_type(m_stmt, i)) {

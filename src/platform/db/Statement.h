@@ -27,6 +27,7 @@ public:
     bool step();
     int columnCount() const;
     QString columnName(int i) const;
+    QString declaredType(int i) const; // empty for an expression
     QVariant value(int i) const;
     // The column as SQLite holds it, without a QVariant: its SQLite type
     // (SQLITE_INTEGER ...), and its value as a number or as bytes.
