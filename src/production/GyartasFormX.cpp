@@ -165,13 +165,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
     for (QLineEdit* d : {ui->Text3, ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text15, ui->Text17,
                          ui->Text18, ui->Text19, ui->Text20, ui->Text21})
         tabla << Doboz(d).kijelol().szur(Szuro::ElojelesSzamSzuro).nullaz(Nullazas::UresMinuszVesszo);
-    // The finished total stays light green until it is first left.
-    tabla << Doboz(ui->Text22)
-                 .kijelol()
-                 .szur(Szuro::ElojelesSzamSzuro)
-                 .nullaz(Nullazas::UresMinuszVesszo)
-                 .nyugalmiSzinnel(forms::vbSzin(0x00C0FFC0))
-                 .elhagyaskor([this] { m_dobozok->felvesz(Doboz(ui->Text22).kijelol().szur(Szuro::ElojelesSzamSzuro).nullaz(Nullazas::UresMinuszVesszo)); });
+    tabla << text22Sor();
     tabla << Doboz(ui->Text4).kijelol();
     for (QLineEdit* d : {ui->Text5, ui->Text6, ui->Text7, ui->Text16, ui->Text23, ui->Text24})
         tabla << Doboz(d);
@@ -219,6 +213,9 @@ void GyartasFormX::betoltes()
     m_szurtAzonosito.clear();
     m_racs->reload();
     m_dobozok->alaphelyzet();
+    // Every opening shows the finished total light green again.
+    m_dobozok->felvesz(text22Sor());
+    hatter(ui->Text22, 0x00C0FFC0);
     lezarasiMezok(false);
     ui->Command5->hide();
     // Bound boxes take no typing at level 3.
@@ -400,6 +397,17 @@ void GyartasFormX::OKMent()
         if (GyartData->rs().recordCount() > 0)
             GyartData->moveLast();
     }
+}
+
+Doboz GyartasFormX::text22Sor()
+{
+    // The finished total stays light green until it is first left; from
+    // then on it rests on the window colour like the other number boxes.
+    Doboz szam = Doboz(ui->Text22).kijelol().szur(Szuro::ElojelesSzamSzuro).nullaz(Nullazas::UresMinuszVesszo);
+    return Doboz(szam).nyugalmiSzinnel(forms::vbSzin(0x00C0FFC0)).elhagyaskor([this, szam] {
+        m_dobozok->felvesz(szam);
+        FokuszSzinezes(ui->Text22, szinek::ablakHatter());
+    });
 }
 
 void GyartasFormX::Lezaras()

@@ -10,6 +10,7 @@ namespace forms { class DataControl; class RecordsetModel; }
 namespace polvex {
 
 class DobozRutinok;
+struct Doboz;
 
 // The production work sheets (`GyartasMunkalap` of polvex.qxb): a sheet is
 // up to four lines sharing one identifier, with the product, each run of the
@@ -45,6 +46,7 @@ private:
     bool ujSor(const QVariantMap& ertekek);
     void naplo(const QString& akcio);
     void lezarasiMezok(bool be);
+    Doboz text22Sor();
 
     std::unique_ptr<Ui::GyartasFormX> ui;
     forms::DataControl* GyartData;

@@ -95,18 +95,28 @@ print::JelentesTerv MunkalapTerv()
     const auto datum = [](const QVariant& v) { return v.isNull() ? QString() : regionalis::datumSzoveg(v.toDate()); };
     auto cimke = [](const QString& szoveg, int bal, int felso, int szelesseg, int magassag, double pont = 8.25,
                     bool felkover = false) {
-        return M{M::Fajta::Szoveg, szoveg, bal, felso, szelesseg, magassag, pont, felkover, Qt::AlignLeft, {}};
+        M m = print::jelentesMezo(M::Fajta::Szoveg, szoveg, bal, felso, szelesseg, magassag);
+        m.pont = pont;
+        m.felkover = felkover;
+        return m;
     };
     auto mezo = [](const QString& oszlop, int bal, int felso, int szelesseg, int magassag, Qt::Alignment igazitas,
                    std::function<QString(const QVariant&)> forma = {}, double pont = 8.25, bool felkover = false) {
-        return M{M::Fajta::Oszlop, oszlop, bal, felso, szelesseg, magassag, pont, felkover, igazitas, std::move(forma)};
+        M m = print::jelentesMezo(M::Fajta::Oszlop, oszlop, bal, felso, szelesseg, magassag, igazitas, std::move(forma));
+        m.pont = pont;
+        m.felkover = felkover;
+        return m;
     };
 
     print::JelentesTerv t;
     t.cim = QStringLiteral("Gyártási munkalap nyomtatása - PolvexW");
     t.betuCsalad = QStringLiteral("Arial");
+    t.margo = 900;
+    t.szelesseg = 10001;
     t.lapFej.magassag = 1410;
     M cim = cimke(QStringLiteral("MUNKALAP"), 0, 57, 9071, 510, 20.25, true);
+    cim.betuCsalad = QStringLiteral("Times New Roman");
+    cim.alahuzott = true;
     cim.igazitas = Qt::AlignHCenter;
     t.lapFej.mezok << cim;
 

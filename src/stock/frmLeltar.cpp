@@ -89,19 +89,20 @@ print::JelentesTerv leltarTerv(const QDate& nap)
                 {mezo(F::Szoveg, ertekek().ProgramAzonosito, 0, 40, 2400, B), cim,
                  mezo(F::Szoveg, nap.toString(QStringLiteral("yyyy.MM.dd.")), 7600, 40, 2400, J),
                  fej("Árumegnevezés", 0, 760, 4100, B), fej("ÁFA", 4200, 760, 800, J), fej("Egységár", 5100, 760, 1400, J),
-                 fej("Készlet", 6600, 760, 1400, J), fej("m.egys.", 8100, 760, 1100, B),
-                 fej("Eltérés", 3000, 1040, 1400, J), fej("Eltérés ÁFAtart.", 4450, 1040, 1600, J),
-                 fej("Eltérés értéke", 6100, 1040, 1500, J), fej("Valós készlet", 7650, 1040, 1550, J)},
+                 fej("Készlet", 6600, 760, 1400, J), fej("m.egys.", 8350, 760, 1100, B),
+                 // The second line's heads stand apart, each over its values.
+                 fej("Eltérés", 1600, 1040, 1600, J), fej("Eltérés ÁFAtart.", 3500, 1040, 2000, J),
+                 fej("Eltérés értéke", 5800, 1040, 1800, J), fej("Valós készlet", 7900, 1040, 1800, J)},
                 {print::VonalTerv{0, 700, 10000, 700}, print::VonalTerv{0, 1360, 10000, 1360}}};
     t.reszlet = {600,
                  {mezo(F::Oszlop, QStringLiteral("NEV"), 0, 20, 4100, B), mezo(F::Oszlop, QStringLiteral("AFA"), 4200, 20, 800, J, szazalek),
                   mezo(F::Oszlop, QStringLiteral("EAR"), 5100, 20, 1400, J, ketTizedes),
                   mezo(F::Oszlop, QStringLiteral("K"), 6600, 20, 1400, J, ketTizedes),
-                  mezo(F::Oszlop, QStringLiteral("ME"), 8100, 20, 1100, B),
-                  mezo(F::Oszlop, QStringLiteral("ELTR"), 3000, 300, 1400, J, ketTizedes),
-                  mezo(F::Oszlop, QStringLiteral("ELTA"), 4450, 300, 1600, J, ketTizedes),
-                  mezo(F::Oszlop, QStringLiteral("ELTE"), 6100, 300, 1500, J, ketTizedes),
-                  mezo(F::Oszlop, QStringLiteral("VKK"), 7650, 300, 1550, J, ketTizedes)},
+                  mezo(F::Oszlop, QStringLiteral("ME"), 8350, 20, 1100, B),
+                  mezo(F::Oszlop, QStringLiteral("ELTR"), 1600, 300, 1600, J, ketTizedes),
+                  mezo(F::Oszlop, QStringLiteral("ELTA"), 3500, 300, 2000, J, ketTizedes),
+                  mezo(F::Oszlop, QStringLiteral("ELTE"), 5800, 300, 1800, J, ketTizedes),
+                  mezo(F::Oszlop, QStringLiteral("VKK"), 7900, 300, 1800, J, ketTizedes)},
                  {}};
     // The total number of pages first, then the page.
     t.lapLab = {420, {mezo(F::Lapszam, QStringLiteral("%2 / %1"), 4000, 100, 2000, Qt::AlignHCenter)}, {}};

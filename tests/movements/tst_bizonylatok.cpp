@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/VbEgysegek.h"
 #include "platform/print/Printer.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "shell/segedlet/HelpFormXZir.h"
@@ -113,6 +114,9 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return false;
         pdfek.append(f.readAll());
+        // To look at the pages: POLVEX_PDF_MAPPA=<folder> keeps a copy of each.
+        if (const QString mappa = qEnvironmentVariable("POLVEX_PDF_MAPPA"); !mappa.isEmpty())
+            QFile::copy(printer.outputFileName(), QDir(mappa).filePath(QStringLiteral("%1-%2.pdf").arg(name).arg(m_db)));
         return true;
     }
     QList<QByteArray> pdfek;
@@ -501,7 +505,12 @@ private slots:
                  {QStringLiteral("ELADONEV"), QStringLiteral("O'Brien Kft.")},
                  {QStringLiteral("BEDATUM"), QDate(2024, 3, 1)}});
         v.prompts.answer(Answer::No).answer(Answer::Yes);
-        Lapok lapok(forms::Ablakok::peldany<BevBizNyomFormX>(), {}, [](print::Lap& lap) { testing::kattint(lap, "Command2"); });
+        Lapok lapok(forms::Ablakok::peldany<BevBizNyomFormX>(), {}, [](print::Lap& lap) {
+            // The title ends before the divider, the column heads inside the frame.
+            QVERIFY(lap.findChild<QLabel*>(QStringLiteral("Label1"))->geometry().right() < forms::twip(7800));
+            QVERIFY(lap.findChild<QLabel*>(QStringLiteral("Label22"))->geometry().right() < forms::twip(10800));
+            testing::kattint(lap, "Command2");
+        });
         v.nyit<UjZirFormX>([&](UjZirFormX& w) {
             menu(w, "NyomtataS");
             menu(w, "Kilepes");
@@ -517,6 +526,7 @@ private slots:
         // Where each text stands on the page, in twips of the layout.
         const QList<std::pair<QString, QPoint>> vart{
             {QStringLiteral("RAKTÁRI BEVÉTELI BIZONYLAT"), {3120, 720}},
+            {QStringLiteral("PolvexW by Orbelan"), {120, 120}},
             {QStringLiteral("Dátum:"), {360, 1320}},
             {QStringLiteral("2024.03.05."), {1200, 1320}},
             {QStringLiteral("Bevételezés dátuma:"), {6840, 1320}},
@@ -539,6 +549,11 @@ private slots:
         const double skala = (a.y() - b.y()) / double(vart.last().second.y() - vart.at(1).second.y());
         QVERIFY(skala > 0);
         const QPointF sarok(a.x() - skala * vart.at(1).second.x(), a.y() + skala * vart.at(1).second.y());
+        // Every text whole: none is painted under a clip that could cut it,
+        // and the page is text, not a picture.
+        for (const testing::PdfFelirat& f : lapokPdf.at(0))
+            QVERIFY2(!f.vagva, qPrintable(f.szoveg + QStringLiteral(" is cut to a box")));
+        QCOMPARE(testing::pdfKepek(nyomtato.pdfek.at(0)), 0);
         for (const auto& [szoveg, twip] : vart) {
             const QPointF p = hely.value(szoveg);
             const QPointF tw((p.x() - sarok.x()) / skala, (sarok.y() - p.y()) / skala);

@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
+#include <QDateEdit>
 #include <QtTest>
 #include <functional>
 
@@ -204,6 +205,30 @@ private slots:
         QCOMPARE(s.at(2).at(0).toDouble(), 0.0);
     }
 
+    // The finished total is light green until it is first left, then on the
+    // window colour; the next opening shows it light green again.
+    void theFinishedTotalIsLightGreenUntilFirstLeft()
+    {
+        Vilag v;
+        lap(v, "1", 1);
+        const QColor zold = vbSzin(0x00C0FFC0);
+        for (int nyitas = 0; nyitas < 2; ++nyitas)
+            v.futtat([&] {
+                QLineEdit* d = v.doboz("Text22");
+                QCOMPARE(hatterSzin(d), zold);
+                v.gomb("Command4"); // "Lezárás" shows the closing boxes
+                auto* rutinok = v.ablak().findChild<DobozRutinok*>();
+                rutinok->belepes(d);
+                QCOMPARE(hatterSzin(d), szinek::fokusz());
+                rutinok->elhagyas(d);
+                QCOMPARE(hatterSzin(d), szinek::ablakHatter());
+                rutinok->belepes(d);
+                rutinok->elhagyas(d);
+                QCOMPARE(hatterSzin(d), szinek::ablakHatter());
+                QCOMPARE(v.ablak().findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->text(), QStringLiteral("2024.05.01."));
+            });
+    }
+
     // Posting 25 with scrap 2: both lines, the tick, the audit order; a
     // second posting is refused.
     void posting()
@@ -378,6 +403,7 @@ private slots:
         const QString fajl = mappa.filePath(QStringLiteral("munkalap.pdf"));
         v.prompts.saveAs(fajl);
         QString cim;
+        print::JelentesTerv terv;
         v.futtat([&] {
             QTimer figyelo;
             QObject::connect(&figyelo, &QTimer::timeout, &v.ablak(), [&] {
@@ -386,6 +412,7 @@ private slots:
                     return;
                 figyelo.stop();
                 cim = e->windowTitle();
+                terv = e->jelentes().terv();
                 testing::kattint(*e, "PdfMentes");
                 testing::kattint(*e, "Bezaras");
             });
@@ -394,11 +421,25 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(cim, QStringLiteral("Gyártási munkalap nyomtatása - PolvexW"));
+        // The page as the report gives it: 900 twips of margin all round, bands
+        // 10001 twips wide; the heading in Times New Roman 20.25 bold underlined.
+        QCOMPARE(terv.margo, 900);
+        QCOMPARE(terv.szelesseg, 10001);
+        QCOMPARE(terv.lapFej.mezok.first().ertek, QStringLiteral("MUNKALAP"));
+        QCOMPARE(terv.lapFej.mezok.first().betuCsalad, QStringLiteral("Times New Roman"));
+        QCOMPARE(terv.lapFej.mezok.first().pont, 20.25);
+        QVERIFY(terv.lapFej.mezok.first().felkover && terv.lapFej.mezok.first().alahuzott);
         QFile f(fajl);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QList<QStringList> lapok = testing::pdfSzovegek(f.readAll());
+        const QByteArray pdf = f.readAll();
+        const QList<QStringList> lapok = testing::pdfSzovegek(pdf);
         QCOMPARE(lapok.size(), 1);
         QCOMPARE(lapok.first().first(), QStringLiteral("MUNKALAP"));
+        // The heading's face is the serif one (Times New Roman, or its equal in metrics).
+        QVERIFY(pdf.contains("/BaseFont /LiberationSerif-Bold") || pdf.contains("/BaseFont /TimesNewRoman"));
+        // The page header's band starts at the margin: 900 twips are 45 points.
+        const testing::PdfFelirat fej = testing::pdfFeliratok(pdf).first().first();
+        QVERIFY2(std::abs(fej.hely.x() - 45) < 1, qPrintable(QString::number(fej.hely.x())));
         QVERIFY(lapok.first().contains(QStringLiteral("Doboz A")));
         QVERIFY(lapok.first().contains(QStringLiteral("Gép 1")));
         QVERIFY(lapok.first().contains(QStringLiteral("Anna"))); // worker 1 of each line

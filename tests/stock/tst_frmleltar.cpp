@@ -19,6 +19,8 @@
 #include <QStyledItemDelegate>
 
 #include <QBuffer>
+#include <QMap>
+#include <QFontMetricsF>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -608,6 +610,34 @@ private slots:
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         QVERIFY(rpt->jelentes().pdfMentes(pdf));
+        // The heads of each heading line stand apart: every head fits its
+        // field, and a blank of at least 300 twips parts it from the next.
+        {
+            const print::JelentesTerv& t = rpt->jelentes().terv();
+            QMap<int, QList<const print::JelentesMezo*>> sorok;
+            for (const print::JelentesMezo& m : t.lapFej.mezok)
+                if (m.fajta == print::JelentesMezo::Fajta::Szoveg && m.felso >= 700)
+                    sorok[m.felso].append(&m);
+            QCOMPARE(sorok.size(), 2);
+            for (auto mezok : sorok) {
+                std::sort(mezok.begin(), mezok.end(), [](auto* a, auto* b) { return a->bal < b->bal; });
+                auto szeles = [&t](const print::JelentesMezo& m) {
+                    QFont f(t.betuCsalad);
+                    f.setPixelSize(1000);
+                    f.setBold(m.felkover);
+                    return QFontMetricsF(f).horizontalAdvance(m.ertek) / 1000.0 * m.pont * 20; // twips
+                };
+                auto eleje = [&](const print::JelentesMezo& m) {
+                    return m.igazitas & Qt::AlignRight ? m.bal + m.szelesseg - szeles(m) : double(m.bal);
+                };
+                for (int i = 0; i < mezok.size(); ++i) {
+                    QVERIFY2(szeles(*mezok.at(i)) <= mezok.at(i)->szelesseg, qPrintable(mezok.at(i)->ertek));
+                    if (i > 0)
+                        QVERIFY2(eleje(*mezok.at(i)) - (eleje(*mezok.at(i - 1)) + szeles(*mezok.at(i - 1))) >= 300,
+                                 qPrintable(mezok.at(i - 1)->ertek + QStringLiteral(" | ") + mezok.at(i)->ertek));
+                }
+            }
+        }
         const auto lapok = testing::pdfSzovegek(pdf.data());
         QCOMPARE(lapok.size(), 2);
         const QStringList& elso = lapok.first();

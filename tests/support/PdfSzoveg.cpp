@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QTransform>
+#include <tuple>
 
 namespace testing {
 
@@ -136,7 +137,7 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
     // the text shown, and the text objects' ends.
     static const QRegularExpression jel(QStringLiteral(
         "(?<cm>(?:[-\\d.]+\\s+){6})cm\\b|(?<![\\w/])(?<mentes>[qQ])(?!\\w)|/(?<betu>\\w+)\\s+[-\\d.]+\\s+Tf|"
-        "<(?<hex>[0-9A-Fa-f]*)>\\s*Tj|\\b(?<jel>BT|ET)\\b"));
+        "<(?<hex>[0-9A-Fa-f]*)>\\s*Tj|\\b(?<jel>BT|ET)\\b|(?<![\\w/])(?<vag>W\\*?)\\s+n(?!\\w)"));
     for (int lap : lapok) {
         const Objektum& l = o.value(lap);
         QHash<QString, Kodtabla> betuk;
@@ -155,7 +156,8 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
         PdfFelirat sor;
         Kodtabla aktualis;
         QTransform ctm;
-        QList<QTransform> verem;
+        bool vagas = false; // a clip path stands in the graphics state
+        QList<std::pair<QTransform, bool>> verem;
         const QString tartalom = QString::fromLatin1(o.value(hivatkozas(l.szotar, "Contents")).folyam);
         for (auto it = jel.globalMatch(tartalom); it.hasNext();) {
             const auto m = it.next();
@@ -165,14 +167,17 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
                                    sz.at(4).toDouble(), sz.at(5).toDouble());
                 ctm = t * ctm;
             } else if (m.captured(u"mentes") == QLatin1String("q")) {
-                verem.append(ctm);
+                verem.append({ctm, vagas});
             } else if (m.captured(u"mentes") == QLatin1String("Q")) {
                 if (!verem.isEmpty())
-                    ctm = verem.takeLast();
+                    std::tie(ctm, vagas) = verem.takeLast();
+            } else if (!m.captured(u"vag").isEmpty()) {
+                vagas = true;
             } else if (!m.captured(u"betu").isEmpty()) {
                 aktualis = betuk.value(m.captured(u"betu"));
             } else if (m.captured(u"jel") == QLatin1String("BT")) {
                 sor.hely = ctm.map(QPointF(0, 0));
+                sor.vagva = vagas;
             } else if (m.captured(u"jel").isEmpty()) {
                 const QString hex = m.captured(u"hex");
                 for (int i = 0; i + 4 <= hex.size(); i += 4) {

@@ -15,6 +15,7 @@ QList<QStringList> pdfSzovegek(const QByteArray& pdf);
 struct PdfFelirat {
     QString szoveg;
     QPointF hely;
+    bool vagva = false; // painted under a clip path: it may be cut off
 };
 QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf);
 // How many raster images the PDF holds (a page printed as a bitmap has one).

@@ -4,6 +4,7 @@
 #include "platform/print/Printer.h"
 
 #include <QAbstractItemModel>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSaveFile>
@@ -176,13 +177,13 @@ void Jelentes::savRajzol(QPainter& p, const Elhelyezes& e, double kepPont, int l
 {
     auto px = [kepPont](int twips) { return twips * kepPont; };
     for (const JelentesMezo& m : e.sav->mezok) {
-        QFont f(m_terv.betuCsalad);
+        QFont f(m.betuCsalad.isEmpty() ? m_terv.betuCsalad : m.betuCsalad);
         f.setPointSizeF(m.pont);
         f.setBold(m.felkover);
-        p.setFont(f);
+        f.setUnderline(m.alahuzott);
         p.setPen(Qt::black);
         const QRectF r(px(m.bal), px(e.y + m.felso), px(m.szelesseg), px(m.magassag));
-        p.drawText(r, int(m.igazitas | Qt::AlignVCenter) | Qt::TextSingleLine, mezoSzoveg(m, e, lap, lapok));
+        szovegRajz(p, r.toRect(), int(m.igazitas | Qt::AlignVCenter) | Qt::TextSingleLine, mezoSzoveg(m, e, lap, lapok), f);
     }
     for (const VonalTerv& v : e.sav->vonalak) {
         p.setPen(QPen(Qt::black, px(v.vastag ? 30 : 15)));
@@ -193,13 +194,29 @@ void Jelentes::savRajzol(QPainter& p, const Elhelyezes& e, double kepPont, int l
 bool Jelentes::rajzol(QPainter& painter, QPagedPaintDevice& device) const
 {
     const double kepPont = device.logicalDpiY() / 1440.0; // device pixels a twip
-    const QList<Oldal> oldalak = tordeles(int(painter.viewport().height() / kepPont));
+    // The report's own margins: the painting starts where they end, and the
+    // bands fill the page between them.
+    int magassag = int(painter.viewport().height() / kepPont);
+    painter.save();
+    if (m_terv.margo > 0) {
+        const QPageLayout lap = device.pageLayout();
+        const QMarginsF eszkoz = lap.margins(QPageLayout::Point) * 20; // twips
+        const double bal = std::max<double>(m_terv.margo, eszkoz.left());
+        const double fent = std::max<double>(m_terv.margo, eszkoz.top());
+        const double lent = std::max<double>(m_terv.margo, eszkoz.bottom());
+        painter.translate((bal - eszkoz.left()) * kepPont, (fent - eszkoz.top()) * kepPont);
+        magassag = int(lap.fullRect(QPageLayout::Point).height() * 20 - fent - lent);
+    }
+    const QList<Oldal> oldalak = tordeles(magassag);
     for (int i = 0; i < oldalak.size(); ++i) {
-        if (i > 0 && !device.newPage())
+        if (i > 0 && !device.newPage()) {
+            painter.restore();
             return false;
+        }
         for (const Elhelyezes& e : oldalak.at(i))
             savRajzol(painter, e, kepPont, i + 1, int(oldalak.size()));
     }
+    painter.restore();
     return true;
 }
 

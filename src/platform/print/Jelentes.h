@@ -35,6 +35,8 @@ struct JelentesMezo {
     Qt::Alignment igazitas = Qt::AlignLeft;
     // How a value shows; none: its plain text form.
     std::function<QString(const QVariant&)> forma;
+    bool alahuzott = false;
+    QString betuCsalad; // empty: the report's
 };
 
 // A field at its place in its band.
@@ -65,6 +67,11 @@ struct JelentesTerv {
     QString cim; // also the print job's and the PDF's name
     QPageLayout::Orientation irany = QPageLayout::Portrait;
     QString betuCsalad = QStringLiteral("Times New Roman");
+    // The page margin on every side and the width of the report's bands, in
+    // twips; 0: the device's own margins, the page's whole width. A device
+    // that cannot print so near the edge keeps its own margin.
+    int margo = 0;
+    int szelesseg = 0;
     JelentesSav jelentesFej;
     JelentesSav lapFej;
     JelentesSav reszlet;

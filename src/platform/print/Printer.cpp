@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -47,6 +48,51 @@ bool printOnDefault(QPageLayout::Orientation orientation, const QString& jobName
 }
 } // namespace
 
+namespace {
+// A label's text as the label lays it out, but whole: the printer's type
+// measures a little otherwise than the screen's, and a label cut to its
+// box on the screen would cut the last letters off on the paper.
+void felirat(const QLabel& l, QPainter& p)
+{
+    const QRect hely = l.contentsRect().translated(l.pos());
+    int igazitas = int(l.alignment()) | Qt::TextDontClip;
+    if (l.wordWrap())
+        igazitas |= Qt::TextWordWrap;
+    p.save();
+    p.setPen(l.palette().color(l.isEnabled() ? QPalette::Active : QPalette::Disabled, l.foregroundRole()));
+    // The text is painted in its own space from its box's corner.
+    p.translate(hely.topLeft());
+    szovegRajz(p, QRect(QPoint(0, 0), hely.size()), igazitas, l.text(), l.font());
+    p.restore();
+}
+} // namespace
+
+void szovegRajz(QPainter& p, const QRect& doboz, int igazitas, const QString& szoveg, const QFont& betu)
+{
+    igazitas |= Qt::TextDontClip;
+    if (!betu.underline() || (igazitas & Qt::TextWordWrap) || szoveg.contains(QLatin1Char('\n'))) {
+        p.setFont(betu);
+        p.drawText(doboz, igazitas, szoveg);
+        return;
+    }
+    // Qt underlines a run of blanks lower than the letters beside it, which
+    // reads as a rule through the line: the line is drawn here, once.
+    QFont sima = betu;
+    sima.setUnderline(false);
+    p.setFont(sima);
+    QRectF hol;
+    p.drawText(QRectF(doboz), igazitas, szoveg, &hol);
+    const QFontMetricsF fm(sima);
+    const double alap = hol.top() + fm.ascent() + fm.underlinePos() + fm.lineWidth() / 2;
+    QPen toll = p.pen();
+    toll.setWidthF(fm.lineWidth());
+    toll.setCapStyle(Qt::FlatCap);
+    p.save();
+    p.setPen(toll);
+    p.drawLine(QPointF(hol.left(), alap), QPointF(hol.right(), alap));
+    p.restore();
+}
+
 bool printWidgetOn(QPrinter& printer, QWidget& page)
 {
     printer.setResolution(pageResolution(page));
@@ -66,7 +112,20 @@ void renderWidget(QWidget& page, QPainter& painter, const QRectF& target)
     QPicture painting;
     {
         QPainter recorder(&painting);
-        page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The page itself (its ground and lines), then what stands on it.
+        page.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (QObject* o : page.children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(&page))
+                continue;
+            const auto* l = qobject_cast<const QLabel*>(w);
+            const bool sima = l && l->pixmap().isNull() && !l->text().isEmpty() && l->textFormat() != Qt::RichText &&
+                              !(l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+            if (sima)
+                felirat(*l, recorder);
+            else
+                w->render(&recorder, w->pos(), QRegion(), QWidget::DrawChildren);
+        }
     }
     const double scale = std::min(target.width() / size.width(), target.height() / size.height());
     painter.save();

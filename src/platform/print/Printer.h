@@ -3,22 +3,30 @@
 #include <QString>
 #include <functional>
 
+class QFont;
 class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
+class QRect;
 class QRectF;
 class QWidget;
 
 namespace print {
 
 // Paints a page widget as it is laid out, scaled into `target` with its
-// proportions kept. The widget and its visible children paint themselves,
-// and what they paint is played onto the device as painting, so on a printer
-// or in a PDF the texts and lines stay texts and lines: sharp at any
-// resolution, never a screen bitmap. The device's resolution is to be the
-// widget's (`pageResolution`), as the texts are sized for the device.
+// proportions kept. The widget and its visible children paint themselves
+// (a plain-text label's text is drawn whole from its box, not cut to it: the
+// device's type measures a little otherwise than the screen's), and what
+// they paint is played onto the device as painting, so on a printer or in a
+// PDF the texts and lines stay texts and lines: sharp at any resolution,
+// never a screen bitmap. The device's resolution is to be the widget's
+// (`pageResolution`), as the texts are sized for the device.
 void renderWidget(QWidget& page, QPainter& painter, const QRectF& target);
+// A text drawn whole in its box with a label's alignment (Qt::AlignmentFlag
+// and Qt::TextFlag); an underlined font's line runs under the whole text at
+// one height, its blanks included.
+void szovegRajz(QPainter& p, const QRect& doboz, int igazitas, const QString& szoveg, const QFont& betu);
 int pageResolution(const QWidget& page);
 // Prints a page widget as one sheet on the printer (its resolution set to the page's).
 bool printWidgetOn(QPrinter& printer, QWidget& page);
