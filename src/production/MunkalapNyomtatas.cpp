@@ -111,8 +111,7 @@ print::JelentesTerv MunkalapTerv()
     print::JelentesTerv t;
     t.cim = QStringLiteral("Gyártási munkalap nyomtatása - PolvexW");
     t.betuCsalad = QStringLiteral("Arial");
-    t.margo = 900;
-    t.szelesseg = 10001;
+    t.margo = 900; // every field lies within the report's 10001 twips
     t.lapFej.magassag = 1410;
     M cim = cimke(QStringLiteral("MUNKALAP"), 0, 57, 9071, 510, 20.25, true);
     cim.betuCsalad = QStringLiteral("Times New Roman");

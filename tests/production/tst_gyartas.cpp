@@ -421,10 +421,13 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(cim, QStringLiteral("Gyártási munkalap nyomtatása - PolvexW"));
-        // The page as the report gives it: 900 twips of margin all round, bands
-        // 10001 twips wide; the heading in Times New Roman 20.25 bold underlined.
+        // The page as the report gives it: 900 twips of margin all round, every
+        // field within the report's 10001 twips; the heading in Times New Roman
+        // 20.25 bold underlined.
         QCOMPARE(terv.margo, 900);
-        QCOMPARE(terv.szelesseg, 10001);
+        for (const print::JelentesSav* sav : {&terv.jelentesFej, &terv.lapFej, &terv.reszlet, &terv.lapLab, &terv.jelentesLab})
+            for (const print::JelentesMezo& m : sav->mezok)
+                QVERIFY2(m.bal + m.szelesseg <= 10001, qPrintable(m.ertek));
         QCOMPARE(terv.lapFej.mezok.first().ertek, QStringLiteral("MUNKALAP"));
         QCOMPARE(terv.lapFej.mezok.first().betuCsalad, QStringLiteral("Times New Roman"));
         QCOMPARE(terv.lapFej.mezok.first().pont, 20.25);

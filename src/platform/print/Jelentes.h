@@ -67,11 +67,9 @@ struct JelentesTerv {
     QString cim; // also the print job's and the PDF's name
     QPageLayout::Orientation irany = QPageLayout::Portrait;
     QString betuCsalad = QStringLiteral("Times New Roman");
-    // The page margin on every side and the width of the report's bands, in
-    // twips; 0: the device's own margins, the page's whole width. A device
-    // that cannot print so near the edge keeps its own margin.
+    // The page margin on every side, in twips; 0: the device's own margins.
+    // A device that cannot print so near the edge keeps its own margin.
     int margo = 0;
-    int szelesseg = 0;
     JelentesSav jelentesFej;
     JelentesSav lapFej;
     JelentesSav reszlet;
