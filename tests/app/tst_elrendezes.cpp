@@ -51,8 +51,10 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -493,6 +495,61 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(QStringLiteral("after the login:\n") + hibak.join(QLatin1Char('\n'))));
         fo.SetQui(0);
         fo.hide();
+    }
+
+    // The check itself: a label too low for the accent of its capital, a box
+    // that shows its value from a later character, a date in another form
+    // are flagged; the same controls done right pass.
+    void theCheckFlagsCutAccentsCutValuesAndOtherDates_data()
+    {
+        QTest::addColumn<int>("mi");      // 0 a label, 1 a box, 2 a date picker
+        QTest::addColumn<bool>("hibas");
+        QTest::addColumn<QString>("hiba"); // what the check says of it
+        QTest::newRow("Ö in a label that holds O") << 0 << true << "loses its top";
+        QTest::newRow("O in the same label") << 0 << false << "";
+        QTest::newRow("a long value shown from its end") << 1 << true << "not from the first";
+        QTest::newRow("the same value from its start") << 1 << false << "";
+        QTest::newRow("a date as 2024. 03. 05.") << 2 << true << "not as 2024.03.05.";
+        QTest::newRow("a date as 2024.03.05.") << 2 << false << "";
+    }
+
+    void theCheckFlagsCutAccentsCutValuesAndOtherDates()
+    {
+        QFETCH(int, mi);
+        QFETCH(bool, hibas);
+        QFETCH(QString, hiba);
+        QWidget ablak;
+        ablak.resize(300, 100);
+        QWidget* w = nullptr;
+        if (mi == 0) {
+            // Just as high as its font: the face's dieresis over Ö rises
+            // above the ascent, the plain O stays below it.
+            auto* l = new QLabel(hibas ? QStringLiteral("Összesített") : QStringLiteral("Osszesitett"), &ablak);
+            const QFontMetrics fm = l->fontMetrics();
+            if (-fm.tightBoundingRect(QStringLiteral("Ö")).top() <= fm.ascent())
+                QSKIP("this face keeps its accents within its ascent");
+            l->setGeometry(10, 10, 200, fm.height());
+            w = l;
+        } else if (mi == 1) {
+            auto* e = new QLineEdit(QStringLiteral("+36 1 234 5678, 12345678-2-42"), &ablak);
+            e->setGeometry(10, 10, 80, e->sizeHint().height());
+            e->setCursorPosition(hibas ? int(e->text().size()) : 0);
+            w = e;
+        } else {
+            auto* d = new QDateEdit(QDate(2024, 3, 5), &ablak);
+            d->setDisplayFormat(hibas ? QStringLiteral("yyyy. MM. dd.") : QStringLiteral("yyyy.MM.dd."));
+            d->setGeometry(10, 10, 200, d->sizeHint().height());
+            w = d;
+        }
+        w->setObjectName(QStringLiteral("vizsgalt"));
+        ablak.show();
+        const QStringList hibak = testing::elrendezesHibak(ablak);
+        if (hibas) {
+            QVERIFY2(hibak.size() == 1 && hibak.first().startsWith(QStringLiteral("vizsgalt")) && hibak.first().contains(hiba),
+                     qPrintable(hibak.join(QLatin1Char('\n'))));
+        } else {
+            QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        }
     }
 
     // A window that the window list holds and the table above lacks is not
