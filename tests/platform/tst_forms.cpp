@@ -111,6 +111,55 @@ private slots:
         QCOMPARE(w.kilepve, 2);
     }
 
+    // The close box and the dialog's own closing (reject) run the exit
+    // routine inside the guard, as its menu command does: a lock it meets is
+    // the window's lock message, the window stays open, and the next try
+    // closes it.
+    void theExitRoutineOfTheCloseBoxIsGuarded_data()
+    {
+        QTest::addColumn<bool>("elutasitas");
+        QTest::newRow("close box") << false;
+        QTest::newRow("reject") << true;
+    }
+    void theExitRoutineOfTheCloseBoxIsGuarded()
+    {
+        QFETCH(bool, elutasitas);
+        class Zarolt : public Szamlalo {
+        public:
+            bool zarolt = true;
+            QStringList jelentesek;
+            void adatbazisHiba(const db::DbError& e) override { jelentesek.append(e.message()); }
+
+        protected:
+            void ablakElhagyasa() override
+            {
+                ++kilepve;
+                if (zarolt)
+                    throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("polvex.qxb: database is locked"), 5);
+                bezaras();
+            }
+        };
+        Zarolt w;
+        bool nyitvaMaradt = false;
+        const auto bezar = [&] {
+            if (elutasitas)
+                QMetaObject::invokeMethod(&w, "reject");
+            else
+                w.close();
+        };
+        amikorNyitva([&] {
+            bezar();
+            nyitvaMaradt = w.isVisible();
+            w.zarolt = false;
+            bezar();
+        });
+        w.megnyitas();
+        QVERIFY(nyitvaMaradt);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.kilepve, 2);
+        QCOMPARE(w.jelentesek, QStringList{QStringLiteral("polvex.qxb: database is locked")});
+    }
+
     void disarmedGuardJustCloses()
     {
         Szamlalo w;

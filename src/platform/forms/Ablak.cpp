@@ -255,6 +255,11 @@ void Ablak::aktivalasVedve()
     vedett(this, [this] { aktivalas(); });
 }
 
+void Ablak::kilepesVedve()
+{
+    vedett(this, [this] { ablakElhagyasa(); });
+}
+
 void Ablak::adatbazisHiba(const db::DbError& e)
 {
     programHibaJelentes(e);
@@ -309,8 +314,9 @@ void Ablak::closeEvent(QCloseEvent* e)
 {
     if (m_kilepesOr != 0) {
         // The exit routine decides: it closes the window or keeps it open.
+        // It runs inside the guard, as the exit command does.
         e->ignore();
-        ablakElhagyasa();
+        kilepesVedve();
         return;
     }
     QDialog::closeEvent(e);
@@ -325,7 +331,7 @@ void Ablak::reject()
 {
     // Esc and the dialog's own closing go the way of the close box.
     if (m_kilepesOr != 0) {
-        ablakElhagyasa();
+        kilepesVedve();
         return;
     }
     QDialog::reject();

@@ -139,6 +139,7 @@ private:
     void gombokAlaphelyzete();
     void nyitoFokusz();
     void aktivalasVedve();
+    void kilepesVedve(); // the exit routine, inside the guard
 
     void kulsoFeliratVege();
 
