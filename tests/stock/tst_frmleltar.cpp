@@ -326,8 +326,9 @@ private slots:
 
     void writeBack_data()
     {
-        QTest::addColumn<int>("mikozben"); // 0 nothing, 1 another day queried, 2 the window closed
+        QTest::addColumn<int>("mikozben"); // 0 nothing, 1 another day queried, 2 the window closed, 3 another row made current
         QTest::newRow("at once") << 0;
+        QTest::newRow("after the list moved to another row") << 3;
         QTest::newRow("after another day was queried") << 1;
         QTest::newRow("after the stock-taking window closed") << 2;
     }
@@ -351,14 +352,20 @@ private slots:
             lekerdez(v.ma().addDays(-3));
         else if (mikozben == 2)
             leltar().Vissza();
+        else if (mikozben == 3)
+            QVERIFY(leltar().data1().moveNext());
+        if (mikozben == 0 || mikozben == 3) // the list has shown the row
+            QCOMPARE(vezerlo<QTableView>(leltar(), "DBGrid1")->model()->index(0, 5).data().toString(), QStringLiteral("12"));
         v.prompts.answer(Answer::Yes);
         testing::kattint(*ch, "Command4");
         QCOMPARE(sor(v, "A", v.ma()).mid(5), (QVariantList{10.0, 2.0, 300.0, 81.0}));
         QCOMPARE(sor(v, "A", v.ma().addDays(-3)).at(5), QVariant(12.0)); // the other day's row is untouched
-        if (mikozben == 0) {
-            // The list shows the row as written, and the user is back in the stock-taking window.
+        if (mikozben == 0 || mikozben == 3) {
+            // The list shows the row as written, current or not, and the user
+            // is back in the stock-taking window.
             auto* racs = vezerlo<QTableView>(leltar(), "DBGrid1");
-            const int r = leltar().data1().rs().absolutePosition();
+            const int r = 0; // A, the list being in name order
+            QCOMPARE(leltar().data1().rs().absolutePosition(), mikozben == 3 ? 1 : 0);
             QCOMPARE(racs->model()->index(r, 0).data().toString(), QStringLiteral("A"));
             QCOMPARE(racs->model()->index(r, 5).data().toString(), QStringLiteral("10"));
             QCOMPARE(racs->model()->index(r, 6).data().toString(), QStringLiteral("2"));
