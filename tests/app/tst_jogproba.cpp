@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/Jelszo.h"
 
@@ -192,6 +193,28 @@ void mellettuk(forms::Ablak& ablak, const QStringList& szovegek)
 
 const QStringList kGepelt{QStringLiteral("1a"), QStringLiteral("0"), QStringLiteral("2,5")};
 
+// While it lives, the guards' reports of unexpected exceptions (a program
+// fault, not a database failure) are collected.
+class KivetelGyujto {
+public:
+    explicit KivetelGyujto(QStringList& hova)
+    {
+        s_hova = &hova;
+        s_elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
+            if (t == QtCriticalMsg && s.startsWith(QLatin1String("Váratlan kivétel")))
+                s_hova->append(s);
+            s_elozo(t, c, s);
+        });
+    }
+    ~KivetelGyujto() { qInstallMessageHandler(s_elozo); }
+    KivetelGyujto(const KivetelGyujto&) = delete;
+    KivetelGyujto& operator=(const KivetelGyujto&) = delete;
+
+private:
+    static inline QStringList* s_hova = nullptr;
+    static inline QtMessageHandler s_elozo = nullptr;
+};
+
 } // namespace
 
 class tst_jogproba : public QObject {
@@ -216,6 +239,38 @@ private slots:
         testing::AblakVilag vilag(QStringLiteral("3"));
         for (const QString& nev : polvex::ablakNevek())
             QVERIFY2(sopert.contains(nev), qPrintable(nev));
+    }
+
+    // Every window of the list is built, opened and left: the controls that
+    // its tables name are all on its form. A missing one stops the window as
+    // it is built, with an error naming the window and the control, or,
+    // looked up later inside a step's guard, as an unexpected exception.
+    void everyWindowFindsTheControlsOfItsTables_data()
+    {
+        QTest::addColumn<int>("ablak");
+        const auto lista = ablakok();
+        for (int i = 0; i < lista.size(); ++i)
+            QTest::addRow("%s", lista.at(i).nev) << i;
+    }
+    void everyWindowFindsTheControlsOfItsTables()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        testing::AblakVilag vilag;
+        Valaszolo valaszok;
+        feltolt(a, vilag.data);
+        QStringList hibak;
+        {
+            const KivetelGyujto gyujto(hibak);
+            try {
+                forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+                QVERIFY2(w, a.nev);
+                QVERIFY(nyitva(*w, [] {}, true));
+            } catch (const forms::HianyzoVezerlo& e) {
+                hibak.append(QString::fromUtf8(e.what()));
+            }
+        }
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QStringLiteral(" | "))));
     }
 
     void levelThreeChangesNothing_data()

@@ -12,6 +12,8 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <array>
 
 namespace {
 
@@ -66,6 +69,21 @@ protected:
             return;
         bezaras();
     }
+};
+
+// A window whose table names a box that its form lacks.
+class HianyosAblak : public forms::Ablak {
+public:
+    HianyosAblak()
+    {
+        setObjectName(QStringLiteral("HianyosAblak"));
+        auto* doboz = new QLineEdit(this);
+        doboz->setObjectName(QStringLiteral("Text1"));
+        m_dobozok = forms::vezerlok<QLineEdit>(*this, std::array{"Text1", "Text2"});
+    }
+
+private:
+    QList<QLineEdit*> m_dobozok;
 };
 
 // Runs `step` once the next modal window is showing.
@@ -731,6 +749,85 @@ private slots:
         leltar.close();
         gazda.SetQui(0);
         gazda.close();
+    }
+
+    // A window's table names its controls: each name is looked for among all
+    // the window's descendants, as the control of the table's kind, and the
+    // controls come in the table's order. A name that the form lacks, or
+    // that names another kind of control, is an error naming the window and
+    // the control, not a null pointer.
+    void aTableResolvesToItsControls_data()
+    {
+        QTest::addColumn<QStringList>("nevek");
+        QTest::addColumn<bool>("gomb"); // looked up as push buttons, else as boxes
+        QTest::addColumn<QStringList>("talalt");
+        QTest::addColumn<QString>("hiba"); // empty: every name found
+        QTest::newRow("boxes in a frame, in the table's order")
+            << QStringList{"Text2", "Text1"} << false << QStringList{"Text2", "Text1"} << QString();
+        QTest::newRow("a name the form lacks")
+            << QStringList{"Text1", "Text9"} << false << QStringList{} << "MintaFormX: nincs Text9 nevű QLineEdit";
+        QTest::newRow("another kind of control")
+            << QStringList{"Command1", "Text1"} << true << QStringList{} << "MintaFormX: nincs Text1 nevű QPushButton";
+        QTest::newRow("an empty table") << QStringList{} << false << QStringList{} << QString();
+    }
+    void aTableResolvesToItsControls()
+    {
+        QFETCH(QStringList, nevek);
+        QFETCH(bool, gomb);
+        QFETCH(QStringList, talalt);
+        QFETCH(QString, hiba);
+        QWidget ablak;
+        ablak.setObjectName(QStringLiteral("MintaFormX"));
+        auto* keret = new QWidget(&ablak);
+        for (const char* nev : {"Text1", "Text2"})
+            (new QLineEdit(keret))->setObjectName(QString::fromLatin1(nev));
+        (new QPushButton(&ablak))->setObjectName(QStringLiteral("Command1"));
+        const auto nevei = [](const auto& vezerlok) {
+            QStringList l;
+            for (const QObject* v : vezerlok)
+                l.append(v->objectName());
+            return l;
+        };
+        QStringList kapott;
+        try {
+            kapott = gomb ? nevei(forms::vezerlok<QPushButton>(ablak, nevek)) : nevei(forms::vezerlok<QLineEdit>(ablak, nevek));
+            QVERIFY2(hiba.isEmpty(), "no error");
+        } catch (const forms::HianyzoVezerlo& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), hiba);
+        }
+        QCOMPARE(kapott, talalt);
+    }
+
+    // A row's name field names its control; a single name too.
+    void aRowNamesItsControlByAField()
+    {
+        struct Kotes {
+            const char* vezerlo;
+            const char* oszlop;
+        };
+        static constexpr Kotes kKotesek[] = {{"Text1", "név"}, {"Check1", "jelölt"}};
+        QWidget ablak;
+        auto* doboz = new QLineEdit(&ablak);
+        doboz->setObjectName(QStringLiteral("Text1"));
+        auto* jelolo = new QCheckBox(&ablak);
+        jelolo->setObjectName(QStringLiteral("Check1"));
+        QCOMPARE(forms::vezerlok<QWidget>(ablak, kKotesek, &Kotes::vezerlo), (QList<QWidget*>{doboz, jelolo}));
+        QCOMPARE(&forms::vezerlo<QCheckBox>(ablak, "Check1"), jelolo);
+        QVERIFY_THROWS_EXCEPTION(forms::HianyzoVezerlo, forms::vezerlo<QCheckBox>(ablak, "Text1"));
+    }
+
+    // A window whose form lacks a control of its tables is not built: the
+    // one who opens it (a menu item, inside the guard) reports it and goes
+    // on, the error's text on standard error, and no empty window is left in
+    // the window objects of the run.
+    void aWindowWhoseFormLacksAControlIsNotBuilt()
+    {
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage();
+        QTest::ignoreMessage(QtCriticalMsg, "Váratlan kivétel: HianyosAblak: nincs Text2 nevű QLineEdit");
+        QVERIFY(!forms::vedett(nullptr, [] { forms::Ablakok::peldany<HianyosAblak>().megnyitas(); }));
+        QVERIFY2(prompts.done(), qPrintable(prompts.report())); // the save message, once
+        QVERIFY(!forms::Ablakok::letezik<HianyosAblak>());
     }
 
     // A grid's columns open at least as wide as their headings.

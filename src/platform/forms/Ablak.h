@@ -167,10 +167,13 @@ public:
     template <typename T>
     static T& peldany()
     {
-        auto& slot = tar()[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_unique<T>();
-        return static_cast<T&>(*slot);
+        auto& t = tar();
+        auto it = t.find(std::type_index(typeid(T)));
+        // Put in only once built: a window whose building fails (a control
+        // its tables name is missing) is not left behind as an empty entry.
+        if (it == t.end())
+            it = t.emplace(std::type_index(typeid(T)), std::make_unique<T>()).first;
+        return static_cast<T&>(*it->second);
     }
     template <typename T>
     static bool letezik()
