@@ -26,6 +26,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vezerlo.h"
 #include "platform/print/Jelentes.h"
 #include "platform/print/JelentesElonezet.h"
 #include "shell/MezoSegedek.h"
@@ -254,11 +255,13 @@ const AtadottErtek kArukiadasAtadas[] = {
     sz("Text61", &Cikk::AtadottNAVVisszaigenylesRaktar), sz("Text48", &Cikk::AtadottNAVJelleg),
 };
 
-Cikk atadottCikk(const QWidget& ablak, std::span<const AtadottErtek> tabla)
+// `dobozok`: the boxes of `tabla`, in its order.
+Cikk atadottCikk(std::span<const AtadottErtek> tabla, const QList<QLineEdit*>& dobozok)
 {
     Cikk c;
-    for (const AtadottErtek& e : tabla) {
-        const QString szoveg = ablak.findChild<QLineEdit*>(QLatin1String(e.doboz))->text();
+    for (qsizetype i = 0; i < dobozok.size(); ++i) {
+        const AtadottErtek& e = tabla[i];
+        const QString szoveg = dobozok.at(i)->text();
         if (e.szoveg)
             c.*e.szoveg = szoveg;
         else
@@ -285,8 +288,12 @@ cikkszamform::cikkszamform(QWidget* parent)
     m_vtszModell->attach(ui->DBGrid2);
     ui->Cikkszam->setControl(m_cikkszam);
     ui->Cikkszam->setCaption(QStringLiteral("Cikkszám és készlet"));
-    for (const Kotes& k : kKotesek)
-        m_cikkszam->bind(findChild<QWidget*>(QLatin1String(k.vezerlo)), QString::fromUtf8(k.oszlop));
+    m_kotottak = forms::vezerlok<QWidget>(*this, kKotesek, &Kotes::vezerlo);
+    m_nullazandok = forms::vezerlok<QLineEdit>(*this, kNullazando);
+    m_cikkAtadas = forms::vezerlok<QLineEdit>(*this, kCikkAtadas, &AtadottErtek::doboz);
+    m_arukiadasAtadas = forms::vezerlok<QLineEdit>(*this, kArukiadasAtadas, &AtadottErtek::doboz);
+    for (qsizetype i = 0; i < m_kotottak.size(); ++i)
+        m_cikkszam->bind(m_kotottak.at(i), QString::fromUtf8(kKotesek[i].oszlop));
     m_regisztParameterek->bind(ui->Label18, QStringLiteral("RaklapSuly"));
     // The tariff description that a pick stores with the number: Label9 shows
     // it, this hidden box holds it as a pending edit of the row.
@@ -298,8 +305,10 @@ cikkszamform::cikkszamform(QWidget* parent)
     m_vtszModell->setColumns({QStringLiteral("Vámtarifaszám"), QString()}, {QStringLiteral("Vámtarifaszám"), QString()});
     ui->Felirat_DBGrid1->hide();
 
-    for (const Gomb& g : kGombok) {
-        auto* b = findChild<QToolButton*>(QLatin1String(g.nev));
+    const QList<QToolButton*> gombok = forms::vezerlok<QToolButton>(*this, kGombok, &Gomb::nev);
+    for (qsizetype i = 0; i < gombok.size(); ++i) {
+        const Gomb& g = kGombok[i];
+        QToolButton* b = gombok.at(i);
         b->setIcon(style()->standardIcon(g.kep));
         b->setIconSize(QSize(20, 20));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -319,7 +328,7 @@ cikkszamform::cikkszamform(QWidget* parent)
                             &gyorskereses::CikkszamformText34})
         GyorsKeresesBekotes(*this, *m_cikkszam, *tag);
     forms::parancs(ui->Check2, &QCheckBox::toggled, this,
-            [this] { KeszletSzuro(keszletszuro::Cikkszamform, *ui->Check2, *m_cikkszam, m_keszletSzuroNev); });
+            [this] { KeszletSzuro(keszletszuro::Cikkszamform, *ui->Check2, *ui->Text2, *m_cikkszam, m_keszletSzuroNev); });
     forms::parancs(m_modell, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {
         OszlopRendezes(rendezes::CikkszamformDBGrid1, *m_cikkszam, mezo,
                        KeszletSzuroForras(keszletszuro::Cikkszamform, *ui->Check2));
@@ -667,8 +676,8 @@ void cikkszamform::UjCikk()
     ui->Label21->setText(QStringLiteral("Új adat"));
     m_cikkszam->moveLast();
     // Stored with the row's next save.
-    for (const char* nev : kNullazando)
-        findChild<QLineEdit*>(QLatin1String(nev))->setText(QStringLiteral("0"));
+    for (QLineEdit* d : m_nullazandok)
+        d->setText(QStringLiteral("0"));
     ui->DTPicker1->setDate(ma);
     ui->DTPicker2->setDate(ma);
     fotoMegjelenites(false);
@@ -1023,8 +1032,7 @@ void cikkszamform::jogszintSzerintiSzerkeszthetoseg()
 {
     // Level "3" sees the articles and cannot type into them.
     const bool szabad = ertekek().jogszint() < 3;
-    for (const Kotes& k : kKotesek) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(k.vezerlo));
+    for (QWidget* w : m_kotottak) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(!szabad);
         else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateEdit*>(w))
@@ -1039,7 +1047,7 @@ void cikkszamform::jogszintSzerintiSzerkeszthetoseg()
 void cikkszamform::CikkAtadas()
 {
     // No check of the current row: without one the empty boxes are handed back.
-    ertekek().CikkAtadas.atad(atadottCikk(*this, kCikkAtadas));
+    ertekek().CikkAtadas.atad(atadottCikk(kCikkAtadas, m_cikkAtadas));
     ablakElhagyasa();
 }
 
@@ -1048,7 +1056,7 @@ void cikkszamform::ArukiadasAtadas()
     auto& pe = ertekek();
     ui->Label21->setText(QStringLiteral("Raktári kivét"));
     setEnabled(false);
-    pe.ArukiadasAtadas.atad(atadottCikk(*this, kArukiadasAtadas));
+    pe.ArukiadasAtadas.atad(atadottCikk(kArukiadasAtadas, m_arukiadasAtadas));
     // Without a current article there is no row to come back to: the list
     // then stands on its last row afterwards.
     if (m_cikkszam->isOpen() && m_cikkszam->rs().hasCurrentRow())

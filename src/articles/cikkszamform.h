@@ -2,6 +2,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -112,6 +113,12 @@ private:
     forms::RecordsetModel* m_vtszModell;
     DobozRutinok* m_dobozok = nullptr;
     QLineEdit* m_tarifalisMegnevezes; // the description a tariff pick stores with the number
+    // The controls of the window's tables, found when it is built: the bound
+    // ones, those a new article gets "0" in, and those of the two hand-overs.
+    QList<QWidget*> m_kotottak;
+    QList<QLineEdit*> m_nullazandok;
+    QList<QLineEdit*> m_cikkAtadas;
+    QList<QLineEdit*> m_arukiadasAtadas;
     bool m_nyomtatasFut = false;      // a print run is showing its pages
     std::shared_ptr<db::Database> m_fo;
     bool m_uresTablaKerdes = false; // the creation's empty-table question, after the first load

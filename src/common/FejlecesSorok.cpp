@@ -1,5 +1,7 @@
 #include "common/FejlecesSorok.h"
 
+#include "platform/forms/Vezerlo.h"
+
 #include <QLabel>
 
 namespace polvex {
@@ -16,13 +18,10 @@ int fejlecesSorok(QWidget& keret, const QList<FejlecesSor>& sorok)
     for (const FejlecesSor& sor : sorok) {
         int x = sor.bal;
         for (const FejlecesOszlop& o : sor.oszlopok) {
-            QList<QWidget*> dobozok;
+            const QList<QWidget*> dobozok = forms::vezerlok<QWidget>(keret, o.dobozok);
             int dobozSzeles = 0;
-            for (const QString& nev : o.dobozok)
-                if (auto* d = keret.findChild<QWidget*>(nev)) {
-                    dobozok.append(d);
-                    dobozSzeles += d->width() + (dobozok.size() > 1 ? kKoz : 0);
-                }
+            for (qsizetype i = 0; i < dobozok.size(); ++i)
+                dobozSzeles += dobozok.at(i)->width() + (i > 0 ? kKoz : 0);
             if (dobozok.isEmpty())
                 continue;
             auto* fejlec = new QLabel(o.felirat, &keret);

@@ -3,6 +3,7 @@
 #include "platform/db/Criteria.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vezerlo.h"
 
 #include <QLineEdit>
 #include "platform/forms/Vedelem.h"
@@ -10,19 +11,19 @@
 
 namespace polvex {
 
-GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag)
+namespace {
+GyorsKeresesEredmeny kereses(QLineEdit& doboz, const QList<QLineEdit*>& uritendo, forms::DataControl& lista,
+                             const GyorsKeresesTag& tag)
 {
     using M = GyorsKeresesTag::Mod;
-    for (const QString& nev : tag.uritendo)
-        if (auto* masik = ablak.findChild<QLineEdit*>(nev)) {
-            // Emptied here, the other box does nothing of its own.
-            const QSignalBlocker csend(masik);
-            masik->clear();
-        }
-    auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
-    if (!doboz || !lista.isOpen())
+    for (QLineEdit* masik : uritendo) {
+        // Emptied here, the other box does nothing of its own.
+        const QSignalBlocker csend(masik);
+        masik->clear();
+    }
+    if (!lista.isOpen())
         return GyorsKeresesEredmeny::Semmi;
-    const QString szoveg = doboz->text();
+    const QString szoveg = doboz.text();
 
     db::Criteria feltetel;
     if (tag.mod == M::PontosSzam) {
@@ -55,15 +56,22 @@ GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, con
     return talalat == forms::DataControl::FindResult::Found ? GyorsKeresesEredmeny::Talalt
                                                             : GyorsKeresesEredmeny::NincsTalalat;
 }
+} // namespace
+
+GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag)
+{
+    return kereses(forms::vezerlo<QLineEdit>(ablak, tag.doboz), forms::vezerlok<QLineEdit>(ablak, tag.uritendo), lista,
+                   tag);
+}
 
 void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag,
                          std::function<void(GyorsKeresesEredmeny)> utana)
 {
-    auto* doboz = ablak.findChild<QLineEdit*>(tag.doboz);
-    if (!doboz)
-        return;
-    forms::parancs(doboz, &QLineEdit::textChanged, &lista, [&ablak, &lista, tag, utana] {
-        const auto e = GyorsKereses(ablak, lista, tag);
+    // The member's boxes are found once, as the window is built.
+    QLineEdit* doboz = &forms::vezerlo<QLineEdit>(ablak, tag.doboz);
+    const QList<QLineEdit*> uritendo = forms::vezerlok<QLineEdit>(ablak, tag.uritendo);
+    forms::parancs(doboz, &QLineEdit::textChanged, &lista, [doboz, uritendo, &lista, tag, utana] {
+        const auto e = kereses(*doboz, uritendo, lista, tag);
         if (utana)
             utana(e);
     });

@@ -41,10 +41,12 @@ enum class GyorsKeresesEredmeny {
     NincsTalalat // the list stands where it stood (or on its first row, ElsoSorrol)
 };
 
-// The change handler of a member's box in `ablak`.
+// The change handler of a member's box in `ablak`. A box the member names
+// and the window lacks is a fault of the program (forms::HianyzoVezerlo).
 GyorsKeresesEredmeny GyorsKereses(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag);
 
-// Connects the member's box to its handler; `utana` (optional) runs after
+// Connects the member's box to its handler, its boxes found once, here (a
+// window binds its members as it is built); `utana` (optional) runs after
 // each search with its result, for what a window does besides (its pictures,
 // a remembered position).
 void GyorsKeresesBekotes(QWidget& ablak, forms::DataControl& lista, const GyorsKeresesTag& tag,

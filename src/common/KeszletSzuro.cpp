@@ -3,7 +3,6 @@
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
-#include "shell/MezoSegedek.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,17 +15,15 @@ const db::Source& KeszletSzuroForras(const KeszletSzuroTag& tag, const QCheckBox
     return doboz.isChecked() ? tag.keszleten : tag.teljes;
 }
 
-void KeszletSzuro(const KeszletSzuroTag& tag, QCheckBox& doboz, forms::DataControl& lista, QString& megjegyzettNev)
+void KeszletSzuro(const KeszletSzuroTag& tag, QCheckBox& doboz, const QLineEdit& nevDoboz, forms::DataControl& lista,
+                  QString& megjegyzettNev)
 {
     if (!lista.isOpen())
         return;
     try {
         if (doboz.isChecked() && lista.rs().recordCount() > 0) {
             // What the name box shows, as the user sees it.
-            const auto* nev = doboz.window()->findChild<QLineEdit*>(tag.nevDoboz);
-            megjegyzettNev = !lista.rs().hasCurrentRow() ? QString()
-                             : nev                       ? nev->text()
-                                                         : NullbolSzoveg(lista.rs(), tag.nevOszlop);
+            megjegyzettNev = lista.rs().hasCurrentRow() ? nevDoboz.text() : QString();
             if (!lista.setSource(tag.keszleten))
                 return;
             if (lista.rs().recordCount() == 0) {
@@ -35,7 +32,7 @@ void KeszletSzuro(const KeszletSzuroTag& tag, QCheckBox& doboz, forms::DataContr
                     const QSignalBlocker csend(doboz);
                     doboz.setChecked(false);
                 }
-                KeszletSzuro(tag, doboz, lista, megjegyzettNev);
+                KeszletSzuro(tag, doboz, nevDoboz, lista, megjegyzettNev);
                 return;
             }
             lista.moveFirst();

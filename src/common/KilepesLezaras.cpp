@@ -6,6 +6,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
@@ -14,8 +15,8 @@ void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag)
 {
     bool hiba = false;
     for (const KilepesLepes& l : tag.lepesek) {
-        auto* dc = ablak.findChild<forms::DataControl*>(l.adatvezerlo);
-        if (!dc || !dc->isOpen())
+        auto* dc = &forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo);
+        if (!dc->isOpen())
             continue;
         try {
             if (l.ujraolvasas) {

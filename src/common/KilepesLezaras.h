@@ -41,7 +41,8 @@ inline const KilepesLezarasTag CikkszamformTorles{
 } // namespace kilepes
 
 // The closing steps and the unloading; the window's own steps come first.
-// A data control the window does not have, or that is not open, is passed over.
+// A data control that is not open is passed over; one the window does not
+// have is a fault of the program (forms::HianyzoVezerlo).
 void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag);
 
 // The exit clean-up of the receipt, issue and work-sheet windows: the rows

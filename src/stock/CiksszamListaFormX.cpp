@@ -1,4 +1,5 @@
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "stock/CiksszamListaFormX.h"
 #include "ui_CiksszamListaFormX.h"
 
@@ -66,10 +67,11 @@ const Rendezes kKivetRendezes[] = {
     {0, "MEGNEVEZES", "KIDATUM"}, {1, "VEVONEV", "KIDATUM"}, {18, "KIDATUM", "MEGNEVEZES"}};
 
 // The boxes bound to the current article, with their columns.
-const struct {
+struct Kotes {
     const char* doboz;
     const char* oszlop;
-} kKotesek[] = {
+};
+const Kotes kKotesek[] = {
     {"Text1", "cikkszám"}, {"Text3", "mennyiségi egység"}, {"Text4", "NettoSuly"}, {"Text6", "vámtarifaszám"},
     {"Text2", "megnevezés"}, {"Label9", "tarifális megnevezés"}, {"Text5", "ErzekenyAru"}, {"Text7", "ARUCSOPORT"},
     {"Text8", "NETTO"}, {"Text9", "AFA"}, {"Text10", "TAM"}, {"Text11", "BRUTTO"}, {"Text12", "BESZNETTO"},
@@ -82,9 +84,9 @@ const struct {
 
 // The three quick finds of the article list; each empties the other two.
 const GyorsKeresesTag kGyorsKeresesek[] = {
-    {QStringLiteral("Text32"), QStringLiteral("cikkszám"), {}},
-    {QStringLiteral("Text33"), QStringLiteral("megnevezés"), {}},
-    {QStringLiteral("Text34"), QStringLiteral("ARUKOD"), {}},
+    {QStringLiteral("Text32"), QStringLiteral("cikkszám"), {QStringLiteral("Text33"), QStringLiteral("Text34")}},
+    {QStringLiteral("Text33"), QStringLiteral("megnevezés"), {QStringLiteral("Text32"), QStringLiteral("Text34")}},
+    {QStringLiteral("Text34"), QStringLiteral("ARUKOD"), {QStringLiteral("Text32"), QStringLiteral("Text33")}},
 };
 
 const OszlopRendezesTag kRendezes{kAblak, QStringLiteral("DBGrid1")};
@@ -186,9 +188,9 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
     ui->KivetAdodc->setControl(m_kivet);
     ui->KivetAdodc->setCaption(QStringLiteral("Kivétek"));
 
-    for (const auto& k : kKotesek)
-        if (auto* w = findChild<QWidget*>(QLatin1String(k.doboz)))
-            m_cikkszam->bind(w, QString::fromUtf8(k.oszlop));
+    const QList<QWidget*> kotottak = forms::vezerlok<QWidget>(*this, kKotesek, &Kotes::doboz);
+    for (qsizetype i = 0; i < kotottak.size(); ++i)
+        m_cikkszam->bind(kotottak.at(i), QString::fromUtf8(kKotesek[i].oszlop));
     m_regisztParameterek->bind(ui->Label18, QStringLiteral("RaklapSuly"));
     ui->Text12->hide();
     // Display only: nothing in the window takes a key or the focus there.
@@ -231,21 +233,8 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
                     KeresoKerdes(*tag, *m_cikkszam);
             });
         });
-    for (const GyorsKeresesTag& tag : kGyorsKeresesek) {
-        auto* doboz = findChild<QLineEdit*>(tag.doboz);
-        connect(doboz, &QLineEdit::textChanged, this, [this, &tag] {
-            for (const GyorsKeresesTag& masik : kGyorsKeresesek)
-                if (&masik != &tag) {
-                    auto* d = findChild<QLineEdit*>(masik.doboz);
-                    const QSignalBlocker csend(d);
-                    d->clear();
-                }
-            forms::vedett(this, [this, &tag] {
-                if (m_cikkszam->isOpen())
-                    GyorsKereses(*this, *m_cikkszam, tag);
-            });
-        });
-    }
+    for (const GyorsKeresesTag& tag : kGyorsKeresesek)
+        GyorsKeresesBekotes(*this, *m_cikkszam, tag);
     connect(ui->Text36, &QLineEdit::textChanged, this, [this](const QString& s) { gyorsSzures(true, s); });
     connect(ui->Text35, &QLineEdit::textChanged, this, [this](const QString& s) { gyorsSzures(false, s); });
     connect(m_cikkModell, &forms::RecordsetModel::headerClicked, this, [this](int, const QString& mezo) {

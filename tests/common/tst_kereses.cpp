@@ -9,6 +9,7 @@
 #include "common/KeszletSzuro.h"
 #include "common/OszlopRendezes.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QCheckBox>
@@ -238,6 +239,26 @@ private slots:
         QVERIFY(!prompts.busy());
     }
 
+    // A member is bound with every box it names, found once as the window
+    // is built: a box the window lacks (the one searched, or one that it
+    // empties) is named there, not passed over at every keystroke.
+    void quickFindBindsEveryBoxOfItsMemberAtOnce()
+    {
+        testing::DataFolder data;
+        tolt(data);
+        Lista l(data);
+        l.ablak.setObjectName(QStringLiteral("cikkszamform"));
+        l.doboz("Text32");
+        l.doboz("Text34");
+        QString hiba;
+        try {
+            GyorsKeresesBekotes(l.ablak, l.dc, gyorskereses::CikkszamformText34);
+        } catch (const forms::HianyzoVezerlo& e) {
+            hiba = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(hiba, QStringLiteral("cikkszamform: nincs Text33 nevű QLineEdit"));
+    }
+
     void quickFindVariants()
     {
         testing::DataFolder data;
@@ -353,7 +374,7 @@ private slots:
         QCheckBox check2(&l.ablak);
         QString nev;
         const auto& tag = keszletszuro::Cikkszamform;
-        QObject::connect(&check2, &QCheckBox::toggled, &l.dc, [&] { KeszletSzuro(tag, check2, l.dc, nev); });
+        QObject::connect(&check2, &QCheckBox::toggled, &l.dc, [&] { KeszletSzuro(tag, check2, *l.nev, l.dc, nev); });
         testing::ScriptedPrompts prompts;
 
         // In stock: the list of the two, on the same article.
@@ -388,7 +409,7 @@ private slots:
         Lista u(ures);
         QCheckBox uresDoboz(&u.ablak);
         QString uresNev;
-        QObject::connect(&uresDoboz, &QCheckBox::toggled, &u.dc, [&] { KeszletSzuro(tag, uresDoboz, u.dc, uresNev); });
+        QObject::connect(&uresDoboz, &QCheckBox::toggled, &u.dc, [&] { KeszletSzuro(tag, uresDoboz, *u.nev, u.dc, uresNev); });
         uresDoboz.setChecked(true);
         QVERIFY(uresDoboz.isChecked());
         QCOMPARE(u.dc.rs().recordCount(), 0);

@@ -146,6 +146,7 @@ private slots:
         QLineEdit nev(&ablak);
         auto* cikkszam = new forms::DataControl(QStringLiteral("Cikkszam"), &ablak);
         auto* regiszt = new forms::DataControl(QStringLiteral("Regisztrálás"), &ablak);
+        new forms::DataControl(QStringLiteral("Vamtarifaszam"), &ablak); // not open: passed over
         cikkszam->bind(&nev, QStringLiteral("megnevezés"));
         cikkszam->open(data.open(kBetarol), db::Source{kCikk, {}, {}, {}});
         regiszt->open(data.open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
@@ -153,7 +154,7 @@ private slots:
         bool lezarva = false;
         QTimer::singleShot(0, [&] {
             nev.setText(QStringLiteral("Alátét 8"));
-            KilepesLezaras(ablak, kilepes::Cikkszamform); // its data controls it lacks are passed over
+            KilepesLezaras(ablak, kilepes::Cikkszamform);
             lezarva = true;
         });
         ablak.megnyitas();
