@@ -10,6 +10,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
@@ -76,8 +77,7 @@ UjBizonylat KovetkezoSorszam(db::Recordset& bizonylatok, const BizonylatTag& tag
 QVariantMap BizonylatErtekek(const BizonylatTag& tag, QWidget& ablak, const QString& devizanem)
 {
     const auto doboz = [&](int i) {
-        const auto* d = ablak.findChild<QLineEdit*>(QLatin1String(tag.dobozok[i]));
-        return d ? d->text() : QString();
+        return forms::vezerlo<QLineEdit>(ablak, tag.dobozok[i]).text();
     };
     auto szam = [&](int i) { return regionalis::szovegSzam(doboz(i)).value_or(0.0); };
     const double mennyiseg = szam(8);
@@ -85,11 +85,11 @@ QVariantMap BizonylatErtekek(const BizonylatTag& tag, QWidget& ablak, const QStr
     const double afa = szam(11);
     const QDate ma = Services::clock().today();
     // A picker without a date stands on its least date, shown blank.
-    const auto* datum = ablak.findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1"));
-    const bool vanDatum = datum && datum->dateTime() != datum->minimumDateTime();
+    const auto& datum = forms::vezerlo<QDateTimeEdit>(ablak, "DTPicker1");
+    const bool vanDatum = datum.dateTime() != datum.minimumDateTime();
     QVariantMap m{
         {QStringLiteral("Dátum"), ma},
-        {u(tag.datumOszlop), vanDatum ? datum->date() : ma},
+        {u(tag.datumOszlop), vanDatum ? datum.date() : ma},
         {QStringLiteral("Megnevezés"), doboz(5)},
         {QStringLiteral("Árukód"), doboz(6)},
         {QStringLiteral("Cikkszám"), doboz(7)},

@@ -1,4 +1,5 @@
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "movements/KivetFormX.h"
 #include "ui_KivetFormX.h"
 
@@ -129,7 +130,7 @@ KivetFormX::KivetFormX(QWidget* parent)
     ui->setupUi(this);
     const QSize tervezett = size(); // the client area below the menu bar
     menukFelepitese();
-    resize(tervezett + QSize(0, findChild<QMenuBar*>(QStringLiteral("menuSor"))->sizeHint().height()));
+    resize(tervezett + QSize(0, m_menuSor->sizeHint().height()));
 
     m_kivetModell->attach(ui->DBGrid1);
     m_vevoModell->attach(ui->DBGrid2);
@@ -137,12 +138,12 @@ KivetFormX::KivetFormX(QWidget* parent)
     ui->VevoData->setControl(m_vevo);
     ui->KivetData->setCaption(QString());
     ui->VevoData->setCaption(QStringLiteral("       Vevők"));
-    MozgasKotesek(*this, *m_kivet, kSorKotesek);
+    m_kotottak = MozgasKotesek(*this, *m_kivet, kSorKotesek);
+    m_ujSor = forms::vezerlok<QWidget>(*this, kUjSor, &Atadott::vezerlo);
     ui->DTPicker1->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
 
     const QColor sarga = szinek::vilagosSarga();
-    for (const char* nev : kKijelzok) {
-        auto* e = findChild<QLineEdit*>(QLatin1String(nev));
+    for (QLineEdit* e : forms::vezerlok<QLineEdit>(*this, kKijelzok)) {
         e->setEnabled(false);
         // Light yellow also while disabled, its text readable.
         QPalette p = e->palette();
@@ -188,13 +189,13 @@ KivetFormX::~KivetFormX() = default;
 
 void KivetFormX::menukFelepitese()
 {
-    MozgasMenu(*this,
-               {{"KiMent", "&OK-Mentés (kivételezés)"},
-                {"Torol", "&Törlés"},
-                {"BizNyom", "&Bizonylat (nyomtatása)"},
-                {"Segedlet", "&Segédlet"},
-                {"KiLepP", "&Kilépés"}},
-               [this](int p) { forms::vedett(this, [this, p] { futtat(p); }); });
+    m_menuSor = MozgasMenu(*this,
+                           {{"KiMent", "&OK-Mentés (kivételezés)"},
+                            {"Torol", "&Törlés"},
+                            {"BizNyom", "&Bizonylat (nyomtatása)"},
+                            {"Segedlet", "&Segédlet"},
+                            {"KiLepP", "&Kilépés"}},
+                           [this](int p) { forms::vedett(this, [this, p] { futtat(p); }); });
 }
 
 void KivetFormX::futtat(int parancs)
@@ -275,7 +276,7 @@ void KivetFormX::adatkapcsolatokMegnyitasa()
 
 void KivetFormX::szerkeszthetoseg()
 {
-    MozgasSzerkeszthetoseg(*this, kSorKotesek, *ui->Combo1, *m_kivetModell);
+    MozgasSzerkeszthetoseg(m_kotottak, *ui->Combo1, *m_kivetModell);
 }
 
 void KivetFormX::aktivalas()
@@ -334,8 +335,9 @@ void KivetFormX::ujSor()
         m_atadottSor = m_kivet->rs().bookmark();
     m_kivet->write(ui->Text2, QStringLiteral("0"));
     m_kivet->write(ui->DTPicker1, Services::clock().today());
-    for (const Atadott& a : kUjSor) {
-        QWidget* w = findChild<QWidget*>(QLatin1String(a.vezerlo));
+    for (qsizetype i = 0; i < m_ujSor.size(); ++i) {
+        const Atadott& a = kUjSor[i];
+        QWidget* w = m_ujSor.at(i);
         if (a.szoveg)
             m_kivet->write(w, atadott.*a.szoveg);
         else

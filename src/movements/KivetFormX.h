@@ -4,10 +4,12 @@
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
 
+class QMenuBar;
 namespace Ui { class KivetFormX; }
 namespace db { class Database; }
 namespace forms { class DataControl; class RecordsetModel; }
@@ -65,6 +67,11 @@ private:
     void futtat(int parancs);
 
     std::unique_ptr<Ui::KivetFormX> ui;
+    QMenuBar* m_menuSor = nullptr;
+    // The controls of the window's tables, found when it is built: the bound
+    // ones, and those a new line gets the hand-over values in.
+    QList<QWidget*> m_kotottak;
+    QList<QWidget*> m_ujSor;
     forms::DataControl* m_kivet;
     forms::DataControl* m_vevo;
     forms::DataControl* m_jogcim;

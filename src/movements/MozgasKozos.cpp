@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QTableView>
 #include "platform/forms/RecordsetModel.h"
+#include "platform/forms/Vezerlo.h"
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -100,18 +101,18 @@ void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& 
     Services::prompts().setBusy(false);
 }
 
-void MozgasKotesek(QWidget& ablak, forms::DataControl& sorok, std::span<const MozgasKotes> kotesek)
+QList<QWidget*> MozgasKotesek(QWidget& ablak, forms::DataControl& sorok, std::span<const MozgasKotes> kotesek)
 {
-    for (const MozgasKotes& k : kotesek)
-        sorok.bind(ablak.findChild<QWidget*>(QLatin1String(k.vezerlo)), QString::fromUtf8(k.oszlop));
+    const QList<QWidget*> kotottak = forms::vezerlok<QWidget>(ablak, kotesek, &MozgasKotes::vezerlo);
+    for (qsizetype i = 0; i < kotottak.size(); ++i)
+        sorok.bind(kotottak.at(i), QString::fromUtf8(kotesek[i].oszlop));
+    return kotottak;
 }
 
-void MozgasSzerkeszthetoseg(QWidget& ablak, std::span<const MozgasKotes> kotesek, QComboBox& jogcimLista,
-                            forms::RecordsetModel& racs)
+void MozgasSzerkeszthetoseg(const QList<QWidget*>& kotottak, QComboBox& jogcimLista, forms::RecordsetModel& racs)
 {
     const bool szabad = ertekek().jogszint() < 3;
-    for (const MozgasKotes& k : kotesek) {
-        QWidget* w = ablak.findChild<QWidget*>(QLatin1String(k.vezerlo));
+    for (QWidget* w : kotottak) {
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setReadOnly(!szabad);
         else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QDateEdit*>(w))

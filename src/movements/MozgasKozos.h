@@ -6,6 +6,7 @@
 #include "common/ZarolasKezeles.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,12 +57,13 @@ struct MozgasKotes {
     const char* vezerlo;
     const char* oszlop;
 };
-void MozgasKotesek(QWidget& ablak, forms::DataControl& sorok, std::span<const MozgasKotes> kotesek);
-// Level "3" sees the lines and changes none of them: the bound boxes are
-// read-only, the check boxes, the date and the title list disabled, the grid
-// not editable. Any other level may change them.
-void MozgasSzerkeszthetoseg(QWidget& ablak, std::span<const MozgasKotes> kotesek, QComboBox& jogcimLista,
-                            forms::RecordsetModel& racs);
+// Binds them as the window is built; the controls, in the table's order.
+QList<QWidget*> MozgasKotesek(QWidget& ablak, forms::DataControl& sorok, std::span<const MozgasKotes> kotesek);
+// Level "3" sees the lines and changes none of them: the bound boxes
+// (`kotottak`, from MozgasKotesek) are read-only, the check boxes, the date
+// and the title list disabled, the grid not editable. Any other level may
+// change them.
+void MozgasSzerkeszthetoseg(const QList<QWidget*>& kotottak, QComboBox& jogcimLista, forms::RecordsetModel& racs);
 
 // The menu bar of a movement window: top-level items only, each running the
 // window's command of its index in `tetelek` ({object name, caption}).

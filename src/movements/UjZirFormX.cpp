@@ -1,4 +1,5 @@
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "movements/UjZirFormX.h"
 #include "ui_UjZirFormX.h"
 
@@ -172,7 +173,10 @@ UjZirFormX::UjZirFormX(QWidget* parent)
     ui->BevetData->setCaption(QString(110, QLatin1Char(' ')) + QStringLiteral("Bevétek"));
     ui->AruData->setCaption(QString(50, QLatin1Char(' ')) + QStringLiteral("Cikkek, áruk"));
     ui->EladoData->setCaption(QString(110, QLatin1Char(' ')) + QStringLiteral("Eladók"));
-    MozgasKotesek(*this, *m_bevet, kSorKotesek);
+    m_kotottak = MozgasKotesek(*this, *m_bevet, kSorKotesek);
+    m_nullak = forms::vezerlok<QLineEdit>(*this, kNullak);
+    m_cikkAtvetel = forms::vezerlok<QWidget>(*this, kCikkAtvetel, &Atvetel::doboz);
+    m_eladoAtvetel = forms::vezerlok<QWidget>(*this, kEladoAtvetel, &Atvetel::doboz);
     m_aru->bind(ui->Label24, QStringLiteral("megnevezés"));
     m_aru->bind(ui->Label25, QStringLiteral("ARUKOD"));
     m_aru->bind(ui->Text22, QStringLiteral("MENNYISEG"));
@@ -341,7 +345,7 @@ void UjZirFormX::adatkapcsolatokMegnyitasa()
 
 void UjZirFormX::szerkeszthetoseg()
 {
-    MozgasSzerkeszthetoseg(*this, kSorKotesek, *ui->Combo1, *m_bevetModell);
+    MozgasSzerkeszthetoseg(m_kotottak, *ui->Combo1, *m_bevetModell);
     ui->Text40->setReadOnly(true); // filled from the title list and the picker only
 }
 
@@ -397,8 +401,8 @@ void UjZirFormX::UjAdat()
     m_takaritas.sajat(m_bevet->rs().bookmark(), azonosito);
     m_bevetModell->reload();
     m_bevet->write(ui->Label26, azonosito);
-    for (const char* nev : kNullak)
-        findChild<QLineEdit*>(QLatin1String(nev))->setText(QStringLiteral("0"));
+    for (QLineEdit* d : m_nullak)
+        d->setText(QStringLiteral("0"));
     naplo(QStringLiteral("Bevét új adat"));
     ui->Text4->setFocus();
     if (!ui->Text4->hasFocus() && isVisible())
@@ -431,11 +435,14 @@ void UjZirFormX::CikkValasztas()
 namespace {
 // Into the line's boxes as values the program puts there: each is stored with
 // the line's next save, also when the box showed the same already.
-void atvetel(QWidget& ablak, forms::DataControl& sorok, const db::Recordset& forras, std::span<const Atvetel> tabla)
+// `dobozok`: the controls of `tabla`, in its order.
+void atvetel(std::span<const Atvetel> tabla, const QList<QWidget*>& dobozok, forms::DataControl& sorok,
+             const db::Recordset& forras)
 {
-    for (const Atvetel& a : tabla) {
+    for (qsizetype i = 0; i < dobozok.size(); ++i) {
+        const Atvetel& a = tabla[i];
         const QString oszlop = QString::fromUtf8(a.oszlop);
-        QWidget* w = ablak.findChild<QWidget*>(QLatin1String(a.doboz));
+        QWidget* w = dobozok.at(i);
         switch (a.mint) {
         case Mint::Jelolo: // the value as a whole number; a missing one counts as 0
             sorok.write(w, NullbolSzam(forras, oszlop).szam() != 0 ? -1 : 0);
@@ -449,7 +456,7 @@ void atvetel(QWidget& ablak, forms::DataControl& sorok, const db::Recordset& for
 
 void UjZirFormX::CikkAdatAtvetel()
 {
-    atvetel(*this, *m_bevet, m_aru->rs(), kCikkAtvetel);
+    atvetel(kCikkAtvetel, m_cikkAtvetel, *m_bevet, m_aru->rs());
 }
 
 void UjZirFormX::EladoValasztas()
@@ -458,7 +465,7 @@ void UjZirFormX::EladoValasztas()
         return;
     if (!ModositasiJog(QStringLiteral("Eladó választása")) || !m_bevet->rs().hasCurrentRow())
         return;
-    atvetel(*this, *m_bevet, m_elado->rs(), kEladoAtvetel);
+    atvetel(kEladoAtvetel, m_eladoAtvetel, *m_bevet, m_elado->rs());
     naplo(QStringLiteral("Bevét eladó választása"));
 }
 

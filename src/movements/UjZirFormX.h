@@ -3,9 +3,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
+class QLineEdit;
 class QMenuBar;
 namespace Ui { class UjZirFormX; }
 namespace db { class Database; }
@@ -67,6 +69,13 @@ private:
 
     std::unique_ptr<Ui::UjZirFormX> ui;
     QMenuBar* m_menuSor = nullptr;
+    // The controls of the window's tables, found when it is built: the bound
+    // ones, those a new line gets "0" in, and those the article's and the
+    // supplier's picks fill.
+    QList<QWidget*> m_kotottak;
+    QList<QLineEdit*> m_nullak;
+    QList<QWidget*> m_cikkAtvetel;
+    QList<QWidget*> m_eladoAtvetel;
     forms::DataControl* m_bevet;
     forms::DataControl* m_aru;
     forms::DataControl* m_elado;
