@@ -12,6 +12,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
@@ -51,6 +52,8 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
       m_param(new forms::DataControl(QStringLiteral("ParameterData"), this)), m_racs(new forms::RecordsetModel(m_param, this))
 {
     ui->setupUi(this);
+    m_sorszamok = forms::vezerlok<QLineEdit>(*this, kSzamozasok,
+                                             [](const QString& t) { return QStringLiteral("Sorszam") + t; });
     m_racs->setColumns(
         {QStringLiteral("EmblemaPath"), QStringLiteral("Példányszám"), QStringLiteral("Tizedes"), QStringLiteral("DevizaNem"),
          QStringLiteral("PolvexPath"), QStringLiteral("InterfacePath"), QStringLiteral("SorszámKiegészités"),
@@ -105,8 +108,8 @@ void SzamlaParameterFormX::betoltes()
     ui->Command2->setText(QStringLiteral("Jelszó (QX)"));
     ui->Text7->setEnabled(true);
     ui->Text7->clear();
-    for (const QString& t : kSzamozasok)
-        findChild<QLineEdit*>(QStringLiteral("Sorszam") + t)->setReadOnly(true);
+    for (QLineEdit* d : m_sorszamok)
+        d->setReadOnly(true);
     // Level 3 changes nothing; before the login the window makes no rights check.
     const bool modosithat = ModositasEngedelyezett();
     m_racs->setEditable(modosithat);
@@ -187,8 +190,9 @@ void SzamlaParameterFormX::aktivalas()
     // The next document numbers of the sibling invoicing program.
     try {
         auto lszamla = db::Database::open(QStringLiteral("lszamla.mdb"), {}, db::Database::Mode::ReadOnly);
-        for (const QString& t : kSzamozasok) {
-            QLineEdit* doboz = findChild<QLineEdit*>(QStringLiteral("Sorszam") + t);
+        for (qsizetype i = 0; i < m_sorszamok.size(); ++i) {
+            const QString& t = kSzamozasok.at(i);
+            QLineEdit* doboz = m_sorszamok.at(i);
             try {
                 const auto sor = lszamla->query(
                     QStringLiteral("SELECT \"szamlasor\" FROM %1 ORDER BY rowid DESC LIMIT 1").arg(db::quoteIdentifier(t)));
@@ -213,8 +217,8 @@ bool SzamlaParameterFormX::emblemaBetoltes(const QString& cim)
 
 QString SzamlaParameterFormX::kovetkezoSorszam(const QString& tabla) const
 {
-    const QLineEdit* doboz = findChild<QLineEdit*>(QStringLiteral("Sorszam") + tabla);
-    return doboz ? doboz->text() : QString();
+    const qsizetype i = kSzamozasok.indexOf(tabla);
+    return i < 0 ? QString() : m_sorszamok.at(i)->text();
 }
 
 void SzamlaParameterFormX::mentes()
@@ -249,8 +253,8 @@ void SzamlaParameterFormX::jelszo()
 {
     Prompts& prompts = Services::prompts();
     if (ui->Command2->text() == QLatin1String("OK")) {
-        for (const QString& t : kSzamozasok)
-            findChild<QLineEdit*>(QStringLiteral("Sorszam") + t)->setReadOnly(false);
+        for (QLineEdit* d : m_sorszamok)
+            d->setReadOnly(false);
         return;
     }
     const QString beirt = ui->Text7->text();

@@ -2,7 +2,10 @@
 #include "platform/forms/Ablak.h"
 #include "shell/TelepitesiBeallitasok.h"
 
+#include <QList>
 #include <memory>
+
+class QLineEdit;
 
 namespace db { class DbError; }
 namespace Ui { class SzamlaParameterFormX; }
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<Ui::SzamlaParameterFormX> ui;
     forms::DataControl* m_param; // the settings record
+    QList<QLineEdit*> m_sorszamok; // the next-number box of each numbering, found when the window is built
     forms::RecordsetModel* m_racs;
     TelepitesiBeallitasok m_beallitasok;
     QString m_emblemaUtvonal;

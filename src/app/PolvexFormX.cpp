@@ -11,6 +11,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MenuBetuk.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vezerlo.h"
 #include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
 #include "exchange/AdatcsereAllomany.h"
@@ -159,8 +160,11 @@ PolvexFormX::PolvexFormX(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     menukFelepitese();
-    for (const GombDef& g : kGombok) {
-        auto* b = findChild<QToolButton*>(QString::fromLatin1(g.gomb));
+    m_menuk = forms::vezerlok<QMenu>(*this, kMenuk, &MenuDef::nev);
+    m_gombok = forms::vezerlok<QToolButton>(*this, kGombok, &GombDef::gomb);
+    for (qsizetype i = 0; i < m_gombok.size(); ++i) {
+        const GombDef& g = kGombok[i];
+        QToolButton* b = m_gombok.at(i);
         b->setIcon(style()->standardIcon(g.kep));
         b->setIconSize(QSize(32, 32));
         const QString pont = QString::fromLatin1(g.menupont);
@@ -249,20 +253,20 @@ QMenu* PolvexFormX::menu(const QString& nev) const
 
 void PolvexFormX::menukTiltasa()
 {
-    for (const MenuDef& m : kMenuk)
-        if (m.zarva)
-            menu(QString::fromLatin1(m.nev))->menuAction()->setEnabled(false);
-    for (const GombDef& g : kGombok)
-        if (g.zarva)
-            findChild<QToolButton*>(QString::fromLatin1(g.gomb))->setEnabled(false);
+    for (qsizetype i = 0; i < m_menuk.size(); ++i)
+        if (kMenuk[i].zarva)
+            m_menuk.at(i)->menuAction()->setEnabled(false);
+    for (qsizetype i = 0; i < m_gombok.size(); ++i)
+        if (kGombok[i].zarva)
+            m_gombok.at(i)->setEnabled(false);
 }
 
 void PolvexFormX::MenukEngedelyezese()
 {
-    for (const MenuDef& m : kMenuk)
-        menu(QString::fromLatin1(m.nev))->menuAction()->setEnabled(true);
-    for (const GombDef& g : kGombok)
-        findChild<QToolButton*>(QString::fromLatin1(g.gomb))->setEnabled(true);
+    for (QMenu* m : m_menuk)
+        m->menuAction()->setEnabled(true);
+    for (QToolButton* b : m_gombok)
+        b->setEnabled(true);
     ui->Label2->hide();
     ui->Combo1->hide();
     ui->Text1->hide();

@@ -2,12 +2,14 @@
 #include "platform/forms/Ablak.h"
 #include "shell/TelepitesiBeallitasok.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
 class QAction;
 class QMenu;
 class QMenuBar;
+class QToolButton;
 namespace db { class Database; }
 namespace forms { class DataControl; }
 namespace Ui { class PolvexFormX; }
@@ -71,6 +73,8 @@ private:
 
     std::unique_ptr<Ui::PolvexFormX> ui;
     QMenuBar* m_menuBar = nullptr;
+    QList<QMenu*> m_menuk;        // the menus, in the order of their table
+    QList<QToolButton*> m_gombok; // the toolbar's buttons, in the order of their table
     TelepitesiBeallitasok m_beallitasok;
     QString m_akcio; // the current action text of the audit records
     forms::DataControl* ParameterData;

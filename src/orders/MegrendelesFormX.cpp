@@ -19,6 +19,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/MezoSegedek.h"
 #include "shell/Naplo.h"
@@ -140,7 +141,7 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
                    &MegrendelesFormX::oszlopRendezes);
     RacsOszlopSzabalyListara(ui->DBGrid1, racsszabaly::Megrendeles);
     for (int i = 0; i < mezok.size(); ++i)
-        MegrData->bind(findChild<QWidget*>(QLatin1String(kDobozok[i])), mezok.at(i));
+        MegrData->bind(&forms::vezerlo<QWidget>(*this, kDobozok[i]), mezok.at(i));
 
     for (QLineEdit* d : {ui->Text1, ui->Text12, ui->Text15, ui->Text18})
         d->setAlignment(Qt::AlignRight);

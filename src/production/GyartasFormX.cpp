@@ -15,6 +15,7 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/forms/Vedelem.h"
+#include "platform/forms/Vezerlo.h"
 #include "production/GyartasTermekTorzsFormX.h"
 #include "production/MunkalapNyomtatas.h"
 #include "platform/print/JelentesElonezet.h"
@@ -141,7 +142,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
     ui->GyartData->setControl(GyartData);
     ui->GyartData->setCaption(QStringLiteral("--"));
     for (const Kotes& k : kKotesek)
-        GyartData->bind(findChild<QWidget*>(QLatin1String(k.doboz)), QString::fromUtf8(k.oszlop));
+        GyartData->bind(&forms::vezerlo<QWidget>(*this, k.doboz), QString::fromUtf8(k.oszlop));
     for (QLineEdit* d : {ui->Text3, ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text15, ui->Text17,
                          ui->Text18, ui->Text19, ui->Text20, ui->Text21, ui->Text22})
         d->setAlignment(Qt::AlignRight);
