@@ -309,16 +309,26 @@ void PolvexFormX::betoltes()
     pe.ProgramAzonosito = QStringLiteral("PolvexW");
     pe.SzeriaSzam = ui->Label5->text();
     menukTiltasa();
+    BettorzsData->bind(ui->Label22, QStringLiteral("UzNev"));
     adatkapcsolatokMegnyitasa();
 }
 
 void PolvexFormX::adatkapcsolatokMegnyitasa()
 {
     // Each connection opens on its own; a file that cannot be opened leaves
-    // its connection closed and the start goes on.
-    auto nyit = [](forms::DataControl* dc, const QString& file, const QString& table) -> std::shared_ptr<db::Database> {
+    // its connection closed and the start goes on. Every activation opens
+    // again those still closed: a file that another workstation held while
+    // the program started is read once it is free, not missed for the run.
+    // The operator's record is a linked table: its link, which a lock met at
+    // the start may have kept from being made, is made first.
+    auto nyit = [](forms::DataControl* dc, const QString& file, const QString& table,
+                   bool csatolt = false) -> std::shared_ptr<db::Database> {
+        if (dc->isOpen())
+            return nullptr;
         try {
             auto db = db::Database::open(file);
+            if (csatolt)
+                CsatolasElerheto(*db, table);
             dc->open(db, db::Source{table, {}, {}, {}});
             return db;
         } catch (const db::DbError&) {
@@ -326,14 +336,15 @@ void PolvexFormX::adatkapcsolatokMegnyitasa()
         }
     };
     nyit(ParameterData, QStringLiteral("parameter.mdb"), QStringLiteral("EmblemaPath"));
-    m_regiszt = nyit(RegisztData, QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás"));
+    if (auto regiszt = nyit(RegisztData, QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás")))
+        m_regiszt = std::move(regiszt);
     nyit(Regiszt, QStringLiteral("regiszt.mdb"), QStringLiteral("Users"));
-    nyit(BettorzsData, QStringLiteral("polvex.qxb"), QStringLiteral("Bettorzs"));
-    BettorzsData->bind(ui->Label22, QStringLiteral("UzNev"));
+    nyit(BettorzsData, QStringLiteral("polvex.qxb"), QStringLiteral("Bettorzs"), true);
 }
 
 void PolvexFormX::aktivalas()
 {
+    adatkapcsolatokMegnyitasa();
     auto& pe = ertekek();
     pe.MunkaKonyvtar = ui->Label13->text();
     pe.ModulJogszint = QStringLiteral("0");

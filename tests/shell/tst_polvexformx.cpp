@@ -206,6 +206,39 @@ private slots:
         QCOMPARE(f.actions(), (QStringList{"Belépés programba", "Belépés programba"}));
     }
 
+    // A file that another workstation held while the program started is
+    // read at the next activation, once it is free: the settings, the
+    // operator's name, the login list and the audit records do not stay
+    // missing for the whole run.
+    void aFileHeldAtTheStartIsReadAtTheNextActivation_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::newRow("settings") << QStringLiteral("parameter.mdb");
+        QTest::newRow("users and audit log") << kRegiszt;
+        QTest::newRow("operator") << QStringLiteral("polvex.qxb");
+    }
+    void aFileHeldAtTheStartIsReadAtTheNextActivation()
+    {
+        QFETCH(QString, fajl);
+        Fo f;
+        f.user(QStringLiteral("Anna"), QStringLiteral("titok"), QStringLiteral("2"));
+        f.data.insert(QStringLiteral("parameter.mdb"), QStringLiteral("EmblemaPath"), {{QStringLiteral("EgységárTizedes"), 3}});
+        f.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Bettorzs"), {{QStringLiteral("UzNev"), QStringLiteral("Raktár Kft")}});
+        {
+            testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Kizaro, {f.data.file(fajl)});
+            QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
+            f.indit();
+        }
+        f.ablak->aktivalasUjra(); // a window opened from here closed
+        QCOMPARE(ertekek().EgysegarTizedes, 3);
+        QCOMPARE(ertekek().SajatCegNev, QStringLiteral("Raktár Kft"));
+        QCOMPARE(f.ablak->findChild<QLabel*>(QStringLiteral("Label22"))->text(), QStringLiteral("Raktár Kft"));
+        QCOMPARE(f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->count(), 1);
+        QCOMPARE(f.actions().last(), QStringLiteral("Belépés programba"));
+        QCOMPARE(f.actions().size(), fajl == kRegiszt ? 1 : 2);
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
     void loginListRefilledInTableOrder()
     {
         Fo f;
