@@ -6,7 +6,9 @@
 // and every window opened (d) while its files are missing or (e) locked
 // exclusively by another process. Each time the program lives on (no
 // db::DbError reaches the event loop), shows at most one message, and leaves
-// no hourglass. "One message" counts against a run of the same command
+// no hourglass, and no guard met an exception that is no database failure
+// (a program fault, such as a control that a table names missing from the
+// form). "One message" counts against a run of the same command
 // without the fault: the fault may add one message, never a cascade.
 //
 // A new window joins with one entry in `ablakok()` (tests/support/AblakSopres.cpp,
@@ -112,6 +114,8 @@ private:
                         feltolt(a, vilag.data);
                     Eredmeny e;
                     e.futott = true;
+                    QStringList kivetelek; // a program fault that a guard caught (a control missing from the form)
+                    const KivetelGyujto gyujto(kivetelek);
                     try {
                         for (int i = 0; i < lepesek.size() && ablak->isVisible(); ++i) {
                             const bool utolso = i + 1 == lepesek.size();
@@ -163,6 +167,8 @@ private:
                     } catch (const std::exception& x) {
                         e.hiba = QStringLiteral("kivétel a parancsból: ") + QString::fromLocal8Bit(x.what());
                     }
+                    if (e.hiba.isEmpty() && !kivetelek.isEmpty())
+                        e.hiba = kivetelek.join(QStringLiteral(" | "));
                     e.uzenetek = valaszok.uzenetek;
                     e.homokora = valaszok.busy();
                     valaszok.setBusy(false);

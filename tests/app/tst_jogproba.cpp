@@ -193,28 +193,6 @@ void mellettuk(forms::Ablak& ablak, const QStringList& szovegek)
 
 const QStringList kGepelt{QStringLiteral("1a"), QStringLiteral("0"), QStringLiteral("2,5")};
 
-// While it lives, the guards' reports of unexpected exceptions (a program
-// fault, not a database failure) are collected.
-class KivetelGyujto {
-public:
-    explicit KivetelGyujto(QStringList& hova)
-    {
-        s_hova = &hova;
-        s_elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-            if (t == QtCriticalMsg && s.startsWith(QLatin1String("Váratlan kivétel")))
-                s_hova->append(s);
-            s_elozo(t, c, s);
-        });
-    }
-    ~KivetelGyujto() { qInstallMessageHandler(s_elozo); }
-    KivetelGyujto(const KivetelGyujto&) = delete;
-    KivetelGyujto& operator=(const KivetelGyujto&) = delete;
-
-private:
-    static inline QStringList* s_hova = nullptr;
-    static inline QtMessageHandler s_elozo = nullptr;
-};
-
 } // namespace
 
 class tst_jogproba : public QObject {

@@ -209,5 +209,26 @@ QStringList lathatoParancsok(QWidget& ablak)
     return out;
 }
 
+namespace {
+QStringList* s_kivetelek = nullptr;
+QtMessageHandler s_elozoKezelo = nullptr;
+} // namespace
+
+KivetelGyujto::KivetelGyujto(QStringList& hova)
+{
+    s_kivetelek = &hova;
+    s_elozoKezelo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
+        if (t == QtCriticalMsg && s.startsWith(QStringLiteral("Váratlan kivétel")))
+            s_kivetelek->append(s);
+        s_elozoKezelo(t, c, s);
+    });
+}
+
+KivetelGyujto::~KivetelGyujto()
+{
+    qInstallMessageHandler(s_elozoKezelo);
+    s_kivetelek = nullptr;
+}
+
 
 } // namespace testing::sopres

@@ -95,4 +95,15 @@ std::function<void()> parancsa(QWidget& ablak, const QString& nev);
 // The names of the commands visible and enabled in the window.
 QStringList lathatoParancsok(QWidget& ablak);
 
+// While it lives, the guards' reports of unexpected exceptions (a program
+// fault such as a control missing from a form, not a database failure) are
+// collected into `hova`. One at a time.
+class KivetelGyujto {
+public:
+    explicit KivetelGyujto(QStringList& hova);
+    ~KivetelGyujto();
+    KivetelGyujto(const KivetelGyujto&) = delete;
+    KivetelGyujto& operator=(const KivetelGyujto&) = delete;
+};
+
 } // namespace testing::sopres
