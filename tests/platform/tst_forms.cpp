@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QScreen>
@@ -582,6 +583,47 @@ private slots:
         w.megnyitas();
         QCOMPARE(w.latott, (QStringList{"a|", "b|a", "\r|ab"}));
         QCOMPARE(w.doboz->text(), QStringLiteral("ab"));
+    }
+
+    // A window that paints its ground (the product picker's dark blue) keeps
+    // its menu bar in the system's menu colours, so that the bar's captions
+    // stay readable; also when the window changes its colours while open.
+    void aMenuBarKeepsTheSystemColours_data()
+    {
+        QTest::addColumn<int>("mikor"); // 0: when made, 1: while loading, 2: while open
+        QTest::newRow("ground set when the window is made") << 0;
+        QTest::newRow("ground set while loading") << 1;
+        QTest::newRow("ground changed while open") << 2;
+    }
+    void aMenuBarKeepsTheSystemColours()
+    {
+        QFETCH(int, mikor);
+        const QColor sotetKek(0, 0, 0x40);
+        Szamlalo w;
+        auto* sor = new QMenuBar(&w);
+        sor->addAction(QStringLiteral("&Kilépés"));
+        auto sotet = [&w, sotetKek] {
+            QPalette p = w.palette();
+            p.setColor(QPalette::Window, sotetKek);
+            w.setPalette(p);
+        };
+        if (mikor == 0)
+            sotet();
+        else if (mikor == 1)
+            w.betolteskor = sotet;
+        const QPalette rendszer = QApplication::palette(sor);
+        QPalette latott;
+        amikorNyitva([&] {
+            if (mikor == 2)
+                sotet();
+            latott = sor->palette();
+            w.SetQui(0);
+            w.close();
+        });
+        w.megnyitas();
+        QCOMPARE(w.palette().color(QPalette::Window), sotetKek); // the window keeps its ground
+        for (const QPalette::ColorRole szerep : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText, QPalette::Button})
+            QCOMPARE(latott.color(szerep), rendszer.color(szerep));
     }
 
     // A key that the preview answers with a message box of the window's own

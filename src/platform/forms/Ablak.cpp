@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,28 @@ namespace forms {
 
 namespace {
 void (*menubolHook)(int) = nullptr;
+
+// A window's menu bar keeps the system's menu colours whatever ground the
+// window paints: the ground is the form's, never its menus' (on a dark one
+// the bar's black captions could not be read). Every role is set, so that a
+// later change of the window's colours leaves the bar as it is.
+void menuSorokRendszerSzinnel(QWidget& ablak)
+{
+    for (QMenuBar* sor : ablak.findChildren<QMenuBar*>()) {
+        if (sor->window() != &ablak)
+            continue;
+        const QPalette rendszer = QApplication::palette(sor);
+        QPalette p = sor->palette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r)
+                if (r != QPalette::NoRole) {
+                    const auto csoport = QPalette::ColorGroup(g);
+                    const auto szerep = QPalette::ColorRole(r);
+                    p.setBrush(csoport, szerep, rendszer.brush(csoport, szerep));
+                }
+        sor->setPalette(p);
+    }
+}
 
 // What the opening focus may go to: an edit box first, else a list or a
 // read-only text (the manual), each only as a whole control (not the line
@@ -138,6 +161,7 @@ void Ablak::elokeszites()
     }
     m_betoltesAlatt = false;
     gombokAlaphelyzete();
+    menuSorokRendszerSzinnel(*this);
     if (!m_kulsoFelirat.isEmpty())
         setWindowTitle(m_kulsoFelirat);
 }
