@@ -74,18 +74,24 @@ UjBizonylat KovetkezoSorszam(db::Recordset& bizonylatok, const BizonylatTag& tag
     return uj;
 }
 
-QVariantMap BizonylatErtekek(const BizonylatTag& tag, QWidget& ablak, const QString& devizanem)
+QList<QLineEdit*> BizonylatDobozok(const BizonylatTag& tag, const QWidget& ablak)
 {
-    const auto doboz = [&](int i) {
-        return forms::vezerlo<QLineEdit>(ablak, tag.dobozok[i]).text();
-    };
+    QList<QLineEdit*> out;
+    for (const char* nev : tag.dobozok)
+        out.append(nev ? &forms::vezerlo<QLineEdit>(ablak, nev) : nullptr);
+    return out;
+}
+
+QVariantMap BizonylatErtekek(const BizonylatTag& tag, const QList<QLineEdit*>& dobozok, const QDateTimeEdit& datum,
+                             const QString& devizanem)
+{
+    const auto doboz = [&](int i) { return dobozok.at(i)->text(); };
     auto szam = [&](int i) { return regionalis::szovegSzam(doboz(i)).value_or(0.0); };
     const double mennyiseg = szam(8);
     const double netto = szam(10);
     const double afa = szam(11);
     const QDate ma = Services::clock().today();
     // A picker without a date stands on its least date, shown blank.
-    const auto& datum = forms::vezerlo<QDateTimeEdit>(ablak, "DTPicker1");
     const bool vanDatum = datum.dateTime() != datum.minimumDateTime();
     QVariantMap m{
         {QStringLiteral("Dátum"), ma},
@@ -97,7 +103,7 @@ QVariantMap BizonylatErtekek(const BizonylatTag& tag, QWidget& ablak, const QStr
         {QStringLiteral("MennyEgység"), doboz(9)},
         {QStringLiteral("BeszerzésiNettóÁr"), netto},
         {QStringLiteral("ÖsszesenNettóÁr"), netto * mennyiseg},
-        {QStringLiteral("Devizanem"), tag.dobozok[12] ? doboz(12) : devizanem},
+        {QStringLiteral("Devizanem"), dobozok.at(12) ? doboz(12) : devizanem},
         {QStringLiteral("ÁFA"), afa},
         {QStringLiteral("BruttóÁr"), (afa + 100) / 100 * netto},
         {QStringLiteral("BruttóÖsszesen"), mennyiseg * ((afa + 100) / 100 * netto)},
@@ -226,7 +232,7 @@ void BizonylatKeszites(const BizonylatTag& tag, const BizonylatParancs& p)
     // The values as the boxes show them, typed edits included, which are
     // stored with the document.
     const QVariantMap ertekek =
-        BizonylatErtekek(tag, p.ablak, tag.dobozok[12] || !p.devizanem ? QString() : p.devizanem());
+        BizonylatErtekek(tag, p.dobozok, p.datum, p.dobozok.at(12) || !p.devizanem ? QString() : p.devizanem());
     const qint64 sor = p.sorok.rs().bookmark();
     // The line's typed edits, the document and the line's number are one
     // write transaction: the document shows what the line holds, and once

@@ -4,12 +4,15 @@
 // print page, reprinted as a copy later (BizonylatKeszites); the number
 // rule (KovetkezoSorszam); and the filling of the two print pages that the
 // movement windows and the document browsers share (BizonylatLapNyomtatas).
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
 
+class QDateTimeEdit;
 class QLabel;
+class QLineEdit;
 class QWidget;
 namespace db { class Recordset; }
 namespace forms { class Ablak; class DataControl; }
@@ -61,11 +64,17 @@ struct UjBizonylat {
 UjBizonylat KovetkezoSorszam(db::Recordset& bizonylatok, const BizonylatTag& tag, const QVariantMap& ertekek,
                              qint64 sorRowid);
 
-// The document values of a line, read from the window's boxes of the tag
-// (typed edits count) and its date picker `DTPicker1` (today when it holds
-// none): texts unchanged, numbers read with the decimal comma (0 when the
-// text is no number), the totals computed, today's date and the user's name.
-QVariantMap BizonylatErtekek(const BizonylatTag& tag, QWidget& ablak, const QString& devizanem);
+// The line's boxes that the tag names in `ablak`, in the tag's order
+// (nullptr where it names none): found once, when the window is built.
+QList<QLineEdit*> BizonylatDobozok(const BizonylatTag& tag, const QWidget& ablak);
+
+// The document values of a line, read from the boxes of the tag (`dobozok`,
+// BizonylatDobozok; typed edits count) and the line's date picker (today
+// when it holds none): texts unchanged, numbers read with the decimal comma
+// (0 when the text is no number), the totals computed, today's date and the
+// user's name.
+QVariantMap BizonylatErtekek(const BizonylatTag& tag, const QList<QLineEdit*>& dobozok, const QDateTimeEdit& datum,
+                             const QString& devizanem);
 
 // BizonylatLapNyomtatas: the page blanked (BizonylatLapUrites), filled from
 // the document `ertek` gives (BizonylatLapKitoltes) and shown over `ablak`
@@ -87,6 +96,8 @@ struct BizonylatParancs {
     forms::DataControl& sorok;
     forms::DataControl& bizonylatok;          // BizData, the window's document list
     QLabel& szamCimke;                        // bound to the line's document number
+    const QList<QLineEdit*>& dobozok;         // the tag's boxes (BizonylatDobozok)
+    const QDateTimeEdit& datum;               // the line's date picker
     std::function<QString()> devizanem;       // the currency where the tag names no box
     std::function<void(const QString&)> naplo; // the window's audit writer
 };

@@ -140,6 +140,7 @@ KivetFormX::KivetFormX(QWidget* parent)
     ui->VevoData->setCaption(QStringLiteral("       Vevők"));
     m_kotottak = MozgasKotesek(*this, *m_kivet, kSorKotesek);
     m_ujSor = forms::vezerlok<QWidget>(*this, kUjSor, &Atadott::vezerlo);
+    m_bizonylatDobozok = BizonylatDobozok(bizonylat::Kivet, *this);
     ui->DTPicker1->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
 
     const QColor sarga = szinek::vilagosSarga();
@@ -541,7 +542,8 @@ void KivetFormX::Kilepes()
 
 void KivetFormX::BizonylatNyomtatas()
 {
-    BizonylatKeszites(bizonylat::Kivet, {*this, *m_kivet, *m_biz, *ui->Label24, [this] { return devizanem(); },
+    BizonylatKeszites(bizonylat::Kivet, {*this, *m_kivet, *m_biz, *ui->Label24, m_bizonylatDobozok, *ui->DTPicker1,
+                                         [this] { return devizanem(); },
                                          [this](const QString& akcio) { naplo(akcio); }});
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QLineEdit;
 class QMenuBar;
 namespace Ui { class KivetFormX; }
 namespace db { class Database; }
@@ -72,6 +73,7 @@ private:
     // ones, and those a new line gets the hand-over values in.
     QList<QWidget*> m_kotottak;
     QList<QWidget*> m_ujSor;
+    QList<QLineEdit*> m_bizonylatDobozok; // the document's boxes
     forms::DataControl* m_kivet;
     forms::DataControl* m_vevo;
     forms::DataControl* m_jogcim;

@@ -177,6 +177,7 @@ UjZirFormX::UjZirFormX(QWidget* parent)
     m_nullak = forms::vezerlok<QLineEdit>(*this, kNullak);
     m_cikkAtvetel = forms::vezerlok<QWidget>(*this, kCikkAtvetel, &Atvetel::doboz);
     m_eladoAtvetel = forms::vezerlok<QWidget>(*this, kEladoAtvetel, &Atvetel::doboz);
+    m_bizonylatDobozok = BizonylatDobozok(bizonylat::Bevet, *this);
     m_aru->bind(ui->Label24, QStringLiteral("megnevezés"));
     m_aru->bind(ui->Label25, QStringLiteral("ARUKOD"));
     m_aru->bind(ui->Text22, QStringLiteral("MENNYISEG"));
@@ -634,7 +635,7 @@ void UjZirFormX::BevetBizonylatok()
 
 void UjZirFormX::BizonylatNyomtatas()
 {
-    BizonylatKeszites(bizonylat::Bevet, {*this, *m_bevet, *m_biz, *ui->Label22, {},
+    BizonylatKeszites(bizonylat::Bevet, {*this, *m_bevet, *m_biz, *ui->Label22, m_bizonylatDobozok, *ui->DTPicker1, {},
                                          [this](const QString& akcio) { naplo(akcio); }});
 }
 

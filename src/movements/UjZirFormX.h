@@ -76,6 +76,7 @@ private:
     QList<QLineEdit*> m_nullak;
     QList<QWidget*> m_cikkAtvetel;
     QList<QWidget*> m_eladoAtvetel;
+    QList<QLineEdit*> m_bizonylatDobozok; // the document's boxes
     forms::DataControl* m_bevet;
     forms::DataControl* m_aru;
     forms::DataControl* m_elado;
