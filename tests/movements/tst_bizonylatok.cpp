@@ -551,8 +551,12 @@ private slots:
         const QPointF sarok(a.x() - skala * vart.at(1).second.x(), a.y() + skala * vart.at(1).second.y());
         // Every text whole: none is painted under a clip that could cut it,
         // and the page is text, not a picture.
-        for (const testing::PdfFelirat& f : lapokPdf.at(0))
+        // The maker line in dark blue, every other text in black.
+        for (const testing::PdfFelirat& f : lapokPdf.at(0)) {
             QVERIFY2(!f.vagva, qPrintable(f.szoveg + QStringLiteral(" is cut to a box")));
+            const QColor szin = f.szoveg == QStringLiteral("PolvexW by Orbelan") ? forms::vbSzin(0x00800000) : QColor(Qt::black);
+            QVERIFY2(f.szin.rgb() == szin.rgb(), qPrintable(f.szoveg + QStringLiteral(" in ") + f.szin.name()));
+        }
         QCOMPARE(testing::pdfKepek(nyomtato.pdfek.at(0)), 0);
         for (const auto& [szoveg, twip] : vart) {
             const QPointF p = hely.value(szoveg);

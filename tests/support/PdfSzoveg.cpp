@@ -133,11 +133,12 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
     }
 
     QList<QList<PdfFelirat>> eredmeny;
-    // The operators that matter: the transformation (q, Q, cm), the font,
-    // the text shown, and the text objects' ends.
+    // The operators that matter: the transformation (q, Q, cm), the clip,
+    // the fill colour, the font, the text shown, and the text objects' ends.
     static const QRegularExpression jel(QStringLiteral(
         "(?<cm>(?:[-\\d.]+\\s+){6})cm\\b|(?<![\\w/])(?<mentes>[qQ])(?!\\w)|/(?<betu>\\w+)\\s+[-\\d.]+\\s+Tf|"
-        "<(?<hex>[0-9A-Fa-f]*)>\\s*Tj|\\b(?<jel>BT|ET)\\b|(?<![\\w/])(?<vag>W\\*?)\\s+n(?!\\w)"));
+        "<(?<hex>[0-9A-Fa-f]*)>\\s*Tj|\\b(?<jel>BT|ET)\\b|(?<![\\w/])(?<vag>W\\*?)\\s+n(?!\\w)|"
+        "(?<![\\w.])(?<szin>(?:[\\d.]+\\s+){3})scn\\b"));
     for (int lap : lapok) {
         const Objektum& l = o.value(lap);
         QHash<QString, Kodtabla> betuk;
@@ -157,7 +158,8 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
         Kodtabla aktualis;
         QTransform ctm;
         bool vagas = false; // a clip path stands in the graphics state
-        QList<std::pair<QTransform, bool>> verem;
+        QColor szin = Qt::black;
+        QList<std::tuple<QTransform, bool, QColor>> verem;
         const QString tartalom = QString::fromLatin1(o.value(hivatkozas(l.szotar, "Contents")).folyam);
         for (auto it = jel.globalMatch(tartalom); it.hasNext();) {
             const auto m = it.next();
@@ -167,17 +169,21 @@ QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf)
                                    sz.at(4).toDouble(), sz.at(5).toDouble());
                 ctm = t * ctm;
             } else if (m.captured(u"mentes") == QLatin1String("q")) {
-                verem.append({ctm, vagas});
+                verem.append({ctm, vagas, szin});
             } else if (m.captured(u"mentes") == QLatin1String("Q")) {
                 if (!verem.isEmpty())
-                    std::tie(ctm, vagas) = verem.takeLast();
+                    std::tie(ctm, vagas, szin) = verem.takeLast();
             } else if (!m.captured(u"vag").isEmpty()) {
                 vagas = true;
+            } else if (!m.captured(u"szin").isEmpty()) {
+                const QStringList sz = m.captured(u"szin").simplified().split(QLatin1Char(' '));
+                szin = QColor::fromRgbF(sz.at(0).toFloat(), sz.at(1).toFloat(), sz.at(2).toFloat());
             } else if (!m.captured(u"betu").isEmpty()) {
                 aktualis = betuk.value(m.captured(u"betu"));
             } else if (m.captured(u"jel") == QLatin1String("BT")) {
                 sor.hely = ctm.map(QPointF(0, 0));
                 sor.vagva = vagas;
+                sor.szin = szin;
             } else if (m.captured(u"jel").isEmpty()) {
                 const QString hex = m.captured(u"hex");
                 for (int i = 0; i + 4 <= hex.size(); i += 4) {

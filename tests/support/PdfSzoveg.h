@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QColor>
 #include <QPointF>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ struct PdfFelirat {
     QString szoveg;
     QPointF hely;
     bool vagva = false; // painted under a clip path: it may be cut off
+    QColor szin = Qt::black; // the fill colour it is painted in
 };
 QList<QList<PdfFelirat>> pdfFeliratok(const QByteArray& pdf);
 // How many raster images the PDF holds (a page printed as a bitmap has one).

@@ -75,6 +75,11 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
         l->setFont(betu(m_terv, t));
         l->setAlignment(t.igazitas | Qt::AlignTop);
         l->setText(t.felirat);
+        if (t.szin.isValid()) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, t.szin);
+            l->setPalette(p);
+        }
         // The accents over capitals rise above the font's ascent: the label
         // grows upwards by that much, its text staying where the layout puts it.
         const int ekezet = forms::ekezetTobblet(l->fontMetrics());

@@ -2,6 +2,7 @@
 #include "platform/desktop/Prompts.h"
 #include "platform/forms/Ablak.h"
 
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QPageLayout>
@@ -25,6 +26,7 @@ struct CimkeTerv {
     int szelesseg = 0;      // 0: sizes to its text
     Qt::Alignment igazitas = Qt::AlignLeft;
     int sorok = 1;          // lines a fixed-width label holds; more than one wraps
+    QColor szin;            // its text's colour; none: the window text colour
 };
 
 // A straight line of the page, in twips; `vastag` lines are double width.

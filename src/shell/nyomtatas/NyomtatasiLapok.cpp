@@ -1,5 +1,7 @@
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
+#include "platform/forms/VbEgysegek.h"
+
 #include <QHash>
 
 namespace polvex {
@@ -34,6 +36,14 @@ CimkeTerv c(int szam, int bal, int felso, double pont, int stilus, const QString
 CimkeTerv kredit(int szam, const char* felirat = kKredit)
 {
     return c(szam, 120, 120, 3.75, kSima, QString::fromUtf8(felirat));
+}
+
+// The documents' maker line, in dark blue.
+CimkeTerv gyartoSor()
+{
+    CimkeTerv t = kredit(2, "PolvexW by Orbelan");
+    t.szin = forms::vbSzin(0x00800000);
+    return t;
 }
 
 QString blank(int n)
@@ -251,7 +261,7 @@ LapTerv bizonylatLap(const BizonylatSzovegek& b)
     const Qt::Alignment jobb = Qt::AlignRight;
     t.cimkek = {
         c(1, 3120, 720, 14.25, kF | kA, QString::fromUtf8(b.cim)),
-        kredit(2, "PolvexW by Orbelan"), // the documents carry the maker's short line
+        gyartoSor(), // the documents carry the maker's short line
         c(3, 10605, 720, 14.25, kF, v, 0, jobb),
         c(4, 360, 1320, 12, kF, QStringLiteral("Dátum:")),
         c(5, 1200, 1320, 12, kSima, v),
