@@ -249,11 +249,15 @@ private slots:
         polvex::alapBeallitasok();
         Szamlalo opener, child;
         opener.show();
+        opener.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
         const int activationsBefore = opener.aktivalva;
         bool enabled = false, visible = false;
         amikorNyitva([&] {
             enabled = opener.isEnabled();
             visible = opener.isVisible();
+            child.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&child));
             child.close();
         });
         opener.ModalisMegnyitas(child, forms::Minta(pattern), true);
@@ -261,6 +265,7 @@ private slots:
         QCOMPARE(visible, visibleWhileOpen);
         QVERIFY(opener.isEnabled());
         QVERIFY(opener.isVisible());
+        QTRY_VERIFY(opener.isActiveWindow()); // the keyboard reaches the opener again
         QCOMPARE(opener.aktivalva, activationsBefore + 1); // activated again when the child closed
         QCOMPARE(polvex::ertekek().MenubolNyitva, 1);
     }

@@ -268,6 +268,11 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     case Minta::Elrejt: show(); break;
     case Minta::Sima: break;
     }
+    // The user is back in this window: a window manager gives the focus to
+    // none when the window closing leaves its opener disabled or hidden, and
+    // the keyboard would then reach no window at all.
+    if (isVisible() && !ablak.isVisible())
+        activateWindow();
     // A window that failed to open (its message told already) changed
     // nothing here: activating again would only meet the same fault.
     if (!ablak.m_nyitasiHiba)
