@@ -96,6 +96,22 @@ void amikorNyitva(std::function<void()> step)
 const QString kFile = QStringLiteral("kitarol.mdb");
 const QString kTable = QStringLiteral("Címzett");
 
+// Two recipients, Anna and Béla, in a data control over the whole table with
+// the name box bound to it; it stands on Anna.
+struct KetCimzett {
+    testing::DataFolder data;
+    QLineEdit nev;
+    forms::DataControl dc{QStringLiteral("CimzettData")};
+    explicit KetCimzett(bool kotve = true)
+    {
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
+        if (kotve)
+            dc.bind(&nev, QStringLiteral("CimNev"));
+        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+    }
+};
+
 } // namespace
 
 class TestForms : public QObject {
@@ -321,14 +337,10 @@ private slots:
 
     void failedStoreKeepsTheRowAndThePosition()
     {
-        testing::DataFolder data;
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
-        auto* nev = new QLineEdit;
-        std::unique_ptr<QLineEdit> owner(nev);
-        forms::DataControl dc(QStringLiteral("CimzettData"));
-        dc.bind(nev, QStringLiteral("CimNev"));
-        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        KetCimzett k;
+        auto& data = k.data;
+        auto* nev = &k.nev;
+        auto& dc = k.dc;
         QSignalSpy failed(&dc, &forms::DataControl::storeFailed);
         auto other = data.open(kFile);
         other->begin();
@@ -362,14 +374,10 @@ private slots:
     // stays as stored, and the move goes on.
     void aRefusedStoreDropsTheEditsAndTheMoveGoesOn()
     {
-        testing::DataFolder data;
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
-        auto* nev = new QLineEdit;
-        std::unique_ptr<QLineEdit> owner(nev);
-        forms::DataControl dc(QStringLiteral("CimzettData"));
-        dc.bind(nev, QStringLiteral("CimNev"));
-        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        KetCimzett k;
+        auto& data = k.data;
+        auto* nev = &k.nev;
+        auto& dc = k.dc;
         dc.rs().setRowRule([](const db::Recordset&, const db::Recordset::RowChange&) { return QStringLiteral("Nem."); });
         QList<db::DbError::Kind> okok;
         connect(&dc, &forms::DataControl::storeFailed, this, [&okok](const db::DbError& e) { okok.append(e.kind()); });
@@ -435,11 +443,9 @@ private slots:
 
     void movingToADeletedRowIsNoStoreFailure()
     {
-        testing::DataFolder data;
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}});
-        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}});
-        forms::DataControl dc(QStringLiteral("CimzettData"));
-        dc.open(data.open(kFile), db::Source{kTable, {}, {}, {}});
+        KetCimzett k(false);
+        auto& data = k.data;
+        auto& dc = k.dc;
         const auto elso = dc.rs().bookmark();
         dc.moveLast();
         data.open(kFile)->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {elso});

@@ -78,6 +78,29 @@ struct Fo {
 
 const QStringList kLockedMenus{"ZirTorzs", "ZirRaktar", "ZirLekerdez", "Szervize", "BizonylatoK", "AdatExpImp", "Regisztracio", "ZirKalk", "MegrendeleseK"};
 const QStringList kLockedButtons{"Command2", "Command3", "Command4", "Command5", "Command9"};
+// Counts the openings of the import window, which it closes at once. The
+// import window is the run's object, not a child of the test's main window:
+// the windows are destroyed when the counter goes.
+struct ImportNyitasok {
+    int szam = 0;
+    QMetaObject::Connection c;
+    ImportNyitasok()
+    {
+        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
+        c = testing::amikorNyitva(import, [this, &import] {
+            ++szam;
+            import.close();
+        });
+    }
+    ImportNyitasok(const ImportNyitasok&) = delete;
+    ImportNyitasok& operator=(const ImportNyitasok&) = delete;
+    ~ImportNyitasok()
+    {
+        QObject::disconnect(c);
+        forms::Ablakok::mindTorol();
+    }
+};
+
 } // namespace
 
 class TestPolvexFormX : public QObject {
@@ -567,22 +590,12 @@ private slots:
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
 
         // A folder without the file: the copy error, then the import window.
-        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
-        int importNyitva = 0;
-        const auto c = testing::amikorNyitva(import, [&] {
-            ++importNyitva;
-            import.close();
-        });
-        // The import window is the run's object, not a child of the test's main window.
-        const auto vege = qScopeGuard([c] {
-            QObject::disconnect(c);
-            forms::Ablakok::mindTorol();
-        });
+        ImportNyitasok import;
         QTemporaryDir src;
         f.prompts.type(src.path()).expectMessage();
         item->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
-        QCOMPARE(importNyitva, 1);
+        QCOMPARE(import.szam, 1);
         QCOMPARE(f.prompts.shown().at(3).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
         QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
 
@@ -592,7 +605,7 @@ private slots:
         f.prompts.type(src.path() + QStringLiteral("\\")).expectMessage();
         item->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
-        QCOMPARE(importNyitva, 2);
+        QCOMPARE(import.szam, 2);
         QCOMPARE(f.prompts.shown().size(), 6);
         QCOMPARE(f.prompts.shown().at(5).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
         QCOMPARE(f.data.count(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas")), 0);
@@ -611,22 +624,13 @@ private slots:
         QCOMPARE(ertekek().FelhasznaloJogszint, QStringLiteral("3"));
         const QString csere = QStringLiteral("ZirInterface.qxb");
         f.data.insert(csere, QStringLiteral("KIVETAtadas"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("régi")}});
-        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
-        int importNyitva = 0;
-        const auto c = testing::amikorNyitva(import, [&] {
-            ++importNyitva;
-            import.close();
-        });
-        const auto vege = qScopeGuard([c] {
-            QObject::disconnect(c);
-            forms::Ablakok::mindTorol();
-        });
+        ImportNyitasok import;
         f.prompts.expectMessage();
         f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Az 'Adat beolvasása (adat import)' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(f.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
-        QCOMPARE(importNyitva, 1);
+        QCOMPARE(import.szam, 1);
         QCOMPARE(f.data.count(csere, QStringLiteral("KIVETAtadas")), 1);
     }
 
@@ -678,20 +682,11 @@ private slots:
         const QByteArray elotte = c.readAll();
         c.close();
 
-        auto& import = forms::Ablakok::peldany<KivetelBeadasFormX>();
-        int importNyitva = 0;
-        const auto conn = testing::amikorNyitva(import, [&] {
-            ++importNyitva;
-            import.close();
-        });
-        const auto vege = qScopeGuard([conn] {
-            QObject::disconnect(conn);
-            forms::Ablakok::mindTorol();
-        });
+        ImportNyitasok import;
         f.prompts.type(src.path()).expectMessage();
         f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
-        QCOMPARE(importNyitva, 1);
+        QCOMPARE(import.szam, 1);
         QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
         QCOMPARE(f.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
         QVERIFY(c.open(QIODevice::ReadOnly));
