@@ -1,0 +1,3 @@
+#include "Cikk.h"
+#include "platform/Alap.h"
+int articlesCikk() { return cikk() + alap(); }

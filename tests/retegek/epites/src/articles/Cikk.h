@@ -1,0 +1,3 @@
+#pragma once
+#include "common/Rutin.h"
+inline int cikk() { return rutin() + 1; }

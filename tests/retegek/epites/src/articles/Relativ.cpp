@@ -1,0 +1,2 @@
+// The same, written from the including file.
+#include "../reference/Tarifa.h"

@@ -1,0 +1,2 @@
+// A subsystem uses no other one.
+#include <reference/Tarifa.h>

@@ -1,0 +1,2 @@
+// The routines stand beneath every subsystem.
+#include "articles/Cikk.h"

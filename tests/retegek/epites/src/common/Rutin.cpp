@@ -1,0 +1,2 @@
+#include "common/Rutin.h"
+int commonRutin() { return rutin(); }

@@ -1,0 +1,3 @@
+#pragma once
+#include "shell/Program.h"
+inline int rutin() { return program() + 1; }

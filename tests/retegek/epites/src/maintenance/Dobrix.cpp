@@ -1,0 +1,2 @@
+#include "platform/Alap.h"
+int dobrix() { return alap(); }

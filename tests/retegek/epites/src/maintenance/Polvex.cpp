@@ -1,0 +1,2 @@
+// Dobrix shares only the platform with PolvexW.
+#include "common/Rutin.h"

@@ -1,0 +1,2 @@
+#pragma once
+inline int alap() { return 1; }

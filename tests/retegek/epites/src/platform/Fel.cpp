@@ -1,0 +1,2 @@
+// The platform knows nothing of the program above it.
+#include "shell/Program.h"

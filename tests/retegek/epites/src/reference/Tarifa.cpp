@@ -1,0 +1,2 @@
+#include "reference/Tarifa.h"
+int referenceTarifa() { return tarifa(); }

@@ -1,0 +1,2 @@
+#include "shell/Program.h"
+int shellProgram() { return program(); }

@@ -1,0 +1,3 @@
+#pragma once
+#include "platform/Alap.h"
+inline int program() { return alap() + 1; }
