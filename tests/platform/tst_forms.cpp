@@ -41,13 +41,17 @@ public:
     bool bezarBetolteskor = false;
     bool maradjon = false; // the exit routine refuses to close
     bool bezarAktivalaskor = false;
-    std::function<void()> betolteskor; // a further load step
+    std::function<void()> letrehozaskor, betolteskor, aktivalaskor; // further steps
+    QStringList jelentesek; // the failures reported to the window
+    void adatbazisHiba(const db::DbError& e) override { jelentesek.append(e.message()); }
 
 protected:
     void letrehozas() override
     {
         ++letrehozva;
         SetQui(1);
+        if (letrehozaskor)
+            letrehozaskor();
     }
     void betoltes() override
     {
@@ -60,6 +64,8 @@ protected:
     void aktivalas() override
     {
         ++aktivalva;
+        if (aktivalaskor)
+            aktivalaskor();
         if (bezarAktivalaskor)
             ablakElhagyasa();
     }
@@ -233,6 +239,78 @@ private slots:
         QCOMPARE(w.kilepve, 1);
         QVERIFY(!w.isVisible());
         QVERIFY(!w.nyitva());
+    }
+
+    // How an opening ends decides what comes next: a window whose creation or
+    // load failed on a fault of its own (told already) does not show and its
+    // opener is not activated again for nothing; one that closed itself while
+    // loading or in its first activation, or that the user closed, has its
+    // opener activated again. Whatever the end, the next opening shows the
+    // window with its close guard armed, and a failed creation is tried again.
+    void anOpeningsEndDecidesTheOpenersActivation_data()
+    {
+        QTest::addColumn<int>("vege");
+        QTest::addColumn<bool>("lathato");     // the window showed (its first activation ran)
+        QTest::addColumn<bool>("ujraAktiv");   // the opener was activated again
+        QTest::addColumn<int>("letrehozasok"); // creations after the second opening
+        QTest::newRow("creation fails") << 0 << false << false << 2;
+        QTest::newRow("load fails") << 1 << false << false << 1;
+        QTest::newRow("load tells its own failure") << 2 << false << false << 1;
+        QTest::newRow("closed while loading") << 3 << false << true << 1;
+        QTest::newRow("closed by its first activation") << 4 << true << true << 1;
+        QTest::newRow("closed by the user") << 5 << true << true << 1;
+    }
+    void anOpeningsEndDecidesTheOpenersActivation()
+    {
+        QFETCH(int, vege);
+        QFETCH(bool, lathato);
+        QFETCH(bool, ujraAktiv);
+        QFETCH(int, letrehozasok);
+        Szamlalo opener, w;
+        const auto hiba = [] { throw db::DbError(db::DbError::Kind::Missing, QStringLiteral("A(z) betarol.mdb adatbázisfájl nem található")); };
+        bool elso = true;
+        if (vege == 0)
+            w.letrehozaskor = [&] { if (elso) hiba(); };
+        if (vege == 1)
+            w.betolteskor = [&] { if (elso) hiba(); };
+        if (vege == 2)
+            w.betolteskor = [&] { if (elso) w.nyitasMeghiusult(); };
+        if (vege == 3)
+            w.betolteskor = [&] { if (elso) w.bezaras(); };
+        if (vege == 4)
+            w.aktivalaskor = [&] { if (elso) w.bezaras(); };
+        QSignalSpy megnyitva(&w, &forms::Ablak::megnyitva);
+        QTimer figyelo; // the user closes the window once it shows
+        connect(&figyelo, &QTimer::timeout, &w, [&] {
+            if (w.isVisible())
+                w.close();
+        });
+        figyelo.start(1);
+        bool elakadt = false;
+        QTimer vedo; // the test would wait for ever if the dialog did not end
+        vedo.setSingleShot(true);
+        connect(&vedo, &QTimer::timeout, &w, [&] {
+            elakadt = true;
+            w.SetQui(0);
+            w.show(); // a hidden dialog would not end its event loop
+            w.done(QDialog::Rejected);
+        });
+        vedo.start(10000);
+        opener.ModalisMegnyitas(w, forms::Minta::Sima, false);
+        QCOMPARE(megnyitva.count(), lathato ? 1 : 0);
+        QCOMPARE(opener.aktivalva, ujraAktiv ? 1 : 0);
+        QVERIFY(!w.nyitva());
+
+        elso = false;
+        megnyitva.clear();
+        const int kilepve = w.kilepve;
+        opener.ModalisMegnyitas(w, forms::Minta::Sima, false);
+        figyelo.stop();
+        QCOMPARE(megnyitva.count(), 1);
+        QCOMPARE(w.kilepve, kilepve + 1); // the close box ran the exit routine: the guard was armed
+        QCOMPARE(w.letrehozva, letrehozasok);
+        QVERIFY(!w.nyitva());
+        QVERIFY2(!elakadt, "a dialog did not end");
     }
 
     void centredOnItsScreen()
@@ -798,6 +876,28 @@ private slots:
         QApplication::setActiveWindow(&mas);
         QApplication::setActiveWindow(&leltar);
         QCOMPARE(gazda.aktivalva, 2);
+        leltar.SetQui(0);
+        leltar.close();
+        gazda.SetQui(0);
+        gazda.close();
+    }
+
+    // The activation that a return from a modeless window runs is guarded
+    // as every other one: a database failure in it is the window's message,
+    // and the window goes on.
+    void theActivationOnReturnFromAModelessWindowIsGuarded()
+    {
+        Szamlalo gazda, leltar;
+        gazda.megnyitasModeless(nullptr);
+        leltar.megnyitasModeless(&gazda);
+        gazda.aktivalaskor = [] {
+            throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("polvex.qxb: database is locked"), 5);
+        };
+        QApplication::setActiveWindow(&leltar);
+        QApplication::setActiveWindow(&gazda);
+        QCOMPARE(gazda.aktivalva, 2);
+        QCOMPARE(gazda.jelentesek, QStringList{QStringLiteral("polvex.qxb: database is locked")});
+        QVERIFY(gazda.isVisible());
         leltar.SetQui(0);
         leltar.close();
         gazda.SetQui(0);

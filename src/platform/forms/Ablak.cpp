@@ -134,17 +134,12 @@ void Ablak::setBillentyuElonezet(bool be)
 
 void Ablak::elokeszites()
 {
-    m_nyitasiHiba = false;
     // The focus of the last visit does not carry over to this one.
     if (QWidget* f = focusWidget())
         f->clearFocus();
-    if (!m_letrehozva) {
-        if (!vedett(this, [this] { letrehozas(); })) {
-            m_bezarasKerve = true; // tried again at the next opening
-            m_nyitasiHiba = true;
-            return;
-        }
-        m_letrehozva = true;
+    if (m_allapot == Allapot::Epul) {
+        if (!vedett(this, [this] { letrehozas(); }))
+            return; // tried again at the next opening
         m_kilepesOrLetrehozaskor = m_kilepesOr;
     } else {
         // The exit routine disarmed the guard when the window closed; the
@@ -152,14 +147,9 @@ void Ablak::elokeszites()
         // exit routine every time.
         m_kilepesOr = m_kilepesOrLetrehozaskor;
     }
-    m_bezarasKerve = false;
-    m_aktivalva = false;
-    m_betoltesAlatt = true;
-    if (!vedett(this, [this] { betoltes(); })) {
-        m_bezarasKerve = true; // a window whose data cannot be opened does not show
-        m_nyitasiHiba = true;
-    }
-    m_betoltesAlatt = false;
+    m_allapot = Allapot::Nyilik;
+    if (!vedett(this, [this] { betoltes(); }))
+        m_allapot = Allapot::Meghiusult; // a window whose data cannot be opened does not show
     gombokAlaphelyzete();
     menuSorokRendszerSzinnel(*this);
     if (!m_kulsoFelirat.isEmpty())
@@ -206,7 +196,7 @@ void Ablak::kulsoFeliratVege()
 
 void Ablak::megnyitas()
 {
-    if (m_nyitva) {
+    if (nyitva()) {
         // Open already, further down the stack of windows: a second exec()
         // would return at once and leave the window marked closed.
         raise();
@@ -214,19 +204,27 @@ void Ablak::megnyitas()
         return;
     }
     elokeszites();
-    if (m_bezarasKerve)
-        return; // closed itself while loading
-    m_nyitva = true;
+    if (m_allapot != Allapot::Nyilik) {
+        nyitasVege(); // closed itself while loading, or failed
+        return;
+    }
     setModal(true);
     exec();
-    m_nyitva = false;
+    if (m_allapot != Allapot::Meghiusult)
+        m_allapot = Allapot::Zarva;
     kulsoFeliratVege();
     emit bezarva();
 }
 
+void Ablak::nyitasVege()
+{
+    if (m_allapot == Allapot::Zarul)
+        m_allapot = Allapot::Zarva;
+}
+
 void Ablak::megnyitasModeless(QWidget* owner)
 {
-    if (m_nyitva) {
+    if (nyitva()) {
         show();
         raise();
         activateWindow();
@@ -236,9 +234,10 @@ void Ablak::megnyitasModeless(QWidget* owner)
         setParent(owner, windowFlags() | Qt::Window);
     m_modelessGazda = qobject_cast<Ablak*>(owner);
     elokeszites();
-    if (m_bezarasKerve)
+    if (m_allapot != Allapot::Nyilik) {
+        nyitasVege();
         return;
-    m_nyitva = true;
+    }
     setModal(false);
     show();
 }
@@ -274,8 +273,9 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     if (isVisible() && !ablak.isVisible())
         activateWindow();
     // A window that failed to open (its message told already) changed
-    // nothing here: activating again would only meet the same fault.
-    if (!ablak.m_nyitasiHiba)
+    // nothing here: activating again would only meet the same fault. So did
+    // one whose creation failed: it is still to be built.
+    if (ablak.m_allapot != Allapot::Meghiusult && ablak.m_allapot != Allapot::Epul)
         aktivalasVedve();
 }
 
@@ -302,25 +302,44 @@ void Ablak::kozepre()
 
 void Ablak::bezaras()
 {
+    zaras(Allapot::Zarva);
+}
+
+void Ablak::zaras(Allapot vege)
+{
     m_kilepesOr = 0;
-    if (m_betoltesAlatt || !m_nyitva) {
-        m_bezarasKerve = true;
+    const Allapot zarul = vege == Allapot::Meghiusult ? Allapot::Meghiusult : Allapot::Zarul;
+    switch (m_allapot) {
+    case Allapot::Epul:
+    case Allapot::Zarva:
+    case Allapot::Meghiusult:
+        return; // not open: nothing to close
+    case Allapot::Zarul:
+        m_allapot = zarul;
+        return; // closing already
+    case Allapot::Nyilik:
+    case Allapot::Aktivalodik:
+        // The opening sees it: the window does not show, or its dialog
+        // ends once its event loop runs (showEvent).
+        m_allapot = zarul;
+        return;
+    case Allapot::Nyitva:
+        m_allapot = zarul;
+        if (isModal())
+            done(QDialog::Rejected); // exec() returns: closed
+        else
+            modelessVege();
         return;
     }
-    if (isModal()) {
-        if (m_aktivalasAlatt) {
-            // Closed by its first activation: exec() starts its event loop
-            // only after the showing, and the dialog ends as soon as it runs.
-            QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
-            return;
-        }
-        done(QDialog::Rejected);
-    } else {
-        m_nyitva = false;
-        hide();
-        kulsoFeliratVege();
-        emit bezarva();
-    }
+}
+
+void Ablak::modelessVege()
+{
+    if (m_allapot != Allapot::Meghiusult)
+        m_allapot = Allapot::Zarva;
+    hide();
+    kulsoFeliratVege();
+    emit bezarva();
 }
 
 bool Ablak::event(QEvent* e)
@@ -331,9 +350,9 @@ bool Ablak::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate) {
         if (m_modelessGazda && !isModal())
             m_modelessGazda->m_modelesbolVissza = true;
-        else if (m_modelesbolVissza && m_nyitva && m_aktivalva) {
+        else if (m_modelesbolVissza && m_allapot == Allapot::Nyitva) {
             m_modelesbolVissza = false;
-            aktivalas();
+            aktivalasVedve();
         }
     }
     return QDialog::event(e);
@@ -349,11 +368,8 @@ void Ablak::closeEvent(QCloseEvent* e)
         return;
     }
     QDialog::closeEvent(e);
-    if (!isModal() && m_nyitva) {
-        m_nyitva = false;
-        kulsoFeliratVege();
-        emit bezarva();
-    }
+    if (!isModal() && nyitva() && !isVisible())
+        modelessVege();
 }
 
 void Ablak::reject()
@@ -392,15 +408,21 @@ void Ablak::keyPressEvent(QKeyEvent* e)
 void Ablak::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    if (!m_aktivalva) {
-        m_aktivalva = true;
-        m_aktivalasAlatt = true;
-        aktivalasVedve();
-        m_aktivalasAlatt = false;
-        if (m_nyitva)
-            nyitoFokusz();
-        emit megnyitva();
+    if (m_allapot != Allapot::Nyilik)
+        return; // shown again, or not opening
+    m_allapot = Allapot::Aktivalodik;
+    aktivalasVedve();
+    if (m_allapot == Allapot::Aktivalodik) {
+        m_allapot = Allapot::Nyitva;
+        nyitoFokusz();
+    } else if (isModal()) {
+        // Closed by its first activation: exec() starts its event loop only
+        // after the showing, and the dialog ends as soon as it runs.
+        QMetaObject::invokeMethod(this, [this] { done(QDialog::Rejected); }, Qt::QueuedConnection);
+    } else {
+        modelessVege();
     }
+    emit megnyitva();
 }
 
 void Ablak::nyitoFokusz()

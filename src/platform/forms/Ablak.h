@@ -58,12 +58,13 @@ public:
     void bezaras();
     // The load steps met a fault and told it: the window does not show, and
     // the window that opened it is not activated again for nothing.
-    void nyitasMeghiusult()
+    void nyitasMeghiusult() { zaras(Allapot::Meghiusult); }
+    // Opening, open, or closing: between its load steps and its unloading.
+    bool nyitva() const
     {
-        m_nyitasiHiba = true;
-        bezaras();
+        return m_allapot == Allapot::Nyilik || m_allapot == Allapot::Aktivalodik || m_allapot == Allapot::Nyitva ||
+               m_allapot == Allapot::Zarul;
     }
-    bool nyitva() const { return m_nyitva; }
 
     // Puts the window in the middle of its screen.
     void kozepre();
@@ -135,6 +136,26 @@ private:
     class Elonezo;
     friend class Elonezo;
 
+    // Where the window is in its life. Built, it waits for its first
+    // opening; each opening runs its load steps, shows it and runs its first
+    // activation; it is then open until it is asked to close, and closed
+    // once its dialog has ended. A closed window opens again at its next
+    // showing, with its close guard armed again. An opening that a fault of
+    // its own stopped (told already) ends in Meghiusult instead of Zarva: its
+    // opener is not activated again only to meet the same fault.
+    enum class Allapot {
+        Epul,        // built, its creation steps not run yet (or failed: tried again at the next opening)
+        Nyilik,      // opening: its load steps, until it shows
+        Aktivalodik, // opening: shown, its first activation running
+        Nyitva,      // open
+        Zarul,       // asked to close: the opening or the dialog ends
+        Zarva,       // closed
+        Meghiusult,  // its opening failed on a fault of its own: it does not show, or closes
+    };
+
+    void zaras(Allapot vege); // bezaras() and nyitasMeghiusult(): vege is Zarva or Meghiusult
+    void modelessVege();
+    void nyitasVege(); // the opening ended before the window showed
     void elokeszites();
     void gombokAlaphelyzete();
     void nyitoFokusz();
@@ -151,13 +172,7 @@ private:
     QString m_kulsoFelirat; // empty: none
     QString m_sajatFelirat; // the caption it replaced
     int m_kilepesOrLetrehozaskor = 0;
-    bool m_letrehozva = false;
-    bool m_nyitva = false;
-    bool m_bezarasKerve = false;
-    bool m_nyitasiHiba = false; // the last opening failed on a fault of its own (told already)
-    bool m_betoltesAlatt = false;
-    bool m_aktivalva = false;
-    bool m_aktivalasAlatt = false; // the first activation, while exec() is showing the window
+    Allapot m_allapot = Allapot::Epul;
 };
 
 // The window objects of the run: each is created the first time anything
