@@ -71,20 +71,27 @@ CREATE TABLE "BEVET" (
 -- The stock computation sums the receipt lines of an article by goods code and name;
 -- the stock-taking's snapshot groups them by name, unit and VAT rate with the
 -- average price. The index answers both without reading the lines.
-CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD", "MEGNEVEZES", "MENNY_EGYS", "AFA", "NETTO", "MENNYISEG");
+CREATE INDEX "BEVET_ARUKOD_MEGNEVEZES" ON "BEVET" ("ARUKOD" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNY_EGYS" COLLATE HU, "AFA", "NETTO", "MENNYISEG");
+-- Indexes on text columns compare as their columns do (COLLATE HU), so that
+-- they serve the lists' Hungarian order.
 -- The stock query lists every line by name, then date; the stock by name alone
 -- (after an issue started from the article list) and the stock-taking's
 -- movements of a name find the name's lines here.
-CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES", "BEDATUM");
--- The lines of a day (the stock query's figures of today).
-CREATE INDEX "BEVET_BEDATUM" ON "BEVET" ("BEDATUM");
--- The goods-owner summary: an owner's lines, and the receipts and stock per
--- owner and goods code summed without reading the lines.
-CREATE INDEX "BEVET_ELADONEV" ON "BEVET" ("ELADONEV", "ARUKOD", "MENNYISEG", "BESZERZAR");
+CREATE INDEX "BEVET_MEGNEVEZES" ON "BEVET" ("MEGNEVEZES" COLLATE HU, "BEDATUM");
+-- The lines of a day by name (the stock query's figures of today), and the
+-- stock query's lines by date, then name.
+CREATE INDEX "BEVET_BEDATUM" ON "BEVET" ("BEDATUM", "MEGNEVEZES" COLLATE HU);
+-- The goods-owner summary: an owner's lines, every owner's lines by owner,
+-- goods code, article number and name, and the receipts and stock per owner
+-- and goods code summed (with each group's last name) without reading the
+-- lines.
+CREATE INDEX "BEVET_ELADONEV" ON "BEVET" ("ELADONEV" COLLATE HU, "ARUKOD" COLLATE HU, "Cikkszám" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNYISEG", "BESZERZAR");
+-- The stock query's lines by seller, then date.
+CREATE INDEX "BEVET_ELADONEV_BEDATUM" ON "BEVET" ("ELADONEV" COLLATE HU, "BEDATUM");
 -- The receipt window finds its current line again by its identifier; not unique.
-CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID");
+CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID" COLLATE HU);
 -- The production posting looks for a line of the work sheet before posting it.
-CREATE INDEX "BEVET_GyártásID" ON "BEVET" ("GyártásID");
+CREATE INDEX "BEVET_GyártásID" ON "BEVET" ("GyártásID" COLLATE HU);
 -- The line's receipt-document number.
 CREATE INDEX "BEVET_BevétBizonylatszám" ON "BEVET" ("BevétBizonylatszám");
 
@@ -156,14 +163,17 @@ CREATE TABLE "KIVET" (
 -- The stock computation sums the issue lines of an article by goods code and name,
 -- the stock-taking's snapshot by name, unit and VAT rate; the index answers both
 -- without reading the lines.
-CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD", "MEGNEVEZES", "MENNY_EGYS", "AFA", "MENNYISEG");
+CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNY_EGYS" COLLATE HU, "AFA", "MENNYISEG");
 -- The stock query lists every line by name, then date; the stock by name alone.
-CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES", "KIDATUM");
+CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES" COLLATE HU, "KIDATUM");
 -- The issue window lists the lines by date; the stock query's figures of today.
 CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM");
 -- The summaries: a customer's lines, the goods given back to an owner, the
--- issues per recipient and goods code summed without reading the lines.
-CREATE INDEX "KIVET_VEVONEV" ON "KIVET" ("VEVONEV", "ARUKOD", "MENNYISEG", "BESZERZAR");
+-- issues per recipient and goods code (with each group's last name) and a
+-- customer's issues per article summed without reading the lines.
+CREATE INDEX "KIVET_VEVONEV" ON "KIVET" ("VEVONEV" COLLATE HU, "ARUKOD" COLLATE HU, "MENNYISEG", "BESZERZAR", "MEGNEVEZES" COLLATE HU);
+-- The stock query's lines by recipient, then date.
+CREATE INDEX "KIVET_VEVONEV_KIDATUM" ON "KIVET" ("VEVONEV" COLLATE HU, "KIDATUM");
 -- The line's issue-document number.
 CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 

@@ -153,8 +153,12 @@ void BizonylatBongeszo::betoltes()
             fejlecek.append(u(f));
         MozgasRacs(*ui->DBGrid1, *m_modell, mezok(*m_tag.bizonylat), fejlecek);
         // Dates, numbers and short names show whole; a long name no wider
-        // than a few headings.
+        // than a few headings. The columns are sized once, here, from their
+        // headings and the rows of the first screen: never from the rows
+        // further down, and never again when the list scrolls.
         QHeaderView* fej = ui->DBGrid1->horizontalHeader();
+        const int sor = std::max(1, ui->DBGrid1->verticalHeader()->defaultSectionSize());
+        fej->setResizeContentsPrecision(std::max(1, (ui->DBGrid1->height() - fej->sizeHint().height()) / sor + 1));
         for (int i = 0; i < fej->count(); ++i) {
             const int cim = fej->sectionSize(i);
             ui->DBGrid1->resizeColumnToContents(i);

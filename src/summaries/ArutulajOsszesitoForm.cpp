@@ -106,7 +106,7 @@ QString Beszallitasok(const QString& feltetel, bool datum)
 {
     QList<CsoportOszlop> o{kArukod, kMennyiseg, kNettoertek, kMegnevezes};
     if (datum)
-        o << CsoportOszlop{F::Utolso, QStringLiteral("BEDATUM"), QStringLiteral("Bevételezve")};
+        o << CsoportOszlop{F::Utolso, QStringLiteral("BEDATUM"), QStringLiteral("Bevételezve"), true};
     o << kTulajdonos;
     return CsoportLekerdezes(kBevet, o, feltetel, kTulajKod, kKod);
 }
@@ -115,7 +115,7 @@ QString Visszavetel(const QString& feltetel, bool datum)
 {
     QList<CsoportOszlop> o{kArukod, kMennyiseg, kNettoertek, kKiszallito, kMegnevezes};
     if (datum)
-        o << CsoportOszlop{F::Utolso, QStringLiteral("KIDATUM"), QStringLiteral("Kiadva")};
+        o << CsoportOszlop{F::Utolso, QStringLiteral("KIDATUM"), QStringLiteral("Kiadva"), true};
     return CsoportLekerdezes(kKivet, o, feltetel, kVevoKod, kKod);
 }
 

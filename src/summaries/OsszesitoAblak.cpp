@@ -32,41 +32,62 @@ QString OsszegSzoveg(double osszeg)
 QString CsoportLekerdezes(const QString& tabla, const QList<CsoportOszlop>& oszlopok, const QString& feltetel,
                           const QStringList& csoport, const QStringList& rend)
 {
-    // The group's figures and the keys of its first and last line, then
-    // those lines' own columns by their keys.
+    // One pass that groups the lines: a group's first or last line's column
+    // by FIRST_BY or LAST_BY over the row ids. A column that is read from its
+    // line (a date, whose kind the list shows) comes from that line by its
+    // key, around the groups.
     using F = CsoportOszlop::Fajta;
+    const QString t = db::quoteIdentifier(tabla);
+    const auto oszlop = [&t](const QString& nev) { return t + QLatin1Char('.') + db::quoteIdentifier(nev); };
+    bool sorbol = false;
+    for (const CsoportOszlop& o : oszlopok)
+        sorbol = sorbol || (o.sorbol && o.fajta != F::Osszesites);
+    QStringList csoportok, rendek;
+    for (const QString& c : csoport)
+        csoportok << oszlop(c);
+    const QString hol = feltetel.isEmpty() ? QString() : QStringLiteral(" WHERE ") + feltetel;
+    const auto ertek = [&](const CsoportOszlop& o) {
+        switch (o.fajta) {
+        case F::Osszesites: return o.sql;
+        case F::Elso: return QStringLiteral("first_by(%1.rowid, %2)").arg(t, oszlop(o.sql));
+        case F::Utolso: return QStringLiteral("last_by(%1.rowid, %2)").arg(t, oszlop(o.sql));
+        }
+        return o.sql;
+    };
+    if (!sorbol) {
+        QStringList oszl;
+        for (const CsoportOszlop& o : oszlopok)
+            oszl << QStringLiteral("%1 AS %2").arg(ertek(o), db::quoteIdentifier(o.nev));
+        for (const QString& r : rend)
+            rendek << oszlop(r);
+        QString sql = QStringLiteral("SELECT %1 FROM %2%3 GROUP BY %4")
+                          .arg(oszl.join(QStringLiteral(", ")), t, hol, csoportok.join(QStringLiteral(", ")));
+        if (!rendek.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + rendek.join(QStringLiteral(", "));
+        return sql;
+    }
     QStringList belso, kulso;
     bool elso = false, utolso = false;
     for (int i = 0; i < oszlopok.size(); ++i) {
         const CsoportOszlop& o = oszlopok.at(i);
         const QString nev = db::quoteIdentifier(o.nev);
-        switch (o.fajta) {
-        case F::Osszesites:
-            belso << QStringLiteral("%1 AS o%2").arg(o.sql).arg(i);
+        if (o.sorbol && o.fajta != F::Osszesites) {
+            const bool e = o.fajta == F::Elso;
+            (e ? elso : utolso) = true;
+            kulso << QStringLiteral("%1.%2 AS %3").arg(e ? QStringLiteral("e") : QStringLiteral("u"),
+                                                        db::quoteIdentifier(o.sql), nev);
+        } else {
+            belso << QStringLiteral("%1 AS o%2").arg(ertek(o)).arg(i);
             kulso << QStringLiteral("g.o%1 AS %2").arg(i).arg(nev);
-            break;
-        case F::Elso:
-            elso = true;
-            kulso << QStringLiteral("e.%1 AS %2").arg(db::quoteIdentifier(o.sql), nev);
-            break;
-        case F::Utolso:
-            utolso = true;
-            kulso << QStringLiteral("u.%1 AS %2").arg(db::quoteIdentifier(o.sql), nev);
-            break;
         }
     }
-    QStringList csoportok, rendek;
     for (int i = 0; i < csoport.size(); ++i)
-        belso << QStringLiteral("%1 AS c%2").arg(db::quoteIdentifier(csoport.at(i))).arg(i);
+        belso << QStringLiteral("%1 AS c%2").arg(oszlop(csoport.at(i))).arg(i);
     for (const QString& r : rend)
         rendek << QStringLiteral("g.c%1").arg(csoport.indexOf(r));
-    for (const QString& c : csoport)
-        csoportok << db::quoteIdentifier(c);
-    belso << QStringLiteral("min(rowid) AS elso") << QStringLiteral("max(rowid) AS utolso");
-    const QString t = db::quoteIdentifier(tabla);
+    belso << QStringLiteral("min(%1.rowid) AS elso").arg(t) << QStringLiteral("max(%1.rowid) AS utolso").arg(t);
     QString sql = QStringLiteral("SELECT %1 FROM (SELECT %2 FROM %3%4 GROUP BY %5) AS g")
-                      .arg(kulso.join(QStringLiteral(", ")), belso.join(QStringLiteral(", ")), t,
-                           feltetel.isEmpty() ? QString() : QStringLiteral(" WHERE ") + feltetel,
+                      .arg(kulso.join(QStringLiteral(", ")), belso.join(QStringLiteral(", ")), t, hol,
                            csoportok.join(QStringLiteral(", ")));
     if (elso)
         sql += QStringLiteral(" JOIN %1 AS e ON e.rowid = g.elso").arg(t);

@@ -133,6 +133,8 @@ struct CsoportOszlop {
     Fajta fajta;
     QString sql;  // the aggregate over the table's lines, or the column
     QString nev;  // the list's heading
+    bool sorbol = false; // the first or last line's column read from the line itself, so
+                         // that it keeps the kind its table declares (a date)
 };
 
 // The lines of `tabla` (that meet `feltetel`, when given) grouped by

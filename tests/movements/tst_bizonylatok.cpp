@@ -660,6 +660,39 @@ private slots:
         QCOMPARE(v.akciok(), (QStringList{"Kiadási bizonylatok belépés", "Kiadási bizonylatok belépés"}));
     }
 
+    // The columns are as wide as their headings and the first screen's
+    // values: a long value further down widens nothing, and scrolling to it
+    // leaves the widths as they were.
+    void browserColumnsFitTheFirstScreen()
+    {
+        Vilag v;
+        const QString hosszuKod = QStringLiteral("ÁRUKÓD-HOSSZÚ-123456");
+        const QString hosszuCikk = QStringLiteral("CIKKSZÁM-NAGYON-HOSSZÚ-0123456");
+        for (int s = 1; s <= 120; ++s)
+            v.data.insert(kPolvex, kBevetBiz,
+                          {{QStringLiteral("Sorszám"), s},
+                           {QStringLiteral("Árukód"), s == 1 ? hosszuKod : QStringLiteral("A1")},
+                           {QStringLiteral("Cikkszám"), s == 110 ? hosszuCikk : QStringLiteral("C1")}});
+        QList<int> nyitaskor, gorgetve;
+        int kod = 0, cikk = 0;
+        v.nyit<BevetbizonylatFormX>([&](BevetbizonylatFormX& w) {
+            auto* racs = vezerlo<QTableView>(w, "DBGrid1");
+            const QFontMetrics fm(racs->font());
+            kod = fm.horizontalAdvance(hosszuKod);
+            cikk = fm.horizontalAdvance(hosszuCikk);
+            for (int i = 0; i < racs->horizontalHeader()->count(); ++i)
+                nyitaskor.append(racs->columnWidth(i));
+            racs->scrollToBottom();
+            QCoreApplication::processEvents();
+            for (int i = 0; i < racs->horizontalHeader()->count(); ++i)
+                gorgetve.append(racs->columnWidth(i));
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(nyitaskor.at(10) >= kod, "the first row's goods code shows whole");
+        QVERIFY2(nyitaskor.at(11) < cikk, "a row below the first screen sizes no column");
+        QCOMPARE(gorgetve, nyitaskor);
+    }
+
     // "Kijelölt adatsor" prints the first document of the shown number.
     void browserSelectedRow()
     {

@@ -181,6 +181,7 @@ void Database::configure()
     sqlite3_create_function_v2(h, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                likeFunction, nullptr, nullptr, nullptr);
     polvex_register_last(h);
+    polvex_register_by_key(h);
     try {
         // Reading the schema proves that the file is a database.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));

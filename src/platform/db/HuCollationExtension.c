@@ -1,11 +1,12 @@
 /* Loadable extension for the sqlite3 shell:  .load polvexcoll
    gives the shell the collation "HU" of the database files and the
-   aggregate LAST of the program's queries. */
+   aggregates LAST, FIRST_BY and LAST_BY of the program's queries. */
 #include <sqlite3ext.h>
 SQLITE_EXTENSION_INIT1
 
 int polvex_register_hu_collation(sqlite3* db);
 int polvex_register_last(sqlite3* db);
+int polvex_register_by_key(sqlite3* db);
 
 #ifdef _WIN32
 __declspec(dllexport)
@@ -14,6 +15,8 @@ int sqlite3_polvexcoll_init(sqlite3* db, char** errorMessage, const sqlite3_api_
 {
     SQLITE_EXTENSION_INIT2(api);
     (void)errorMessage;
-    const int rc = polvex_register_hu_collation(db);
-    return rc != SQLITE_OK ? rc : polvex_register_last(db);
+    int rc = polvex_register_hu_collation(db);
+    if (rc == SQLITE_OK)
+        rc = polvex_register_last(db);
+    return rc != SQLITE_OK ? rc : polvex_register_by_key(db);
 }

@@ -9,6 +9,11 @@ extern "C" {
 struct sqlite3;
 // Registers LAST on a connection; returns an SQLite result code.
 int polvex_register_last(struct sqlite3* db);
+// FIRST_BY(key, x) and LAST_BY(key, x): the x of the group's row with the
+// lowest, the highest key, so that a group's first or last line (by row id)
+// is read in the same pass that groups the lines. Returns an SQLite result
+// code.
+int polvex_register_by_key(struct sqlite3* db);
 #ifdef __cplusplus
 }
 #endif

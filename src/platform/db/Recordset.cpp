@@ -80,19 +80,8 @@ std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, con
     rs->m_snapshot = true;
     rs->m_source.where = sql;
     rs->m_source.params = params;
-    QStringList names;
-    QList<ColumnKind> kinds;
-    const auto rows = rs->m_db->query(sql, params, &names, &kinds);
-    // A column of a date, a time or both keeps its kind, as a table's does;
-    // any other stays as SQLite gave it.
-    for (int i = 0; i < names.size(); ++i) {
-        const ColumnKind k = kinds.value(i);
-        const bool datum = k == ColumnKind::Date || k == ColumnKind::Time || k == ColumnKind::DateTime;
-        rs->m_columns.append({names.at(i), datum ? k : ColumnKind::Other});
-    }
+    rs->snapshotRead();
     rs->m_used.assign(size_t(rs->m_columns.size()), false);
-    rs->m_rows.assign(rows.begin(), rows.end());
-    rs->snapshotDates();
     rs->m_pos = rs->m_rows.empty() ? -1 : 0;
     rs->loadCurrent();
     return rs;
@@ -100,16 +89,33 @@ std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, con
 
 Recordset::~Recordset() = default;
 
-void Recordset::snapshotDates()
+void Recordset::snapshotRead()
 {
-    for (int c = 0; c < m_columns.size(); ++c) {
-        const ColumnKind k = m_columns.at(c).kind;
-        if (k != ColumnKind::Date && k != ColumnKind::Time && k != ColumnKind::DateTime)
-            continue;
-        for (QVariantList& row : m_rows)
-            if (c < row.size())
-                row[c] = fromStored(row.at(c), k);
+    Statement st(*m_db, m_source.where);
+    st.bindAll(m_source.params);
+    // A column of a date, a time or both keeps its kind, as a table's does;
+    // any other stays as SQLite gave it.
+    m_columns.clear();
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const ColumnKind k = kindFromDeclaredType(st.declaredType(i));
+        const bool datum = k == ColumnKind::Date || k == ColumnKind::Time || k == ColumnKind::DateTime;
+        m_columns.append({st.columnName(i), datum ? k : ColumnKind::Other});
     }
+    m_rows = CompactRows::read(st);
+}
+
+QVariant Recordset::snapshotValue(int row, int field) const
+{
+    return fromStored(m_rows.value(size_t(row), field), m_columns.at(field).kind);
+}
+
+QVariantList Recordset::snapshotRow(int row) const
+{
+    QVariantList out;
+    out.reserve(m_columns.size());
+    for (int c = 0; c < m_columns.size(); ++c)
+        out.append(snapshotValue(row, c));
+    return out;
 }
 
 QString Recordset::selectList() const
@@ -192,7 +198,7 @@ void Recordset::loadCurrent()
     if (m_pos < 0 || m_pos >= rowCount() || m_currentDeleted)
         return;
     if (m_snapshot)
-        m_current = m_rows.at(size_t(m_pos));
+        m_current = snapshotRow(m_pos);
     else
         m_current = readRow(m_keys.at(size_t(m_pos)));
     m_currentLoaded = !m_current.isEmpty();
@@ -880,9 +886,7 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
 void Recordset::requery()
 {
     if (m_snapshot) {
-        const auto rows = m_db->query(m_source.where, m_source.params);
-        m_rows.assign(rows.begin(), rows.end());
-        snapshotDates();
+        snapshotRead();
         m_editMode = EditMode::None;
         m_currentDeleted = false;
         m_pos = m_rows.empty() ? -1 : 0;
@@ -943,7 +947,7 @@ bool Recordset::find(const Criteria& c, int from, int step)
 
     if (m_snapshot) {
         for (int i = from; i >= 0 && i < n; i += step)
-            if (test(m_rows.at(size_t(i)))) {
+            if (test(snapshotRow(i))) {
                 m_currentDeleted = false;
                 m_pos = i;
                 loadCurrent();
@@ -1046,8 +1050,8 @@ QVariantList Recordset::columnValues(const QString& field) const
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
     QVariantList out;
     if (m_snapshot) {
-        for (const auto& r : m_rows)
-            out.append(r.at(f));
+        for (int i = 0; i < rowCount(); ++i)
+            out.append(snapshotValue(i, f));
         return out;
     }
     QHash<Bookmark, QVariant> values;
@@ -1067,7 +1071,7 @@ QList<QVariantList> Recordset::rowValues(int pos, int count) const
         return out;
     if (m_snapshot) {
         for (int i = from; i < to; ++i)
-            out.append(m_rows.at(size_t(i)));
+            out.append(snapshotRow(i));
         return out;
     }
     const std::vector<Bookmark> keys(m_keys.begin() + from, m_keys.begin() + to);
@@ -1093,7 +1097,7 @@ QVariantList Recordset::rowValues(int pos) const
     if (pos < 0 || pos >= rowCount())
         return {};
     if (m_snapshot)
-        return m_rows.at(size_t(pos));
+        return snapshotRow(pos);
     if (pos == m_pos && m_currentLoaded && !m_currentDeleted && m_fromBlock < 0)
         return m_current;
     return readRow(m_keys.at(size_t(pos)));

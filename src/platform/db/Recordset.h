@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/CompactRows.h"
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
 
@@ -187,7 +188,7 @@ private:
     QString m_qualified;
     QList<Column> m_columns;
     std::vector<Bookmark> m_keys;       // dynaset
-    std::vector<QVariantList> m_rows;   // snapshot
+    CompactRows m_rows;                 // snapshot
     int m_pos = -1;
     bool m_currentDeleted = false;      // the current row was deleted
     mutable QVariantList m_current;     // values of the current row (unless from the block)
@@ -219,7 +220,11 @@ private:
         QByteArray bajtok;             // the texts and blobs
         qint64 olvasva = 0;            // when it was read (msecs of the clock)
     };
-    void snapshotDates(); // a snapshot's date and time columns by their kind
+    // A snapshot's rows read whole, and a row or a value of them, its date
+    // and time columns by their kind.
+    void snapshotRead();
+    QVariantList snapshotRow(int row) const;
+    QVariant snapshotValue(int row, int field) const;
     void loadAhead(int step);
     void dropAhead() { m_ahead.sorok.clear(); m_fromBlock = -1; }
     QVariant blockValue(int row, int field) const;
