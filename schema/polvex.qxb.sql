@@ -90,10 +90,9 @@ CREATE INDEX "BEVET_ELADONEV" ON "BEVET" ("ELADONEV" COLLATE HU, "ARUKOD" COLLAT
 CREATE INDEX "BEVET_ELADONEV_BEDATUM" ON "BEVET" ("ELADONEV" COLLATE HU, "BEDATUM");
 -- The receipt window finds its current line again by its identifier; not unique.
 CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID" COLLATE HU);
--- The production posting looks for a line of the work sheet before posting it.
-CREATE INDEX "BEVET_GyártásID" ON "BEVET" ("GyártásID" COLLATE HU);
--- The line's receipt-document number.
-CREATE INDEX "BEVET_BevétBizonylatszám" ON "BEVET" ("BevétBizonylatszám");
+-- The production posting looks for a line of the work sheet before posting it;
+-- only the lines of a work sheet carry its identifier.
+CREATE INDEX "BEVET_GyártásID" ON "BEVET" ("GyártásID" COLLATE HU) WHERE "GyártásID" IS NOT NULL;
 
 -- Goods issue lines: one row per issue line, with the article's and the recipient's data copied into the line (no key refers to another table).
 -- Positions 0, 3, 4, 18, 20, 50 and 51 are written by position ("MEGNEVEZES", "MENNYISEG", "MENNY_EGYS", "KIDATUM", "Cikkszám", "Jogcím", "GyártásID"),
@@ -166,16 +165,15 @@ CREATE TABLE "KIVET" (
 CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNY_EGYS" COLLATE HU, "AFA", "MENNYISEG");
 -- The stock query lists every line by name, then date; the stock by name alone.
 CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES" COLLATE HU, "KIDATUM");
--- The issue window lists the lines by date; the stock query's figures of today.
-CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM");
+-- The issue window lists the lines by date; the stock query's figures of today,
+-- and its lines by date, then name.
+CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM", "MEGNEVEZES" COLLATE HU);
 -- The summaries: a customer's lines, the goods given back to an owner, the
 -- issues per recipient and goods code (with each group's last name) and a
 -- customer's issues per article summed without reading the lines.
 CREATE INDEX "KIVET_VEVONEV" ON "KIVET" ("VEVONEV" COLLATE HU, "ARUKOD" COLLATE HU, "MENNYISEG", "BESZERZAR", "MEGNEVEZES" COLLATE HU);
 -- The stock query's lines by recipient, then date.
 CREATE INDEX "KIVET_VEVONEV_KIDATUM" ON "KIVET" ("VEVONEV" COLLATE HU, "KIDATUM");
--- The line's issue-document number.
-CREATE INDEX "KIVET_KivétBizonylatszám" ON "KIVET" ("KivétBizonylatszám");
 
 -- Receipt documents: one numbered row per receipt line that has a document, a copy of the line's data with computed totals.
 -- Columns in this order; a receipt line refers to its document only by "Sorszám" (kept in the line's "BevétBizonylatszám").

@@ -141,6 +141,68 @@ private slots:
         QCOMPARE(tervek, 8); // two lists and two days' figures, at each of the two activations
     }
 
+    // Every listed header sort of the two movement lists reads the lines'
+    // keys along an index of the Hungarian order (no sort of the lines, no
+    // line read), and the list comes in the header's order: names equal but
+    // for letter case by the second key, then as entered.
+    void headerSortsWalkAnIndex_data()
+    {
+        QTest::addColumn<QString>("racs");
+        QTest::addColumn<int>("pozicio");
+        QTest::addColumn<QString>("rend");
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QStringList>("vart"); // the quantities in the list's order
+        QTest::newRow("receipts by name") << "DataGrid1" << 0 << "ORDER BY \"MEGNEVEZES\", \"BEDATUM\", rowid"
+                                          << "BEVET_MEGNEVEZES" << QStringList{"3", "4", "10", "9", "2"};
+        QTest::newRow("receipts by seller") << "DataGrid1" << 1 << "ORDER BY \"ELADONEV\", \"BEDATUM\", rowid"
+                                            << "BEVET_ELADONEV_BEDATUM" << QStringList{"2", "3", "4", "10", "9"};
+        QTest::newRow("receipts by date") << "DataGrid1" << 19 << "ORDER BY \"BEDATUM\", \"MEGNEVEZES\", rowid"
+                                          << "BEVET_BEDATUM" << QStringList{"3", "4", "2", "10", "9"};
+        QTest::newRow("issues by name") << "DataGrid2" << 0 << "ORDER BY \"MEGNEVEZES\", \"KIDATUM\", rowid"
+                                        << "KIVET_MEGNEVEZES" << QStringList{"6", "1", "7", "5"};
+        QTest::newRow("issues by recipient") << "DataGrid2" << 1 << "ORDER BY \"VEVONEV\", \"KIDATUM\", rowid"
+                                             << "KIVET_VEVONEV_KIDATUM" << QStringList{"1", "7", "5", "6"};
+        QTest::newRow("issues by date") << "DataGrid2" << 18 << "ORDER BY \"KIDATUM\", \"MEGNEVEZES\", rowid"
+                                        << "KIVET_KIDATUM" << QStringList{"1", "7", "6", "5"};
+    }
+    void headerSortsWalkAnIndex()
+    {
+        QFETCH(QString, racs);
+        QFETCH(int, pozicio);
+        QFETCH(QString, rend);
+        QFETCH(QString, index);
+        QFETCH(QStringList, vart);
+        Vilag v;
+        v.cikk("C-1", "Alma");
+        const QDate t1 = v.ma().addDays(-1), t2 = t1.addDays(-1), t3 = t2.addDays(-1);
+        v.sor("BEVET", "Csavar", 10, {{"ELADONEV", "Béla"}}, t1);
+        v.sor("BEVET", "alátét", 4, {{"ELADONEV", "ádám"}}, t2);
+        v.sor("BEVET", "Alátét", 3, {{"ELADONEV", "Ádám"}}, t3);
+        v.sor("BEVET", "Csavar", 9, {{"ELADONEV", "Béla"}}, t1);
+        v.sor("BEVET", "Zsanér", 2, {{"ELADONEV", "ábel"}}, t2);
+        v.sor("KIVET", "Szög", 5, {{"VEVONEV", "Cili"}}, t1);
+        v.sor("KIVET", "szög", 1, {{"VEVONEV", "cili"}}, t2);
+        v.sor("KIVET", "Alma", 6, {{"VEVONEV", "Zoli"}}, t1);
+        v.sor("KIVET", "Szög", 7, {{"VEVONEV", "Cili"}}, t2);
+        const bool bevet = racs == QLatin1String("DataGrid1");
+        testing::SqlNaplo naplo;
+        QStringList sorrend;
+        nyitva(ablak(), [&] {
+            fejlecKattintas(ablak(), qPrintable(racs), pozicio);
+            sorrend = oszlop(bevet ? ablak().bevet() : ablak().kivet(), QStringLiteral("MENNYISEG"));
+        });
+        QCOMPARE(sorrend, vart);
+        const QString tabla = bevet ? QStringLiteral("\"BEVET\"") : QStringLiteral("\"KIVET\"");
+        QStringList rendezo;
+        for (const QString& s : naplo.utasitasok())
+            if (s.startsWith(QLatin1String("SELECT rowid FROM")) && s.contains(tabla) && s.contains(rend))
+                rendezo.append(s);
+        QVERIFY(!rendezo.isEmpty());
+        const QString terv = testing::lekerdezesiTerv(*v.data.open(kPolvex), rendezo.last());
+        QVERIFY2(terv.contains(QStringLiteral("USING COVERING INDEX ") + index) && !terv.contains(QLatin1String("TEMP B-TREE")),
+                 qPrintable(rendezo.last() + QLatin1Char('\n') + terv));
+    }
+
     void openedFromTheMainWindow()
     {
         Vilag v;
