@@ -554,6 +554,44 @@ private slots:
         QCOMPARE(rs->value(QStringLiteral("KIDATUM")), QVariant(QDate(2024, 3, 6)));
     }
 
+    // A snapshot keeps every value as the statement gave it: each kind of
+    // value, the empty text apart from Null, on every row and through every
+    // way of reading it (the current row, a row by position, a column, a
+    // find, after a requery).
+    void aSnapshotKeepsEveryValueAsGiven()
+    {
+        testing::DataFolder data;
+        const QVariantList ertekek{qlonglong(-7), 2.5, QStringLiteral("Őrlő ékszíj"), QString(QLatin1String("")),
+                                   QVariant(), QByteArray("\x00\x01\xff", 3), qlonglong(1) << 40};
+        const QString sql = QStringLiteral(
+            "SELECT ?1 AS a, ?2 AS b, ?3 AS c, ?4 AS d, ?5 AS e, ?6 AS f, ?7 AS g, 'sor ' || n AS h"
+            " FROM (SELECT 1 AS n UNION ALL SELECT 2 AS n)");
+        auto rs = Recordset::snapshot(data.open(kFile), sql, ertekek);
+        const auto azonos = [&](const QVariantList& sor, int n) {
+            QCOMPARE(sor.size(), ertekek.size() + 1);
+            QCOMPARE(sor.last(), QVariant(QStringLiteral("sor %1").arg(n + 1)));
+            for (int i = 0; i < ertekek.size(); ++i) {
+                QCOMPARE(sor.at(i), ertekek.at(i));
+                QCOMPARE(sor.at(i).isNull(), ertekek.at(i).isNull());
+            }
+        };
+        QCOMPARE(rs->recordCount(), 2);
+        for (int sor = 0; sor < 2; ++sor) {
+            rs->setAbsolutePosition(sor);
+            QVariantList aktualis;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                aktualis.append(rs->value(i));
+            azonos(aktualis, sor);
+            azonos(rs->rowValues(sor), sor);
+            azonos(rs->rowValues(sor, 1).value(0), sor);
+        }
+        QCOMPARE(rs->columnValues(QStringLiteral("c")), (QVariantList{ertekek.at(2), ertekek.at(2)}));
+        QVERIFY(rs->findLast(db::Criteria::like(QStringLiteral("c"), QStringLiteral("őrlő*"))));
+        QCOMPARE(rs->absolutePosition(), 1);
+        rs->requery();
+        azonos(rs->rowValues(1), 1);
+    }
+
     void linkedTableThroughTheMainDatabase()
     {
         testing::DataFolder data;
