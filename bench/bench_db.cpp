@@ -22,9 +22,12 @@
 // whole process of each and the layer's peak memory.
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
+#include "common/OszlopRendezes.h"
+#include "common/SzamitottKeszlet.h"
 #include "common/TorlesMegerositessel.h"
 #include "common/ZarolasKezeles.h"
 #include "maintenance/Form1.h"
+#include "movements/Bizonylat.h"
 #include "movements/BizonylatBongeszo.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
@@ -40,6 +43,8 @@
 #include "summaries/CimzettOsszesitoForm.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QPushButton>
@@ -138,6 +143,8 @@ QString writeFolder() { return folder(QStringLiteral("bench-writes-run")); }
 QString dobrixFolder() { return folder(QStringLiteral("bench-dobrix-run")); }
 QString dobrixProgram() { return folder(QStringLiteral("bench-dobrix-program")); }
 QString vacuumFolder() { return folder(QStringLiteral("bench-vacuum-run")); }
+QString oldIndexTemplate() { return folder(QStringLiteral("bench-data-oldindex")); }
+QString postingFolder() { return folder(QStringLiteral("bench-posting-run")); }
 
 const QDir freshDir() { return QDir(QStringLiteral(POLVEX_FRESH_DATA_DIR)); }
 
@@ -286,6 +293,18 @@ void markReady(const QString& dir)
     f.write(dataMark());
 }
 
+// The list indexes of the previous version in place of the new ones.
+const QString kRegiIndexek = QStringLiteral(
+    "DROP INDEX \"BEVET_BEDATUM\"; CREATE INDEX \"BEVET_BEDATUM\" ON \"BEVET\" (\"BEDATUM\");"
+    "DROP INDEX \"BEVET_ELADONEV\"; CREATE INDEX \"BEVET_ELADONEV\" ON \"BEVET\" (\"ELADONEV\", \"ARUKOD\", \"MENNYISEG\", \"BESZERZAR\");"
+    "DROP INDEX \"BEVET_ELADONEV_BEDATUM\";"
+    "DROP INDEX \"BEVET_GyártásID\"; CREATE INDEX \"BEVET_GyártásID\" ON \"BEVET\" (\"GyártásID\");"
+    "CREATE INDEX \"BEVET_BevétBizonylatszám\" ON \"BEVET\" (\"BevétBizonylatszám\");"
+    "DROP INDEX \"KIVET_KIDATUM\"; CREATE INDEX \"KIVET_KIDATUM\" ON \"KIVET\" (\"KIDATUM\");"
+    "DROP INDEX \"KIVET_VEVONEV\"; CREATE INDEX \"KIVET_VEVONEV\" ON \"KIVET\" (\"VEVONEV\", \"ARUKOD\", \"MENNYISEG\", \"BESZERZAR\");"
+    "DROP INDEX \"KIVET_VEVONEV_KIDATUM\";"
+    "CREATE INDEX \"KIVET_KivétBizonylatszám\" ON \"KIVET\" (\"KivétBizonylatszám\");");
+
 void makeData()
 {
     if (!ready(readFolder())) {
@@ -326,6 +345,14 @@ void makeData()
         }
         tx.commit();
         markReady(dir);
+    }
+    // The read folder with the list indexes of the previous version, for the
+    // cost of the new ones on the writes.
+    if (!ready(oldIndexTemplate())) {
+        copyFolder(readFolder(), oldIndexTemplate());
+        QFile::remove(QDir(oldIndexTemplate()).filePath(QStringLiteral("ready")));
+        db::Database::open(QStringLiteral("polvex.qxb"), oldIndexTemplate())->executeScript(kRegiIndexek);
+        markReady(oldIndexTemplate());
     }
     // Dobrix's program folder: its fresh copies in Data/.
     copyFolder(freshDir().path(), QDir(dobrixProgram()).filePath(QStringLiteral("Data")));
@@ -545,18 +572,33 @@ forms::DataControl& lista(QObject& ablak, const char* nev)
 }
 
 enum class Mappa {
-    Olvas,   // the read folder
-    Iras,    // a fresh copy of bench-writes/
-    Dobrix,  // a fresh copy of the read folder
+    Olvas,      // the read folder
+    Iras,       // a fresh copy of bench-writes/
+    Dobrix,     // a fresh copy of the read folder
+    Uj,         // a fresh copy of the read folder, for the postings
+    RegiIndex,  // a fresh copy of the read folder with the indexes of the previous version
 };
 
 struct Lepes {
-    const char* nev;
+    QByteArray nev;
     QString leiras;
     Mappa mappa;
     std::function<void()> reteg;      // the layer's work
     std::function<QString()> shell;   // the shell's SQL for the same work
     const char* shellFajl;            // the file the shell opens
+    // How the shell's work is timed: the sum of its statements' times, the
+    // longest of them (a step that times each of several sorts and gives the
+    // slowest), or its whole process (dot commands have no timer).
+    enum class Ido { Osszeg, Leghosszabb, Folyamat } shellIdo = Ido::Osszeg;
+};
+
+// The part of a step's work that it times itself (a window's command once the
+// window shows, the slowest of several sorts), in ms; otherwise the whole step.
+double g_sajatMs = -1;
+struct Stopper {
+    QElapsedTimer t;
+    Stopper() { t.start(); }
+    double ms() const { return t.nsecsElapsed() / 1e6; }
 };
 
 // The shell's statements of the stock query's opening: the article list by
@@ -577,6 +619,122 @@ QString stockQueryShell(const QDate& nap)
            + rendezveSql(QStringLiteral("\"KIVET\""), k::forras::Alap(Mozgas::Kivet));
 }
 
+using db::Recordset;
+
+// A table's column names, from the fresh file.
+QStringList oszlopNevek(const QString& fajl, const QString& tabla)
+{
+    QStringList nevek;
+    const auto d = db::Database::open(fajl, freshDir().path());
+    for (const db::Column& c : d->table(tabla).columns)
+        nevek << c.name;
+    return nevek;
+}
+
+// The columns of the article window's list: the first 39 of the article table.
+QStringList cikkOszlopok()
+{
+    return oszlopNevek(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")).mid(0, 39);
+}
+
+constexpr int kIrasok = 20; // the writes of a write-cost step
+
+// A receipt or issue line's values as the windows store them.
+QVariantMap sorErtekek(bool bevet, int i)
+{
+    const QVariantList p = partner(bevet, bevet ? ownerOf(i) : i % g_meret.vevok);
+    const QStringList po = bevet ? QStringList{"ELADONEV", "ELADOIRSZ", "ELADOSZEKH", "ELADOCIM", "ELADOADOSZ"}
+                                 : QStringList{"VEVONEV", "VEVOIRSZ", "VEVOSZEKH", "VEVOCIM", "VEVOADOSZ"};
+    QVariantMap m{{"MEGNEVEZES", articleName(i)}, {"ARUKOD", goodsCode(i)}, {"MENNYISEG", 5.0}, {"NETTO", 100.0 + i},
+                  {"MENNY_EGYS", QStringLiteral("db")}, {"AFA", 27.0}, {"BESZERZAR", 60.0 + i},
+                  {"Cikkszám", QStringLiteral("C%1").arg(i)}, {"POLCSZAM", QStringLiteral("P-%1").arg(i % 400)}};
+    for (int k = 0; k < po.size(); ++k)
+        m.insert(po.at(k), p.at(k));
+    return m;
+}
+
+// The layer's postings or saves: the line added with its date, then its
+// values stored (with the article's stock computed in the same transaction
+// for a receipt). The time of the writes alone, in ms.
+double sorIrasok(bool bevet)
+{
+    const QString tabla = bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET");
+    auto fo = watched(QStringLiteral("polvex.qxb"), postingFolder());
+    Recordset rs(fo, db::Source{tabla, {}, {}, {}});
+    double ms = 0;
+    for (int n = 0; n < kIrasok; ++n) {
+        const int cikk = (n * 4999) % g_meret.cikkek;
+        const QVariantMap ertekek = sorErtekek(bevet, cikk);
+        const Stopper t;
+        rs.writeRow(Recordset::EditMode::Add, [&](Recordset& r) { r.setValue(bevet ? QStringLiteral("BEDATUM") : QStringLiteral("KIDATUM"), kNap); });
+        rs.moveLast();
+        {
+            db::WriteTransaction tx(*fo, tabla);
+            rs.writeRow(Recordset::EditMode::Edit, [&](Recordset& r) {
+                for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
+                    r.setValue(it.key(), it.value());
+            });
+            if (bevet)
+                check(polvex::SzamitottKeszlet(*fo, goodsCode(cikk), articleName(cikk)).has_value(), "receiptpost: the stock");
+            tx.commit();
+        }
+        ms += t.ms();
+    }
+    return ms;
+}
+
+QString sorIrasokSql(bool bevet)
+{
+    const QString tabla = bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET");
+    QString sql = QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid;\n").arg(tabla);
+    for (int n = 0; n < kIrasok; ++n) {
+        const int cikk = (n * 4999) % g_meret.cikkek;
+        const QVariantMap ertekek = sorErtekek(bevet, cikk);
+        QStringList sets;
+        for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
+            sets << db::quoteIdentifier(it.key()) + QStringLiteral(" = ")
+                        + (it.value().typeId() == QMetaType::QString ? q(it.value().toString()) : it.value().toString());
+        sql += QStringLiteral("BEGIN IMMEDIATE;\nINSERT INTO \"%1\" (\"%2\") VALUES (%3);\nCOMMIT;\n"
+                              "BEGIN IMMEDIATE;\nUPDATE \"%1\" SET %4 WHERE rowid = (SELECT max(rowid) FROM \"%1\");\n")
+                   .arg(tabla, bevet ? QStringLiteral("BEDATUM") : QStringLiteral("KIDATUM"), napSql(), sets.join(QStringLiteral(", ")));
+        if (bevet)
+            sql += QStringLiteral("SELECT sum(\"MENNYISEG\") - coalesce((SELECT sum(\"MENNYISEG\") FROM \"KIVET\" WHERE \"ARUKOD\" = %1 AND \"MEGNEVEZES\" = %2), 0)"
+                                  " FROM \"BEVET\" WHERE \"ARUKOD\" = %1 AND \"MEGNEVEZES\" = %2;\n")
+                       .arg(q(goodsCode(cikk)), q(articleName(cikk)));
+        sql += QStringLiteral("COMMIT;\n");
+    }
+    return sql;
+}
+
+// The layer's document numbering: the next number over the document list,
+// the document stored and its line given the number, one transaction each.
+double bizonylatSzamozas()
+{
+    auto fo = watched(QStringLiteral("polvex.qxb"), postingFolder());
+    Recordset bizonylatok(fo, db::Source{QStringLiteral("BeveteliBizonylat"), {}, {}, {db::SortKey{QStringLiteral("Sorszám")}}});
+    double ms = 0;
+    for (int n = 0; n < kIrasok; ++n) {
+        const Stopper t;
+        polvex::KovetkezoSorszam(bizonylatok, polvex::bizonylat::Bevet, {{QStringLiteral("Megnevezés"), articleName(n)}}, 1 + n * 7);
+        ms += t.ms();
+    }
+    return ms;
+}
+
+QString bizonylatSzamozasSql()
+{
+    QString sql = QStringLiteral("SELECT rowid FROM \"BeveteliBizonylat\" ORDER BY \"Sorszám\", rowid;\n");
+    for (int n = 0; n < kIrasok; ++n)
+        sql += QStringLiteral("BEGIN IMMEDIATE;\nSELECT max(\"Sorszám\") FROM \"BeveteliBizonylat\";\n"
+                              "INSERT INTO \"BeveteliBizonylat\" (\"Sorszám\", \"Megnevezés\") VALUES "
+                              "((SELECT coalesce(max(\"Sorszám\"), 0) + 1 FROM \"BeveteliBizonylat\"), %1);\n"
+                              "UPDATE \"BEVET\" SET \"BevétBizonylatszám\" = (SELECT max(\"Sorszám\") FROM \"BeveteliBizonylat\") WHERE rowid = %2;\n"
+                              "COMMIT;\n")
+                   .arg(q(articleName(n)))
+                   .arg(1 + n * 7);
+    return sql;
+}
+
 QList<Lepes> lepesek()
 {
     using db::Recordset;
@@ -588,7 +746,7 @@ QList<Lepes> lepesek()
                   Recordset rs(fo, QStringLiteral("BEVET"));
                   check(rs.recordCount() == g_meret.bevet, "open");
               },
-              [] { return QStringLiteral("SELECT rowid FROM \"BEVET\";"); }, "polvex.qxb"});
+              [] { return QStringLiteral("SELECT rowid FROM \"BEVET\" ORDER BY rowid;"); }, "polvex.qxb"});
     l.append({"receiptwindow", QStringLiteral("the receipt window opens on its last line (No to its question)"), Mappa::Olvas,
               [] {
                   QString utolso;
@@ -600,7 +758,7 @@ QList<Lepes> lepesek()
               },
               [] {
                   return QStringLiteral("ATTACH 'betarol.mdb' AS b;\n"
-                                        "SELECT rowid FROM \"BEVET\";\n"
+                                        "SELECT rowid FROM \"BEVET\" ORDER BY rowid;\n"
                                         "SELECT * FROM \"BEVET\" WHERE rowid = (SELECT max(rowid) FROM \"BEVET\");\n"
                                         "SELECT rowid FROM b.\"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
                                         "SELECT rowid FROM b.\"beraktar\" ORDER BY \"BerNev\", rowid;\n"
@@ -633,7 +791,7 @@ QList<Lepes> lepesek()
                       sum += rs.value(f).toDouble();
                   check(sum > 0 && n == g_meret.bevet, "walk");
               },
-              [] { return QStringLiteral("SELECT rowid FROM \"BEVET\";\nSELECT \"MENNYISEG\" FROM \"BEVET\";"); },
+              [] { return QStringLiteral("SELECT rowid FROM \"BEVET\" ORDER BY rowid;\nSELECT \"MENNYISEG\" FROM \"BEVET\" ORDER BY rowid;"); },
               "polvex.qxb"});
     l.append({"find", QStringLiteral("find by name pattern on the sorted article list (every match)"), Mappa::Olvas,
               [] {
@@ -797,6 +955,121 @@ QList<Lepes> lepesek()
                   },
                   "polvex.qxb"});
     }
+    // The header sorts. The stock query's movement lists: the window opens,
+    // and the click on the header is timed; the shell reads the keys in the
+    // new order and the first line.
+    struct MozgasRendezes {
+        const char* tabla;
+        const char* racs;
+        int oszlop;
+        const char* elso;
+        const char* masodik;
+    };
+    static const MozgasRendezes kMozgasRendezesek[] = {
+        {"BEVET", "DataGrid1", 0, "MEGNEVEZES", "BEDATUM"}, {"BEVET", "DataGrid1", 1, "ELADONEV", "BEDATUM"},
+        {"BEVET", "DataGrid1", 19, "BEDATUM", "MEGNEVEZES"}, {"KIVET", "DataGrid2", 0, "MEGNEVEZES", "KIDATUM"},
+        {"KIVET", "DataGrid2", 1, "VEVONEV", "KIDATUM"}, {"KIVET", "DataGrid2", 18, "KIDATUM", "MEGNEVEZES"}};
+    for (const MozgasRendezes& r : kMozgasRendezesek) {
+        const bool bevet = qstrcmp(r.tabla, "BEVET") == 0;
+        l.append({QByteArray("stocksort_") + r.tabla + '.' + r.elso,
+                  QStringLiteral("the stock query's %1 list sorted by its %2 header (then %3)")
+                      .arg(bevet ? QStringLiteral("receipt") : QStringLiteral("issue"), QLatin1String(r.elso), QLatin1String(r.masodik)),
+                  Mappa::Olvas,
+                  [r, bevet] {
+                      ablakban<polvex::CiksszamListaFormX>(desktop::Prompts::Answer::No, [&](polvex::CiksszamListaFormX& w) {
+                          auto* racs = w.findChild<QTableView*>(QLatin1String(r.racs));
+                          check(racs, "stocksort: the grid");
+                          const Stopper t;
+                          emit racs->horizontalHeader()->sectionClicked(r.oszlop);
+                          g_sajatMs = t.ms();
+                          forms::DataControl& lista = bevet ? w.bevet() : w.kivet();
+                          check(lista.rs().recordCount() == (bevet ? g_meret.bevet : g_meret.kivet)
+                                    && lista.rs().source().orderBy.value(0).column == QLatin1String(r.elso),
+                                "stocksort");
+                      });
+                  },
+                  [r] {
+                      return QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY \"%2\", \"%3\", rowid;\n"
+                                            "SELECT * FROM \"%1\" ORDER BY \"%2\", \"%3\", rowid LIMIT 1;")
+                          .arg(QLatin1String(r.tabla), QLatin1String(r.elso), QLatin1String(r.masodik));
+                  },
+                  "polvex.qxb"});
+    }
+    // The article list's header sorts: the program's sort routine on the
+    // article window's list (every article), one column each.
+    for (const QString& mezo : cikkOszlopok()) {
+        l.append({"articlesort_" + mezo.toUtf8(), QStringLiteral("the article list sorted by its %1 header").arg(mezo), Mappa::Olvas,
+                  [mezo] {
+                      forms::DataControl lista(QStringLiteral("Cikkszam"));
+                      lista.open(db::Database::open(QStringLiteral("betarol.mdb"), readFolder()),
+                                 polvex::keszletszuro::Cikkszamform.teljes);
+                      const Stopper t;
+                      check(polvex::OszlopRendezes(polvex::rendezes::CikkszamformDBGrid1, lista, mezo,
+                                                   polvex::keszletszuro::Cikkszamform.teljes),
+                            "articlesort");
+                      g_sajatMs = t.ms();
+                      check(lista.rs().recordCount() == g_meret.cikkek, "articlesort: every article");
+                  },
+                  [mezo] {
+                      return QStringLiteral("SELECT rowid FROM \"Cikkszám\" ORDER BY %1, rowid;\n"
+                                            "SELECT * FROM \"Cikkszám\" ORDER BY %1, rowid LIMIT 1;")
+                          .arg(db::quoteIdentifier(mezo));
+                  },
+                  "betarol.mdb"});
+    }
+    // The document browsers' header sorts: every column once, in the
+    // browser as it opened; the slowest click (the shell: the slowest sort).
+    for (const bool bevet : {true, false}) {
+        const QString tabla = bevet ? QStringLiteral("BeveteliBizonylat") : QStringLiteral("KiveteliBizonylat");
+        l.append({bevet ? "receiptdocsort" : "issuedocsort",
+                  QStringLiteral("the %1 document browser sorted by each of its headers (the slowest)")
+                      .arg(bevet ? QStringLiteral("receipt") : QStringLiteral("issue")),
+                  Mappa::Olvas,
+                  [bevet] {
+                      const auto rendezes = [](polvex::BizonylatBongeszo& w) {
+                          auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                          check(racs, "docsort: the grid");
+                          double leghosszabb = 0;
+                          for (int i = 0; i < racs->horizontalHeader()->count(); ++i) {
+                              const Stopper t;
+                              emit racs->horizontalHeader()->sectionClicked(i);
+                              leghosszabb = std::max(leghosszabb, t.ms());
+                              check(!w.lista().rs().source().orderBy.isEmpty(), "docsort");
+                          }
+                          g_sajatMs = leghosszabb;
+                      };
+                      if (bevet)
+                          ablakban<polvex::BevetbizonylatFormX>(desktop::Prompts::Answer::No,
+                                                                 [&](polvex::BevetbizonylatFormX& w) { rendezes(w); });
+                      else
+                          ablakban<polvex::KivetbizonylatFormX>(desktop::Prompts::Answer::No,
+                                                                 [&](polvex::KivetbizonylatFormX& w) { rendezes(w); });
+                  },
+                  [tabla] {
+                      QString sql;
+                      for (const QString& m : oszlopNevek(QStringLiteral("polvex.qxb"), tabla))
+                          sql += QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY %2, rowid;\n").arg(tabla, db::quoteIdentifier(m));
+                      return sql;
+                  },
+                  "polvex.qxb", Lepes::Ido::Leghosszabb});
+    }
+    // What the indexes cost where users write: 20 receipt postings, 20 issue
+    // saves and 20 document numberings on a copy of the read folder, with
+    // the new indexes and with those of the previous version (each write as
+    // the windows make it, each in its own transaction; the first line
+    // added, then its values stored and, for a receipt, its article's stock
+    // computed; a document takes the next number and its line keeps it).
+    for (const bool regi : {false, true}) {
+        const QByteArray vege = regi ? "_oldindex" : "";
+        const QString melyik = regi ? QStringLiteral(", the previous version's indexes") : QString();
+        const Mappa mappa = regi ? Mappa::RegiIndex : Mappa::Uj;
+        l.append({"receiptpost" + vege, QStringLiteral("20 receipt postings (a line added, its values stored, the stock computed)%1").arg(melyik),
+                  mappa, [] { g_sajatMs = sorIrasok(true); }, [] { return sorIrasokSql(true); }, "polvex.qxb"});
+        l.append({"issuesave" + vege, QStringLiteral("20 issue saves (a line added, its values stored)%1").arg(melyik), mappa,
+                  [] { g_sajatMs = sorIrasok(false); }, [] { return sorIrasokSql(false); }, "polvex.qxb"});
+        l.append({"docnumber" + vege, QStringLiteral("20 receipt documents numbered%1").arg(melyik), mappa,
+                  [] { g_sajatMs = bizonylatSzamozas(); }, [] { return bizonylatSzamozasSql(); }, "polvex.qxb"});
+    }
     l.append({"deleteall", QStringLiteral("\"Törlés-MINDEN ADAT\" over the %1 articles").arg(szam(m.irasSorok)), Mappa::Iras,
               [] {
                   forms::DataControl lista(QStringLiteral("Cikkszam"));
@@ -861,8 +1134,10 @@ QList<Lepes> lepesek()
                                         "COMMIT;");
               },
               "polvex.qxb"});
-    // Dobrix on a copy of the read folder, beside VACUUM INTO of each of its files.
-    l.append({"dobrix", QStringLiteral("Dobrix renews every file of the read folder (beside VACUUM INTO of each)"), Mappa::Dobrix,
+    // Dobrix on a copy of the read folder, beside the shell's backup and
+    // VACUUM INTO of each of its files (the shell's whole process: its
+    // .backup has no timer).
+    l.append({"dobrix", QStringLiteral("Dobrix renews every file of the read folder (beside .backup and VACUUM INTO of each)"), Mappa::Dobrix,
               [] {
                   Valaszok valaszok(desktop::Prompts::Answer::No, true);
                   desktop::Services::setPrompts(&valaszok);
@@ -877,16 +1152,30 @@ QList<Lepes> lepesek()
                   for (const QString& f : dobrix::Form1::fajlLista()) {
                       if (!QFileInfo::exists(QDir(dobrixFolder()).filePath(f)))
                           continue;
-                      sql += QStringLiteral("ATTACH %1 AS f%2;\nVACUUM f%2 INTO %3;\n")
+                      sql += QStringLiteral("ATTACH %1 AS f%2;\n.backup f%2 %3\nVACUUM f%2 INTO %4;\n")
                                  .arg(q(f))
                                  .arg(i)
-                                 .arg(q(QDir(vacuumFolder()).filePath(f)));
+                                 .arg(QDir(vacuumFolder()).filePath(QStringLiteral("SAVE/") + f),
+                                      q(QDir(vacuumFolder()).filePath(f)));
                       ++i;
                   }
                   return sql;
               },
-              ":memory:"});
+              ":memory:", Lepes::Ido::Folyamat});
     return l;
+}
+
+// The peak resident memory of this process alone: the high-water mark of
+// its own address space (a spawned process's ru_maxrss carries its parent's).
+double sajatCsucsMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& sor : f.readAll().split('\n'))
+        if (sor.startsWith("VmHWM:"))
+            return sor.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 int runStep(const QString& name)
@@ -898,8 +1187,8 @@ int runStep(const QString& name)
         QElapsedTimer t;
         t.start();
         s.reteg();
-        const qint64 ns = t.nsecsElapsed();
-        std::printf("work_ms %.1f lock_ms %.1f\n", ns / 1e6, g_zarak.leghosszabb / 1e6);
+        const double ms = g_sajatMs >= 0 ? g_sajatMs : t.nsecsElapsed() / 1e6;
+        std::printf("work_ms %.1f lock_ms %.1f peak_mb %.1f\n", ms, g_zarak.leghosszabb / 1e6, sajatCsucsMb());
         return 0;
     }
     fail("no such step");
@@ -912,7 +1201,7 @@ struct Futas {
     double munkaMs = 0;   // the work (the layer's own timer, the shell's .timer)
     double zarMs = 0;     // the longest lock hold (layer only)
     double egeszMs = 0;   // the whole process
-    double csucsMb = 0;   // its peak resident memory
+    double csucsMb = 0;   // its peak resident memory (the layer's, as it reports it)
 };
 
 Futas spawn(const QStringList& args, const QString& stdinFile, const QString& cwd, QByteArray* out)
@@ -944,7 +1233,6 @@ Futas spawn(const QStringList& args, const QString& stdinFile, const QString& cw
     wait4(pid, &status, 0, &ru);
     Futas f;
     f.egeszMs = t.nsecsElapsed() / 1e6;
-    f.csucsMb = ru.ru_maxrss / 1024.0;
     QDir::setCurrent(QString::fromLocal8Bit(oldCwd));
     posix_spawn_file_actions_destroy(&fa);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -966,10 +1254,16 @@ QString prepare(const Lepes& s)
     case Mappa::Iras:
         freshWriteCopy();
         return writeFolder();
+    case Mappa::Uj:
+        copyFolder(readFolder(), postingFolder());
+        return postingFolder();
+    case Mappa::RegiIndex:
+        copyFolder(oldIndexTemplate(), postingFolder());
+        return postingFolder();
     case Mappa::Dobrix:
         copyFolder(readFolder(), dobrixFolder());
         QDir(vacuumFolder()).removeRecursively();
-        QDir().mkpath(vacuumFolder());
+        QDir().mkpath(QDir(vacuumFolder()).filePath(QStringLiteral("SAVE")));
         return dobrixFolder();
     }
     return readFolder();
@@ -983,10 +1277,11 @@ Futas runLayer(const Lepes& s)
                      g_kicsi ? QStringLiteral("--small") : QStringLiteral("--full")},
                     {}, programDir(), &out);
     const auto parts = QString::fromLatin1(out).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() < 4)
+    if (parts.size() < 6)
         fail("no figures from the step");
     f.munkaMs = parts.at(1).toDouble();
     f.zarMs = parts.at(3).toDouble();
+    f.csucsMb = parts.at(5).toDouble();
     return f;
 }
 
@@ -1015,8 +1310,12 @@ Futas runShell(const Lepes& s)
                     sql.fileName(), dir, &out);
     static const QRegularExpression re(QStringLiteral("Run Time: real ([0-9.]+)"));
     auto it = re.globalMatch(QString::fromLatin1(out));
-    while (it.hasNext())
-        f.munkaMs += it.next().captured(1).toDouble() * 1000.0;
+    while (it.hasNext()) {
+        const double ms = it.next().captured(1).toDouble() * 1000.0;
+        f.munkaMs = s.shellIdo == Lepes::Ido::Leghosszabb ? std::max(f.munkaMs, ms) : f.munkaMs + ms;
+    }
+    if (s.shellIdo == Lepes::Ido::Folyamat)
+        f.munkaMs = f.egeszMs;
     return f;
 }
 
@@ -1053,7 +1352,7 @@ int runAll(int passes, const QString& only)
         const double l = median(lw), sh = median(sw);
         retegMs.insert(QLatin1String(s.nev), l);
         shellMs.insert(QLatin1String(s.nev), sh);
-        std::printf("| %s: %s | %.0f | %.0f | %.2f | %s | %.0f | %.0f | %.0f |\n", s.nev, qPrintable(s.leiras), l, sh,
+        std::printf("| %s: %s | %.0f | %.0f | %.2f | %s | %.0f | %.0f | %.0f |\n", s.nev.constData(), qPrintable(s.leiras), l, sh,
                     sh > 0 ? l / sh : 0.0, s.mappa == Mappa::Iras ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
                     median(lp), median(sp), median(mb));
         std::fflush(stdout);
@@ -1062,16 +1361,26 @@ int runAll(int passes, const QString& only)
     if (retegMs.value(QStringLiteral("sort_hu")) > 0 && retegMs.value(QStringLiteral("sort_binary")) > 0)
         std::printf("HU sort / BINARY sort in the layer: %.2f\n",
                     retegMs.value(QStringLiteral("sort_hu")) / retegMs.value(QStringLiteral("sort_binary")));
-    // What a user waits for, against the walk over the receipt lines.
+    // What a user waits for, against the walk over the receipt lines: each
+    // window step and each sort.
     if (const double walk = retegMs.value(QStringLiteral("walk")); walk > 0)
-        for (const char* w : {"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall", "customer",
-                              "receiptdocs", "issuedocs"})
-            if (retegMs.contains(QLatin1String(w)))
-                std::printf("%s: %.0f ms, %.2f x the walk\n", w, retegMs.value(QLatin1String(w)),
-                            retegMs.value(QLatin1String(w)) / walk);
+        for (const Lepes& s : lepesek()) {
+            static const QList<QByteArray> ablakok{"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall",
+                                                   "customer", "receiptdocs", "issuedocs"};
+            const QString n = QString::fromLatin1(s.nev);
+            if (retegMs.contains(n) && (ablakok.contains(s.nev) || s.nev.contains("sort")))
+                std::printf("%s: %.0f ms, %.2f x the walk\n", s.nev.constData(), retegMs.value(n), retegMs.value(n) / walk);
+        }
+    // What the new indexes cost where users write.
+    for (const char* w : {"receiptpost", "issuesave", "docnumber"}) {
+        const QString uj = QLatin1String(w), regi = uj + QStringLiteral("_oldindex");
+        if (retegMs.value(regi) > 0)
+            std::printf("%s: %.0f ms with the new indexes, %.0f ms with the previous ones: %.2f\n", w, retegMs.value(uj),
+                        retegMs.value(regi), retegMs.value(uj) / retegMs.value(regi));
+    }
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
         std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
-    for (const QString& d : {readFolder(), writeTemplate()})
+    for (const QString& d : {readFolder(), oldIndexTemplate(), writeTemplate()})
         std::printf("%s: %.1f MB\n", qPrintable(QDir(d).filePath(QStringLiteral("polvex.qxb"))),
                     QFileInfo(QDir(d).filePath(QStringLiteral("polvex.qxb"))).size() / 1048576.0);
     return 0;
