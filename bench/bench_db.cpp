@@ -1380,7 +1380,7 @@ int runAll(int passes, const QString& only)
     }
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
         std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
-    for (const QString& d : {readFolder(), oldIndexTemplate(), writeTemplate()})
+    for (const QString& d : {readFolder(), writeTemplate()})
         std::printf("%s: %.1f MB\n", qPrintable(QDir(d).filePath(QStringLiteral("polvex.qxb"))),
                     QFileInfo(QDir(d).filePath(QStringLiteral("polvex.qxb"))).size() / 1048576.0);
     return 0;
