@@ -17,9 +17,11 @@ void lastStep(sqlite3_context* ctx, int, sqlite3_value** argv)
     state->value = sqlite3_value_dup(argv[0]);
 }
 
-void lastFinal(sqlite3_context* ctx)
+// The value an aggregate kept for its group, or Null when it kept none.
+template <class State>
+void keptValueFinal(sqlite3_context* ctx)
 {
-    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, 0));
+    auto* state = static_cast<State*>(sqlite3_aggregate_context(ctx, 0));
     if (!state || !state->value) {
         sqlite3_result_null(ctx);
         return;
@@ -53,30 +55,18 @@ void byKeyStep(sqlite3_context* ctx, int, sqlite3_value** argv)
     state->value = sqlite3_value_dup(argv[1]);
 }
 
-void byKeyFinal(sqlite3_context* ctx)
-{
-    auto* state = static_cast<ByKeyState*>(sqlite3_aggregate_context(ctx, 0));
-    if (!state || !state->value) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    sqlite3_result_value(ctx, state->value);
-    sqlite3_value_free(state->value);
-    state->value = nullptr;
-}
-
 } // namespace
 
 extern "C" int polvex_register_by_key(sqlite3* db)
 {
     const int rc = sqlite3_create_function_v2(db, "first_by", 2, SQLITE_UTF8, nullptr, nullptr, byKeyStep<false>,
-                                              byKeyFinal, nullptr);
+                                              keptValueFinal<ByKeyState>, nullptr);
     return rc != SQLITE_OK ? rc
                            : sqlite3_create_function_v2(db, "last_by", 2, SQLITE_UTF8, nullptr, nullptr, byKeyStep<true>,
-                                                        byKeyFinal, nullptr);
+                                                        keptValueFinal<ByKeyState>, nullptr);
 }
 
 extern "C" int polvex_register_last(sqlite3* db)
 {
-    return sqlite3_create_function_v2(db, "last", 1, SQLITE_UTF8, nullptr, nullptr, lastStep, lastFinal, nullptr);
+    return sqlite3_create_function_v2(db, "last", 1, SQLITE_UTF8, nullptr, nullptr, lastStep, keptValueFinal<LastState>, nullptr);
 }
