@@ -300,7 +300,8 @@ const QString kRegiIndexek = QStringLiteral(
     "DROP INDEX \"BEVET_ELADONEV_BEDATUM\";"
     "DROP INDEX \"BEVET_GyártásID\"; CREATE INDEX \"BEVET_GyártásID\" ON \"BEVET\" (\"GyártásID\");"
     "CREATE INDEX \"BEVET_BevétBizonylatszám\" ON \"BEVET\" (\"BevétBizonylatszám\");"
-    "DROP INDEX \"KIVET_KIDATUM\"; CREATE INDEX \"KIVET_KIDATUM\" ON \"KIVET\" (\"KIDATUM\");"
+    "DROP INDEX \"KIVET_KIDATUM_MEGNEVEZES\";"
+    "CREATE INDEX \"BEVET_recordID\" ON \"BEVET\" (\"recordID\");"
     "DROP INDEX \"KIVET_VEVONEV\"; CREATE INDEX \"KIVET_VEVONEV\" ON \"KIVET\" (\"VEVONEV\", \"ARUKOD\", \"MENNYISEG\", \"BESZERZAR\");"
     "DROP INDEX \"KIVET_VEVONEV_KIDATUM\";"
     "CREATE INDEX \"KIVET_KivétBizonylatszám\" ON \"KIVET\" (\"KivétBizonylatszám\");");

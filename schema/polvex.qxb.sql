@@ -88,8 +88,6 @@ CREATE INDEX "BEVET_BEDATUM" ON "BEVET" ("BEDATUM", "MEGNEVEZES" COLLATE HU);
 CREATE INDEX "BEVET_ELADONEV" ON "BEVET" ("ELADONEV" COLLATE HU, "ARUKOD" COLLATE HU, "Cikkszám" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNYISEG", "BESZERZAR");
 -- The stock query's lines by seller, then date.
 CREATE INDEX "BEVET_ELADONEV_BEDATUM" ON "BEVET" ("ELADONEV" COLLATE HU, "BEDATUM");
--- The receipt window finds its current line again by its identifier; not unique.
-CREATE INDEX "BEVET_recordID" ON "BEVET" ("recordID" COLLATE HU);
 -- The production posting looks for a line of the work sheet before posting it;
 -- only the lines of a work sheet carry its identifier.
 CREATE INDEX "BEVET_GyártásID" ON "BEVET" ("GyártásID" COLLATE HU) WHERE "GyártásID" IS NOT NULL;
@@ -165,9 +163,10 @@ CREATE TABLE "KIVET" (
 CREATE INDEX "KIVET_ARUKOD_MEGNEVEZES" ON "KIVET" ("ARUKOD" COLLATE HU, "MEGNEVEZES" COLLATE HU, "MENNY_EGYS" COLLATE HU, "AFA", "MENNYISEG");
 -- The stock query lists every line by name, then date; the stock by name alone.
 CREATE INDEX "KIVET_MEGNEVEZES" ON "KIVET" ("MEGNEVEZES" COLLATE HU, "KIDATUM");
--- The issue window lists the lines by date; the stock query's figures of today,
--- and its lines by date, then name.
-CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM", "MEGNEVEZES" COLLATE HU);
+-- The issue window lists the lines by date; the stock query's figures of today.
+CREATE INDEX "KIVET_KIDATUM" ON "KIVET" ("KIDATUM");
+-- The stock query's lines by date, then name.
+CREATE INDEX "KIVET_KIDATUM_MEGNEVEZES" ON "KIVET" ("KIDATUM", "MEGNEVEZES" COLLATE HU);
 -- The summaries: a customer's lines, the goods given back to an owner, the
 -- issues per recipient and goods code (with each group's last name) and a
 -- customer's issues per article summed without reading the lines.

@@ -163,7 +163,7 @@ private slots:
         QTest::newRow("issues by recipient") << "DataGrid2" << 1 << "ORDER BY \"VEVONEV\", \"KIDATUM\", rowid"
                                              << "KIVET_VEVONEV_KIDATUM" << QStringList{"1", "7", "5", "6"};
         QTest::newRow("issues by date") << "DataGrid2" << 18 << "ORDER BY \"KIDATUM\", \"MEGNEVEZES\", rowid"
-                                        << "KIVET_KIDATUM" << QStringList{"1", "7", "6", "5"};
+                                        << "KIVET_KIDATUM_MEGNEVEZES" << QStringList{"1", "7", "6", "5"};
     }
     void headerSortsWalkAnIndex()
     {
