@@ -62,10 +62,14 @@ void NyelvFormX::aktivalas()
 {
     if (!m_nyelv->isOpen())
         return;
-    if (sorok() == 0)
-        UresSorFelvetel();
-    else
+    // The empty table's first row is for typing into: a user who may change
+    // nothing is shown the empty table as it is.
+    if (sorok() == 0) {
+        if (ModositasEngedelyezett())
+            UresSorFelvetel();
+    } else {
         m_nyelv->moveLast();
+    }
 }
 
 void NyelvFormX::UresSorFelvetel()

@@ -35,14 +35,14 @@ struct NyilVegen {
 
 } // namespace
 
-std::optional<double> CikkKeszlete(const db::Database& fo, const QLineEdit& arukodDoboz,
+std::optional<double> CikkKeszlete(const db::Database& fo, forms::DataControl& cikkszam, const QLineEdit& arukodDoboz,
                                    const QLineEdit& nevDoboz, QLineEdit& keszletDoboz)
 {
     const auto v = SzamitottKeszlet(fo, arukodDoboz.text(), nevDoboz.text());
     if (v) {
         const QString t = NullbolSzoveg(QVariant(*v));
         if (keszletDoboz.text() != t)
-            keszletDoboz.setText(t);
+            cikkszam.writeHousekeeping(&keszletDoboz, t);
     }
     return v;
 }

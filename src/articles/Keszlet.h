@@ -21,9 +21,12 @@ namespace polvex {
 // CikkKeszlete, "Készletezés adott sorra": the stock of the key that the
 // goods-code box (Text16) and the name box (Text2) show now, typed text
 // included. With a value its text (the general number form, "-2", "12,5") is
-// put into the stock box (Text14), which stores it as every bound box does;
-// without a value the box is left as it is. No message. Returns the value.
-std::optional<double> CikkKeszlete(const db::Database& fo, const QLineEdit& arukodDoboz,
+// put into the stock box (Text14) of the data control `cikkszam`, which
+// stores it with the row: the stock cache is the program's bookkeeping, not
+// the user's edit, and is stored at every level (DataControl::
+// writeHousekeeping). Without a value the box is left as it is. No message.
+// Returns the value.
+std::optional<double> CikkKeszlete(const db::Database& fo, forms::DataControl& cikkszam, const QLineEdit& arukodDoboz,
                                    const QLineEdit& nevDoboz, QLineEdit& keszletDoboz);
 
 // CikkKeszleteOssz, "Készletezés összes adatra", on the recordset of the

@@ -481,6 +481,7 @@ void cikkszamform::betoltes()
     prompts.setBusy(false);
     // Closed without "Átadás", the window hands back nothing.
     pe.CikkAtadas.elvet();
+    pe.AtadottSzj.clear();
     racsFelirat(QString());
 
     {
@@ -908,7 +909,7 @@ void cikkszamform::MindenTorol()
 void cikkszamform::KeszletSorra()
 {
     if (m_fo)
-        CikkKeszlete(*m_fo, *ui->Text16, *ui->Text2, *ui->Text14);
+        CikkKeszlete(*m_fo, *m_cikkszam, *ui->Text16, *ui->Text2, *ui->Text14);
 }
 
 void cikkszamform::KeszletOsszesre()
@@ -1047,7 +1048,9 @@ void cikkszamform::jogszintSzerintiSzerkeszthetoseg()
 void cikkszamform::CikkAtadas()
 {
     // No check of the current row: without one the empty boxes are handed back.
-    ertekek().CikkAtadas.atad(atadottCikk(kCikkAtadas, m_cikkAtadas));
+    auto& pe = ertekek();
+    pe.CikkAtadas.atad(atadottCikk(kCikkAtadas, m_cikkAtadas));
+    pe.AtadottSzj = pe.CikkAtadas.ertek()->AtadottSzj;
     ablakElhagyasa();
 }
 
@@ -1057,6 +1060,7 @@ void cikkszamform::ArukiadasAtadas()
     ui->Label21->setText(QStringLiteral("Raktári kivét"));
     setEnabled(false);
     pe.ArukiadasAtadas.atad(atadottCikk(kArukiadasAtadas, m_arukiadasAtadas));
+    pe.AtadottSzj = pe.ArukiadasAtadas.ertek()->AtadottSzj;
     // Without a current article there is no row to come back to: the list
     // then stands on its last row afterwards.
     if (m_cikkszam->isOpen() && m_cikkszam->rs().hasCurrentRow())
@@ -1070,10 +1074,8 @@ void cikkszamform::ArukiadasAtadas()
 
     kivetAblakMegnyitasa();
 
-    // Whatever happened in the issue window: the hand-over was meant for it
-    // alone, and this window reads nothing of what it handed back.
+    // Whatever happened in the issue window: the hand-over was meant for it alone.
     pe.ArukiadasAtadas.elvet();
-    pe.KivetVisszaadas.elvet();
     if (m_cikkszam->isOpen() && (!CikkKonyvjelzo || !m_cikkszam->moveToBookmark(*CikkKonyvjelzo))) {
         Services::prompts().beep();
         // The row is gone (deleted meanwhile) or there was none: the list is
@@ -1210,14 +1212,14 @@ void cikkszamform::UjVamC()
     ModalisMegnyitas(*vtsz, forms::Minta::Tilt, false);
     pe.VtszNyitoSor.elvet(); // not taken by a master that did not open
 
-    // The rows added there, and the number handed back in this visit found
-    // exactly; without one the list stands on its first row.
+    // The rows added there, and the number last handed back found exactly:
+    // the one of this visit, else the one an earlier hand-back of the run
+    // left; without a match the list stands on its first row.
     prompts.setBusy(true);
-    const auto atadott = atadas.atvesz();
+    atadas.elvet();
     if (m_vamtarifaszam->isOpen()) {
         m_vamtarifaszam->refresh();
-        if (atadott)
-            m_vamtarifaszam->find(db::Criteria::like(kVtszSzam, atadott->AtadottSzj), forms::DataControl::Find::First);
+        m_vamtarifaszam->find(db::Criteria::like(kVtszSzam, pe.AtadottSzj), forms::DataControl::Find::First);
     }
     ui->Label21->setText(kJavitas);
     prompts.setBusy(false);

@@ -514,11 +514,8 @@ void KivetFormX::Kilepes()
     auto& pe = ertekek();
     prompts.setBusy(true);
     SetQui(0);
-    double kiadott = 0;
     if (m_kivet->isOpen() && m_kivet->rs().recordCount() > 0) {
         const double mennyiseg = NullbolSzam(ui->Text2->text()).szam();
-        if (mennyiseg > 0 && UjSorFelveve == 1)
-            kiadott = mennyiseg;
         // A line left at 0 (or empty) is not an issue; level "3" removes nothing.
         if (mennyiseg == 0 && m_kivet->rs().hasCurrentRow() && pe.jogszint() < 3 && kilepesiTorles()) {
             m_kivetModell->reload();
@@ -528,8 +525,6 @@ void KivetFormX::Kilepes()
                 m_kivet->moveLast();
         }
     }
-    // KivetVisszaadas: the line current now.
-    pe.KivetVisszaadas.atad({ui->Text1->text(), ui->Text22->text(), kiadott});
     m_atadas.reset();
     naplo(QStringLiteral("Kivétből kilépés"));
     m_fo.reset();

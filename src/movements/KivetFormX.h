@@ -23,8 +23,7 @@ class DobozRutinok;
 // from the hand-over ArukiadasAtadas, which the article window gives just
 // before it opens this window; the main window's "Kiadás" and the
 // sales-order window open it without one. Every opener uses megnyitas() (or
-// ModalisMegnyitas); on leaving the window hands back the current line's
-// name and article number and the quantity issued (KivetVisszaadas).
+// ModalisMegnyitas). It hands nothing back: its openers read the lines.
 class KivetFormX : public forms::Ablak {
     Q_OBJECT
 

@@ -250,7 +250,9 @@ void VamtarifaszamFormX::Torles()
 
 void VamtarifaszamFormX::VtszAtadas()
 {
-    ertekek().VtszAtadas.atad({ui->Text1->text(), ui->Text2->text()});
+    auto& pe = ertekek();
+    pe.VtszAtadas.atad({ui->Text1->text(), ui->Text2->text()});
+    pe.AtadottSzj = ui->Text1->text();
 }
 
 void VamtarifaszamFormX::KeresesSzamra()

@@ -101,6 +101,11 @@ struct ProgramErtekek {
         QString AtadottMegnevezes = {};
     };
     Atadas<Vtsz> VtszAtadas;
+    // AtadottSzj: the tariff number that a hand-back put there last in the
+    // run (the tariff master's "Adatátadás", the article window's "Átadás"
+    // and its simplified issue); the article window empties it as it loads.
+    // Its "Új vámtarifaszám" looks it up once the tariff master has closed.
+    QString AtadottSzj;
     // The remembered row of the tariff master's list, a bookmark of its recordset.
     std::optional<qint64> VtszKonyvjelzo;
     // VtszNyitoSor: the row the tariff master opens on, from the article
@@ -121,17 +126,6 @@ struct ProgramErtekek {
         QString AtadottCikkszam = {};
     };
     Atadas<Termek> TermekValasztas;
-
-    // KivetVisszaadas: what the issue window hands back on leaving: the name
-    // and article number of the line current after its clean-up, and the
-    // quantity issued in the visit (KiadottMennyiseg: the new line's, 0 in
-    // viewing mode).
-    struct Kivet {
-        QString AtadottMegnevezes = {};
-        QString AtadottCikkszam = {};
-        double KiadottMennyiseg = 0;
-    };
-    Atadas<Kivet> KivetVisszaadas;
 
     // The movement line that an order window has just added and saved, for
     // the receipt or issue window that it opens on it: a line of that

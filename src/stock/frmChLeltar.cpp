@@ -1,5 +1,6 @@
 #include "platform/forms/Vedelem.h"
 #include "stock/frmChLeltar.h"
+#include "common/Jogosultsag.h"
 #include "ui_frmChLeltar.h"
 
 #include "platform/db/Database.h"
@@ -146,6 +147,8 @@ frmChLeltar::~frmChLeltar()
 void frmChLeltar::letrehozas()
 {
     SetQui(1); // the close box asks the save question
+    // A count that could not be written back takes no typing.
+    ui->Text1->setReadOnly(!ModositasEngedelyezett());
     kozepre();
 }
 

@@ -226,27 +226,21 @@ void frmLeltar::Lekerdezes()
     QCoreApplication::processEvents();
     const QDate nap = this->nap();
     const QDate ma = Services::clock().today();
+    m_nincsLeltar = false;
     try {
         if (keszlet::LeltarSorokSzama(*m_fo, nap) == 0) {
-            if (nap != ma) {
+            // Today's snapshot is a change of data: without the right today
+            // is a day without a stock-taking, as any other.
+            if (nap != ma || !ModositasEngedelyezett()) {
                 m_progress->hide();
                 m_data1->open(m_fo, keszlet::LeltarNap(nap));
                 m_racs->reload();
-                prompts.setBusy(false);
-                prompts.message(QStringLiteral("Az adott napon nem készült leltár!"), ertekek().ProgramAzonosito,
-                                Prompts::Icon::Critical);
-                prompts.setBusy(false);
+                m_nincsLeltar = true;
+                nincsLeltar();
                 return;
             }
-            if (ModositasEngedelyezett()) {
-                setEnabled(false);
-                keszlet::LeltarPillanatkep(*m_fo, ma);
-            } else {
-                // Today's snapshot is a change of data: without the right
-                // the day's list stays empty.
-                m_progress->hide();
-                JogosultsagHiany(QStringLiteral("Lekérdezés a megadott napra - ENTER"), ertekek().FelhasznaloJogszint);
-            }
+            setEnabled(false);
+            keszlet::LeltarPillanatkep(*m_fo, ma);
         }
         m_data1->open(m_fo, keszlet::LeltarNap(nap));
         m_racs->reload();
@@ -258,6 +252,14 @@ void frmLeltar::Lekerdezes()
     }
     setEnabled(true);
     m_progress->hide();
+    prompts.setBusy(false);
+}
+
+void frmLeltar::nincsLeltar()
+{
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.message(QStringLiteral("Az adott napon nem készült leltár!"), ertekek().ProgramAzonosito, Prompts::Icon::Critical);
     prompts.setBusy(false);
 }
 
@@ -282,6 +284,11 @@ void frmLeltar::nevSzures(const QString& szoveg)
 void frmLeltar::Reszletek()
 {
     auto& prompts = Services::prompts();
+    // A day without a stock-taking has no row to show: said as the query said it.
+    if (m_nincsLeltar && (!m_data1->isOpen() || m_data1->rs().recordCount() == 0)) {
+        nincsLeltar();
+        return;
+    }
     prompts.setBusy(true);
     try {
         if (!m_data1->isOpen() || !m_data1->rs().hasCurrentRow())

@@ -43,6 +43,7 @@ protected:
     void billentyuElonezet(QKeyEvent* e) override;
 
 private:
+    void nincsLeltar(); // "Az adott napon nem készült leltár!"
     void nevSzures(const QString& szoveg);
     void visszairas(bool valtozott);
     void felszabaditas();
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<db::Database> m_fo;
     QPointer<frmChLeltar> m_chLeltar;
     qint64 m_chSor = 0; // the LELTAR row (rowid) the line window was opened for
+    bool m_nincsLeltar = false; // the last day query found no stock-taking of its day
     QPointer<print::JelentesElonezet> m_rptLeltar;
 };
 

@@ -19,15 +19,19 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/NavigacioSav.h"
 #include "platform/forms/Vezerlo.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/Jelszo.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -35,6 +39,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -106,6 +111,21 @@ bool gepelheto(const QString& s)
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
+// Every open data control of the window moved to its last, previous, first
+// and next row, and its rows read again.
+void adatLeptetes(QWidget& ablak)
+{
+    for (forms::DataControl* dc : ablak.findChildren<forms::DataControl*>()) {
+        if (!dc->isOpen())
+            continue;
+        dc->moveLast();
+        dc->movePrevious();
+        dc->moveFirst();
+        dc->moveNext();
+        dc->refresh();
+    }
+}
+
 // What a user does in a window besides its commands: types and pastes into
 // every box (and leaves it), commits the cells of its grids, moves its rows.
 void munka(QWidget& ablak, const QStringList& szovegek)
@@ -163,15 +183,7 @@ void munka(QWidget& ablak, const QStringList& szovegek)
             }
         }
     }
-    for (forms::DataControl* dc : ablak.findChildren<forms::DataControl*>()) {
-        if (!dc->isOpen())
-            continue;
-        dc->moveLast();
-        dc->movePrevious();
-        dc->moveFirst();
-        dc->moveNext();
-        dc->refresh();
-    }
+    adatLeptetes(ablak);
 }
 
 // The windows the swept window opened beside it (the stock-taking's line
@@ -191,7 +203,142 @@ void mellettuk(forms::Ablak& ablak, const QStringList& szovegek)
     }
 }
 
+// A row of a test's data for every window of the sweep, by its index.
+void ablakSorok()
+{
+    QTest::addColumn<int>("ablak");
+    const auto lista = ablakok();
+    for (int i = 0; i < lista.size(); ++i)
+        QTest::addRow("%s", lista.at(i).nev) << i;
+}
+
 const QStringList kGepelt{QStringLiteral("1a"), QStringLiteral("0"), QStringLiteral("2,5")};
+
+// A rights refusal, as every command that changes data tells it.
+bool jogosultsagUzenet(const QString& uzenet)
+{
+    return uzenet.contains(QStringLiteral("funkcióra Önnek nincs jogosultsága"));
+}
+
+// The command a refusal names: "A 'Mentés' funkcióra ..." names "Mentés".
+QString elutasitottFunkcio(const QString& uzenet)
+{
+    static const QRegularExpression minta(QStringLiteral("'(.*)' funkcióra Önnek nincs jogosultsága"));
+    return minta.match(uzenet).captured(1);
+}
+
+// What no refusal may name: a window's caption (no command was given, the
+// window was at work) or a navigation bar's arrows (they only move).
+bool nemParancsNeve(const QString& funkcio)
+{
+    static const QStringList nyilak{QStringLiteral("|◀"), QStringLiteral("◀"), QStringLiteral("▶"), QStringLiteral("▶|")};
+    if (nyilak.contains(funkcio))
+        return true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->windowTitle().isEmpty() && w->windowTitle() == funkcio)
+            return true;
+    return false;
+}
+
+// What a user does who only reads: moves the lists row by row (their
+// navigation bars and their data controls), clicks their rows, sorts them by
+// each heading, types into the boxes that take typing (the filters and quick
+// finds) and ticks the check boxes (the filters). No command is given.
+void bongeszes(QWidget& ablak)
+{
+    for (QLineEdit* e : ablak.findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || qobject_cast<QAbstractItemView*>(e->parentWidget()->parentWidget()))
+            continue;
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("a"));
+        if (e->isVisible())
+            emit e->editingFinished();
+    }
+    for (QCheckBox* c : ablak.findChildren<QCheckBox*>())
+        for (int i = 0; i < 2 && c->isVisible() && c->isEnabled(); ++i)
+            c->click();
+    for (QTableView* racs : ablak.findChildren<QTableView*>()) {
+        if (!racs->isVisible() || !racs->model())
+            continue;
+        for (int r = 0; r < std::min(racs->model()->rowCount(), 3) && racs->isVisible(); ++r) {
+            const QModelIndex i = racs->model()->index(r, 0);
+            racs->setCurrentIndex(i);
+            QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(i).center());
+        }
+        QHeaderView* fejlec = racs->horizontalHeader();
+        for (int o = 0; o < fejlec->count() && racs->isVisible(); ++o)
+            if (!fejlec->isSectionHidden(o))
+                QTest::mouseClick(fejlec->viewport(), Qt::LeftButton, {},
+                                  QPoint(fejlec->sectionViewportPosition(o) + fejlec->sectionSize(o) / 2, fejlec->height() / 2));
+    }
+    for (forms::NavigacioSav* sav : ablak.findChildren<forms::NavigacioSav*>())
+        for (QToolButton* b : sav->findChildren<QToolButton*>())
+            if (b->isVisible() && b->isEnabled())
+                b->click();
+    adatLeptetes(ablak);
+}
+
+// Rows besides the sweep's, for a window whose own bookkeeping writes as it
+// is browsed, with what its bookkeeping leaves (a query's first value), and
+// the commands of a window that only read.
+struct Olvasas {
+    const char* ablak;
+    QStringList parancsok = {};
+    QList<Sor> sorok = {};
+    QString fajl = {}, kerdes = {};
+    QVariant elvart = {};
+};
+const QList<Olvasas>& olvasasok()
+{
+    static const QList<Olvasas> t{
+        // An article whose stored stock differs from its lines: the window
+        // shows the stock computed and keeps it in the article.
+        {"cikkszamform", {},
+         {{kBetarol, QStringLiteral("Cikkszám"),
+           m({{"cikkszám", "C3"}, {"megnevezés", "Csavar"}, {"ARUKOD", "K1"}, {"MENNYISEG", 1.0}})},
+          {kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"ARUKOD", "K1"}, {"MENNYISEG", 5.0}})}},
+         kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\" WHERE \"cikkszám\" = 'C3'"), 5.0},
+        // Today's list, and the details of its row.
+        {"frmLeltar", {QStringLiteral("Command1"), QStringLiteral("Command4")}},
+    };
+    return t;
+}
+
+// Opens the window at level 3 on its rows (and those of `olvasasok()`),
+// browses it, gives its reading commands, leaves it: no refusal, and its
+// bookkeeping done.
+void bongeszesHarmasSzinten(const AblakBejegyzes& a)
+{
+    testing::AblakVilag vilag(QStringLiteral("3"), QStringLiteral("Olvasó"));
+    Valaszolo valaszok;
+    valaszok.valasz = desktop::Prompts::Answer::No;
+    feltolt(a, vilag.data);
+    Olvasas olvasas{a.nev};
+    for (const Olvasas& o : olvasasok())
+        if (qstrcmp(o.ablak, a.nev) == 0)
+            olvasas = o;
+    for (const Sor& s : std::as_const(olvasas.sorok))
+        vilag.data.insert(s.fajl, s.tabla, s.ertekek);
+    forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+    QVERIFY2(w, a.nev);
+    QVERIFY(nyitva(*w, [&] {
+        bongeszes(*w);
+        for (const QString& p : std::as_const(olvasas.parancsok))
+            if (const auto parancs = parancsa(*w, p); parancs && w->isVisible()) {
+                parancs();
+                mellettuk(*w, {});
+                bongeszes(*w);
+            }
+    }, true));
+    forms::Ablakok::mindTorol();
+    QStringList elutasitasok;
+    for (const QString& u : std::as_const(valaszok.uzenetek))
+        if (jogosultsagUzenet(u) || zarolasUzenet(u))
+            elutasitasok.append(u);
+    QVERIFY2(elutasitasok.isEmpty(), qPrintable(elutasitasok.join(QStringLiteral(" | "))));
+    if (!olvasas.kerdes.isEmpty())
+        QCOMPARE(vilag.data.open(olvasas.fajl)->query(olvasas.kerdes).value(0).value(0), olvasas.elvart);
+}
 
 } // namespace
 
@@ -225,10 +372,7 @@ private slots:
     // looked up later inside a step's guard, as an unexpected exception.
     void everyWindowFindsTheControlsOfItsTables_data()
     {
-        QTest::addColumn<int>("ablak");
-        const auto lista = ablakok();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::addRow("%s", lista.at(i).nev) << i;
+        ablakSorok();
     }
     void everyWindowFindsTheControlsOfItsTables()
     {
@@ -253,10 +397,7 @@ private slots:
 
     void levelThreeChangesNothing_data()
     {
-        QTest::addColumn<int>("ablak");
-        const auto lista = ablakok();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::addRow("%s", lista.at(i).nev) << i;
+        ablakSorok();
     }
     void levelThreeChangesNothing()
     {
@@ -285,16 +426,30 @@ private slots:
         // Each command in an opening of its own: it finds the window as it opens.
         for (const QString& utvonal : std::as_const(utvonalak)) {
             forms::Ablak* ablakObj = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+            // A refusal answers a command that was given, and names it:
+            // typing, moving, the windows beside it left, the exit by the
+            // close box give none, and none names a caption or an arrow.
+            qsizetype latott = 0;
+            auto megnevezi = [&](const QString& mikor, bool parancs) {
+                for (; latott < valaszok.uzenetek.size(); ++latott)
+                    if (const QString u = valaszok.uzenetek.at(latott);
+                        jogosultsagUzenet(u) && (!parancs || nemParancsNeve(elutasitottFunkcio(u))))
+                        hibak.append(utvonal + mikor + QStringLiteral(": nem adott parancs elutasítása: ") + u);
+            };
             try {
                 nyitva(*ablakObj, [&] {
+                    megnevezi(QStringLiteral(" (megnyitás)"), true);
                     munka(*ablakObj, kGepelt);
                     ellenoriz(utvonal + QStringLiteral(" (gépelés)"));
+                    megnevezi(QStringLiteral(" (gépelés)"), false);
                     for (const QString& lepes : utvonal.split(QLatin1Char('>'))) {
                         const auto p = parancsa(*ablakObj, lepes);
                         if (!p || !ablakObj->isVisible())
                             break;
                         p();
+                        megnevezi({}, true);
                         mellettuk(*ablakObj, kGepelt);
+                        megnevezi(QStringLiteral(" (mellette)"), false);
                     }
                     ellenoriz(utvonal);
                 }, true);
@@ -303,12 +458,27 @@ private slots:
             }
             ellenoriz(utvonal + QStringLiteral(" (kilépés)"));
             forms::Ablakok::mindTorol();
+            megnevezi(QStringLiteral(" (kilépés)"), false);
             for (const QString& u : std::as_const(valaszok.uzenetek))
                 if (zarolasUzenet(u))
                     hibak.append(utvonal + QStringLiteral(": zárolási vagy mentési üzenet: ") + u);
             valaszok.uzenetek.clear();
         }
         QVERIFY2(hibak.isEmpty(), qPrintable(QString::fromLatin1(a.nev) + QStringLiteral(": ") + hibak.join(QStringLiteral(" | "))));
+    }
+
+    // At level 3 opening, browsing, filtering, sorting and leaving a window
+    // raise no rights refusal (nor a lock or save message standing for one):
+    // a refusal answers only a command that would change data. Questions are
+    // answered No, as a user who only reads does.
+    void levelThreeBrowsesWithoutRefusals_data()
+    {
+        ablakSorok();
+    }
+    void levelThreeBrowsesWithoutRefusals()
+    {
+        QFETCH(int, ablak);
+        bongeszesHarmasSzinten(ablakok().at(ablak));
     }
 
     // The user administration, swept by a user who verified as level 2, and

@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(l.AtadottMennyEgys, QStringLiteral("db"));
         QCOMPARE(l.AtadottTarhely1, QStringLiteral("P-12"));
         QCOMPARE(l.AtadottSzj, QStringLiteral("7318"));
+        QCOMPARE(ertekek().AtadottSzj, QStringLiteral("7318")); // the run's last tariff number hand-back
         QCOMPARE(l.AtadottPenznem, QStringLiteral("HUF"));
         QCOMPARE(l.AtadottDevizanem, QStringLiteral("EUR"));
         QCOMPARE(l.AtadottTermekdijKod, QStringLiteral("KT1"));
@@ -338,23 +339,29 @@ private slots:
         QCOMPARE(k.tarolt(QStringLiteral("vámtarifaszám"), QStringLiteral("C-1")), QVariant());
     }
 
+    // "Új vámtarifaszám", once or more in one opening of the article window:
+    // afterwards its tariff list stands on the number last handed back, in
+    // the last visit or an earlier one, else on its first row.
     void newTariffNumberOverTheTariffMaster_data()
     {
-        QTest::addColumn<QStringList>("szamok"); // the tariff table before
-        QTest::addColumn<QString>("elso");        // the number the master opens on
-        QTest::addColumn<int>("atadott");         // the master's row handed back; -1: none
-        QTest::addColumn<QString>("utana");       // the article window's current tariff row afterwards
+        QTest::addColumn<QStringList>("szamok");  // the tariff table before
+        QTest::addColumn<QString>("elso");         // the number the master opens on at the last visit
+        QTest::addColumn<QList<int>>("atadasok");  // each visit's row handed back; -1: none
+        QTest::addColumn<QString>("utana");        // the article window's current tariff row afterwards
         const QStringList harom{QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333")};
-        QTest::newRow("rows: on the first row; the handed-back number found") << harom << "1111" << 2 << "3333";
-        QTest::newRow("closed without a hand-back: the first row") << harom << "1111" << -1 << "1111";
-        QTest::newRow("an empty table: a new row, typed in there") << QStringList{} << "" << 0 << "8471";
+        QTest::newRow("rows: on the first row; the handed-back number found") << harom << "1111" << QList<int>{2} << "3333";
+        QTest::newRow("closed without a hand-back: the first row") << harom << "1111" << QList<int>{-1} << "1111";
+        QTest::newRow("closed without a hand-back after an earlier one: that number")
+            << harom << "1111" << QList<int>{1, -1} << "2222";
+        QTest::newRow("a later hand-back wins") << harom << "1111" << QList<int>{1, 0} << "1111";
+        QTest::newRow("an empty table: a new row, typed in there") << QStringList{} << "" << QList<int>{0} << "8471";
     }
 
     void newTariffNumberOverTheTariffMaster()
     {
         QFETCH(QStringList, szamok);
         QFETCH(QString, elso);
-        QFETCH(int, atadott);
+        QFETCH(QList<int>, atadasok);
         QFETCH(QString, utana);
         Kornyezet k;
         k.cikkek(1);
@@ -364,7 +371,9 @@ private slots:
         auto& w = forms::Ablakok::peldany<cikkszamform>();
         QString nyitaskor, allapot;
         bool tiltva = false;
+        int latogatas = 0;
         auto c = testing::amikorNyitva(vtsz, [&] {
+            const int atadott = atadasok.value(latogatas++, -1);
             nyitaskor = szoveg(vtsz, "Text1");
             allapot = cimke(w, "Label21");
             tiltva = !w.isEnabled();
@@ -378,7 +387,8 @@ private slots:
             testing::kattint(vtsz, "Kilepesgomb");
         });
         nyitva(w, [&] {
-            menu(w, "UjVamC");
+            for (int i = 0; i < atadasok.size(); ++i)
+                menu(w, "UjVamC");
             QCOMPARE(tarifaLista(w)->model()->rowCount(), szamok.isEmpty() ? 1 : int(szamok.size()));
             QCOMPARE(aktualisTarifa(w), utana);
             QCOMPARE(cimke(w, "Label21"), QStringLiteral("Javítás"));
@@ -387,6 +397,7 @@ private slots:
         });
         QObject::disconnect(c);
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(latogatas, int(atadasok.size()));
         QCOMPARE(nyitaskor, elso);
         QCOMPARE(allapot, QStringLiteral("Új vámtarifaszám"));
         QVERIFY(tiltva);

@@ -499,6 +499,41 @@ private slots:
         QCOMPARE(data.count(kRegiszt, kNaplo), 0);
     }
 
+    // Level "3" opens the article window on stored stock that its lines no
+    // longer give, moves over every row and filters the list: the stock
+    // shown is the one computed, kept in the article as the program's own
+    // bookkeeping, and no message comes.
+    void levelThreeSeesTheComputedStockWithoutAMessage()
+    {
+        Kornyezet k;
+        auto& [data, prompts, w] = k;
+        ertekek().FelhasznaloJogszint = QStringLiteral("3");
+        auto mozgas = [&data](const char* tabla, const char* arukod, const char* nev, double mennyiseg) {
+            data.insert(QStringLiteral("polvex.qxb"), QLatin1String(tabla),
+                        {{QStringLiteral("ARUKOD"), QLatin1String(arukod)}, {QStringLiteral("MEGNEVEZES"), QString::fromUtf8(nev)},
+                         {QStringLiteral("MENNYISEG"), mennyiseg}});
+        };
+        mozgas("BEVET", "A1", "Csavar", 5);
+        mozgas("BEVET", "A3", "Szög", 1);
+        mozgas("KIVET", "A3", "Szög", 4);
+        QStringList latott;
+        nyitva(w, [&] {
+            forms::DataControl& dc = *w.findChild<forms::DataControl*>(QStringLiteral("Cikkszam"));
+            for (bool ok = dc.moveFirst(); ok && dc.rs().hasCurrentRow(); ok = dc.moveNext())
+                latott.append(szoveg(w, "Text2") + QLatin1Char(' ') + szoveg(w, "Text14"));
+            auto* keszleten = vezerlo<QCheckBox>(w, "Check2");
+            keszleten->click();
+            keszleten->click();
+            kattint(w, "ex");
+        });
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.shown().size(), 0);
+        QCOMPARE(latott, (QStringList{"Alátét 7", "Csavar 5", "Szög -3"}));
+        QCOMPARE(tarolt(data, QStringLiteral("MENNYISEG"), QStringLiteral("Csavar")).toDouble(), 5.0);
+        QCOMPARE(tarolt(data, QStringLiteral("MENNYISEG"), QStringLiteral("Szög")).toDouble(), -3.0);
+        QCOMPARE(tarolt(data, QStringLiteral("MENNYISEG"), QStringLiteral("Alátét")).toDouble(), 7.0);
+    }
+
     // The filter remembers the name as the name box shows it: a name just
     // typed finds its article again in the in-stock list.
     void theInStockFilterRemembersTheTypedName()

@@ -4,12 +4,15 @@
 #include "ScriptedPrompts.h"
 #include "articles/Keszlet.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/DataControl.h"
+#include "shell/ProgramErtekek.h"
 #include "shell/TablaCsatolas.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace polvex;
@@ -231,40 +234,58 @@ private slots:
     void currentRowWritesTheStockIntoTheBox()
     {
         testing::DataFolder d;
+        cikk(d, "A1", "Csavar", 7.0);
         be(d, "A1", "Csavar", 10.0);
         be(d, "A1", "csavar", 4.5);
         ki(d, "A1", "Csavar", 3.0);
         const auto fo = d.open(kFo);
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
         QLineEdit arukod, nev, keszlet;
-        arukod.setText("A1");
-        nev.setText("Csavar");
-        keszlet.setText("7");
-        QCOMPARE(CikkKeszlete(*fo, arukod, nev, keszlet), std::optional<double>(11.5));
+        dc.bind(&arukod, QStringLiteral("ARUKOD"));
+        dc.bind(&nev, QStringLiteral("megnevezés"));
+        dc.bind(&keszlet, QStringLiteral("MENNYISEG"));
+        dc.open(d.open(kBetarol), nevSorrend());
+        QCOMPARE(CikkKeszlete(*fo, dc, arukod, nev, keszlet), std::optional<double>(11.5));
         QCOMPARE(keszlet.text(), QStringLiteral("11,5"));
         // Text typed so far: no receipt line matches "A", the box keeps its text.
         arukod.setText("A");
-        QVERIFY(!(CikkKeszlete(*fo, arukod, nev, keszlet)).has_value());
+        QVERIFY(!(CikkKeszlete(*fo, dc, arukod, nev, keszlet)).has_value());
         QCOMPARE(keszlet.text(), QStringLiteral("11,5"));
     }
 
+    // The computed stock reaches the cache through the bound box as the row
+    // is left, at every level: at level "3", which may change nothing, too.
+    // The program keeps its own figure; no message either way.
+    void currentRowReachesTheCacheThroughTheBoundBox_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::newRow("level 2") << "2";
+        QTest::newRow("level 3") << "3";
+    }
     void currentRowReachesTheCacheThroughTheBoundBox()
     {
+        QFETCH(QString, szint);
         testing::DataFolder d;
         const qint64 id = cikk(d, "A1", "Csavar", 0.0);
         be(d, "A1", "Csavar", 5.0);
         ki(d, "A1", "Csavar", 7.0);
         const auto fo = d.open(kFo);
+        ertekek().FelhasznaloJogszint = szint;
+        const auto vissza = qScopeGuard([] { ertekek().FelhasznaloJogszint = QStringLiteral("0"); });
         forms::DataControl dc(QStringLiteral("Cikkszam"));
+        int hibak = 0;
+        connect(&dc, &forms::DataControl::storeFailed, this, [&hibak] { ++hibak; });
         QLineEdit text16, text2, text14;
         dc.bind(&text16, QStringLiteral("ARUKOD"));
         dc.bind(&text2, QStringLiteral("megnevezés"));
         dc.bind(&text14, QStringLiteral("MENNYISEG"));
-        dc.open(d.open(kBetarol), nevSorrend());
-        QCOMPARE(CikkKeszlete(*fo, text16, text2, text14), std::optional<double>(-2.0));
+        dc.open(db::Database::open(kBetarol), nevSorrend()); // as the window opens it: under the program's rule
+        QCOMPARE(CikkKeszlete(*fo, dc, text16, text2, text14), std::optional<double>(-2.0));
         QCOMPARE(text14.text(), QStringLiteral("-2"));
         QVERIFY(dc.hasPendingEdits());
         QVERIFY(dc.refresh());
         QCOMPARE(keszletCache(d, id).toDouble(), -2.0);
+        QCOMPARE(hibak, 0);
     }
 
     // --- CikkKeszleteOssz ---------------------------------------------------
@@ -286,12 +307,16 @@ private slots:
         const auto fo = d.open(kFo);
 
         // The current-row command keeps the cache of an article without receipts...
+        forms::DataControl dc(QStringLiteral("Cikkszam"));
         QLineEdit a, n, k;
-        a.setText("A2");
-        n.setText("Anya");
-        k.setText("5");
-        QVERIFY(!(CikkKeszlete(*fo, a, n, k)).has_value());
+        dc.bind(&a, QStringLiteral("ARUKOD"));
+        dc.bind(&n, QStringLiteral("megnevezés"));
+        dc.bind(&k, QStringLiteral("MENNYISEG"));
+        dc.open(d.open(kBetarol), nevSorrend(QStringLiteral("\"ARUKOD\" = 'A2'")));
+        QVERIFY(!(CikkKeszlete(*fo, dc, a, n, k)).has_value());
         QCOMPARE(k.text(), QStringLiteral("5"));
+        QVERIFY(!dc.hasPendingEdits());
+        dc.close();
 
         // ...the all-rows command writes 0.
         db::Recordset rs(d.open(kBetarol), nevSorrend());

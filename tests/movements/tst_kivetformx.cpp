@@ -38,13 +38,6 @@ void atadas()
     ertekek().ArukiadasAtadas.atad(pe);
 }
 
-// What the window handed back as it was left (KivetVisszaadas).
-ProgramErtekek::Kivet visszaadas()
-{
-    const auto& v = ertekek().KivetVisszaadas.ertek();
-    return v.value_or(ProgramErtekek::Kivet{QStringLiteral("<nincs>"), {}, -1});
-}
-
 QVariantList kivetSor(Vilag& v, const QStringList& oszlopok, const QString& hol = QStringLiteral("1"))
 {
     QStringList q;
@@ -144,14 +137,11 @@ private slots:
                  (QVariantList{kCsavar, "C-7", "7318", "I", 5.0, "2024-03-05", 80.5, 27.0, 27.0, 100.0, "db", "A1", "P-12",
                                "EUR", 392.5, "KT1"}));
         QCOMPARE(v.akciok(), (QStringList{"Kivét új adat", "Kivét mentése. Kiadott mennyiség: 5", "Kivétből kilépés"}));
-        QCOMPARE(visszaadas().KiadottMennyiseg, 5.0);
-        QCOMPARE(visszaadas().AtadottMegnevezes, kCsavar);
     }
 
     // An issue window opened from the main menu after an earlier visit with
     // a hand-over: its new line and its save take nothing of that hand-over,
-    // nor of what that visit handed back, also with the earlier visit's line
-    // current as it opens.
+    // also with the earlier visit's line current as it opens.
     void aMainMenuIssueAfterAHandOverCarriesNoneOfIt()
     {
         Vilag v;
@@ -162,7 +152,6 @@ private slots:
             testing::kattint(w, "Command1");
             testing::kattint(w, "Kilepes");
         });
-        QCOMPARE(visszaadas().AtadottMegnevezes, kCsavar); // handed back as the window was left
         // From the main menu: no hand-over is given.
         v.prompts.answer(Answer::Yes);
         QString nev, cikkszam, vtsz, besz;
@@ -182,8 +171,6 @@ private slots:
                               "Devizanem", "TermékdíjKód", "MENNYISEG"},
                           QStringLiteral("rowid = 2")),
                  (QVariantList{"", "", "", 5.0, QVariant(), QVariant(), QVariant(), QVariant(), "", "", 2.0}));
-        QCOMPARE(visszaadas().AtadottMegnevezes, QString());
-        QCOMPARE(visszaadas().KiadottMennyiseg, 2.0);
     }
 
     // The hand-over belongs to the line made from it: another line keeps its
@@ -264,8 +251,6 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.data.count(kPolvex, QStringLiteral("KIVET")), marad);
-        QCOMPARE(visszaadas().KiadottMennyiseg, 0.0); // viewing mode
-        QCOMPARE(visszaadas().AtadottMegnevezes, marad ? kCsavar : QString());
     }
 
     void deletingWithNoLinesDisablesTheButton()

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QtTest>
 #include <array>
 
@@ -468,6 +469,56 @@ private slots:
         QCOMPARE(nev->text(), QStringLiteral("Béla"));
         QCOMPARE(okok, (QList<db::DbError::Kind>{db::DbError::Kind::Refused, db::DbError::Kind::Refused}));
         QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna")}), 1);
+    }
+
+    // A value the program keeps in a row for itself (a cache it computes) is
+    // stored whatever the rules on the user's edits refuse; with an edit of
+    // another box, or edited afterwards, it is an edit like any other. While
+    // the controls take no typing, a refused store holds only the program's
+    // values: it is dropped without a report.
+    void theProgramsBookkeepingAndRefusedStoresItDidNotMake_data()
+    {
+        QTest::addColumn<int>("mi");        // 0 bookkeeping alone, 1 with an edit of the name, 2 edited afterwards, 3 a value by write()
+        QTest::addColumn<bool>("olvasas");  // the controls take no typing
+        QTest::addColumn<bool>("tarolva");
+        QTest::addColumn<int>("jelzesek");  // storeFailed
+        QTest::newRow("bookkeeping alone") << 0 << false << true << 0;
+        QTest::newRow("bookkeeping alone, nothing may be typed") << 0 << true << true << 0;
+        QTest::newRow("bookkeeping with an edit") << 1 << false << false << 1;
+        QTest::newRow("bookkeeping edited afterwards") << 2 << false << false << 1;
+        QTest::newRow("a value the program wrote") << 3 << false << false << 1;
+        QTest::newRow("a value the program wrote, nothing may be typed") << 3 << true << false << 0;
+    }
+    void theProgramsBookkeepingAndRefusedStoresItDidNotMake()
+    {
+        QFETCH(int, mi);
+        QFETCH(bool, olvasas);
+        QFETCH(bool, tarolva);
+        QFETCH(int, jelzesek);
+        KetCimzett k;
+        auto& megjelenites = forms::Megjelenites::aktualis();
+        const auto elozo = megjelenites.csakOlvashato;
+        megjelenites.csakOlvashato = [olvasas] { return olvasas; };
+        const auto vissza = qScopeGuard([&] { megjelenites.csakOlvashato = elozo; });
+        QLineEdit telefon;
+        k.dc.bind(&telefon, QStringLiteral("CimTelefon"));
+        k.dc.rs().setRowRule([](const db::Recordset&, const db::Recordset::RowChange&) { return QStringLiteral("Nem."); });
+        int jelzett = 0;
+        connect(&k.dc, &forms::DataControl::storeFailed, this, [&jelzett] { ++jelzett; });
+        const QString szam = QStringLiteral("06 1 234 5678");
+        if (mi == 3)
+            k.dc.write(&telefon, szam);
+        else
+            k.dc.writeHousekeeping(&telefon, szam);
+        if (mi == 1)
+            k.nev.setText(QStringLiteral("Anna Kft"));
+        if (mi == 2)
+            telefon.setText(szam + QLatin1Char('9'));
+        QCOMPARE(k.dc.storePending(), tarolva);
+        QCOMPARE(jelzett, jelzesek);
+        QVERIFY(!k.dc.hasPendingEdits());
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimTelefon\" = ?"), {szam}), tarolva ? 1 : 0);
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna")}), 1);
     }
 
     void findAndSourceStoreFirstAndKeepEditsThatCannotBeStored()

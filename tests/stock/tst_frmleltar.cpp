@@ -378,32 +378,43 @@ private slots:
         leltar().Vissza();
     }
 
-    // A user of level 3 sees the stock-takings and changes none: today's
-    // query takes no snapshot (the rights message, an empty list), and the
-    // line window's Yes writes no count back.
+    // A user of level 3 sees the stock-takings and changes none: today
+    // without a snapshot is a day without a stock-taking (its message, an
+    // empty list, and the details say the same), and the line window's count
+    // takes no typing, so its Yes writes nothing back. No rights refusal:
+    // the user gave no command that changes data.
     void levelThreeTakesNoSnapshotAndWritesNoCount()
     {
         Vilag v(QStringLiteral("3"));
         mozgasok(v);
         v.data.insert(kPolvex, kLeltar, {{"TS", v.ma().addDays(-3)}, {"NEV", "A"}, {"ME", "db"}, {"AFA", 27},
                                            {"EAR", 150}, {"K", 12}, {"VK", 12}});
-        v.prompts.expectMessage().answer(Answer::Yes).expectMessage();
+        v.prompts.expectMessage().expectMessage().answer(Answer::Yes);
         megnyit();
         lekerdez(v.ma());
         QCOMPARE(v.data.count(kPolvex, kLeltar), 1);
         QCOMPARE(leltar().data1().rs().recordCount(), 0);
+        testing::kattint(leltar(), "Command4");
+        QVERIFY(!leltar().TChLeltar());
         lekerdez(v.ma().addDays(-3)); // an earlier day shows as it is
         frmChLeltar* ch = reszletek(QStringLiteral("A"));
         QVERIFY(ch && ch->isVisible());
-        szamol(*ch, QStringLiteral("10"));
+        auto* szamolt = vezerlo<QLineEdit>(*ch, "Text1");
+        QVERIFY(szamolt->isReadOnly());
+        szamolt->setFocus();
+        QTest::keyClicks(szamolt, QStringLiteral("10"));
+        QCOMPARE(szamolt->text(), QStringLiteral("12"));
         testing::kattint(*ch, "Command4");
         QVERIFY(!leltar().TChLeltar());
         QCOMPARE(sor(v, "A", v.ma().addDays(-3)).mid(5), (QVariantList{12.0, QVariant(), QVariant(), QVariant()}));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         const auto uzenetek = v.prompts.shown();
-        QCOMPARE(uzenetek.at(0).text, QStringLiteral("A 'Lekérdezés a megadott napra - ENTER' funkcióra Önnek nincs jogosultsága!"));
-        QCOMPARE(uzenetek.at(0).title, QStringLiteral("Jogosultság szintje: 3"));
-        QCOMPARE(uzenetek.at(2).text, QStringLiteral("A 'Vissza - ESC' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(uzenetek.size(), 3);
+        for (int i : {0, 1}) {
+            QCOMPARE(uzenetek.at(i).text, QStringLiteral("Az adott napon nem készült leltár!"));
+            QCOMPARE(uzenetek.at(i).title, QStringLiteral("PolvexW"));
+        }
+        QCOMPARE(uzenetek.at(2).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
         leltar().Vissza();
     }
 

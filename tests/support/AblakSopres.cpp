@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDate>
 #include <QDialog>
 #include <QMenu>
 #include <QTimer>
@@ -76,10 +77,11 @@ QList<AblakBejegyzes> ablakok()
          {},
          {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 5.0}})},
           {kPolvex, QStringLiteral("KIVET"), m({{"MEGNEVEZES", "Csavar"}, {"Cikkszám", "C1"}, {"MENNYISEG", 2.0}})}}},
+        // The day's rows are the test clock's today's: the day query lists them.
         {"frmLeltar", {kPolvex}, kPolvex, QStringLiteral("LELTAR"),
-         {m({{"NEV", "Csavar"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 10.0}, {"K", 3.0}, {"VK", 3.0}}),
-          m({{"NEV", "Anya"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 5.0}, {"K", 1.0}, {"VK", 1.0}})},
-         {"Command4>Command1", "Command4>Command2", "Command4>Command3", "Command4>Command4"},
+         {m({{"TS", QDate(2024, 3, 5)}, {"NEV", "Csavar"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 10.0}, {"K", 3.0}, {"VK", 3.0}}),
+          m({{"TS", QDate(2024, 3, 5)}, {"NEV", "Anya"}, {"ME", "db"}, {"AFA", 27.0}, {"EAR", 5.0}, {"K", 1.0}, {"VK", 1.0}})},
+         {"Command4>Command1", "Command4>Command2", "Command4>Command3", "Command4>Command4", "Command1>Command4"},
          {{kPolvex, QStringLiteral("BEVET"), m({{"MEGNEVEZES", "Csavar"}, {"MENNY_EGYS", "db"}, {"AFA", 27.0}, {"MENNYISEG", 5.0}})}}},
         {"BevetbizonylatFormX", {kPolvex, kRegiszt}, kPolvex, QStringLiteral("BeveteliBizonylat"),
          {m({{"Sorszám", 1}, {"EladóNeve", "Első Kft."}, {"Dátum", "2024-03-05"}, {"Megnevezés", "Csavar"}}),

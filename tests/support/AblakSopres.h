@@ -58,7 +58,8 @@ QList<AblakBejegyzes> ablakok();
 // Puts the window's rows into the folder.
 void feltolt(const AblakBejegyzes& a, const DataFolder& data);
 
-// Prompts that answer everything (Yes, "1" or another text, no file) and count the messages.
+// Prompts that answer everything (Yes, or `valasz`; "1" or another text; no
+// file) and count the messages.
 class Valaszolo : public desktop::Prompts {
 public:
     Valaszolo() { desktop::Services::setPrompts(this); }
@@ -66,10 +67,11 @@ public:
     QStringList uzenetek;
     int kerdesek = 0;
     void message(const QString& text, const QString& title, Icon) override { uzenetek.append(title + QStringLiteral(": ") + text); }
+    Answer valasz = Answer::Yes; // what every question gets
     Answer ask(const QString&, const QString&, Buttons, Icon) override
     {
         ++kerdesek;
-        return Answer::Yes;
+        return valasz;
     }
     QString bevitel = QStringLiteral("1"); // what every input box gets
     std::optional<QString> input(const QString&, const QString&, const QString&) override { return bevitel; }

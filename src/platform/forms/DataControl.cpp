@@ -1,4 +1,5 @@
 #include "platform/forms/DataControl.h"
+#include "platform/db/WriteRule.h"
 
 #include <QCalendarWidget>
 #include <algorithm>
@@ -67,7 +68,7 @@ db::Recordset& DataControl::rs() const
 
 void DataControl::bind(QWidget* control, const QString& field)
 {
-    m_kotesek.append({control, field, false});
+    m_kotesek.append({control, field, false, false});
     if (auto* e = qobject_cast<QLineEdit*>(control))
         connect(e, &QLineEdit::textChanged, this, [this, e] { markDirty(e); });
     else if (auto* c = qobject_cast<QCheckBox*>(control))
@@ -142,6 +143,7 @@ void DataControl::markDirty(QWidget* w)
     for (Kotes& k : m_kotesek)
         if (k.control == w) {
             k.dirty = true;
+            k.housekeeping = false;
             mezo = k.field;
         }
     // Another box bound to the same column shows what was typed here and
@@ -276,6 +278,13 @@ DataControl::Tarolas DataControl::tarolas()
         return Tarolas::Kesz;
     }
     try {
+        // Only the program's own values: its bookkeeping.
+        const bool haztartas = std::all_of(m_kotesek.cbegin(), m_kotesek.cend(), [](const Kotes& k) {
+            return !k.dirty || !k.control || k.housekeeping;
+        });
+        std::optional<db::Housekeeping> sajat;
+        if (haztartas)
+            sajat.emplace();
         m_rs->writeRow(db::Recordset::EditMode::Edit, [this](db::Recordset& rs) {
             for (const Kotes& k : m_kotesek)
                 if (k.dirty && k.control)
@@ -284,9 +293,11 @@ DataControl::Tarolas DataControl::tarolas()
     } catch (const db::DbError& e) {
         if (e.kind() == db::DbError::Kind::Refused) {
             // The user may not store them: they are dropped, the row shows
-            // its stored values again, and a move goes on.
+            // its stored values again, and a move goes on. Edits that the
+            // user could not have typed are not the user's to be told of.
             showCurrent();
-            emit storeFailed(e);
+            if (!Megjelenites::aktualis().olvasasra())
+                emit storeFailed(e);
             return Tarolas::Elutasitva;
         }
         if (e.kind() == db::DbError::Kind::RowDeleted) {
@@ -298,8 +309,10 @@ DataControl::Tarolas DataControl::tarolas()
         emit storeFailed(e);
         return Tarolas::Hiba;
     }
-    for (Kotes& k : m_kotesek)
+    for (Kotes& k : m_kotesek) {
         k.dirty = false;
+        k.housekeeping = false;
+    }
     emit rowStored();
     return Tarolas::Kesz;
 }
@@ -334,7 +347,16 @@ void DataControl::write(QWidget* control, const QVariant& value)
             setControl(k, value);
             m_filling = false;
             k.dirty = true;
+            k.housekeeping = false;
         }
+}
+
+void DataControl::writeHousekeeping(QWidget* control, const QVariant& value)
+{
+    write(control, value);
+    for (Kotes& k : m_kotesek)
+        if (k.control == control)
+            k.housekeeping = true;
 }
 
 void DataControl::discardPending()

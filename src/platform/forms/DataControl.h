@@ -62,11 +62,20 @@ public:
     // A store that the program's rules refuse (DbError Refused) is false and
     // storeFailed too, but the edits are dropped and the controls show the
     // stored row again: the moves, re-reads and searches below then go on.
+    // While the bound controls take no typing (Megjelenites::olvasasra) the
+    // edits are the program's, not the user's: a refused store of them is
+    // dropped so, without storeFailed.
     bool storePending();
     void discardPending();
     // A value the program puts into a bound control, a label included: shown
     // now and stored with the row's next save, as a typed value is.
     void write(QWidget* control, const QVariant& value);
+    // The same for a value the program keeps in the row for itself (a cache
+    // of what it computes from other rows). A store whose only edits are
+    // such values is the program's own bookkeeping (db::Housekeeping): no
+    // rights rule is asked, at any level. Any change of the control
+    // afterwards (typed, pasted, or written) makes it an ordinary edit.
+    void writeHousekeeping(QWidget* control, const QVariant& value);
     // Shows the current row's values in the bound controls.
     void showCurrent();
     // The pending edits, and putting them back (shown and pending again):
@@ -129,6 +138,7 @@ private:
         QPointer<QWidget> control;
         QString field;
         bool dirty = false;
+        bool housekeeping = false; // its pending value is writeHousekeeping()'s
     };
     enum class Tarolas { Kesz, Hiba, Elutasitva };
     Tarolas tarolas();
