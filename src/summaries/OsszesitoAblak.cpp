@@ -161,7 +161,14 @@ void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const QString& sql, c
 
 void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const db::Source& sorok)
 {
-    lista.open(m_polvex, sorok);
+    QString sql = QStringLiteral("SELECT * FROM ") + db::quoteIdentifier(sorok.table);
+    if (!sorok.where.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + sorok.where;
+    QStringList rend;
+    for (const db::SortKey& k : sorok.orderBy)
+        rend.append(db::quoteIdentifier(k.column) + (k.descending ? QStringLiteral(" DESC") : QString()));
+    rend.append(QStringLiteral("rowid")); // the stored order among equals
+    lekerdezes(lista, sql + QStringLiteral(" ORDER BY ") + rend.join(QStringLiteral(", ")), sorok.params);
 }
 
 double OsszesitoAblak::osszegzes(forms::DataControl& lista, const std::function<double(const db::Recordset&)>& tag)

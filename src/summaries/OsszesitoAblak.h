@@ -67,11 +67,13 @@ protected:
     // (after a message) when a file cannot be opened.
     bool adatkapcsolatok(const QList<QPair<forms::DataControl*, db::Source>>& kezdoSorok);
     // Replaces a movement list's rows by the result of `sql` with bound
-    // values; a query that cannot run leaves the list as it was and is thrown.
+    // values, fetched whole: the list keeps them as they were read until its
+    // next query, whatever other workstations do meanwhile, so that its grid,
+    // its totals and its print show the same lines. A query that cannot run
+    // leaves the list as it was and is thrown.
     void lekerdezes(forms::DataControl& lista, const QString& sql, const QVariantList& ertekek = {});
-    // The same with the lines of one table: the list holds their keys and
-    // reads the lines it shows, so that every line of a big table costs no
-    // more than its key.
+    // The same with every column of the lines of one table, in the source's
+    // order (the stored order among equals).
     void lekerdezes(forms::DataControl& lista, const db::Source& sorok);
     // The sum of `tag` over every row of a list, which then stands on its
     // first row again; an empty list gives 0.

@@ -69,6 +69,35 @@ inline void fejlecKattintas(QWidget& w, const char* racsNev, int c)
     emit racs(w, racsNev)->horizontalHeader()->sectionClicked(c);
 }
 
+// A grid's rows, each as the texts of the columns named joined by "|".
+inline QStringList racsSorai(QWidget& w, const char* racsNev, const QStringList& oszlopok)
+{
+    QStringList out;
+    for (int r = 0; r < sorok(w, racsNev); ++r) {
+        QStringList cellak;
+        for (const QString& o : oszlopok)
+            cellak.append(cella(w, racsNev, r, o));
+        out.append(cellak.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+// What another workstation does meanwhile to the lines of `tabla` that a
+// list holds (lines named "Áru 1" to "Áru 3", of the partner `partner` by
+// `nevOszlop`): the second deleted, the third moved to the partner `masik`,
+// the first one's quantity changed, and a new line of the partner added.
+inline void masikMunkahelyValtoztat(const Vilag& v, const QString& tabla, const QString& nevOszlop,
+                                    const QString& partner, const QString& masik)
+{
+    auto db = v.data.open(kPolvex);
+    const QString t = QLatin1Char('"') + tabla + QLatin1Char('"');
+    db->execute(QStringLiteral("DELETE FROM %1 WHERE MEGNEVEZES = 'Áru 2'").arg(t));
+    db->execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE MEGNEVEZES = 'Áru 3'").arg(t, nevOszlop), {masik});
+    db->execute(QStringLiteral("UPDATE %1 SET MENNYISEG = 99 WHERE MEGNEVEZES = 'Áru 1'").arg(t));
+    db->execute(QStringLiteral("INSERT INTO %1 (%2, MEGNEVEZES, MENNYISEG) VALUES (?, 'Új sor', 1)").arg(t, nevOszlop),
+                {partner});
+}
+
 // One page as it was shown: its title, foot line, page number and the six
 // cells of each of its 22 rows.
 struct Oldal {
@@ -106,6 +135,24 @@ inline QList<Oldal> oldalak(polvex::NyomtatasiLap& lap, const std::function<void
     });
     nyomtatas();
     QObject::disconnect(kapcsolat);
+    return out;
+}
+
+// The line rows that a print filled, from row `elso` of each page, each as
+// the texts of the cells named (1 to 6) joined by "|".
+inline QStringList nyomtatottSorok(const QList<Oldal>& oldalak, const QList<int>& cellak, int elso = 1)
+{
+    QStringList out;
+    for (const Oldal& o : oldalak)
+        for (int r = elso; r <= o.sorok.size(); ++r) {
+            const QStringList& sor = o.sorok.at(r - 1);
+            if (sor.join(QString()).isEmpty())
+                continue;
+            QStringList kivalasztott;
+            for (int c : cellak)
+                kivalasztott.append(sor.at(c - 1));
+            out.append(kivalasztott.join(QLatin1Char('|')));
+        }
     return out;
 }
 

@@ -473,6 +473,46 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // The receipt lines that a command loaded are a snapshot, fetched whole:
+    // whatever another workstation does to them afterwards, the grid and the
+    // print show them as they were loaded.
+    void thePrintShowsTheLinesOfTheGridWhateverAnotherWorkstationDid_data()
+    {
+        QTest::addColumn<QString>("parancs");
+        QTest::newRow("double-click on the owner") << QString();
+        QTest::newRow("Összesített beszállítások") << "Command2";
+        QTest::newRow("Minden adatra") << "Command1";
+    }
+    void thePrintShowsTheLinesOfTheGridWhateverAnotherWorkstationDid()
+    {
+        QFETCH(QString, parancs);
+        Vilag v;
+        v.tulaj(kTulaj);
+        v.tulaj(kMasik);
+        for (int i = 1; i <= 3; ++i)
+            bevet(v, kTulaj, QStringLiteral("K%1").arg(i), i, 2.5, 0, QDate(2024, 3, 5), QStringLiteral("Áru %1").arg(i));
+        if (parancs == QLatin1String("Command1"))
+            v.prompts.answer(Answer::Yes);
+        auto& w = ablak();
+        auto& lap = forms::Ablakok::peldany<ArutulajOsszNyomFormX>();
+        nyitva(w, [&] {
+            if (parancs.isEmpty())
+                duplaKattintas(w, "DBGrid1", 0);
+            else
+                testing::kattint(w, parancs.toLatin1().constData());
+            const QStringList oszlopok{QStringLiteral("MEGNEVEZES"), QStringLiteral("MENNYISEG")};
+            const QStringList elotte = racsSorai(w, "DataGrid1", oszlopok);
+            QCOMPARE(elotte, (QStringList{"Áru 1|1", "Áru 2|2", "Áru 3|3"}));
+            masikMunkahelyValtoztat(v, QStringLiteral("BEVET"), QStringLiteral("ELADONEV"), kTulaj, kMasik);
+            const QList<Oldal> o = oldalak(lap, [&] { menu(w, "CimzettNyom"); });
+            QCOMPARE(nyomtatottSorok(o, {1, 2}, 2), elotte);
+            QCOMPARE(racsSorai(w, "DataGrid1", oszlopok), elotte);
+            // The total of the lines printed: 2,5 times 1, 2 and 3.
+            QVERIFY2(o.last().kiadva.endsWith(QStringLiteral("Összesen nettó beszerzés: 15 .-")), qPrintable(o.last().kiadva));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
     void ownerPrintAfterEveryOwnerNamesNoOwner()
     {
         Vilag v;

@@ -445,6 +445,34 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // The lines of the last computation are a snapshot, fetched whole:
+    // whatever another workstation does to them afterwards, the grid, the
+    // total and the print show them as they were computed.
+    void thePrintShowsTheLinesOfTheGridWhateverAnotherWorkstationDid()
+    {
+        Vilag v;
+        const QString k = QStringLiteral("Kovács Kft");
+        v.cimzett(k);
+        v.cimzett(QStringLiteral("Másik Bt"));
+        for (int i = 1; i <= 3; ++i)
+            v.kivet({{QStringLiteral("VEVONEV"), k}, {QStringLiteral("MEGNEVEZES"), QStringLiteral("Áru %1").arg(i)},
+                     {QStringLiteral("MENNYISEG"), i}, {QStringLiteral("NETTO"), 10}});
+        auto& w = ablak();
+        auto& lap = forms::Ablakok::peldany<VevoKivetNyomFormX>();
+        nyitva(w, [&] {
+            testing::kattint(w, "Command1");
+            const QStringList oszlopok{QStringLiteral("MEGNEVEZES"), QStringLiteral("MENNYISEG")};
+            const QStringList elotte = racsSorai(w, "DataGrid1", oszlopok);
+            QCOMPARE(elotte, (QStringList{"Áru 1|1", "Áru 2|2", "Áru 3|3"}));
+            masikMunkahelyValtoztat(v, QStringLiteral("KIVET"), QStringLiteral("VEVONEV"), k, QStringLiteral("Másik Bt"));
+            const QList<Oldal> o = oldalak(lap, [&] { menu(w, "VevoVasarlasai"); });
+            QCOMPARE(nyomtatottSorok(o, {1, 3}), elotte);
+            QCOMPARE(racsSorai(w, "DataGrid1", oszlopok), elotte);
+            QCOMPARE(cimke(w, "Label12"), QStringLiteral("Nettó forgalom mindösszesen: 60"));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
     void purchasesPrintNullsAndNoQuery()
     {
         Vilag v;
