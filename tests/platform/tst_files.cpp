@@ -1,7 +1,6 @@
-// File names matched without regard to case, paths joined from typed folders,
-// copies that replace their target.
+// File names matched without regard to case, and paths joined from typed
+// folders.
 #include "platform/desktop/FileNames.h"
-#include "platform/desktop/FileOps.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,25 +43,6 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, joined);
         QCOMPARE(desktop::joinPath(folder, QStringLiteral("ZirInterface.qxb")), joined);
-    }
-
-    void copyReplacesTheTargetOrLeavesIt()
-    {
-        QTemporaryDir dir;
-        const QString from = QDir(dir.path()).filePath(QStringLiteral("a"));
-        const QString to = QDir(dir.path()).filePath(QStringLiteral("b"));
-        write(from, "új tartalom");
-        write(to, "régi");
-        desktop::FileOps ops;
-        QVERIFY(ops.copyOverwrite(from, to));
-        QFile f(to);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("új tartalom"));
-        f.close();
-        QVERIFY(!ops.copyOverwrite(QDir(dir.path()).filePath(QStringLiteral("nincs")), to));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("új tartalom"));
-        QVERIFY(!ops.copyOverwrite(from, QDir(dir.path()).filePath(QStringLiteral("nincs/mappa/b"))));
     }
 };
 

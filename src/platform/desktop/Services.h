@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/desktop/Browser.h"
 #include "platform/desktop/Clock.h"
-#include "platform/desktop/FileOps.h"
 #include "platform/desktop/Prompts.h"
 
 namespace desktop {
@@ -28,13 +27,11 @@ public:
     static Prompts& prompts();
     static Clock& clock();
     static Browser& browser();
-    static FileOps& files();
     static ProgramEnd& programEnd();
 
     static void setPrompts(Prompts* p);
     static void setClock(Clock* c);
     static void setBrowser(Browser* b);
-    static void setFiles(FileOps* f);
     static void setProgramEnd(ProgramEnd* p);
 };
 
