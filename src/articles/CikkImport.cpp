@@ -1,5 +1,6 @@
 #include "articles/CikkImport.h"
 
+#include "common/Alapbeallitasok.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
@@ -36,6 +37,20 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
     return dekoder.hasError();
 }
 
+// A name or a stock that no typed value could be: a control character
+// (a tab, a line break, an escape code) in the article's name, a stock of
+// more than 15 digits.
+bool nemBeirhato(const QVariant& v, const db::Column& c)
+{
+    if (c.name.compare(QStringLiteral("megnevezés"), Qt::CaseInsensitive) == 0)
+        return v.typeId() == QMetaType::QString && vezerlokarakteres(v.toString());
+    bool szam = false;
+    const double d = v.toDouble(&szam);
+    if (c.name.compare(QStringLiteral("MENNYISEG"), Qt::CaseInsensitive) == 0)
+        return szam && tulNagySzam(d);
+    return false;
+}
+
 } // namespace
 
 Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan)
@@ -65,7 +80,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind);
+            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind) || nemBeirhato(ertek, c);
             nevek.append(db::quoteIdentifier(c.name));
             ertekek.append(ertek);
         }

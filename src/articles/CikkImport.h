@@ -23,8 +23,10 @@ inline constexpr qint64 kLeghosszabbErtek = 4 * 255;
 struct Eredmeny {
     QList<qint64> ujSorok;    // the new articles' keys, in the source's order
     int elutasitottSorok = 0; // source rows left out: a value too long, a text with a NUL,
-                              // a blob that is no text for a text column, a number that is
-                              // not finite, or one the table's rules refuse
+                              // a blob or a text that is no UTF-8 for a text column, a number
+                              // that is not finite, a name or a stock that could not be typed
+                              // (a control character, more than 15 digits), or one the
+                              // table's rules refuse
     int kihagyottErtekek = 0; // positions left at their default: missing in the source, or a
                               // value the column's type refuses (a text that is no number)
 };

@@ -20,6 +20,24 @@ namespace {
 constexpr double kLegnagyobbBeirt = 1e15;
 } // namespace
 
+bool tulNagySzam(double szam)
+{
+    return !(std::fabs(szam) < kLegnagyobbBeirt);
+}
+
+bool vezerlokarakteres(const QString& szoveg)
+{
+    for (const QChar c : szoveg)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString tulNagySzamOka()
+{
+    return QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet)");
+}
+
 void alapBeallitasok()
 {
     forms::magyarTerulet();
@@ -39,8 +57,8 @@ void alapBeallitasok()
             // Numbers show with at most 15 digits: a longer whole part is a
             // slip that could not be shown back, and sums of such numbers
             // would leave the range of numbers altogether.
-            if (std::fabs(*d) >= kLegnagyobbBeirt)
-                throw db::DbError::refusedValue(QStringLiteral("„%1” túl nagy szám (legfeljebb 15 jegyű lehet)").arg(text));
+            if (tulNagySzam(*d))
+                throw db::DbError::refusedValue(QStringLiteral("„%1” %2").arg(text, tulNagySzamOka()));
             return *d;
         }
         case db::ColumnKind::Date:

@@ -1,7 +1,20 @@
 #pragma once
+#include <QString>
 
 namespace polvex {
 // The program's own forms for the window layers: Hungarian numbers and dates
 // in bound controls and grids, and where `MenubolNyitva` lives.
 void alapBeallitasok();
+
+// The rules of typed values, which values from outside (the imports) are
+// held to as well:
+// a number shows with at most 15 digits, so one whose absolute value is
+// 1e15 or more cannot be typed (nor one that is no finite number);
+bool tulNagySzam(double szam);
+// no control character (a tab, a line break, an escape code) can be typed
+// into a box.
+bool vezerlokarakteres(const QString& szoveg);
+// What the user is told of a number too large: "túl nagy szám (legfeljebb 15
+// jegyű lehet)".
+QString tulNagySzamOka();
 }

@@ -1,6 +1,7 @@
 #include "exchange/KivetelBeadasFormX.h"
 #include "ui_KivetelBeadasFormX.h"
 
+#include "common/Alapbeallitasok.h"
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
 #include "common/SegedletMegnyitas.h"
@@ -10,6 +11,7 @@
 #include "exchange/AdatcsereAllomany.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/Services.h"
@@ -24,6 +26,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStyle>
 #include <cmath>
@@ -137,10 +140,16 @@ struct ImportHiba {
     QString szoveg;
 };
 
+// The exchange columns held to the rules of typed names and quantities.
+const QSet<QString> kNevek{QStringLiteral("megnevezes"), QStringLiteral("sajatnev")};
+const QString kMennyiseg = QStringLiteral("mennyiseg");
+
 // One exchange row, by column name without regard to case. Its values are
 // read as the exchange code reads its columns (AdatcsereAllomany.h), and a
 // value that is not what its column holds is refused, never read as 0 or
 // as another text: a quantity that is no number, a name that is no text.
+// Names and quantities are held to the rules of typed values besides: no
+// control character in a name, at most 15 digits in a quantity.
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -164,11 +173,15 @@ public:
                 hibas(nev, QStringLiteral("nem szám"), v);
             if (!std::isfinite(szam.szam()))
                 hibas(nev, QStringLiteral("nem véges szám"), v);
+            if (nev.toLower() == kMennyiseg && tulNagySzam(szam.szam()))
+                hibas(nev, tulNagySzamOka(), v);
             return szam.szam();
         }
         case Olvasas::Szoveg:
         case Olvasas::Nyers:
             v = szovegkent(nev, v);
+            if (kNevek.contains(nev.toLower()) && vezerlokarakteres(v.toString()))
+                hibas(nev, QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód)"), v);
             break;
         case Olvasas::Datum: break;
         }
@@ -191,8 +204,14 @@ public:
 private:
     [[noreturn]] void hibas(const QString& nev, const QString& mi, const QVariant& v) const
     {
-        QString lathato = v.typeId() == QMetaType::QByteArray ? QStringLiteral("bináris adat") : v.toString();
-        lathato.replace(QChar(0), QStringLiteral("\\0"));
+        QString lathato;
+        if (v.typeId() == QMetaType::QByteArray)
+            lathato = QStringLiteral("bináris adat");
+        else
+            for (const QChar c : v.toString())
+                lathato += c.category() != QChar::Other_Control ? QString(c)
+                           : c == QChar(0)                      ? QStringLiteral("\\0")
+                                                                : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         if (lathato.size() > 40)
             lathato = lathato.left(40) + QStringLiteral("…");
         throw ImportHiba{QStringLiteral("a(z) %1. sor %2 mezője %3: „%4”").arg(m_sorszam).arg(nev, mi, lathato)};
@@ -358,10 +377,30 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
                               adatcsere::Fajl);
         throw ImportHiba{adatcsere::ervenytelenUzenet(hiba->ok)};
     }
-    QStringList nevek;
-    const auto csere = db::Database::open(adatcsere::Fajl, {}, db::Database::Mode::ReadOnly);
-    const QList<QVariantList> sorok =
-        csere->query(QStringLiteral("SELECT * FROM \"KIVETAtadas\" ORDER BY rowid"), {}, &nevek);
+    // Every value that the run books is read and checked before the first
+    // row is booked; a text that is no UTF-8 comes as bytes, never garbled.
+    QList<CsereSor> sorok;
+    {
+        const auto csere = db::Database::open(adatcsere::Fajl, {}, db::Database::Mode::ReadOnly);
+        db::Statement st(*csere, QStringLiteral("SELECT * FROM \"KIVETAtadas\" ORDER BY rowid"));
+        QStringList nevek;
+        for (int i = 0; i < st.columnCount(); ++i)
+            nevek.append(st.columnName(i));
+        while (st.step()) {
+            QVariantList ertekek;
+            for (int i = 0; i < nevek.size(); ++i)
+                ertekek.append(st.checkedValue(i));
+            sorok.append(CsereSor(nevek, ertekek, int(sorok.size()) + 1));
+        }
+    }
+    const auto ellenorzes = [](const CsereSor& sor, const auto& terkep) {
+        for (const Atvitel& a : terkep)
+            sor.ertek(a.forras, a.olvasas);
+    };
+    for (const CsereSor& sor : sorok) {
+        ellenorzes(sor, kUjCikkOszlopok);
+        ellenorzes(sor, kBevetOszlopok);
+    }
 
     // The receipt lines' connection reaches the articles through the link
     // that the program makes at start, so one transaction covers both files.
@@ -380,9 +419,7 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
     const std::vector<Atvitel> bevetOszlopok(std::begin(kBevetOszlopok), std::end(kBevetOszlopok));
     const QVariantMap bevetTobbi{{QStringLiteral("BEDATUM"), Services::clock().today()},
                                  {QStringLiteral("Készletezve"), true}};
-    int sorszam = 0;
-    for (const QVariantList& ertekek : sorok) {
-        const CsereSor sor(nevek, ertekek, ++sorszam);
+    for (const CsereSor& sor : sorok) {
         // An article made earlier in this run is found too, in either mode.
         const QVariant talalt =
             fo.scalar(kereses, {sor.ertek("MEGNEVEZES", Olvasas::Szoveg), sor.ertek("Cikkszám", Olvasas::Szoveg),

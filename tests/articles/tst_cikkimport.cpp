@@ -205,25 +205,35 @@ private slots:
 
     // A value that no article may take from outside leaves its row out, with
     // the import's caption; the rows around it come in. A huge value is not
-    // even read.
+    // even read. Names and stocks are held to the rules of typed values.
     void valuesFromOutsideAreChecked_data()
     {
         QTest::addColumn<QString>("oszlop");
         QTest::addColumn<QString>("kifejezes");
-        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'";
-        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)";
-        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)";
-        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'";
-        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'";
-        QTest::newRow("an infinite price") << "NETTO" << "1e999";
-        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999";
-        QTest::newRow("a price written as inf") << "NETTO" << "'inf'";
-        QTest::newRow("a remark with a NUL at its end") << "Tartalék26" << "'megjegyzés' || char(0)";
+        QTest::addColumn<bool>("kimarad"); // the row is left out
+        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << true;
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << true;
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << true;
+        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << true;
+        QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << true;
+        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << true;
+        QTest::newRow("a line break in the name") << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << true;
+        QTest::newRow("an escape code in the name") << "megnevezés" << "char(27) || '[31mSzög'" << true;
+        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'" << true;
+        QTest::newRow("an infinite price") << "NETTO" << "1e999" << true;
+        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << true;
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << true;
+        QTest::newRow("a remark with a NUL at its end") << "Tartalék26" << "'megjegyzés' || char(0)" << true;
+        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << true;
+        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << true;
+        QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << false;
+        QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << false;
     }
     void valuesFromOutsideAreChecked()
     {
         QFETCH(QString, oszlop);
         QFETCH(QString, kifejezes);
+        QFETCH(bool, kimarad);
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
@@ -244,12 +254,12 @@ private slots:
             testing::kattint(w, "ex");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(felirat, kHibaFelirat);
-        QCOMPARE(sipszo, 3); // the question, the row left out, the reminder
+        QCOMPARE(felirat, kimarad ? kHibaFelirat : QString());
+        QCOMPARE(sipszo, kimarad ? 3 : 2); // the question, the row left out, the reminder
         QStringList szamok;
         for (const auto& r : k.data.open(kBetarol)->query(QStringLiteral("SELECT \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid")))
             szamok.append(r.at(0).toString());
-        QCOMPARE(szamok, (QStringList{"A-1", "SZ-1", "SZ-3"}));
+        QCOMPARE(szamok, kimarad ? (QStringList{"A-1", "SZ-1", "SZ-3"}) : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
     }
 
     // While another workstation holds the article file's lock, the import

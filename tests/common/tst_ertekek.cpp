@@ -162,6 +162,40 @@ private slots:
         }
         QCOMPARE(allapot(), elotte);
     }
+
+    // The typed numbers' limit on both sides of the 15th digit before the
+    // decimal comma: the article's purchase price, typed and stored as the
+    // row is left.
+    void typedNumbersHaveAtMostFifteenDigits_data()
+    {
+        QTest::addColumn<QString>("beirt");
+        QTest::addColumn<QVariant>("tarolt"); // none: refused, the price stays as it was
+        QTest::newRow("15 digits") << "999999999999999" << QVariant(999999999999999.0);
+        QTest::newRow("15 digits and a fraction, negative") << "-999999999999999,5" << QVariant(-999999999999999.5);
+        QTest::newRow("16 digits") << "1000000000000000" << QVariant();
+        QTest::newRow("16 digits, negative") << "-1000000000000000" << QVariant();
+    }
+    void typedNumbersHaveAtMostFifteenDigits()
+    {
+        QFETCH(QString, beirt);
+        QFETCH(QVariant, tarolt);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        v.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}, {"BESZNETTO", 12.5}});
+        if (!tarolt.isValid())
+            v.prompts.expectMessage().expectMessage(); // the store's, and the exit's that drops the value
+        v.nyit<cikkszamform>([&](cikkszamform& w) {
+            ir(w, "Text12", beirt);
+            lista(w, "Cikkszam").moveFirst();
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        for (const auto& u : v.prompts.shown())
+            QCOMPARE(u.text, "A beírt érték nem menthető: „" + beirt
+                                 + "” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!");
+        QCOMPARE(v.data.open(kBetarol)->scalar(QStringLiteral("SELECT \"BESZNETTO\" FROM \"Cikkszám\"")),
+                 tarolt.isValid() ? tarolt : QVariant(12.5));
+    }
 };
 
 QTEST_MAIN(TestErtekek)

@@ -353,10 +353,10 @@ private slots:
         QCOMPARE(i.data.count(kCsere, "KIVETAtadas"), 3);
     }
 
-    // A row that cannot be booked as it is undoes the whole run and says
+    // A row that cannot be booked as it is refuses the whole run and says
     // which row and what is wrong with it: a value that is not what its
-    // column holds, one that a table refuses, a stock that would leave the
-    // finite range. No SQLite text reaches the user; nothing is stored.
+    // column holds, one that a table refuses, a name or a quantity that
+    // could not be typed. No SQLite text reaches the user; nothing is stored.
     void aRowThatCannotBeBookedBooksNothing_data()
     {
         QTest::addColumn<QString>("ertek"); // SQL that spoils the second row
@@ -369,20 +369,33 @@ private slots:
         QTest::newRow("a name with a NUL") << "MEGNEVEZES = CAST(X'6A00C3B3' AS TEXT)"
                                            << "a(z) 2. sor MEGNEVEZES mezője nem szöveg (NUL jelet tartalmaz)";
         QTest::newRow("a name that is no text") << "MEGNEVEZES = X'FFFE41'" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg";
+        QTest::newRow("a name whose text is no UTF-8")
+            << "MEGNEVEZES = CAST(X'41FFFE42' AS TEXT)" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg: „bináris adat”";
+        const QString vezerlo = QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): ");
+        QTest::newRow("a tab in the name")
+            << "MEGNEVEZES = 'a' || char(9) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a\\x09b”";
+        QTest::newRow("a line break in the name")
+            << "MEGNEVEZES = 'a' || char(13, 10) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a\\x0d\\x0ab”";
+        QTest::newRow("an escape code in the sender's name")
+            << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„\\x1b[31mKüldő”";
         QTest::newRow("a name longer than an article name may be")
             << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
         QTest::newRow("an article number too long")
             << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
-        QTest::newRow("a stock past the finite range")
+        const QString tulNagy = QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet): ");
+        QTest::newRow("a quantity of 309 digits on the article of the row before")
             << "MEGNEVEZES = 'jó', \"Cikkszám\" = '1', ARUKOD = '1', MENNYISEG = 1e308"
-            << "a(z) 2. sorral a cikk készlete nem véges szám lenne";
+            << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„1e+308”";
+        QTest::newRow("a quantity of 16 digits") << "MENNYISEG = 1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„1e+15”";
+        QTest::newRow("a negative quantity of 16 digits")
+            << "MENNYISEG = -1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„-1e+15”";
     }
     void aRowThatCannotBeBookedBooksNothing()
     {
         QFETCH(QString, ertek);
         QFETCH(QString, uzenet);
         Import i;
-        csereSor(i.data, "jó", "1", "1", 1e308);
+        csereSor(i.data, "jó", "1", "1", 999999999999999.0);
         csereSor(i.data, "más", "2", "2", 1);
         i.data.open(kCsere)->execute(QStringLiteral("UPDATE \"KIVETAtadas\" SET %1 WHERE rowid = 2").arg(ertek));
         i.prompts.answer(Answer::Yes).expectMessage();
@@ -398,6 +411,19 @@ private slots:
         QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 0);
         QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
         QCOMPARE(i.akciok(), QStringList{});
+    }
+
+    // The other side of the 15-digit rule: quantities just below 1e15 are booked.
+    void quantitiesOfFifteenDigitsAreBooked()
+    {
+        Import i;
+        csereSor(i.data, "sok", "1", "1", 999999999999999.0);
+        csereSor(i.data, "vissza", "2", "2", -999999999999999.5);
+        i.prompts.answer(Answer::Yes);
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        const auto bevet = i.data.open(kPolvex)->query(QStringLiteral("SELECT MENNYISEG FROM BEVET ORDER BY rowid"));
+        QCOMPARE(bevet, (QList<QVariantList>{{999999999999999.0}, {-999999999999999.5}}));
     }
 
     // Another workstation's lock is told as a lock, whatever it holds: the

@@ -173,18 +173,24 @@ private slots:
     void refusedSourcesLeaveTheTarget_data()
     {
         QTest::addColumn<QString>("fajta");
-        QTest::newRow("no such file") << QStringLiteral("nincs");
-        QTest::newRow("an empty file") << QStringLiteral("ures");
-        QTest::newRow("a text file") << QStringLiteral("szoveg");
-        QTest::newRow("a folder") << QStringLiteral("mappa");
-        QTest::newRow("a symbolic link to the main database") << QStringLiteral("szimlink");
-        QTest::newRow("a hard link to the main database") << QStringLiteral("kemenylink");
-        QTest::newRow("the target itself") << QStringLiteral("onmaga");
-        QTest::newRow("refused by its check") << QStringLiteral("ellenorzes");
+        QTest::addColumn<QString>("ok"); // what the reason says
+        QTest::newRow("no such file") << "nincs" << "ZirInterface.qxb nem található.";
+        QTest::newRow("an empty file") << "ures" << "ZirInterface.qxb üres.";
+        QTest::newRow("a text file") << "szoveg" << "ZirInterface.qxb adatbázisfájl nem olvasható: nem adatbázis";
+        QTest::newRow("a folder") << "mappa" << "ZirInterface.qxb nem szabályos fájl.";
+        QTest::newRow("a symbolic link to the main database") << "szimlink" << "a célmappa saját fájlja (polvex.qxb)";
+        QTest::newRow("a hard link to the main database") << "kemenylink" << "a célmappa saját fájlja (polvex.qxb)";
+        QTest::newRow("the target itself") << "onmaga" << "a célmappa saját fájlja (ZirInterface.qxb)";
+        QTest::newRow("refused by its check") << "ellenorzes" << "nem adatcsere-állomány";
+        QTest::newRow("a killed writer's journal beside it")
+            << "naplo"
+            << "ZirInterface.qxb adatbázisfájl nem olvasható: egy félbemaradt írás naplója (ZirInterface.qxb-journal) "
+               "van mellette, amely csak olvasva nem görgethető vissza";
     }
     void refusedSourcesLeaveTheTarget()
     {
         QFETCH(QString, fajta);
+        QFETCH(QString, ok);
         testing::DataFolder data;
         QTemporaryDir pendrive;
         const QString cel = csereFajl(data.path(), sorozat(QStringLiteral("régi "), 2));
@@ -205,12 +211,22 @@ private slots:
             forras = cel;
         } else if (fajta == QLatin1String("ellenorzes")) {
             csereFajl(pendrive.path(), sorozat(QStringLiteral("új "), 2));
+        } else if (fajta == QLatin1String("naplo")) {
+            // Read only, the source's journal cannot be rolled back: the
+            // copy says so, not SQLite's "not an error".
+            csereFajl(pendrive.path(), sorozat(QStringLiteral("új "), 300));
+            MasikMunkaallomas iro(forras, QStringLiteral(
+                "PRAGMA cache_size=10; UPDATE \"KIVETAtadas\" SET \"MEGNEVEZES\" = 'félbemaradt'; "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                "INSERT INTO \"KIVETAtadas\" (\"MEGNEVEZES\") SELECT printf('%0200d', i) FROM n"));
+            QVERIFY2(iro.zarol(), qPrintable(iro.hiba()));
+            iro.megol();
         }
         const QByteArray elotte = tartalom(cel);
         const QByteArray foElotte = tartalom(fo);
         QString hiba;
         bool kerdezve = false;
-        const bool ok = db::copyDatabaseFile(forras, cel, &hiba, [&](const QString& kep) -> std::optional<QString> {
+        const bool masolt = db::copyDatabaseFile(forras, cel, &hiba, [&](const QString& kep) -> std::optional<QString> {
             kerdezve = true;
             if (kep == forras || kep == cel)
                 return QStringLiteral("a forrást kérdezte, nem a képét");
@@ -218,8 +234,8 @@ private slots:
                 return QStringLiteral("nem adatcsere-állomány");
             return std::nullopt;
         });
-        QVERIFY(!ok);
-        QVERIFY(!hiba.isEmpty());
+        QVERIFY(!masolt);
+        QVERIFY2(hiba.contains(ok), qPrintable(hiba));
         QCOMPARE(kerdezve, fajta == QLatin1String("ellenorzes"));
         QCOMPARE(tartalom(cel), elotte);
         QCOMPARE(tartalom(fo), foElotte);

@@ -2,11 +2,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/desktop/FileNames.h"
+#include "platform/desktop/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <cstring>
 #include <fcntl.h>
@@ -86,12 +86,21 @@ public:
 
     [[noreturn]] void hiba(int rc) const
     {
-        const QString msg = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
         const int primary = rc & 0xff;
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbError(DbError::Kind::WriteFailed,
-                          QStringLiteral("%1: %2").arg(QFileInfo(m_path).fileName(), msg), rc);
-        unreadable(m_path, msg, rc);
+                          QStringLiteral("%1: %2").arg(QFileInfo(m_path).fileName(), sqliteSzoveg(rc)), rc);
+        // A copy's failure to read the source is told by the copy, not by
+        // the source's connection: the code says why.
+        if (rc == SQLITE_READONLY_ROLLBACK)
+            unreadable(m_path,
+                       QStringLiteral("egy félbemaradt írás naplója (%1-journal) van mellette, amely csak olvasva nem "
+                                      "görgethető vissza")
+                           .arg(QFileInfo(m_path).fileName()),
+                       rc);
+        if (primary == SQLITE_NOTADB)
+            unreadable(m_path, QStringLiteral("nem adatbázis"), rc);
+        unreadable(m_path, sqliteSzoveg(rc), rc);
     }
 
     // The table's name as the file spells it; empty when there is none.
@@ -116,6 +125,15 @@ public:
     }
 
 private:
+    // SQLite's words for a failure: its connection's message when the
+    // connection holds that failure, else the code's own text.
+    QString sqliteSzoveg(int rc) const
+    {
+        if (m_db && sqlite3_extended_errcode(m_db) == rc)
+            return QString::fromUtf8(sqlite3_errmsg(m_db));
+        return QString::fromUtf8(sqlite3_errstr(rc));
+    }
+
     sqlite3* m_db = nullptr;
     QString m_path;
 };
@@ -131,7 +149,8 @@ void probeForeign(const QString& fileName, const QString& folder, const QString&
 
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder)
 {
-    auto mappa = std::make_shared<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("polvexw-masolat-XXXXXX")));
+    // The folders that killed processes left are removed as this one is made.
+    auto mappa = std::make_shared<desktop::TempFolder>(QStringLiteral("polvexw-masolat-"));
     if (!mappa->isValid())
         throw DbError(DbError::Kind::Unreadable, QStringLiteral("Nem hozható létre ideiglenes mappa a(z) %1 másolatának.").arg(fileName));
     const QString nev = QStringLiteral("masolat.db");
@@ -240,7 +259,7 @@ bool BoundedRowReader::next()
     m_row->bind(1, key);
     const bool van = m_row->step();
     for (int i = 0; i < m_columns.size(); ++i)
-        m_values.append(van ? m_row->value(i) : QVariant());
+        m_values.append(van ? m_row->checkedValue(i) : QVariant());
     m_row->reset();
     return true;
 }

@@ -29,8 +29,9 @@ void probeForeign(const QString& fileName, const QString& folder, const QString&
 
 // A private copy of the file, made with the backup API (so the other
 // program's file is locked only while the copy is made), opened read-only
-// with trusted_schema off. The copy lives in a temporary folder that goes
-// with the last reference to the connection. Fails as probeForeign does.
+// with trusted_schema off. The copy lives in a temporary folder of its own
+// (desktop::TempFolder) that goes with the last reference to the connection;
+// a killed process's folder goes with a later copy. Fails as probeForeign does.
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder);
 
 // Reads a table row by row in rowid order, without ever loading a text or
@@ -51,6 +52,7 @@ public:
     bool next();
     // The current row holds a value longer than maxBytes; its values are Null.
     bool tooLong() const { return m_tooLong; }
+    // A text that is not valid UTF-8 is given as its bytes (Statement::checkedValue).
     QVariant value(int column) const { return m_values.at(column); }
 
 private:

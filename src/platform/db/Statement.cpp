@@ -126,6 +126,17 @@ QVariant Statement::value(int i) const
     }
 }
 
+QVariant Statement::checkedValue(int i) const
+{
+    if (sqlite3_column_type(m_stmt, i) == SQLITE_TEXT) {
+        const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i)),
+                                  sqlite3_column_bytes(m_stmt, i));
+        if (!text.isValidUtf8())
+            return text.toByteArray();
+    }
+    return value(i);
+}
+
 int Statement::type(int i) const
 {
     return sqlite3_column_type(m_stmt, i);

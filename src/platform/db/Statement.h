@@ -29,6 +29,10 @@ public:
     QString columnName(int i) const;
     QString declaredType(int i) const; // empty for an expression
     QVariant value(int i) const;
+    // The same, but a text that is not valid UTF-8 comes as its bytes (a
+    // QByteArray, as a blob does) rather than as the text that replacement
+    // characters would make of it: for the readers of files from outside.
+    QVariant checkedValue(int i) const;
     // The column as SQLite holds it, without a QVariant: its SQLite type
     // (SQLITE_INTEGER ...), and its value as a number or as bytes.
     int type(int i) const;
