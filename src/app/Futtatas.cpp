@@ -22,11 +22,24 @@ int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& in
     ertekek().ProgramMappa = programMappa;
 
     // Held for the whole run: the maintenance tool renews no file meanwhile.
+    // A lock that cannot be taken at all is a refused start too: without it
+    // the maintenance tool could renew the files under this run.
     desktop::FolderLock mappaZar;
-    if (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared) == desktop::FolderLock::Result::Held) {
+    switch (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared)) {
+    case desktop::FolderLock::Result::Taken: break;
+    case desktop::FolderLock::Result::Held:
         desktop::Services::prompts().message(
             QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
             QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
+        return 1;
+    case desktop::FolderLock::Result::NoFile:
+        desktop::Services::prompts().message(
+            QStringLiteral("A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a "
+                           "Dobrix karbantartó program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, "
+                           "vagy kérje a rendszergazda segítségét, majd indítsa újra a PolvexW-t!")
+                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
+                     mappaZar.failure()),
+            QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
         return 1;
     }
 

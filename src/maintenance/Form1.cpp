@@ -165,8 +165,9 @@ void Form1::AdatbazisFrissites()
                 ? QStringLiteral("A PolvexW fut ezen az adatmappán (%1), ezért egy adatbázis sem újítható meg. "
                                  "Lépjen ki minden PolvexW programból, majd folytassa!")
                       .arg(m_munkaMappa)
-                : QStringLiteral("Az adatmappában (%1) nem hozható létre a zárolófájl (%2): a mappa nem írható.")
-                      .arg(m_munkaMappa, desktop::FolderLock::fileName());
+                : QStringLiteral("Az adatmappa zárolófájlja (%1) nem nyitható meg írásra: %2. Amíg nem zárolható, "
+                                 "egy adatbázis sem újítható meg.")
+                      .arg(QDir(m_munkaMappa).filePath(desktop::FolderLock::fileName()), zar.failure());
         if (!folytatja({kForras, leiras}))
             return;
     }

@@ -1,8 +1,9 @@
 // PolvexW's own start, the routine that main() runs, on a data folder: it is
 // refused while the maintenance tool (a real Dobrix process) works on the
-// folder, goes on beside another PolvexW, stops when the main database is
-// missing, and a start and exit leaves no window of the run behind, whatever
-// way the run ends.
+// folder, also when the folder's lock file was deleted meanwhile, and when
+// the lock file cannot be opened for writing; it goes on beside another
+// PolvexW, stops when the main database is missing, and a start and exit
+// leaves no window of the run behind, whatever way the run ends.
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
@@ -21,6 +22,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 using namespace polvex;
 using testing::DataFolder;
@@ -29,9 +32,14 @@ namespace {
 
 const QString kElutasitas =
     QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!");
+// "%1": the lock file's path.
+const QString kZarfajl = QStringLiteral(
+    "A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a Dobrix karbantartó "
+    "program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, vagy kérje a rendszergazda segítségét, "
+    "majd indítsa újra a PolvexW-t!");
 
 // What holds the folder's lock (or spoils it) when PolvexW starts.
-enum class Eset { Dobrix, MasikPolvexW, NincsFoAdatbazis, Sima };
+enum class Eset { Dobrix, DobrixZarfajlNelkul, IdegenZarfajl, MappaAZarfajlHelyen, MasikPolvexW, NincsFoAdatbazis, Sima };
 
 bool zarolva(const QString& mappa, desktop::FolderLock::Kind kind)
 {
@@ -79,6 +87,12 @@ private slots:
         QTest::addColumn<QString>("uzenet");   // the one message of the start; empty: none
         QTest::addColumn<QStringList>("akciok"); // the audit records of the run
         QTest::newRow("Dobrix works on the folder") << Eset::Dobrix << 1 << kElutasitas << QStringList{};
+        QTest::newRow("Dobrix works on the folder, its lock file deleted")
+            << Eset::DobrixZarfajlNelkul << 1 << kElutasitas << QStringList{};
+        QTest::newRow("another user's lock file") << Eset::IdegenZarfajl << 1 << kZarfajl.arg("%1", "nincs hozzá írási jog")
+                                                 << QStringList{};
+        QTest::newRow("a folder in the lock file's place")
+            << Eset::MappaAZarfajlHelyen << 1 << kZarfajl.arg("%1", "a helyén egy mappa van") << QStringList{};
         QTest::newRow("beside another PolvexW") << Eset::MasikPolvexW << 0 << QString()
                                                 << QStringList{"Belépés programba", "Kilépés programból"};
         QTest::newRow("main database missing") << Eset::NincsFoAdatbazis << 1 << QStringLiteral("polvex.qxb")
@@ -97,11 +111,14 @@ private slots:
         testing::ScriptedPrompts prompts;
         if (!uzenet.isEmpty())
             prompts.expectMessage();
+        const QString zarfajl = data.file(desktop::FolderLock::fileName());
+        if (uzenet.contains(QStringLiteral("%1")))
+            uzenet = uzenet.arg(zarfajl);
 
         QProcess masik;
         desktop::FolderLock masikPolvexW;
         masik.setWorkingDirectory(data.path());
-        if (eset == Eset::Dobrix) {
+        if (eset == Eset::Dobrix || eset == Eset::DobrixZarfajlNelkul) {
             // A journal beside a file stops Dobrix at its error prompt, which
             // waits for the user with the folder locked.
             QFile naplo(data.file(QStringLiteral("polvex.qxb-journal")));
@@ -114,6 +131,20 @@ private slots:
             masik.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
             QVERIFY(masik.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(zarolva(data.path(), desktop::FolderLock::Kind::Shared), 20000);
+            if (eset == Eset::DobrixZarfajlNelkul)
+                QVERIFY(QFile::remove(zarfajl));
+        } else if (eset == Eset::IdegenZarfajl) {
+            // Made by another user's PolvexW in a folder that only its owner writes.
+            QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                           QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                           QFile::ExeOther));
+            QCOMPARE(masikPolvexW.take(data.path(), desktop::FolderLock::Kind::Shared),
+                     desktop::FolderLock::Result::Taken);
+            masikPolvexW.release();
+            if (::geteuid() != 0)
+                QVERIFY(QFile::setPermissions(zarfajl, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (eset == Eset::MappaAZarfajlHelyen) {
+            QVERIFY(QDir().mkdir(zarfajl));
         } else if (eset == Eset::MasikPolvexW) {
             // Another PolvexW holds the folder shared, as every running one
             // does (a lock of its own: flock locks are per opening).
@@ -127,6 +158,11 @@ private slots:
         // Enter presses the exit button, the main window's default by then.
         QPointer<forms::Ablak> fo, cikk;
         bool lathato = false, dobrixAllna = false;
+        // The owner of everything opens any file: the start runs as another
+        // user as far as files go.
+        const bool masikFelhasznalo = eset == Eset::IdegenZarfajl && ::geteuid() == 0;
+        if (masikFelhasznalo)
+            ::setfsuid(65534);
         const int eredmeny = PolvexWFuttatas(data.path(), [&] {
             auto& w = forms::Ablakok::peldany<PolvexFormX>();
             fo = &w;
@@ -139,6 +175,8 @@ private slots:
             w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
             QTest::keyClick(&w, Qt::Key_Return);
         });
+        if (masikFelhasznalo)
+            ::setfsuid(0);
         masik.kill();
         masik.waitForFinished();
         masikPolvexW.release();
@@ -148,6 +186,8 @@ private slots:
         QVERIFY2(prompts.done(), qPrintable(prompts.report()));
         if (!uzenet.isEmpty())
             QVERIFY2(prompts.shown().first().text.contains(uzenet), qPrintable(prompts.shown().first().text));
+        if (uzenet.startsWith(QStringLiteral("A(z) ") + zarfajl))
+            QCOMPARE(prompts.shown().first().title, QStringLiteral("FIGYELEM! A zárolófájl nem írható"));
         const bool futott = kod == 0;
         QCOMPARE(lathato, futott);
         QCOMPARE(dobrixAllna, futott);

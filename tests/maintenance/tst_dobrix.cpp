@@ -348,7 +348,8 @@ private slots:
     }
 
     // What stops a run before anything is moved: a bad fresh copy, a running
-    // PolvexW, another workstation writing. No leaves every working file as
+    // PolvexW (also one whose lock file was deleted), a lock file that cannot
+    // be made, another workstation writing. No leaves every working file as
     // it was.
     void aRunStopsBeforeAnythingIsMoved_data()
     {
@@ -357,6 +358,8 @@ private slots:
         QTest::newRow("fresh copy missing") << "nincs" << "Hiányzik a friss adatbázis";
         QTest::newRow("fresh copy damaged") << "hibas" << "Hibás a friss adatbázis";
         QTest::newRow("PolvexW running") << "polvexw" << "A PolvexW fut ezen az adatmappán";
+        QTest::newRow("PolvexW running, its lock file deleted") << "torolt zar" << "A PolvexW fut ezen az adatmappán";
+        QTest::newRow("no lock file can be made") << "mappa" << "nem nyitható meg írásra: a helyén egy mappa van";
         QTest::newRow("another process writes") << "iras" << "zárolt";
         QTest::newRow("journal beside") << "naplo" << "mellett írásnapló (polvex.qxb-journal) van";
     }
@@ -386,6 +389,23 @@ private slots:
                 return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
                        desktop::FolderLock::Result::Held;
             }());
+        } else if (eset == "torolt zar") {
+            // A real PolvexW, as the user starts it in the data folder; its
+            // lock file is deleted while it runs.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            masik.setProcessEnvironment(env);
+            masik.setWorkingDirectory(v.data.path());
+            masik.start(QStringLiteral(POLVEXW_EXE), {});
+            QVERIFY(masik.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT([&] {
+                desktop::FolderLock probe;
+                return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
+                       desktop::FolderLock::Result::Held;
+            }(), 20000);
+            QVERIFY(QFile::remove(v.munka(desktop::FolderLock::fileName())));
+        } else if (eset == "mappa") {
+            QVERIFY(QDir().mkdir(v.munka(desktop::FolderLock::fileName())));
         } else if (eset == "iras") {
             QCOMPARE(sqlite3_open(QFile::encodeName(v.munka(QStringLiteral("regiszt.mdb"))).constData(), &iro),
                      SQLITE_OK);

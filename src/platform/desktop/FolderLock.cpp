@@ -1,13 +1,32 @@
 #include "platform/desktop/FolderLock.h"
 
-#include <QDir>
+#include "platform/desktop/FileErrors.h"
+
 #include <QFile>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace desktop {
+
+namespace {
+
+// How often a lock file that another process deleted or replaced between
+// its opening and its locking is opened again.
+constexpr int kTries = 5;
+
+bool locked(int fd, FolderLock::Kind kind, int* error)
+{
+    if (::flock(fd, (kind == FolderLock::Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0)
+        return true;
+    *error = errno;
+    return false;
+}
+
+} // namespace
 
 FolderLock::~FolderLock()
 {
@@ -19,28 +38,67 @@ QString FolderLock::fileName()
     return QStringLiteral("polvexw.lock");
 }
 
+FolderLock::Result FolderLock::fail(int error)
+{
+    release();
+    if (error == EWOULDBLOCK)
+        return Result::Held;
+    m_failure = writeErrorText(error);
+    return Result::NoFile;
+}
+
 FolderLock::Result FolderLock::take(const QString& folder, Kind kind)
 {
     release();
-    const QByteArray path = QFile::encodeName(QDir(folder).filePath(fileName()));
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Result::NoFile;
-    if (::flock(fd, (kind == Kind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
-        ::close(fd);
-        return Result::Held;
+    m_failure.clear();
+    m_dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirFd < 0)
+        return fail(errno);
+    const QByteArray name = QFile::encodeName(fileName());
+    struct stat dir {};
+    ::fstat(m_dirFd, &dir);
+    int error = 0;
+    for (int i = 0; i < kTries && m_fd < 0; ++i) {
+        // A lock file made here can be opened by everyone who may write the
+        // folder, so that their programs can lock it too.
+        int fd = ::openat(m_dirFd, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::fchmod(fd, (S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) | (dir.st_mode & (S_IWGRP | S_IWOTH)));
+        else if (errno == EEXIST)
+            fd = ::openat(m_dirFd, name.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT)
+                continue; // deleted between the two openings
+            return fail(errno);
+        }
+        if (!locked(fd, kind, &error)) {
+            ::close(fd);
+            return fail(error);
+        }
+        // The lock counts only on the file that the folder names now.
+        struct stat opened {}, named {};
+        if (::fstat(fd, &opened) == 0 && ::fstatat(m_dirFd, name.constData(), &named, 0) == 0 &&
+            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+            m_fd = fd;
+        else
+            ::close(fd);
     }
-    m_fd = fd;
+    if (m_fd < 0)
+        return fail(EWOULDBLOCK); // replaced again and again: someone else is at work
+
+    if (!locked(m_dirFd, kind, &error))
+        return fail(error);
     return Result::Taken;
 }
 
 void FolderLock::release()
 {
-    if (m_fd >= 0) {
-        ::flock(m_fd, LOCK_UN);
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    for (int* fd : {&m_fd, &m_dirFd})
+        if (*fd >= 0) {
+            ::flock(*fd, LOCK_UN);
+            ::close(*fd);
+            *fd = -1;
+        }
 }
 
 } // namespace desktop

@@ -3,11 +3,17 @@
 
 namespace desktop {
 
-// An advisory lock on a lock file in a folder, held while the object lives.
-// The programs that work on a data folder hold it shared for their whole run;
+// An advisory lock on a data folder, held while the object lives. The
+// programs that work on a data folder hold it shared for their whole run;
 // the maintenance tool takes it exclusively before it replaces any file, so
 // it never renews files under a running program. The lock ends with the
 // process, however that ends.
+//
+// It is two locks, both taken or neither: one on the lock file in the folder
+// (the lock that every version of the programs takes), checked after locking
+// to be the file that the folder names, and one on the folder itself, which
+// nobody can delete or replace under a running program: a lock file deleted
+// while a program runs lets no exclusive lock in beside it.
 class FolderLock {
 public:
     enum class Kind { Shared, Exclusive };
@@ -19,16 +25,23 @@ public:
 
     enum class Result { Taken, Held, NoFile };
     // Takes the lock without waiting: Held when another process holds it in a
-    // way that excludes this kind, NoFile when the lock file cannot be made.
+    // way that excludes this kind, NoFile when the lock file cannot be opened
+    // for writing (or made), or locked at all; failure() says why.
     Result take(const QString& folder, Kind kind);
     void release();
     bool held() const { return m_fd >= 0; }
+    // Why the last take() gave NoFile, in words for the user.
+    QString failure() const { return m_failure; }
 
     // The lock file's name in the data folder.
     static QString fileName();
 
 private:
-    int m_fd = -1;
+    Result fail(int error);
+
+    int m_fd = -1;    // the lock file
+    int m_dirFd = -1; // the folder
+    QString m_failure;
 };
 
 } // namespace desktop
