@@ -1,11 +1,15 @@
-// File names matched without regard to case, and paths joined from typed
-// folders.
+// File names matched without regard to case, paths joined from typed
+// folders, and the private temporary folders that a killed process leaves.
 #include "platform/desktop/FileNames.h"
+#include "platform/desktop/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestFiles : public QObject {
     Q_OBJECT
@@ -43,6 +47,53 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, joined);
         QCOMPARE(desktop::joinPath(folder, QStringLiteral("ZirInterface.qxb")), joined);
+    }
+
+    // A private temporary folder goes with its object; one whose process was
+    // killed goes when the next of its prefix is made, as its free lock
+    // shows. One whose owner lives, and one without its lock file yet (being
+    // made), stay whatever their names.
+    void aKilledProcesssTemporaryFolderGoesWithTheNext()
+    {
+        QTemporaryDir tmp;
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const QString elotag = QStringLiteral("polvexw-masolat-");
+        int cso[2];
+        QCOMPARE(::pipe(cso), 0);
+        const pid_t gyerek = ::fork();
+        if (gyerek == 0) { // a process with a folder of its own, killed below
+            desktop::TempFolder sajat(elotag);
+            const QByteArray p = QFile::encodeName(sajat.path()) + '\n';
+            if (::write(cso[1], p.constData(), size_t(p.size())) < 0)
+                ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        char puffer[4096] = {};
+        QVERIFY(::read(cso[0], puffer, sizeof puffer - 1) > 0);
+        const QString megolt = QFile::decodeName(QByteArray(puffer).trimmed());
+        ::kill(gyerek, SIGKILL);
+        ::waitpid(gyerek, nullptr, 0);
+        ::close(cso[0]);
+        ::close(cso[1]);
+        QVERIFY(QFileInfo(megolt).isDir());
+
+        auto el = std::make_unique<desktop::TempFolder>(elotag);
+        const QString elo = el->path();
+        const QString keszulo = QDir(tmp.path()).filePath(elotag + QStringLiteral("keszul"));
+        QVERIFY(QDir().mkdir(keszulo));
+        {
+            desktop::TempFolder kovetkezo(elotag);
+            QVERIFY(kovetkezo.isValid());
+            QVERIFY(!QFileInfo::exists(megolt));
+            QVERIFY(QFileInfo(elo).isDir());
+            QVERIFY(QFileInfo(keszulo).isDir());
+            write(kovetkezo.filePath(QStringLiteral("masolat.db")), "x");
+        }
+        el.reset();
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{elotag + QStringLiteral("keszul")});
+        qunsetenv("TMPDIR");
     }
 };
 
