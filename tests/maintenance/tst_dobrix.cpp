@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, szoveg);
         Vilag v;
         v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
-        const auto elotte = v.mind();
+        auto elotte = v.mind();
         QProcess masik;
         sqlite3* iro = nullptr;
         if (eset == "nincs") {
@@ -403,6 +403,11 @@ private slots:
                 return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
                        desktop::FolderLock::Result::Held;
             }(), 20000);
+            // Its start has written what it writes (the table links, the
+            // audit record of the opening): the files as the run meets them.
+            QTRY_VERIFY_WITH_TIMEOUT(v.data.count(QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás")) > 0,
+                                     20000);
+            elotte = v.mind();
             QVERIFY(QFile::remove(v.munka(desktop::FolderLock::fileName())));
         } else if (eset == "mappa") {
             QVERIFY(QDir().mkdir(v.munka(desktop::FolderLock::fileName())));
