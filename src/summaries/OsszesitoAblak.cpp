@@ -129,6 +129,7 @@ forms::DataControl* OsszesitoAblak::mozgasLista(const QString& nev, QTableView* 
     auto* modell = new forms::RecordsetModel(lista, this);
     if (!oszlopok.isEmpty())
         modell->setColumns(oszlopok, oszlopok);
+    m_racsOszlopok.insert(lista, oszlopok);
     modell->attach(racs);
     racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     racs->setWordWrap(false);
@@ -161,7 +162,14 @@ void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const QString& sql, c
 
 void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const db::Source& sorok)
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + db::quoteIdentifier(sorok.table);
+    // The columns that the list's grid shows (its prints and totals read no
+    // other), or every column when the grid shows whatever it gets.
+    QStringList oszlopok;
+    for (const QString& o : m_racsOszlopok.value(&lista))
+        oszlopok.append(db::quoteIdentifier(o));
+    QString sql = QStringLiteral("SELECT %1 FROM %2")
+                      .arg(oszlopok.isEmpty() ? QStringLiteral("*") : oszlopok.join(QStringLiteral(", ")),
+                           db::quoteIdentifier(sorok.table));
     if (!sorok.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + sorok.where;
     QStringList rend;

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Ablak.h"
 
+#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -72,8 +73,8 @@ protected:
     // its totals and its print show the same lines. A query that cannot run
     // leaves the list as it was and is thrown.
     void lekerdezes(forms::DataControl& lista, const QString& sql, const QVariantList& ertekek = {});
-    // The same with every column of the lines of one table, in the source's
-    // order (the stored order among equals).
+    // The same with the lines of one table, in the source's order (the
+    // stored order among equals): the columns that the list's grid shows.
     void lekerdezes(forms::DataControl& lista, const db::Source& sorok);
     // The sum of `tag` over every row of a list, which then stands on its
     // first row again; an empty list gives 0.
@@ -121,6 +122,7 @@ protected:
 private:
     const OsszesitoTerv& m_terv;
     forms::RecordsetModel* m_lista = nullptr;
+    QHash<const forms::DataControl*, QStringList> m_racsOszlopok; // a movement list's grid columns
     bool m_nyomtatasFut = false;
     std::optional<db::Recordset::Bookmark> m_konyvjelzo;
 };
