@@ -11,8 +11,11 @@
 // and, for a second state, a step run in the open window before the check:
 //     {"MyWindowX list open", ablak<MyWindowX>, {}, [](forms::Ablak& w) { kattint(w, "Command1"); }},
 // To look at the windows: POLVEX_ELRENDEZES_KEPEK=<folder> saves a picture
-// of each. Every window of the program's window list must be in the table: the test
-// `everyListedWindowIsChecked` fails for one that is not.
+// of each. The main window and every window of the program's window list
+// must be in the table: the test `everyListedWindowIsChecked` fails for one
+// that is not. A window that is still open past its time limit fails at once,
+// and so does one whose opening met an exception that is a program fault.
+#include "AblakSopres.h"
 #include "AblakVilag.h"
 #include "Ablakteszt.h"
 #include "Elrendezes.h"
@@ -201,6 +204,11 @@ void bizonylatok(Vilag& v)
 QList<Bejegyzes> ablakok()
 {
     return {
+        {"PolvexFormX", ablak<PolvexFormX>,
+         [](Vilag& v) {
+             v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"),
+                           {{QStringLiteral("Felhasználó"), QStringLiteral("Kovács")}, {QStringLiteral("JogosultságiSzint"), 2}});
+         }},
         {"BeraktarozokFormX", ablak<BeraktarozokFormX>, beraktarozo},
         {"BeraktarozokFormX country list", ablak<BeraktarozokFormX>, orszagKereses(beraktarozo),
          [](forms::Ablak& w) { kattintas(w, "Command1"); }},
@@ -401,7 +409,9 @@ private slots:
             b.elokeszit(v);
         forms::Ablak& w = b.ablak();
         bool nyitva = false;
-        QStringList hibak;
+        QStringList hibak, kivetelek;
+        const testing::sopres::KivetelGyujto gyujto(kivetelek);
+        const testing::sopres::Idokorlat korlat(QString::fromLatin1(b.nev));
         auto c = testing::amikorNyitva(w, [&] {
             nyitva = true;
             hibak = vizsgal(w, b);
@@ -412,6 +422,7 @@ private slots:
         w.megnyitas();
         QObject::disconnect(c);
         QVERIFY2(nyitva, "the window did not open");
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QLatin1Char('\n'))));
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
         // The state was reached as the table says: every scripted answer was used.
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
@@ -435,7 +446,9 @@ private slots:
         const QString nev = QString::fromLatin1(b.nev);
         Vilag v;
         forms::Ablak& w = b.ablak();
-        QStringList hibak;
+        QStringList hibak, kivetelek;
+        const testing::sopres::KivetelGyujto gyujto(kivetelek);
+        const testing::sopres::Idokorlat korlat(nev);
         int nyitas = 0;
         auto c = testing::amikorNyitva(w, [&] {
             ++nyitas;
@@ -463,6 +476,7 @@ private slots:
         }
         QObject::disconnect(c);
         QCOMPARE(nyitas, 2);
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QLatin1Char('\n'))));
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
@@ -553,17 +567,17 @@ private slots:
     }
 
     // A window that the window list holds and the table above lacks is not
-    // checked: every one must join.
+    // checked: every one must join, and so must the main window.
     void everyListedWindowIsChecked()
     {
         Vilag v;
         QSet<QString> tablaban;
         for (const Bejegyzes& b : ablakok())
             tablaban.insert(QString::fromLatin1(b.nev).section(QLatin1Char(' '), 0, 0));
-        for (const QString& nev : ablakNevek())
+        for (const QString& nev : ablakNevek() + QStringList{QStringLiteral("PolvexFormX")})
             QVERIFY2(tablaban.contains(nev), qPrintable(nev + QStringLiteral(" is missing from the layout check's table")));
     }
 };
 
-QTEST_MAIN(TestElrendezes)
+POLVEX_SOPRES_MAIN(TestElrendezes)
 #include "tst_elrendezes.moc"

@@ -5,14 +5,16 @@
 //   (c) with those files removed from the data folder;
 // and every window opened (d) while its files are missing or (e) locked
 // exclusively by another process. Each time the program lives on (no
-// db::DbError reaches the event loop), shows at most one message, and leaves
-// no hourglass, and no guard met an exception that is no database failure
-// (a program fault, such as a control that a table names missing from the
-// form). "One message" counts against a run of the same command
-// without the fault: the fault may add one message, never a cascade.
+// exception reaches the test or the event dispatch), shows at most one
+// message, and leaves no hourglass, and no guard met an exception that is no
+// database failure (a program fault, such as a control that a table names
+// missing from the form). "One message" counts against a run of the same
+// command without the fault: the fault may add one message, never a cascade.
+// A window still open past its time limit fails at once and is closed.
 //
-// A new window joins with one entry in `ablakok()` (tests/support/AblakSopres.cpp,
-// shared with the rights sweep). Every button and menu command visible and
+// The main window is swept before and after its login. A new window joins
+// with one entry in `ablakok()` (tests/support/AblakSopres.cpp, shared with
+// the rights sweep). Every button and menu command visible and
 // enabled when the window has opened is swept without being named. A window that works on no file (the user
 // manual) has its commands run once without a fault.
 #include "AblakSopres.h"
@@ -22,6 +24,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
@@ -58,9 +61,11 @@ private:
     };
 
     // Deletes, through a connection of its own, the current row of every data
-    // control of the window that stands on one.
+    // control of the window that stands on one. That is another
+    // workstation's deletion: this program's rights rule does not judge it.
     static void aktualisSorokTorlese(QWidget& ablak)
     {
+        const db::Housekeeping masikMunkaallomas;
         for (auto* dc : ablak.findChildren<forms::DataControl*>()) {
             db::Recordset* rs = dc->recordset();
             if (!rs || rs->bof() || rs->eof() || rs->isSnapshot())
@@ -95,7 +100,7 @@ private:
                 eredeti.insert(f, file.readAll());
         }
         while (out.size() < utvonalak.size()) {
-            forms::Ablak* ablak = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+            forms::Ablak* ablak = ablakja(a);
             if (!ablak) {
                 out.append({false, QStringLiteral("nincs ilyen ablak"), {}, false});
                 return out;
@@ -166,6 +171,8 @@ private:
                         e.hiba = QStringLiteral("db::DbError a parancsból: ") + x.message();
                     } catch (const std::exception& x) {
                         e.hiba = QStringLiteral("kivétel a parancsból: ") + QString::fromLocal8Bit(x.what());
+                    } catch (...) {
+                        e.hiba = QStringLiteral("kivétel a parancsból");
                     }
                     if (e.hiba.isEmpty() && !kivetelek.isEmpty())
                         e.hiba = kivetelek.join(QStringLiteral(" | "));
@@ -250,7 +257,7 @@ private slots:
             testing::AblakVilag vilag;
             Valaszolo valaszok;
             feltolt(a, vilag.data);
-            forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+            forms::Ablak* w = ablakja(a);
             QVERIFY2(w, a.nev);
             QVERIFY(nyitva(*w, [&] { utvonalak = lathatoParancsok(*w); }));
             forms::Ablakok::mindTorol();
@@ -306,15 +313,18 @@ private slots:
             masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Kizaro, fajlok);
             QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
         }
-        forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+        forms::Ablak* w = ablakja(a);
         QVERIFY(w);
         QString kivetel;
+        QStringList kivetelek;
         try {
+            const KivetelGyujto gyujto(kivetelek);
             nyitva(*w, [] {});
-        } catch (const db::DbError& x) {
-            kivetel = x.message();
+        } catch (const std::exception& x) {
+            kivetel = QString::fromLocal8Bit(x.what());
         }
         QVERIFY2(kivetel.isEmpty(), qPrintable(kivetel));
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QStringLiteral(" | "))));
         QVERIFY2(valaszok.uzenetek.size() <= 1, qPrintable(valaszok.uzenetek.join(QStringLiteral(" | "))));
         QVERIFY(!valaszok.busy());
         forms::Ablakok::mindTorol();
@@ -329,5 +339,5 @@ static const bool memoriaban = [] {
     return true;
 }();
 
-QTEST_MAIN(tst_hibaproba)
+POLVEX_SOPRES_MAIN(tst_hibaproba)
 #include "tst_hibaproba.moc"

@@ -6,7 +6,11 @@
 // worked and left, and the window left. A picture of every database file of
 // the folder, taken before and after every step, stays the same but for the
 // audit log's rows and the table links that an opening makes; no lock or
-// save message stands for a refused write, and nothing reaches the test.
+// save message stands for a refused write, no exception reaches the test or
+// the event dispatch, and no guard meets one that is no database failure.
+// The main window is swept too, logged in and before the login. A folder
+// that the user names holds an exchange file, so that a copy-in that skipped
+// its rights check would change the data.
 //
 // The user administration judges by the level it verifies itself: swept as
 // a verified level-2 and level-1 user over rows of every level, no row above
@@ -31,6 +35,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
@@ -319,8 +324,10 @@ void bongeszesHarmasSzinten(const AblakBejegyzes& a)
             olvasas = o;
     for (const Sor& s : std::as_const(olvasas.sorok))
         vilag.data.insert(s.fajl, s.tabla, s.ertekek);
-    forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+    forms::Ablak* w = ablakja(a);
     QVERIFY2(w, a.nev);
+    QStringList kivetelek;
+    const KivetelGyujto gyujto(kivetelek);
     QVERIFY(nyitva(*w, [&] {
         bongeszes(*w);
         for (const QString& p : std::as_const(olvasas.parancsok))
@@ -336,6 +343,7 @@ void bongeszesHarmasSzinten(const AblakBejegyzes& a)
         if (jogosultsagUzenet(u) || zarolasUzenet(u))
             elutasitasok.append(u);
     QVERIFY2(elutasitasok.isEmpty(), qPrintable(elutasitasok.join(QStringLiteral(" | "))));
+    QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QStringLiteral(" | "))));
     if (!olvasas.kerdes.isEmpty())
         QCOMPARE(vilag.data.open(olvasas.fajl)->query(olvasas.kerdes).value(0).value(0), olvasas.elvart);
 }
@@ -355,14 +363,14 @@ private slots:
         polvex::alapBeallitasok();
     }
 
-    // The sweep covers every window of the window list.
+    // The sweep covers the main window and every window of the window list.
     void everyListedWindowIsSwept()
     {
         QStringList sopert;
         for (const AblakBejegyzes& a : ablakok())
             sopert.append(QString::fromLatin1(a.nev));
         testing::AblakVilag vilag(QStringLiteral("3"));
-        for (const QString& nev : polvex::ablakNevek())
+        for (const QString& nev : polvex::ablakNevek() + QStringList{QStringLiteral("PolvexFormX")})
             QVERIFY2(sopert.contains(nev), qPrintable(nev));
     }
 
@@ -385,7 +393,7 @@ private slots:
         {
             const KivetelGyujto gyujto(hibak);
             try {
-                forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+                forms::Ablak* w = ablakja(a);
                 QVERIFY2(w, a.nev);
                 QVERIFY(nyitva(*w, [] {}, true));
             } catch (const forms::HianyzoVezerlo& e) {
@@ -405,9 +413,16 @@ private slots:
         const AblakBejegyzes a = ablakok().at(ablak);
         testing::AblakVilag vilag(QStringLiteral("3"), QStringLiteral("Olvasó"));
         Valaszolo valaszok;
-        // A folder the user names (a copy of the exchange file goes there) lies outside the data.
+        // A folder the user names (a copy of the exchange file goes there, or
+        // comes from there) lies outside the data, and holds an exchange file.
         QTemporaryDir kulso;
         valaszok.bevitel = kulso.path();
+        {
+            testing::DataFolder csere;
+            csere.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"),
+                         m({{"MEGNEVEZES", "Kívülről"}, {"Cikkszám", "K1"}, {"MENNYISEG", 3.0}}));
+            QVERIFY(QFile::copy(csere.file(QStringLiteral("ZirInterface.qxb")), QDir(kulso.path()).filePath(QStringLiteral("ZirInterface.qxb"))));
+        }
         feltolt(a, vilag.data);
         const Kep elotte = kep(vilag.data.path());
         QStringList hibak;
@@ -415,7 +430,7 @@ private slots:
             if (const QString e = elteres(elotte, kep(vilag.data.path())); !e.isEmpty() && hibak.isEmpty())
                 hibak.append(mit + QStringLiteral(" után változott: ") + e);
         };
-        forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+        forms::Ablak* w = ablakja(a);
         QVERIFY2(w, a.nev);
         QStringList utvonalak;
         QVERIFY(nyitva(*w, [&] { utvonalak = lathatoParancsok(*w); }, true));
@@ -425,7 +440,9 @@ private slots:
 
         // Each command in an opening of its own: it finds the window as it opens.
         for (const QString& utvonal : std::as_const(utvonalak)) {
-            forms::Ablak* ablakObj = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
+            forms::Ablak* ablakObj = ablakja(a);
+            QStringList kivetelek;
+            const KivetelGyujto gyujto(kivetelek);
             // A refusal answers a command that was given, and names it:
             // typing, moving, the windows beside it left, the exit by the
             // close box give none, and none names a caption or an arrow.
@@ -459,6 +476,8 @@ private slots:
             ellenoriz(utvonal + QStringLiteral(" (kilépés)"));
             forms::Ablakok::mindTorol();
             megnevezi(QStringLiteral(" (kilépés)"), false);
+            for (const QString& k : std::as_const(kivetelek))
+                hibak.append(utvonal + QStringLiteral(": ") + k);
             for (const QString& u : std::as_const(valaszok.uzenetek))
                 if (zarolasUzenet(u))
                     hibak.append(utvonal + QStringLiteral(": zárolási vagy mentési üzenet: ") + u);
@@ -580,5 +599,5 @@ static const bool memoriaban = [] {
     return true;
 }();
 
-QTEST_MAIN(tst_jogproba)
+POLVEX_SOPRES_MAIN(tst_jogproba)
 #include "tst_jogproba.moc"

@@ -131,7 +131,8 @@ private slots:
     // window as a failed save (the window's save message) with the
     // exception's text, which also goes to standard error; the window stays
     // open and the next command runs. One that a handler outside every guard
-    // lets through is caught by the application's event dispatch alike.
+    // lets through is caught by the application's event dispatch alike, and
+    // told on standard error as one that reached it.
     void everyExceptionIsReported_data()
     {
         QTest::addColumn<std::function<void()>>("hiba");
@@ -151,32 +152,55 @@ private slots:
             QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Váratlan kivétel: ") +
                                                                    QRegularExpression::escape(szoveg)));
         };
+        // What reaches the program-wide report (an exception that got past
+        // the window's guard) is recorded, not shown in a box that nobody
+        // answers.
+        QStringList jelentesek;
+        forms::setHibaJelentes([&](const db::DbError& e) { jelentesek.append(e.message()); });
         Hibas ablak;
         ablak.hiba = hiba;
         bool nyitvaMaradt = false;
         QTimer::singleShot(0, [&] {
+            // Closed whatever the commands let through: the test fails, it does not wait.
+            const auto zaras = qScopeGuard([&] { ablak.close(); });
             stderrre();
             ablak.gomb->click();
             ablak.hiba = [] { throw zarolt(); };
             ablak.gomb->click(); // the next command runs as ever
             nyitvaMaradt = ablak.isVisible();
-            ablak.close();
         });
         ablak.megnyitas();
         QVERIFY(nyitvaMaradt);
         QCOMPARE(ablak.jelentesek.size(), 2);
         QVERIFY2(ablak.jelentesek.first().startsWith(szoveg), qPrintable(ablak.jelentesek.first()));
         QCOMPARE(ablak.mentesiHibak, (QList<bool>{true, true}));
+        QVERIFY2(jelentesek.isEmpty(), qPrintable(jelentesek.join(QStringLiteral(" | "))));
 
-        QStringList jelentesek;
-        forms::setHibaJelentes([&](const db::DbError& e) { jelentesek.append(e.message()); });
         Dobo dobo;
         dobo.hiba = hiba;
         stderrre();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Kivétel az eseménykezelésben: ") +
+                                                               QRegularExpression::escape(szoveg)));
         QCoreApplication::postEvent(&dobo, new QEvent(QEvent::User));
         QCoreApplication::sendPostedEvents(&dobo);
         QCOMPARE(jelentesek.size(), 1);
         QVERIFY2(jelentesek.first().startsWith(szoveg), qPrintable(jelentesek.first()));
+    }
+
+    // A database failure that a handler outside every guard lets through is
+    // reported as the guard reports it, and told on standard error as every
+    // exception that reaches the application's event dispatch: a handler
+    // outside the guard is a fault of the program.
+    void aDatabaseFailureThatReachesTheEventDispatchIsTold()
+    {
+        QStringList jelentesek;
+        forms::setHibaJelentes([&](const db::DbError& e) { jelentesek.append(e.message()); });
+        QTest::ignoreMessage(QtCriticalMsg, "Kivétel az eseménykezelésben: betarol.mdb: database is locked");
+        Dobo dobo;
+        dobo.hiba = [] { throw zarolt(); };
+        QCoreApplication::postEvent(&dobo, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents(&dobo);
+        QCOMPARE(jelentesek, QStringList{QStringLiteral("betarol.mdb: database is locked")});
     }
 
     // Lambdas and slots with the signal's arguments, reported program-wide

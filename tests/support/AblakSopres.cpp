@@ -1,6 +1,10 @@
 #include "AblakSopres.h"
 
+#include "Doubles.h"
+#include "app/PolvexFormX.h"
 #include "platform/forms/Ablak.h"
+#include "shell/AblakJegyzek.h"
+#include "shell/Jelszo.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,9 +25,39 @@ QVariantMap m(std::initializer_list<std::pair<const char*, QVariant>> l)
     return out;
 }
 
+namespace {
+// The main window's commands once a user has logged in: the items of the
+// menus that wait for the login.
+QStringList belepesUtan()
+{
+    QStringList out;
+    for (const char* pont : {"KCikkt", "ZirBeszallito", "ZirCimzett", "VTSZSajat", "KTARIC", "ZirArfolyam", "BeRendel",
+                             "KiRendel", "ZirBe", "ZirKiadas", "GyartasM", "AdatKiUSB", "AdatImp", "BevteliBiz",
+                             "KiadBizonylatoK", "ZirKeszlet", "UgyfelOssz", "BeszKesz", "Leltar", "ZirValValt",
+                             "Felhasznalok", "Szerviz", "NaplozaSs", "Uzemelteto"})
+        out.append(QStringLiteral("Command1>") + QLatin1String(pont));
+    return out;
+}
+
+// A user with an empty name and password: the login button logs them in
+// without typing (the fault sweep types nothing), at the level that changes
+// nothing, so that the rights sweep stays at its level.
+const QString& uresJelszo()
+{
+    static const QString hash = polvex::JelszoTarolas(QString(QLatin1String("")));
+    return hash;
+}
+} // namespace
+
 QList<AblakBejegyzes> ablakok()
 {
     return {
+        {"PolvexFormX", {kRegiszt, kParameter, kPolvex, kBetarol}, kRegiszt, QStringLiteral("Users"),
+         {m({{"Felhasználó", ""}, {"Jelszó", uresJelszo()}, {"JogosultságiSzint", "3"}}),
+          m({{"Felhasználó", "Anna"}, {"Jelszó", uresJelszo()}, {"JogosultságiSzint", "1"}})},
+         belepesUtan(),
+         {{kParameter, QStringLiteral("EmblemaPath"), m({{"Példányszám", 3}, {"Tizedes", 0}, {"DevizaNem", "Ft"}})},
+          {kBetarol, QStringLiteral("Bettorzs"), m({{"UzNev", "Raktár Kft."}})}}},
         {"cikkszamform", {kBetarol, kPolvex}, kBetarol, QStringLiteral("Cikkszám"),
          {m({{"cikkszám", "A1"}, {"megnevezés", "Alma"}, {"NETTO", 10.0}}),
           m({{"cikkszám", "B2"}, {"megnevezés", "Barack"}, {"NETTO", 20.0}})},
@@ -153,21 +187,41 @@ void feltolt(const AblakBejegyzes& a, const DataFolder& data)
         data.insert(s.fajl, s.tabla, s.ertekek);
 }
 
+namespace {
+// Closes a window without its exit routine: a dialog ends.
+void bezar(QWidget* w)
+{
+    if (auto* a = qobject_cast<forms::Ablak*>(w))
+        a->SetQui(0);
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->done(QDialog::Rejected);
+    else
+        w->close();
+}
+} // namespace
+
+forms::Ablak* ablakja(const AblakBejegyzes& a)
+{
+    const QString nev = QString::fromLatin1(a.nev);
+    if (nev == QLatin1String("PolvexFormX"))
+        return &forms::Ablakok::peldany<polvex::PolvexFormX>();
+    return polvex::ablakNevSzerint(nev);
+}
+
 bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepessel)
 {
+    if (Idokorlat::lejartEbben())
+        return false; // failed already: the rest of the test's windows are not waited for
+    // The main window's exit ends no run here, and no browser starts.
+    RecordingEnd vege;
+    RecordingBrowser bongeszo;
+    const Idokorlat korlat(ablak.objectName().isEmpty() ? QString::fromLatin1(ablak.metaObject()->className()) : ablak.objectName());
     bool futott = false;
     QTimer zaro;
     zaro.setInterval(5);
     QObject::connect(&zaro, &QTimer::timeout, [&ablak] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == &ablak)
-            return;
-        if (auto* a = qobject_cast<forms::Ablak*>(w))
-            a->SetQui(0);
-        if (auto* d = qobject_cast<QDialog*>(w))
-            d->done(QDialog::Rejected);
-        else
-            w->close();
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != &ablak)
+            bezar(w);
     });
     zaro.start();
     auto c = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&] {
@@ -214,14 +268,38 @@ QStringList lathatoParancsok(QWidget& ablak)
 namespace {
 QStringList* s_kivetelek = nullptr;
 QtMessageHandler s_elozoKezelo = nullptr;
+QString s_lejartTeszt; // the test function and data row whose window ran past its time limit
+
+QString tesztSor()
+{
+    return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+}
+
+// Closes every window of the program, the innermost first, each with its
+// close guard disarmed; each dialog's event loop ends as the handlers return.
+void mindBezar()
+{
+    for (int i = 0; i < 100 && QApplication::activeModalWidget(); ++i)
+        bezar(QApplication::activeModalWidget());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<forms::Ablak*>(w); a && a->isVisible()) {
+            a->SetQui(0);
+            a->close();
+        }
+}
 } // namespace
 
 KivetelGyujto::KivetelGyujto(QStringList& hova)
 {
     s_kivetelek = &hova;
     s_elozoKezelo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-        if (t == QtCriticalMsg && s.startsWith(QStringLiteral("Váratlan kivétel")))
+        const bool elakadt = s.startsWith(QStringLiteral("Kivétel az eseménykezelésben"));
+        if (t == QtCriticalMsg && (s.startsWith(QStringLiteral("Váratlan kivétel")) || elakadt))
             s_kivetelek->append(s);
+        // The handler it stopped would have closed its window: the windows
+        // close now, and the sweep goes on.
+        if (t == QtCriticalMsg && elakadt)
+            QTimer::singleShot(0, mindBezar);
         s_elozoKezelo(t, c, s);
     });
 }
@@ -232,5 +310,21 @@ KivetelGyujto::~KivetelGyujto()
     s_kivetelek = nullptr;
 }
 
+Idokorlat::Idokorlat(const QString& mit, int ms) : m_mit(mit)
+{
+    m_ora.setSingleShot(true);
+    QObject::connect(&m_ora, &QTimer::timeout, [this, ms] {
+        m_lejart = true;
+        s_lejartTeszt = tesztSor();
+        QTest::qFail(qPrintable(QStringLiteral("%1: az ablak %2 s után is nyitva").arg(m_mit).arg(ms / 1000)), __FILE__, __LINE__);
+        mindBezar();
+    });
+    m_ora.start(ms);
+}
+
+bool Idokorlat::lejartEbben()
+{
+    return s_lejartTeszt == tesztSor();
+}
 
 } // namespace testing::sopres

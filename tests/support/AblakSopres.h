@@ -1,6 +1,8 @@
 #pragma once
 // What the sweeps over the window list share: the fault sweep
-// (tests/app/tst_hibaproba.cpp) and the rights sweep (tests/app/tst_jogproba.cpp).
+// (tests/app/tst_hibaproba.cpp) and the rights sweep (tests/app/tst_jogproba.cpp),
+// and with the layout check (tests/app/tst_elrendezes.cpp) the time limit of a
+// window, the collector of exceptions and the application they run under.
 // The windows, each with the files it works on and the rows it needs; prompts
 // that answer everything; a window opened with every other modal window
 // closed again at once; its commands by name.
@@ -14,11 +16,14 @@
 #include "DataFolder.h"
 #include "platform/desktop/Prompts.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
+#include <QtTest>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -52,8 +57,12 @@ inline const QString kKitarol = QStringLiteral("kitarol.mdb");
 inline const QString kParameter = QStringLiteral("parameter.mdb");
 inline const QString kRegiszt = QStringLiteral("regiszt.mdb");
 
-// The windows of the sweeps.
+// The windows of the sweeps: the main window, and every window of the window list.
 QList<AblakBejegyzes> ablakok();
+
+// The window object of an entry: the main window's, or the window list's
+// window of that name; nullptr for a name the program does not have.
+forms::Ablak* ablakja(const AblakBejegyzes& a);
 
 // Puts the window's rows into the folder.
 void feltolt(const AblakBejegyzes& a, const DataFolder& data);
@@ -97,9 +106,12 @@ std::function<void()> parancsa(QWidget& ablak, const QString& nev);
 // The names of the commands visible and enabled in the window.
 QStringList lathatoParancsok(QWidget& ablak);
 
-// While it lives, the guards' reports of unexpected exceptions (a program
-// fault such as a control missing from a form, not a database failure) are
-// collected into `hova`. One at a time.
+// While it lives, the reports of exceptions that are program faults are
+// collected into `hova`: those a guard met that are no database failure (a
+// control missing from a form), and every one that reached the event
+// dispatch, past every guard. The handler that such an exception stopped
+// would have closed its window: every window is closed at once, and the
+// sweep goes on. One at a time.
 class KivetelGyujto {
 public:
     explicit KivetelGyujto(QStringList& hova);
@@ -108,4 +120,43 @@ public:
     KivetelGyujto& operator=(const KivetelGyujto&) = delete;
 };
 
+// The time a window of a sweep may stay open, with every step the sweep
+// runs in it: a window left open past it fails the test, and is closed, with
+// every window over it, its close guard disarmed, and the test opens no more
+// windows, so that the sweep goes on with its next test rather than waiting
+// for ever. (A window that an exception reaching the event dispatch left
+// open is closed at once: KivetelGyujto.)
+inline constexpr int kAblakIdokorlatMs = 60000;
+
+// While it lives, the time limit of one opening of a window.
+class Idokorlat {
+public:
+    explicit Idokorlat(const QString& mit, int ms = kAblakIdokorlatMs);
+    Idokorlat(const Idokorlat&) = delete;
+    Idokorlat& operator=(const Idokorlat&) = delete;
+    bool lejart() const { return m_lejart; }
+    // A window of the current test function (and data row) ran past its
+    // limit: the sweep opens no more windows in it.
+    static bool lejartEbben();
+
+private:
+    QString m_mit;
+    QTimer m_ora;
+    bool m_lejart = false;
+};
+
 } // namespace testing::sopres
+
+// The main() of a sweep: its test object run under the program's own
+// application object, whose event dispatch is the program's last guard: an
+// exception that reaches it is told (and collected by KivetelGyujto) instead
+// of unwinding through Qt.
+#define POLVEX_SOPRES_MAIN(TestObject)                 \
+    int main(int argc, char** argv)                    \
+    {                                                  \
+        forms::VedettAlkalmazas app(argc, argv);       \
+        app.setAttribute(Qt::AA_Use96Dpi, true);       \
+        TestObject tc;                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                     \
+        return QTest::qExec(&tc, argc, argv);          \
+    }

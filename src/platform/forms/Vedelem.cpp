@@ -63,24 +63,35 @@ void hibaJelentes(QObject* hol, const db::DbError& e)
 }
 
 namespace {
+// The text of the exception being handled, as the reports name it. Only
+// called from inside a catch block.
+QString kivetelSzovege()
+{
+    try {
+        throw;
+    } catch (const db::DbError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("ismeretlen kivétel");
+    }
+}
+
 // Reports the exception being handled: a database failure as it is; any
 // other one as a failed save (the window's save message), with its text on
 // standard error, since no message of the windows names it. Only called
 // from inside a catch block.
 void elkapottJelentes(QObject* hol)
 {
-    const auto mentesHiba = [hol](const QString& szoveg) {
-        qCritical().noquote() << "Váratlan kivétel:" << szoveg;
-        hibaJelentes(hol, db::DbError(db::DbError::Kind::WriteFailed, szoveg));
-    };
     try {
         throw;
     } catch (const db::DbError& e) {
         hibaJelentes(hol, e);
-    } catch (const std::exception& e) {
-        mentesHiba(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        mentesHiba(QStringLiteral("ismeretlen kivétel"));
+        const QString szoveg = kivetelSzovege();
+        qCritical().noquote() << "Váratlan kivétel:" << szoveg;
+        hibaJelentes(hol, db::DbError(db::DbError::Kind::WriteFailed, szoveg));
     }
 }
 } // namespace
@@ -167,6 +178,10 @@ bool VedettAlkalmazas::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        // A handler outside every guard let it through, a fault of the
+        // program whatever its kind: told on standard error, then reported
+        // as the guard reports it.
+        qCritical().noquote() << "Kivétel az eseménykezelésben:" << kivetelSzovege();
         elkapottJelentes(receiver);
     }
     return false;

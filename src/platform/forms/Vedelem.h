@@ -108,7 +108,8 @@ QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* r
 }
 
 // The last resort: an application whose event dispatch catches an exception
-// that a step let through, reports it as the guard does, and goes on.
+// that a step let through, tells it on standard error ("Kivétel az
+// eseménykezelésben: ..."), reports it as the guard does, and goes on.
 class VedettAlkalmazas : public QApplication {
 public:
     using QApplication::QApplication;
