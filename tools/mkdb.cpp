@@ -1,7 +1,10 @@
 // Builds one fresh, empty database file from its SQL script.
-//   mkdb <output file> <script.sql>
+//   mkdb <output file> <script.sql> [--row-ids]
+// With --row-ids every table of the file keeps its row ids unique
+// (platform/db/RowIds.h).
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowIds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,8 +14,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: mkdb <output file> <script.sql>\n");
+    const bool rowIds = args.size() == 4 && args.at(3) == QLatin1String("--row-ids");
+    if (args.size() != 3 && !rowIds) {
+        std::fprintf(stderr, "usage: mkdb <output file> <script.sql> [--row-ids]\n");
         return 2;
     }
     QFile script(args.at(2));
@@ -28,6 +32,8 @@ int main(int argc, char** argv)
         {
             auto db = db::Database::create(tmp);
             db->executeScript(QStringLiteral("BEGIN;\n") + sql + QStringLiteral("\nCOMMIT;"));
+            if (rowIds)
+                db::keepRowIdsUnique(*db);
         }
         QFile::remove(out);
         if (!QFile::rename(tmp, out)) {

@@ -52,9 +52,10 @@ void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag);
 // window added in this visit (the line the order window added for it just
 // before it opened it included), and rows of an earlier day that were there
 // when it opened. A row another workstation added today may still be being
-// filled there, so it stays, also at a row id that SQLite hands out again
-// after the top row was deleted: a row of the window's own is checked
-// against the identifier it was given, where the table has one.
+// filled there, so it stays. The files hand out no row id twice
+// (platform/db/RowIds.h); a file that an earlier version made may still give
+// a deleted top row's id to the next row, so a row of the window's own is
+// also checked against the identifier it was given, where the table has one.
 struct KilepesiTakaritasTag {
     QString tabla;
     QString azonosito;     // the identifier column; empty where the table has none (KIVET)

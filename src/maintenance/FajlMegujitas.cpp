@@ -1,6 +1,7 @@
 #include "maintenance/FajlMegujitas.h"
 
 #include "platform/db/HuCollation.h"
+#include "platform/db/RowIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -375,11 +376,25 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
                         if (mezok.isEmpty())
                             throw Hiba{kForras, QStringLiteral("nincs közös mező")};
                         // Emptying and copy are one: a failed copy keeps the shipped rows.
+                        // The triggers that keep the table's row ids stand aside
+                        // meanwhile: its rows and their notes come as they lie.
+                        QStringList orok, orSql;
+                        for (const QString& o : db::rowIdTriggers(tabla))
+                            for (const QString& s : m_uj->oszlop(QStringLiteral("SELECT sql FROM main.sqlite_master "
+                                                                                "WHERE type = 'trigger' AND name = ?1"),
+                                                                 {o})) {
+                                orok.append(o);
+                                orSql.append(s);
+                            }
                         m_uj->vegrehajt(QStringLiteral("BEGIN IMMEDIATE"));
                         try {
+                            for (const QString& o : orok)
+                                m_uj->vegrehajt(QStringLiteral("DROP TRIGGER main.%1").arg(azonosito(o)));
                             if (ujratolt)
                                 m_uj->vegrehajt(QStringLiteral("DELETE FROM %1").arg(cel));
                             m_uj->vegrehajt(masolas);
+                            for (const QString& o : orSql)
+                                m_uj->vegrehajt(o);
                             m_uj->vegrehajt(QStringLiteral("COMMIT"));
                         } catch (...) {
                             sqlite3_exec(m_uj->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -398,7 +413,8 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
 
 // Whether the backup's table is the fresh table as it stands: the same
 // definition and every index of the fresh table defined alike in the backup,
-// no trigger, and a key that the rows keep when the engine copies them whole
+// no trigger but those that keep its row ids (which stand aside while it is
+// copied), and a key that the rows keep when the engine copies them whole
 // (an INTEGER PRIMARY KEY, or an index: the engine gives the rows of a table
 // without either new rowids).
 bool FajlMegujitas::egyezik(const QString& tabla, const QString& forras) const
@@ -412,7 +428,10 @@ bool FajlMegujitas::egyezik(const QString& tabla, const QString& forras) const
     const QStringList ujTabla = definicio(QStringLiteral("main"), QStringLiteral("table"), tabla);
     if (ujTabla.size() != 1 || definicio(QStringLiteral("regi"), QStringLiteral("table"), forras) != ujTabla)
         return false;
-    if (!definicio(QStringLiteral("main"), QStringLiteral("trigger"), tabla).isEmpty())
+    const QStringList orok = db::rowIdTriggers(tabla);
+    const QString masTrigger = QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 "
+                                              "AND name NOT IN (?2, ?3, ?4)");
+    if (m_uj->szam(masTrigger, {tabla, orok.at(0), orok.at(1), orok.at(2)}) != 0)
         return false;
     const QStringList ujIndexek = definicio(QStringLiteral("main"), QStringLiteral("index"), tabla);
     const QStringList regiIndexek = definicio(QStringLiteral("regi"), QStringLiteral("index"), forras);

@@ -2,7 +2,7 @@
 // second connection playing another workstation on the same folder: each
 // window removes its own unfinished lines (and the line an order window
 // added for it), and never a line another workstation added today, also
-// when that line took a row id this window had used.
+// when that line came after the other deleted this window's top line.
 #include "AblakVilag.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
@@ -25,7 +25,8 @@ enum class Ablak { Bevet, Kivet, Gyartas };
 enum class Eset {
     SajatUres,          // the window's own new line, left unfinished
     RendelesSora,       // the line the order window added and handed over
-    MasikAzUjraadottAzonositon, // another workstation's new line at a row id this window had used
+    MasikAzUjraadottAzonositon, // another workstation's new line after this window's top line was deleted
+    MasikUgyanazonLapon, // the same, the line on this window's work sheet
     MasikMaiNullaSora,  // another workstation's line of today at zero, the window only viewing
 };
 
@@ -105,8 +106,11 @@ private slots:
             QTest::newRow(n + ": own empty line") << a.ablak << Eset::SajatUres << false;
             if (a.ablak != Ablak::Gyartas)
                 QTest::newRow(n + ": the order window's line") << a.ablak << Eset::RendelesSora << false;
-            QTest::newRow(n + ": another's new line at a reused row id")
+            QTest::newRow(n + ": another's new line after the top one was deleted")
                 << a.ablak << Eset::MasikAzUjraadottAzonositon << true;
+            if (a.ablak == Ablak::Gyartas)
+                QTest::newRow(n + ": another's new line of the same sheet after the top one was deleted")
+                    << a.ablak << Eset::MasikUgyanazonLapon << true;
             QTest::newRow(n + ": another's zero line of today, viewed") << a.ablak << Eset::MasikMaiNullaSora << true;
         }
     }
@@ -139,18 +143,24 @@ private slots:
             futtat(v, ablak, false, [](forms::Ablak&, forms::DataControl&) {});
             break;
         }
-        case Eset::MasikAzUjraadottAzonositon: {
+        case Eset::MasikAzUjraadottAzonositon:
+        case Eset::MasikUgyanazonLapon: {
             // The issue window views an old zero line; the others make a line
             // of their own and store it. The other workstation then deletes
-            // that line and adds its own, which takes the freed top row id.
+            // that line, the top one, and adds its own: it never gets the
+            // freed row id.
             if (ablak == Ablak::Kivet)
                 v.data.insert(kPolvex, t.nev, t.regiNullaSor);
             futtat(v, ablak, ablak != Ablak::Kivet, [&](forms::Ablak&, forms::DataControl& l) {
                 QVERIFY(l.storePending());
-                sor = l.rs().bookmark();
-                QCOMPARE(v.data.count(kPolvex, t.nev, QStringLiteral("rowid > %1").arg(sor)), 0);
-                masik->execute(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(t.nev), {sor});
-                QCOMPARE(v.data.insert(kPolvex, t.nev, t.masikUjSora), sor);
+                const qint64 sajat = l.rs().bookmark();
+                QCOMPARE(v.data.count(kPolvex, t.nev, QStringLiteral("rowid > %1").arg(sajat)), 0);
+                QVariantMap masikSora = t.masikUjSora;
+                if (eset == Eset::MasikUgyanazonLapon)
+                    masikSora.insert(QStringLiteral("recordID"), l.rs().value(QStringLiteral("recordID")));
+                masik->execute(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(t.nev), {sajat});
+                sor = v.data.insert(kPolvex, t.nev, masikSora);
+                QVERIFY(sor > sajat);
             });
             jel = QStringLiteral("másik");
             break;

@@ -8,6 +8,8 @@
 #include "SqlNaplo.h"
 #include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
+#include "platform/db/RowIds.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/forms/Vedelem.h"
 
@@ -334,6 +336,44 @@ private slots:
         QCOMPARE(egeszben("KIVET"), 0);   // an index less
         QCOMPARE(egeszben("LELTAR"), 1);
         QCOMPARE(egeszben("Címzett"), 0); // a column more
+    }
+
+    // A renewed file hands out no row id that the working file had handed
+    // out: the notes come with the rows, and a file that an earlier version
+    // made without the triggers gets them. The shipped rows of a table that
+    // always comes from the backup go without leaving a note.
+    void aRenewedFileHandsOutNoRowIdTwice()
+    {
+        Vilag v;
+        const QString regiszt = v.munka(QStringLiteral("regiszt.mdb"));
+        sql(v.friss(QStringLiteral("regiszt.mdb")), QStringLiteral("INSERT INTO Users (\"Felhasználó\") VALUES ('szállított')"));
+        {
+            auto fo = v.data.open(QStringLiteral("polvex.qxb"));
+            auto ki = v.data.open(QStringLiteral("kitarol.mdb"));
+            for (int i = 1; i <= 3; ++i) {
+                fo->execute(QStringLiteral("INSERT INTO BEVET (MEGNEVEZES) VALUES (?)"), {QStringLiteral("b%1").arg(i)});
+                ki->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES (?)"), {QStringLiteral("c%1").arg(i)});
+            }
+            fo->execute(QStringLiteral("DELETE FROM BEVET WHERE rowid = 3"));
+            v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "jó"}});
+            // kitarol.mdb as an earlier version made it.
+            for (const QString& t : db::rowIdTriggers(QStringLiteral("Címzett")))
+                ki->execute(QStringLiteral("DROP TRIGGER %1").arg(db::quoteIdentifier(t)));
+            ki->execute(QStringLiteral("DROP TABLE %1").arg(db::quoteIdentifier(QLatin1String(db::rowIdTableName))));
+        }
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const auto ujSor = [&v](const QString& fajl, const QString& tabla, const QString& oszlop) {
+            auto d = v.data.open(fajl);
+            d->execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('új')").arg(tabla, oszlop));
+            return d->lastInsertRowid();
+        };
+        QCOMPARE(ujSor(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), QStringLiteral("MEGNEVEZES")), 4);
+        v.data.open(QStringLiteral("kitarol.mdb"))->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = 3"));
+        QCOMPARE(ujSor(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), QStringLiteral("CimNev")), 4);
+        QCOMPARE(sorok(regiszt, QStringLiteral("SELECT rowid || \"Felhasználó\" FROM Users ORDER BY rowid")), QStringList{"1jó"});
+        QCOMPARE(ujSor(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), QStringLiteral("Felhasználó")), 2);
     }
 
     void aMissingWorkingFileIsMadeWithoutAPrompt()

@@ -178,6 +178,67 @@ private slots:
         QCOMPARE(data.count(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett")), 0);
     }
 
+    // A row id once handed out is never handed out again, whoever adds the
+    // row and however the rows before it went: the program reads the new
+    // row's id as SQLite gives it, no stand-in row is left behind, and a row
+    // added with an id of its own keeps it unless that id was handed out.
+    // Steps: "+" a row added (its id checked against the next number of
+    // `ids`), "-N" the row N deleted, "-*" every row deleted, "=N" a row
+    // added with the id N, "!N" the same refused.
+    void rowIdsAreNeverHandedOutTwice_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<qint64>>("added"); // the ids the "+" steps get, in order
+        QTest::addColumn<QList<qint64>>("rows");  // the table's rows afterwards
+        QTest::newRow("top row deleted") << QStringList{"-3", "+", "+"} << QList<qint64>{4, 5} << QList<qint64>{1, 2, 4, 5};
+        QTest::newRow("top rows deleted one by one") << QStringList{"-3", "-2", "+"} << QList<qint64>{4} << QList<qint64>{1, 4};
+        QTest::newRow("all rows deleted at once") << QStringList{"-*", "+", "+"} << QList<qint64>{4, 5} << QList<qint64>{4, 5};
+        QTest::newRow("a row below deleted") << QStringList{"-2", "+"} << QList<qint64>{4} << QList<qint64>{1, 3, 4};
+        QTest::newRow("deleted, added, deleted again") << QStringList{"-3", "+", "-4", "-2", "+"} << QList<qint64>{4, 5}
+                                                       << QList<qint64>{1, 5};
+        QTest::newRow("an own id below the handed-out one") << QStringList{"-3", "-2", "=2", "+"} << QList<qint64>{4}
+                                                            << QList<qint64>{1, 2, 4};
+        QTest::newRow("an own id above it") << QStringList{"-3", "=7", "+"} << QList<qint64>{8} << QList<qint64>{1, 2, 7, 8};
+        QTest::newRow("the handed-out id itself") << QStringList{"-3", "!3", "+"} << QList<qint64>{4} << QList<qint64>{1, 2, 4};
+    }
+    void rowIdsAreNeverHandedOutTwice()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<qint64>, added);
+        QFETCH(QList<qint64>, rows);
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        auto other = data.open(QStringLiteral("kitarol.mdb")); // another workstation deletes
+        const QString add = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('új')");
+        for (int i = 0; i < 3; ++i)
+            db->execute(add);
+        QList<qint64> got;
+        for (const QString& s : steps) {
+            const QString n = s.mid(1);
+            if (s == QLatin1String("+")) {
+                db->execute(add);
+                got.append(db->lastInsertRowid());
+            } else if (s == QLatin1String("-*")) {
+                other->execute(QStringLiteral("DELETE FROM \"Címzett\""));
+            } else if (s.startsWith(u'-')) {
+                other->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {n.toLongLong()});
+            } else {
+                const QString own = QStringLiteral("INSERT INTO \"Címzett\" (rowid, \"CimNev\") VALUES (?, 'saját')");
+                if (s.startsWith(u'='))
+                    db->execute(own, {n.toLongLong()});
+                else
+                    QVERIFY_THROWS_EXCEPTION(DbError, db->execute(own, {n.toLongLong()}));
+            }
+        }
+        QCOMPARE(got, added);
+        QList<qint64> left;
+        for (const auto& r : db->query(QStringLiteral("SELECT rowid, \"CimNev\" FROM \"Címzett\" ORDER BY rowid"))) {
+            left.append(r.at(0).toLongLong());
+            QVERIFY(!r.at(1).isNull()); // no stand-in
+        }
+        QCOMPARE(left, rows);
+    }
+
     void linksOutliveTheConnectionAndNeverCreateFiles()
     {
         testing::DataFolder data;

@@ -3,6 +3,8 @@
 // of every text column.
 #include "DataFolder.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RowIds.h"
 
 #include <QtTest>
 #include <sqlite3.h>
@@ -145,7 +147,9 @@ private slots:
         for (const QString& file : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
             auto db = data.open(file);
             for (const QString& table : db->tableNames()) {
-                if (table == QLatin1String("Csatolasok"))
+                // The links, and the notes of the row ids, which name tables
+                // exactly, so that the triggers need no collation.
+                if (table == QLatin1String("Csatolasok") || table == QLatin1String(db::rowIdTableName))
                     continue;
                 for (const auto& c : db->table(table).columns) {
                     if (c.kind != db::ColumnKind::Text)
@@ -162,6 +166,34 @@ private slots:
             }
         }
         QVERIFY(checked > 300);
+    }
+
+    // Every table of the program's own files hands out no row id twice: the
+    // id of a deleted top row goes to no other row. The exchange file, which
+    // comes from outside, holds its table alone.
+    void everyTableKeepsItsRowIds()
+    {
+        testing::DataFolder data;
+        int checked = 0;
+        for (const QString& file : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
+            auto db = data.open(file);
+            if (file == QLatin1String("ZirInterface.qxb")) {
+                QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type <> 'table'")).toInt(), 0);
+                continue;
+            }
+            for (const QString& table : db->tableNames()) {
+                if (table == QLatin1String(db::rowIdTableName))
+                    continue;
+                const QString t = db::quoteIdentifier(table);
+                db->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t));
+                const qint64 top = db->lastInsertRowid();
+                db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(t), {top});
+                db->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t));
+                QVERIFY2(db->lastInsertRowid() > top, qPrintable(file + QLatin1Char(' ') + table));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 30);
     }
 };
 

@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+class Database;
+
+// Row ids that are never handed out twice.
+//
+// A recordset, a bookmark and a window's exit clean-up know a row by its row
+// id. SQLite gives a row added without one the highest row id of its table
+// plus one, so the id of a deleted top row would go to the next row added,
+// and a store, a deletion or a clean-up by that id would land in another
+// workstation's new row. AUTOINCREMENT would need a key column, which these
+// tables (read and copied by position) do not have; instead each table of a
+// file carries three triggers and the file one small table:
+//  - a deletion that leaves the table below the deleted row's id notes that
+//    id as the highest handed out (table rowIdTableName, one row a table,
+//    only while the table's rows lie below it);
+//  - a row added while the table lies below that id takes the id after it:
+//    a stand-in row holds the noted id while the row is added (SQLite hands
+//    the new row the id after it, which the program reads back as always)
+//    and is gone again with the same statement, as is the note.
+// A row added with an id of its own below the note keeps it; one at the
+// noted id itself is refused as a row id handed out before. The triggers ask
+// nothing but row ids, so they run wherever the files are written, the
+// sqlite3 shell included, and need no collation; a renewal that copies a
+// file's rows back sets them aside while it copies a table, so that its rows
+// and their notes come as they lie.
+inline constexpr auto rowIdTableName = "Sorazonositok";
+
+// Puts the triggers on every table of the file `db` opens (its own tables,
+// not linked ones) that has row ids and does not count them itself
+// (AUTOINCREMENT), with the table of notes; a table that has them already is
+// passed over. For the fresh files; in one transaction.
+void keepRowIdsUnique(Database& db);
+
+// The names of the triggers that keep a table's row ids.
+QStringList rowIdTriggers(const QString& table);
+
+} // namespace db
