@@ -80,8 +80,13 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
     m_param->bind(ui->Text8, QStringLiteral("KVTDImportCim"));
     m_param->bind(ui->Text21, QStringLiteral("SorszámKiegészités"));
     m_param->bind(ui->Text22, QStringLiteral("SorszámKiegészitésKorrBiz"));
-    connect(m_param, &forms::DataControl::storeFailed, this, [this] {
+    connect(m_param, &forms::DataControl::storeFailed, this, [this](const db::DbError& e) {
         ++m_mentesHibak;
+        if (e.kind() == db::DbError::Kind::RowChanged) {
+            // Another workstation stored the parameters meanwhile: a lock, not a lost file.
+            ZarolasKezeles(admin::ParameterZarolt);
+            return;
+        }
         Prompts& prompts = Services::prompts();
         prompts.beep();
         prompts.setBusy(false);

@@ -338,7 +338,7 @@ cikkszamform::cikkszamform(QWidget* parent)
 
     // A row that cannot be stored when the list moves is reported; the list
     // stays on it with the typed values.
-    forms::parancs(m_cikkszam, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(zarolas::CikkMentes, e); });
+    forms::parancs(m_cikkszam, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { TarolasiHiba(zarolas::CikkMentes, zarolas::CikkZarolt, e); });
     // A new goods code, typed or shown with another row, recomputes the stock.
     forms::parancs(ui->Text16, &QLineEdit::textEdited, this, &cikkszamform::arukodValtozas);
     forms::parancs(m_cikkszam, &forms::DataControl::repositioned, this, [this] {

@@ -75,6 +75,11 @@ void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba)
     ZarolasKezeles(HibaOka(hiba).value_or(uzenet));
 }
 
+void TarolasiHiba(const ZarolasUzenet& mentes, const ZarolasUzenet& zarolt, const db::DbError& hiba)
+{
+    ZarolasKezeles(hiba.kind() == db::DbError::Kind::RowChanged ? zarolt : mentes, hiba);
+}
+
 void AdatbazisHibaJelentes(const db::DbError& hiba)
 {
     if (const auto oka = HibaOka(hiba)) {

@@ -104,6 +104,12 @@ void ZarolasKezeles(const ZarolasUzenet& uzenet);
 // The same for the failure `hiba`: its own message when it is no lock nor
 // refused value (HibaOka), else `uzenet`.
 void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba);
+// A store of a row that failed: `mentes`, the place's save message, as
+// ZarolasKezeles tells it, unless another workstation stored other values
+// into the fields typed here since the window read the row (DbError
+// RowChanged): `zarolt`, the place's lock message, as the other's edit would
+// have held the row meanwhile.
+void TarolasiHiba(const ZarolasUzenet& mentes, const ZarolasUzenet& zarolt, const db::DbError& hiba);
 // Runs `muvelet`; a db::DbError out of it is reported with `uzenet` and the
 // result is false. The operation itself leaves nothing half done (a recordset
 // in edit mode is the caller's to cancel).

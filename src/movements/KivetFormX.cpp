@@ -182,7 +182,8 @@ KivetFormX::KivetFormX(QWidget* parent)
     // which a new line fills right after the name).
     connect(ui->Text1, &QLineEdit::textChanged, this, [this] { keszletCimke(); });
     connect(ui->Text22, &QLineEdit::textChanged, this, [this] { keszletCimke(); });
-    connect(m_kivet, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(zarolas::MozgasMentes, e); });
+    connect(m_kivet, &forms::DataControl::storeFailed, this,
+            [](const db::DbError& e) { TarolasiHiba(zarolas::MozgasMentes, zarolas::MozgasZarolt, e); });
     dobozokTelepitese();
 }
 

@@ -218,7 +218,8 @@ UjZirFormX::UjZirFormX(QWidget* parent)
     GyorsKeresesBekotes(*this, *m_elado, kGyorsElado);
 
     for (forms::DataControl* dc : {m_bevet, m_aru})
-        connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(zarolas::MozgasMentes, e); });
+        connect(dc, &forms::DataControl::storeFailed, this,
+                [](const db::DbError& e) { TarolasiHiba(zarolas::MozgasMentes, zarolas::MozgasZarolt, e); });
     dobozokTelepitese();
 }
 

@@ -5,6 +5,7 @@
 #include "AblakVilag.h"
 #include "admin/menuUjFelhasznaloForm.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/forms/DataControl.h"
 #include "shell/Jelszo.h"
 
 #include <QAction>
@@ -402,6 +403,44 @@ private slots:
         QVERIFY(JelszoEllenorzes(QStringLiteral("s0"), s.at(0).jelszo).egyezik);
         QVERIFY(!JelszoEllenorzes(QStringLiteral("enyem"), s.at(0).jelszo).egyezik);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // A row added by whatever path of the window (the grid's empty row, a
+    // command to come) is held to the verified level's rights as it is
+    // stored: a level-2 manager's new row at level 1 or 0 is refused with
+    // the rights message and nothing is added; one at level 2 goes in.
+    void anAddedRowIsHeldToTheVerifiedLevel_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<bool>("bekerul");
+        QTest::newRow("level 0") << "0" << false;
+        QTest::newRow("level 1") << "1" << false;
+        QTest::newRow("level 2") << "2" << true;
+    }
+    void anAddedRowIsHeldToTheVerifiedLevel()
+    {
+        QFETCH(QString, szint);
+        QFETCH(bool, bekerul);
+        Vilag v(QStringLiteral("1")); // the login's level is not the one that counts here
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        if (!bekerul)
+            v.prompts.expectMessage();
+        bool hozzaadva = !bekerul;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1"); // verified at level 2, with a new row of its own
+            auto* users = w.findChild<forms::DataControl*>(QStringLiteral("UserData"));
+            hozzaadva = users->addRow({{QStringLiteral("Felhasználó"), QStringLiteral("Cecil")},
+                                       {QStringLiteral("JogosultságiSzint"), szint}});
+            w.SetQui(0); // shut without the exit, which removes the nameless row
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(hozzaadva, bekerul);
+        if (!bekerul) {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az 'Adatmódosítás' funkcióra Önnek nincs jogosultsága!"));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
+        }
+        QCOMPARE(v.nevek().contains(QStringLiteral("Cecil")), bekerul);
     }
 
     // A level pasted into the frame's level box past its key filter is held

@@ -521,6 +521,58 @@ private slots:
         QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna")}), 1);
     }
 
+    // A value typed here that another workstation overwrote meanwhile is
+    // not stored over theirs: the store fails as a lock, theirs stay, the
+    // box shows the row as it is now and the position stays. A value the
+    // program keeps for itself gives way to theirs without a word, and the
+    // move goes on.
+    void aStoreOverAnothersNewValueShowsTheirs_data()
+    {
+        QTest::addColumn<bool>("bookkeeping");
+        QTest::newRow("typed") << false;
+        QTest::newRow("the program's bookkeeping") << true;
+    }
+    void aStoreOverAnothersNewValueShowsTheirs()
+    {
+        QFETCH(bool, bookkeeping);
+        KetCimzett k;
+        QList<db::DbError::Kind> kinds;
+        connect(&k.dc, &forms::DataControl::storeFailed, this, [&kinds](const db::DbError& e) { kinds.append(e.kind()); });
+        if (bookkeeping)
+            k.dc.writeHousekeeping(&k.nev, QStringLiteral("Anna Kft"));
+        else
+            k.nev.setText(QStringLiteral("Anna Kft"));
+        k.data.open(kFile)->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'Anna Bt' WHERE \"CimNev\" = 'Anna'"));
+        QCOMPARE(k.dc.moveNext(), bookkeeping);
+        QCOMPARE(kinds, bookkeeping ? QList<db::DbError::Kind>{} : QList<db::DbError::Kind>{db::DbError::Kind::RowChanged});
+        QVERIFY(!k.dc.hasPendingEdits());
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Anna Bt")}), 1);
+        if (bookkeeping)
+            return;
+        QCOMPARE(k.nev.text(), QStringLiteral("Anna Bt"));
+        QCOMPARE(k.dc.rs().absolutePosition(), 0);
+        QVERIFY(k.dc.moveNext()); // nothing pending now
+    }
+
+    // A row that becomes current in the bound boxes shows as it is now,
+    // though the block that a walk reads ahead holds it (the clock stands
+    // still, so the block stays young).
+    void aRowBecomingCurrentIsReadAsItIsNow()
+    {
+        testing::TestClock clock;
+        KetCimzett k;
+        k.data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Cili")}});
+        k.dc.refresh();
+        auto other = k.data.open(kFile);
+        QVERIFY(k.dc.moveNext()); // Béla; Cili is read ahead
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'Cecília' WHERE \"CimNev\" = 'Cili'"));
+        QVERIFY(k.dc.moveNext());
+        QCOMPARE(k.nev.text(), QStringLiteral("Cecília"));
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'Béla Bt' WHERE \"CimNev\" = 'Béla'"));
+        QVERIFY(k.dc.movePrevious());
+        QCOMPARE(k.nev.text(), QStringLiteral("Béla Bt"));
+    }
+
     void findAndSourceStoreFirstAndKeepEditsThatCannotBeStored()
     {
         testing::DataFolder data;

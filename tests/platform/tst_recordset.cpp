@@ -1,6 +1,7 @@
 // The recordset: stored order, BOF/EOF, bookmarks, changes, requery, finds,
 // and what another workstation sees and does meanwhile.
 #include "DataFolder.h"
+#include "Doubles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/WriteRule.h"
@@ -299,6 +300,114 @@ private slots:
         }
         QCOMPARE(latott.size(), elotte);
         QCOMPARE(data.count(kFile, kTable), 3);
+    }
+
+    // A store or a deletion writes only the row this recordset read, as it
+    // read it. The recordset stands on Béla, the top row, and stores a new
+    // name into it (or deletes it) after `meanwhile` ran, on another
+    // workstation's connection or on its own: a row deleted, or deleted and
+    // another added after it, is the deleted-row case; a name that another
+    // stored since is refused as a lock and stays. Another field, the name
+    // typed here, a name changed and back, and the connection's own writes
+    // count as nothing in between. `walk`: the row became current from the
+    // block of a walk.
+    void aWriteTakesOnlyTheRowAsItWasRead_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile"); // "?" the row
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<bool>("walk");
+        QTest::addColumn<bool>("deletes");
+        QTest::addColumn<int>("failure"); // a DbError::Kind, -1: none
+        QTest::addColumn<QStringList>("names"); // the names in the file afterwards
+        const QString setName = QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = '%1' WHERE rowid = ?");
+        const QString del = QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?");
+        const QString add = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('Cecil')");
+        const int none = -1, deleted = int(DbError::Kind::RowDeleted), changed = int(DbError::Kind::RowChanged);
+        QTest::newRow("another field") << QStringList{QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1' WHERE rowid = ?")}
+                                       << false << false << false << none << QStringList{"Anna", "Béla K"};
+        QTest::newRow("the name") << QStringList{setName.arg("Béla B")} << false << false << false << changed
+                                  << QStringList{"Anna", "Béla B"};
+        QTest::newRow("the name, during a walk") << QStringList{setName.arg("Béla B")} << false << true << false << changed
+                                                 << QStringList{"Anna", "Béla B"};
+        QTest::newRow("the name typed here") << QStringList{setName.arg("Béla K")} << false << false << false << none
+                                             << QStringList{"Anna", "Béla K"};
+        QTest::newRow("the name and back") << QStringList{setName.arg("X"), setName.arg("Béla")} << false << false << false
+                                           << none << QStringList{"Anna", "Béla K"};
+        QTest::newRow("the name, by its own connection") << QStringList{setName.arg("Béla B")} << true << false << false
+                                                         << none << QStringList{"Anna", "Béla K"};
+        QTest::newRow("deleted") << QStringList{del} << false << false << false << deleted << QStringList{"Anna"};
+        QTest::newRow("deleted, another added") << QStringList{del, add} << false << false << false << deleted
+                                                << QStringList{"Anna", "Cecil"};
+        QTest::newRow("deleted, another added, during a walk") << QStringList{del, add} << false << true << false << deleted
+                                                               << QStringList{"Anna", "Cecil"};
+        QTest::newRow("deletion: the name") << QStringList{setName.arg("Béla B")} << false << false << true << none
+                                            << QStringList{"Anna"};
+        QTest::newRow("deletion: deleted, another added") << QStringList{del, add} << false << false << true << deleted
+                                                          << QStringList{"Anna", "Cecil"};
+    }
+    void aWriteTakesOnlyTheRowAsItWasRead()
+    {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(bool, own);
+        QFETCH(bool, walk);
+        QFETCH(bool, deletes);
+        QFETCH(int, failure);
+        QFETCH(QStringList, names);
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Anna"), QStringLiteral("Béla")});
+        auto db = data.open(kFile);
+        Recordset rs(db, kTable);
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Anna"));
+        if (walk)
+            rs.moveNext();
+        else
+            rs.moveLast();
+        const Recordset::Bookmark bela = rs.bookmark();
+        auto other = own ? db : data.open(kFile);
+        for (const QString& sql : meanwhile)
+            other->execute(sql, sql.contains(u'?') ? QVariantList{bela} : QVariantList{});
+        try {
+            if (deletes)
+                rs.deleteCurrent();
+            else
+                rs.writeRow(Recordset::EditMode::Edit, [](Recordset& r) { r.setValue(QStringLiteral("CimNev"), QStringLiteral("Béla K")); });
+            QCOMPARE(failure, -1);
+        } catch (const DbError& e) {
+            QCOMPARE(int(e.kind()), failure);
+            QVERIFY(e.isWriteFailure() == (e.kind() == DbError::Kind::RowChanged));
+        }
+        QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        QStringList left;
+        for (const auto& r : db->query(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\" ORDER BY rowid")))
+            left.append(r.at(0).toString());
+        QCOMPARE(left, names);
+    }
+
+    // A walk takes the rows ahead from a block read together, for a moment
+    // of the program clock only: within it a move reads no row again, after
+    // it another workstation's change shows.
+    void aWalksBlockServesForAMomentOnly_data()
+    {
+        QTest::addColumn<int>("later"); // ms on the program clock
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("within the moment") << 50 << "c";
+        QTest::newRow("after it") << 150 << "C2";
+    }
+    void aWalksBlockServesForAMomentOnly()
+    {
+        QFETCH(int, later);
+        QFETCH(QString, seen);
+        testing::TestClock clock;
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        Recordset rs(data.open(kFile), kTable);
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("a"));
+        rs.moveNext(); // b, and c read ahead
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("b"));
+        data.open(kFile)->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'C2' WHERE \"CimNev\" = 'c'"));
+        clock.set(clock.now().addMSecs(later));
+        rs.moveNext();
+        QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), seen);
     }
 
     void anotherWorkstationsChangesShowAndItsDeletionFailsCleanly()

@@ -12,7 +12,7 @@ DbError::DbError(Kind kind, const QString& message, int sqliteCode, const QStrin
 
 DbError::Ok DbError::ok() const
 {
-    if (m_kind == Kind::Locked)
+    if (m_kind == Kind::Locked || m_kind == Kind::RowChanged)
         return Ok::Zarolt;
     switch (m_code & 0xff) {
     case SQLITE_BUSY:

@@ -17,7 +17,8 @@ public:
         RowDeleted,   // the row has been deleted (here or on another workstation)
         ReadOnly,     // a write on a snapshot or a read-only file
         Query,        // a statement that cannot run (unknown table or column, ...)
-        Refused       // the program's rule refused the write (WriteRule.h): nothing was written
+        Refused,      // the program's rule refused the write (WriteRule.h): nothing was written
+        RowChanged    // another workstation stored the row since it was read here: nothing was written
     };
 
     // What caused it, as the user is told: a lock (try again), a value the
@@ -37,8 +38,13 @@ public:
     QString file() const { return m_file; } // the database file's name, when known
     Ok ok() const;
 
-    // A lock or a write that failed: the windows' lock or save message.
-    bool isWriteFailure() const { return m_kind == Kind::WriteFailed || m_kind == Kind::Locked; }
+    // A lock or a write that failed: the windows' lock or save message. A
+    // row that another workstation changed meanwhile counts as a lock (the
+    // other would have held the row while it edited it).
+    bool isWriteFailure() const
+    {
+        return m_kind == Kind::WriteFailed || m_kind == Kind::Locked || m_kind == Kind::RowChanged;
+    }
     // The database refused the values of one statement (a rule of the table,
     // a type or a size): that statement was undone, and an open transaction
     // goes on. Any other failure of a write may have ended the transaction.

@@ -2,44 +2,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
-#include <exception>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
-constexpr int kBlock = 256;         // rows read together on a walk
-constexpr qint64 kAheadMs = 100;    // how long a block stays valid
-constexpr int kChunk = 5000;        // keys in one statement of a write over the list
+constexpr int kChunk = 5000; // keys in one statement of a write over the list
 
-qint64 clockMs()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
-
-// Keys as a JSON array, for "rowid IN (SELECT value FROM json_each(?))".
-QString keyList(const std::vector<qint64>& keys, size_t from, size_t count)
-{
-    QString out;
-    out.reserve(int(count) * 8 + 2);
-    out += QLatin1Char('[');
-    for (size_t i = from; i < from + count; ++i) {
-        if (i > from)
-            out += QLatin1Char(',');
-        out += QString::number(keys[i]);
-    }
-    out += QLatin1Char(']');
-    return out;
-}
 // Runs a statement whose one parameter is a chunk of keys, over all keys a
 // chunk at a time; returns the rows it changed. A failure resets the
 // statement and is thrown.
@@ -47,7 +19,7 @@ int keyChunks(Statement& st, sqlite3* h, const std::vector<qint64>& keys)
 {
     int changed = 0;
     for (size_t from = 0; from < keys.size(); from += kChunk) {
-        st.bind(1, keyList(keys, from, std::min<size_t>(kChunk, keys.size() - from)));
+        st.bind(1, keyArray(keys, from, kChunk));
         try {
             st.step();
         } catch (...) {
@@ -58,6 +30,41 @@ int keyChunks(Statement& st, sqlite3* h, const std::vector<qint64>& keys)
         st.reset();
     }
     return changed;
+}
+
+DbError rowDeleted()
+{
+    return DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+}
+
+// Two values of a field as the layer reads them: Null only equals Null,
+// numbers compare as numbers whatever their type.
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const bool an = isNullValue(a), bn = isNullValue(b);
+    if (an || bn)
+        return an == bn;
+    if (isNumberType(a.typeId()) && isNumberType(b.typeId()))
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+// A stored value (toStored's result) as a function's result, as a statement binds it.
+void eredmeny(sqlite3_context* ctx, const QVariant& v)
+{
+    if (isNullValue(v)) {
+        sqlite3_result_null(ctx);
+    } else if (isWholeNumberType(v.typeId())) {
+        sqlite3_result_int64(ctx, v.toLongLong());
+    } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        sqlite3_result_double(ctx, v.toDouble());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        sqlite3_result_blob64(ctx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        sqlite3_result_text64(ctx, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
 }
 } // namespace
 
@@ -126,14 +133,23 @@ QString Recordset::selectList() const
     return cols.join(QStringLiteral(", "));
 }
 
+QList<int> Recordset::fieldIndexes(const QStringList& names) const
+{
+    QList<int> out;
+    for (const QString& n : names) {
+        const int i = fieldIndex(n);
+        if (i < 0)
+            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
+        out.append(i);
+    }
+    return out;
+}
+
 QString Recordset::orderClause() const
 {
     QStringList parts;
     for (const SortKey& k : m_source.orderBy) {
-        const int i = fieldIndex(k.column);
-        if (i < 0)
-            throw DbError(DbError::Kind::Query,
-                          QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, k.column));
+        const int i = fieldIndexes({k.column}).first();
         parts.append(quoteIdentifier(m_columns.at(i).name) + (k.descending ? QStringLiteral(" DESC") : QString()));
     }
     parts.append(QStringLiteral("rowid"));
@@ -168,11 +184,14 @@ void Recordset::openTable()
     loadCurrent();
 }
 
-QVariantList Recordset::readRow(Bookmark key) const
+QVariantList Recordset::readRow(Bookmark key, qint64* version) const
 {
+    // The file's data version in the same read: another connection's commit
+    // changes it, this connection's own never does.
     if (!m_rowStatement)
         m_rowStatement = std::make_unique<Statement>(
-            *m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(selectList(), m_qualified));
+            *m_db, QStringLiteral("SELECT %1, (SELECT data_version FROM %2.pragma_data_version) FROM %3 WHERE rowid = ?")
+                       .arg(selectList(), quoteIdentifier(m_schema), m_qualified));
     Statement& st = *m_rowStatement;
     st.bind(1, key);
     QVariantList row;
@@ -181,6 +200,8 @@ QVariantList Recordset::readRow(Bookmark key) const
             row.reserve(m_columns.size());
             for (int i = 0; i < m_columns.size(); ++i)
                 row.append(fromStored(st.value(i), m_columns.at(i).kind));
+            if (version)
+                *version = st.int64(int(m_columns.size()));
         }
     } catch (...) {
         st.reset();
@@ -190,18 +211,44 @@ QVariantList Recordset::readRow(Bookmark key) const
     return row;
 }
 
+QHash<Recordset::Bookmark, QVariantList> Recordset::readRows(const std::vector<Bookmark>& keys, size_t from,
+                                                              size_t count) const
+{
+    QHash<Bookmark, QVariantList> rows;
+    Statement st(*m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                            .arg(selectList(), m_qualified));
+    st.bind(1, keyArray(keys, from, count));
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(m_columns.size());
+        for (int i = 0; i < m_columns.size(); ++i)
+            row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
+        rows.insert(st.int64(0), row);
+    }
+    return rows;
+}
+
+void Recordset::setCurrent(const QVariantList& row, qint64 version) const
+{
+    m_current = row;
+    m_currentLoaded = !row.isEmpty();
+    m_fromBlock = -1;
+    m_read = row;
+    m_readVersion = version;
+}
+
 void Recordset::loadCurrent()
 {
-    m_current.clear();
-    m_currentLoaded = false;
-    m_fromBlock = -1;
+    setCurrent({}, -1);
     if (m_pos < 0 || m_pos >= rowCount() || m_currentDeleted)
         return;
-    if (m_snapshot)
-        m_current = snapshotRow(m_pos);
-    else
-        m_current = readRow(m_keys.at(size_t(m_pos)));
-    m_currentLoaded = !m_current.isEmpty();
+    if (m_snapshot) {
+        setCurrent(snapshotRow(m_pos), -1);
+        return;
+    }
+    qint64 version = -1;
+    const QVariantList row = readRow(m_keys.at(size_t(m_pos)), &version);
+    setCurrent(row, version);
 }
 
 void Recordset::loadAhead(int step)
@@ -211,109 +258,28 @@ void Recordset::loadAhead(int step)
         return;
     }
     const Bookmark key = m_keys.at(size_t(m_pos));
-    if (clockMs() - m_ahead.olvasva > kAheadMs || m_usedGrew)
-        m_ahead.sorok.clear();
-    auto it = m_ahead.sorok.constFind(key);
-    if (it == m_ahead.sorok.constEnd()) {
-        readBlock(step);
-        it = m_ahead.sorok.constFind(key);
-    }
-    m_current.clear();
-    if (it == m_ahead.sorok.constEnd()) {
-        // deleted by another workstation
-        m_fromBlock = -1;
-        m_currentLoaded = false;
-        return;
-    }
-    m_fromBlock = it.value();
-    m_currentLoaded = true;
-}
-
-void Recordset::readBlock(int step)
-{
-    Blokk& b = m_ahead;
-    b.sorok.clear();
-    b.cellak.clear();
-    b.bajtok.clear();
-    b.mezok.clear();
-    b.helye.assign(size_t(m_columns.size()), -1);
-    QStringList cols{QStringLiteral("rowid")};
-    for (int f = 0; f < m_columns.size(); ++f) {
-        if (!m_used[size_t(f)])
-            continue;
-        b.helye[size_t(f)] = int(b.mezok.size());
-        b.mezok.push_back(f);
-        cols.append(quoteIdentifier(m_columns.at(f).name));
-    }
-    m_usedGrew = false;
-
-    // The keys of the rows that the walk goes on to: a range of keys when
-    // they lie close together (a table in its stored order), else the keys
-    // themselves.
-    std::vector<Bookmark> keys;
-    for (int i = 0; i < kBlock; ++i) {
-        const int p = m_pos + i * step;
-        if (p < 0 || p >= rowCount())
-            break;
-        keys.push_back(m_keys.at(size_t(p)));
-    }
-    const auto [lo, hi] = std::minmax_element(keys.begin(), keys.end());
-    const bool range = *hi - *lo < Bookmark(4 * kBlock);
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(cols.join(QStringLiteral(", ")), m_qualified)
-                        + (range ? QStringLiteral("rowid BETWEEN ? AND ?")
-                                 : QStringLiteral("rowid IN (SELECT value FROM json_each(?))"));
-    Statement st(*m_db, sql);
-    if (range) {
-        st.bind(1, *lo);
-        st.bind(2, *hi);
-    } else {
-        st.bind(1, keyList(keys, 0, keys.size()));
-    }
-    const size_t n = b.mezok.size();
-    b.sorok.reserve(int(keys.size()));
-    while (st.step()) {
-        b.sorok.insert(st.int64(0), int(b.cellak.size() / std::max<size_t>(n, 1)));
-        for (size_t k = 0; k < n; ++k) {
-            const int c = int(k) + 1;
-            Cella cella;
-            cella.tipus = st.type(c);
-            switch (cella.tipus) {
-            case SQLITE_INTEGER: cella.egesz = st.int64(c); break;
-            case SQLITE_FLOAT: cella.valos = st.real(c); break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB: {
-                const char* p = st.bytes(c, &cella.hossz);
-                cella.egesz = b.bajtok.size();
-                b.bajtok.append(p, cella.hossz);
+    int row = m_usedGrew ? -1 : m_ahead.find(key);
+    if (row < 0) {
+        // The keys of the rows that the walk goes on to.
+        std::vector<Bookmark> keys;
+        for (int i = 0; i < ReadAhead::kRows; ++i) {
+            const int p = m_pos + i * step;
+            if (p < 0 || p >= rowCount())
                 break;
-            }
-            default: break;
-            }
-            b.cellak.push_back(cella);
+            keys.push_back(m_keys.at(size_t(p)));
         }
-        if (n == 0)
-            b.cellak.push_back(Cella{}); // keeps the row count of the block
+        m_usedGrew = false;
+        m_ahead.read(*m_db, m_schema, m_qualified, m_columns, m_used, keys);
+        row = m_ahead.find(key);
     }
-    b.olvasva = clockMs();
-}
-
-QVariant Recordset::blockValue(int row, int field) const
-{
-    const size_t n = std::max<size_t>(m_ahead.mezok.size(), 1);
-    const Cella& c = m_ahead.cellak.at(size_t(row) * n + size_t(m_ahead.helye.at(size_t(field))));
-    switch (c.tipus) {
-    case SQLITE_INTEGER: return qlonglong(c.egesz);
-    case SQLITE_FLOAT: return c.valos;
-    case SQLITE_TEXT:
-        return fromStored(QString::fromUtf8(m_ahead.bajtok.constData() + c.egesz, c.hossz), m_columns.at(field).kind);
-    case SQLITE_BLOB: return QByteArray(m_ahead.bajtok.constData() + c.egesz, c.hossz);
-    default: return QVariant();
-    }
+    setCurrent({}, -1);
+    // A row missing from the block was deleted by another workstation.
+    m_fromBlock = row;
+    m_currentLoaded = row >= 0;
 }
 
 void Recordset::refreshCurrent()
 {
-    dropAhead();
     loadCurrent();
 }
 
@@ -347,47 +313,58 @@ QVariant Recordset::value(int field) const
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2. mező").arg(m_source.table).arg(field));
     if (m_editMode != EditMode::None)
         return m_buffer.at(field);
-    if (m_currentDeleted)
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sor törölve."));
-    if (m_pos < 0 || m_pos >= rowCount())
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
+    require(CurrentRow);
     if (!m_currentLoaded)
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+        throw rowDeleted();
     if (!m_used[size_t(field)]) {
         m_used[size_t(field)] = true;
         m_usedGrew = true;
     }
     if (m_fromBlock >= 0) {
-        if (m_ahead.helye.at(size_t(field)) >= 0)
-            return blockValue(m_fromBlock, field);
-        // A field that the block does not hold: the whole row, fresh.
-        m_current = readRow(m_keys.at(size_t(m_pos)));
-        m_fromBlock = -1;
-        m_currentLoaded = !m_current.isEmpty();
-        if (!m_currentLoaded)
-            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+        if (m_ahead.holds(field))
+            return m_ahead.value(m_fromBlock, field);
+        // A field that the block does not hold: the whole row, fresh. What
+        // the walk took from the block stays what this recordset read.
+        qint64 version = -1;
+        const QVariantList row = readRow(m_keys.at(size_t(m_pos)), &version);
+        if (row.isEmpty()) {
+            setCurrent({}, -1);
+            throw rowDeleted();
+        }
+        QVariantList read = row;
+        for (int f = 0; f < m_columns.size(); ++f)
+            if (m_ahead.holds(f))
+                read[f] = m_ahead.value(m_fromBlock, f);
+        const qint64 blockVersion = m_ahead.version();
+        setCurrent(row, blockVersion);
+        m_read = read;
     }
     return m_current.at(field);
 }
 
 QVariant Recordset::value(const QString& field) const
 {
-    const int i = fieldIndex(field);
-    if (i < 0)
-        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
-    return value(i);
+    return value(fieldIndexes({field}).first());
 }
 
-void Recordset::requireNoEdit() const
+void Recordset::require(unsigned needs) const
 {
-    if (m_editMode != EditMode::None)
+    if ((needs & Writable) && (m_snapshot || m_db->mode() == Database::Mode::ReadOnly))
+        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
+    if ((needs & NoEdit) && m_editMode != EditMode::None)
         throw DbError(DbError::Kind::Query, QStringLiteral("A szerkesztés még nincs befejezve (Update vagy CancelUpdate)."));
+    if (needs & CurrentRow) {
+        if (m_currentDeleted)
+            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sor törölve."));
+        if (m_pos < 0 || m_pos >= rowCount())
+            throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
+    }
 }
 
 void Recordset::setAbsolutePosition(int pos)
 {
     dropAhead();
-    requireNoEdit();
+    require(NoEdit);
     if (pos < 0 || pos >= rowCount())
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Érvénytelen pozíció: %1").arg(pos));
     m_currentDeleted = false;
@@ -398,7 +375,7 @@ void Recordset::setAbsolutePosition(int pos)
 void Recordset::moveFirst()
 {
     dropAhead();
-    requireNoEdit();
+    require(NoEdit);
     m_currentDeleted = false;
     m_pos = rowCount() == 0 ? -1 : 0;
     loadCurrent();
@@ -407,7 +384,7 @@ void Recordset::moveFirst()
 void Recordset::moveLast()
 {
     dropAhead();
-    requireNoEdit();
+    require(NoEdit);
     m_currentDeleted = false;
     m_pos = rowCount() - 1;
     loadCurrent();
@@ -415,7 +392,7 @@ void Recordset::moveLast()
 
 void Recordset::moveNext()
 {
-    requireNoEdit();
+    require(NoEdit);
     if (eof() && !m_currentDeleted)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
     if (m_currentDeleted)
@@ -429,7 +406,7 @@ void Recordset::moveNext()
 
 void Recordset::movePrevious()
 {
-    requireNoEdit();
+    require(NoEdit);
     if (bof() && !m_currentDeleted)
         throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
     m_currentDeleted = false;
@@ -449,7 +426,7 @@ Recordset::Bookmark Recordset::bookmark() const
 void Recordset::setBookmark(Bookmark b)
 {
     dropAhead();
-    requireNoEdit();
+    require(NoEdit);
     if (m_snapshot) {
         if (b < 0 || b >= Bookmark(m_rows.size()))
             throw DbError(DbError::Kind::RowDeleted, QStringLiteral("Érvénytelen könyvjelző."));
@@ -461,14 +438,13 @@ void Recordset::setBookmark(Bookmark b)
     for (size_t i = 0; i < m_keys.size(); ++i) {
         if (m_keys[i] != b)
             continue;
-        const QVariantList row = readRow(b);
+        qint64 version = -1;
+        const QVariantList row = readRow(b, &version);
         if (row.isEmpty())
-            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+            throw rowDeleted();
         m_currentDeleted = false;
         m_pos = int(i);
-        m_current = row;
-        m_currentLoaded = true;
-        m_fromBlock = -1;
+        setCurrent(row, version);
         return;
     }
     throw DbError(DbError::Kind::RowDeleted, QStringLiteral("Érvénytelen könyvjelző."));
@@ -476,9 +452,7 @@ void Recordset::setBookmark(Bookmark b)
 
 void Recordset::addNew()
 {
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
+    require(Writable | NoEdit);
     m_buffer = QVariantList(m_columns.size());
     m_changed.assign(size_t(m_columns.size()), false);
     m_editMode = EditMode::Add;
@@ -486,20 +460,29 @@ void Recordset::addNew()
 
 void Recordset::edit()
 {
-    dropAhead();
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
-    if (m_currentDeleted)
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sor törölve."));
-    if (m_pos < 0 || m_pos >= rowCount())
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
-    const QVariantList row = readRow(m_keys.at(size_t(m_pos)));
+    require(Writable | NoEdit | CurrentRow);
+    qint64 version = -1;
+    const QVariantList row = readRow(m_keys.at(size_t(m_pos)), &version);
     if (row.isEmpty())
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
-    m_current = row;
-    m_currentLoaded = true;
-    m_fromBlock = -1;
+        throw rowDeleted();
+    // What this recordset read stays what a store compares with: the row as
+    // it became current (a walk's fields as the block gave them), else as
+    // it is now.
+    QVariantList read = m_read;
+    qint64 readVersion = m_readVersion;
+    if (m_fromBlock >= 0) {
+        read = row;
+        for (int f = 0; f < m_columns.size(); ++f)
+            if (m_ahead.holds(f))
+                read[f] = m_ahead.value(m_fromBlock, f);
+        readVersion = m_ahead.version();
+    } else if (read.isEmpty()) {
+        read = row;
+        readVersion = version;
+    }
+    dropAhead();
+    setCurrent(row, readVersion);
+    m_read = read;
     m_buffer = row;
     m_changed.assign(size_t(m_columns.size()), false);
     m_editMode = EditMode::Edit;
@@ -518,10 +501,7 @@ void Recordset::setValue(int field, const QVariant& v)
 
 void Recordset::setValue(const QString& field, const QVariant& v)
 {
-    const int i = fieldIndex(field);
-    if (i < 0)
-        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
-    setValue(i, v);
+    setValue(fieldIndexes({field}).first(), v);
 }
 
 void Recordset::update()
@@ -529,70 +509,159 @@ void Recordset::update()
     dropAhead();
     if (m_editMode == EditMode::None)
         throw DbError(DbError::Kind::Query, QStringLiteral("Update AddNew vagy Edit nélkül."));
-    QStringList cols;
+    Write w;
+    w.mode = m_editMode;
     QVariantList values;
     for (int i = 0; i < m_columns.size(); ++i) {
         if (!m_changed[size_t(i)])
             continue;
-        cols.append(quoteIdentifier(m_columns.at(i).name));
+        w.fields.append(i);
         values.append(toStored(m_buffer.at(i), m_columns.at(i).kind, m_columns.at(i).name));
     }
-
-    WriteTransaction tx(*m_db, m_source.table);
-    if (m_rowRule) {
-        // The row as stored now, inside the transaction: what another
-        // workstation changed meanwhile counts.
-        RowChange change{m_editMode, 0, {}, m_buffer};
-        if (m_editMode == EditMode::Edit) {
-            change.key = m_keys.at(size_t(m_pos));
-            change.stored = readRow(change.key);
-            if (change.stored.isEmpty())
-                throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
-            for (int i = 0; i < m_columns.size(); ++i)
-                if (!m_changed[size_t(i)])
-                    change.values[i] = change.stored.at(i);
-        }
-        askRowRule(change);
+    w.values = [&values](Bookmark, const QVariantList&) { return values; };
+    if (m_editMode == EditMode::Edit) {
+        w.keys = {m_keys.at(size_t(m_pos))};
+        w.current = true;
     }
+    write(w);
     if (m_editMode == EditMode::Add) {
-        QString sql;
-        if (cols.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_qualified);
-        } else {
-            QStringList marks;
-            for (int i = 0; i < cols.size(); ++i)
-                marks.append(QStringLiteral("?"));
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(m_qualified, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-        }
-        m_db->execute(sql, values);
-        const Bookmark key = m_db->lastInsertRowid();
-        tx.commit();
         const bool atEnd = m_pos >= rowCount();
-        m_keys.push_back(key);
+        m_keys.push_back(m_lastModified);
         if (atEnd)
             m_pos = rowCount();
-        m_lastModified = key;
     } else {
-        const Bookmark key = m_keys.at(size_t(m_pos));
-        if (!cols.isEmpty()) {
-            QStringList sets;
-            for (const QString& c : cols)
-                sets.append(c + QStringLiteral(" = ?"));
-            values.append(key);
-            const int changed = m_db->execute(
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets.join(QStringLiteral(", "))),
-                values);
-            if (changed == 0)
-                throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
-        }
-        tx.commit();
-        m_lastModified = key;
+        m_lastModified = w.keys.front();
     }
     m_editMode = EditMode::None;
     m_buffer.clear();
     m_changed.clear();
     loadCurrent();
+}
+
+int Recordset::write(const Write& w)
+{
+    const auto merged = [this, &w](QVariantList row, const QVariantList& values) {
+        if (row.isEmpty())
+            row = QVariantList(m_columns.size());
+        for (int k = 0; k < w.fields.size(); ++k) {
+            const int f = w.fields.at(k);
+            row[f] = fromStored(values.at(k), m_columns.at(f).kind);
+        }
+        return row;
+    };
+    // "a" = ?, "b" = ?; or each field's value by the function of the statement.
+    const auto sets = [this, &w](bool function) {
+        QStringList out;
+        for (int k = 0; k < w.fields.size(); ++k)
+            out.append(quoteIdentifier(m_columns.at(w.fields.at(k)).name)
+                       + (function ? QStringLiteral(" = polvex_ertek(rowid, %1)").arg(k) : QStringLiteral(" = ?")));
+        return out.join(QStringLiteral(", "));
+    };
+
+    WriteTransaction tx(*m_db, m_source.table);
+    if (w.mode == EditMode::Add) {
+        const QVariantList values = w.values(0, {});
+        if (m_rowRule)
+            askRowRule({EditMode::Add, 0, {}, merged({}, values)});
+        QStringList cols, marks;
+        for (int f : w.fields) {
+            cols.append(quoteIdentifier(m_columns.at(f).name));
+            marks.append(QStringLiteral("?"));
+        }
+        m_db->execute(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_qualified)
+                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                           .arg(m_qualified, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      values);
+        const Bookmark key = m_db->lastInsertRowid();
+        tx.commit();
+        m_lastModified = key;
+        return 1;
+    }
+
+    // Each row as stored now, inside the transaction: what another
+    // workstation changed or deleted meanwhile counts.
+    const bool readsStored = w.readsStored || w.current || m_rowRule;
+    std::vector<Bookmark> keys;
+    QHash<Bookmark, QVariantList> values;
+    for (size_t from = 0; from < w.keys.size(); from += kChunk) {
+        QHash<Bookmark, QVariantList> stored;
+        qint64 version = -1;
+        if (w.current) {
+            if (const QVariantList row = readRow(w.keys.front(), &version); !row.isEmpty())
+                stored.insert(w.keys.front(), row);
+        } else if (readsStored) {
+            stored = readRows(w.keys, from, kChunk);
+        }
+        for (size_t i = from; i < std::min(w.keys.size(), from + kChunk); ++i) {
+            const Bookmark key = w.keys[i];
+            const auto it = stored.constFind(key);
+            if (readsStored && it == stored.constEnd()) {
+                if (w.current)
+                    throw rowDeleted();
+                continue; // deleted meanwhile: passed over
+            }
+            const QVariantList row = readsStored ? it.value() : QVariantList();
+            QVariantList v;
+            if (w.mode == EditMode::Edit)
+                v = w.values(key, row);
+            if (w.current && w.mode == EditMode::Edit)
+                requireUnchanged(row, version, w.fields, v);
+            if (m_rowRule)
+                askRowRule({w.mode, key, row, w.mode == EditMode::Edit ? merged(row, v) : QVariantList()});
+            keys.push_back(key);
+            if (w.mode == EditMode::Edit)
+                values.insert(key, v);
+        }
+    }
+
+    int changed = 0;
+    sqlite3* h = m_db->handle();
+    if (w.mode == EditMode::None) {
+        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
+        changed = keyChunks(st, h, keys);
+    } else if (w.fields.isEmpty()) {
+        changed = int(keys.size()); // nothing to write
+    } else if (w.current) {
+        QVariantList params = values.value(keys.front());
+        params.append(keys.front());
+        changed = m_db->execute(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets(false)), params);
+    } else {
+        // One UPDATE over a chunk of keys: each field takes its row's value
+        // through a function of the statement.
+        const auto fuggveny = [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+            const auto* e = static_cast<const QHash<Bookmark, QVariantList>*>(sqlite3_user_data(ctx));
+            eredmeny(ctx, e->value(sqlite3_value_int64(argv[0])).value(sqlite3_value_int(argv[1])));
+        };
+        sqlite3_create_function_v2(h, "polvex_ertek", 2, SQLITE_UTF8, &values, fuggveny, nullptr, nullptr, nullptr);
+        const auto leszedes = qScopeGuard(
+            [h] { sqlite3_create_function_v2(h, "polvex_ertek", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
+        Statement st(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                                .arg(m_qualified, sets(true)));
+        changed = keyChunks(st, h, keys);
+    }
+    if (w.current && changed == 0)
+        throw rowDeleted();
+    tx.commit();
+    return changed;
+}
+
+void Recordset::requireUnchanged(const QVariantList& stored, qint64 version, const QList<int>& fields,
+                                 const QVariantList& values) const
+{
+    // Nobody else has stored anything in the file since the row was read:
+    // whatever differs is this connection's own.
+    if (m_read.isEmpty() || (m_readVersion >= 0 && version == m_readVersion))
+        return;
+    for (int k = 0; k < fields.size(); ++k) {
+        const int f = fields.at(k);
+        const QVariant now = stored.at(f);
+        if (!sameValue(now, m_read.at(f)) && !sameValue(now, fromStored(values.at(k), m_columns.at(f).kind)))
+            throw DbError(DbError::Kind::RowChanged,
+                          QStringLiteral("A sort egy másik munkahely módosította (%1), mióta itt beolvasta.")
+                              .arg(m_columns.at(f).name),
+                          0, m_db->fileName());
+    }
 }
 
 void Recordset::askRowRule(const RowChange& change) const
@@ -630,50 +699,23 @@ void Recordset::writeRow(EditMode mode, const std::function<void(Recordset&)>& f
 void Recordset::deleteCurrent()
 {
     dropAhead();
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
-    if (m_currentDeleted)
-        throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sor törölve."));
-    if (m_pos < 0 || m_pos >= rowCount())
-        throw DbError(DbError::Kind::NoCurrentRow, QStringLiteral("Nincs aktuális rekord."));
-    const Bookmark key = m_keys.at(size_t(m_pos));
-    {
-        WriteTransaction tx(*m_db, m_source.table);
-        if (m_rowRule) {
-            const QVariantList stored = readRow(key);
-            if (!stored.isEmpty())
-                askRowRule({EditMode::None, key, stored, {}});
-        }
-        const int changed = m_db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(m_qualified), {key});
-        if (changed == 0)
-            throw DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
-        tx.commit();
-    }
+    require(Writable | NoEdit | CurrentRow);
+    Write w;
+    w.keys = {m_keys.at(size_t(m_pos))};
+    w.current = true;
+    write(w);
     m_keys.erase(m_keys.begin() + m_pos);
     m_currentDeleted = true;
-    m_current.clear();
-    m_currentLoaded = false;
-    m_fromBlock = -1;
+    setCurrent({}, -1);
 }
 
 int Recordset::deleteAll()
 {
     dropAhead();
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
-    int deleted = 0;
-    {
-        WriteTransaction tx(*m_db, m_source.table);
-        if (m_rowRule)
-            for (Bookmark key : m_keys)
-                if (const QVariantList stored = readRow(key); !stored.isEmpty())
-                    askRowRule({EditMode::None, key, stored, {}});
-        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
-        deleted = keyChunks(st, m_db->handle(), m_keys);
-        tx.commit();
-    }
+    require(Writable | NoEdit);
+    Write w;
+    w.keys = m_keys;
+    const int deleted = write(w);
     m_keys.clear();
     m_talalatok = {};
     m_pos = -1;
@@ -682,154 +724,34 @@ int Recordset::deleteAll()
     return deleted;
 }
 
-namespace {
-
-QVariant ertekbol(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
-    default: return QVariant();
-    }
-}
-
-// A stored value (toStored's result) as a function's result, as a statement binds it.
-void eredmeny(sqlite3_context* ctx, const QVariant& v)
-{
-    if (isNullValue(v)) {
-        sqlite3_result_null(ctx);
-    } else if (isWholeNumberType(v.typeId())) {
-        sqlite3_result_int64(ctx, v.toLongLong());
-    } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-        sqlite3_result_double(ctx, v.toDouble());
-    } else if (v.typeId() == QMetaType::QByteArray) {
-        const QByteArray b = v.toByteArray();
-        sqlite3_result_blob64(ctx, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
-    } else {
-        const QByteArray t = v.toString().toUtf8();
-        sqlite3_result_text64(ctx, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
-}
-
-// The values that updateAll's `fill` gives a row, asked for column by column
-// by the UPDATE statement: `fill` runs once a row, on the row's first column.
-struct Kitoltes {
-    explicit Kitoltes(const std::function<QVariantList(const QVariantList&)>& f) : fill(f) {}
-    const std::function<QVariantList(const QVariantList&)>& fill;
-    QList<ColumnKind> olvasott;  // the kinds of the fields read
-    QList<Column> irt;           // the fields written
-    qint64 sor = 0;
-    bool van = false;
-    QVariantList tarolt;         // the row's values as they are stored
-    std::exception_ptr hiba;
-    // Asked with each row's key and the values `fill` gave it, before they
-    // are written (a recordset's row rule); throws to refuse.
-    std::function<void(qint64, const QVariantList&)> ellenor;
-
-    static void fuggveny(sqlite3_context* ctx, int argc, sqlite3_value** argv)
-    {
-        auto* k = static_cast<Kitoltes*>(sqlite3_user_data(ctx));
-        try {
-            const qint64 sor = sqlite3_value_int64(argv[0]);
-            const int mezo = sqlite3_value_int(argv[1]);
-            if (!k->van || sor != k->sor) {
-                k->van = false;
-                QVariantList values;
-                for (int i = 2; i < argc; ++i)
-                    values.append(fromStored(ertekbol(argv[i]), k->olvasott.at(i - 2)));
-                const QVariantList result = k->fill(values);
-                if (result.size() != k->irt.size())
-                    throw DbError(DbError::Kind::Query,
-                                  QStringLiteral("%1 érték helyett %2").arg(k->irt.size()).arg(result.size()));
-                if (k->ellenor)
-                    k->ellenor(sor, result);
-                k->tarolt.clear();
-                for (int i = 0; i < result.size(); ++i)
-                    k->tarolt.append(toStored(result.at(i), k->irt.at(i).kind, k->irt.at(i).name));
-                k->sor = sor;
-                k->van = true;
-            }
-            eredmeny(ctx, k->tarolt.at(mezo));
-        } catch (...) {
-            k->hiba = std::current_exception();
-            sqlite3_result_error(ctx, "updateAll", -1);
-        }
-    }
-};
-
-} // namespace
-
 int Recordset::updateAll(const QStringList& read, const QStringList& write,
                          const std::function<QVariantList(const QVariantList&)>& fill)
 {
     dropAhead();
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
-    auto fields = [&](const QStringList& names) {
-        QList<int> out;
-        for (const QString& n : names) {
-            const int i = fieldIndex(n);
-            if (i < 0)
-                throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
-            out.append(i);
-        }
-        return out;
-    };
-    const QList<int> in = fields(read), out = fields(write);
-    if (out.isEmpty())
+    require(Writable | NoEdit);
+    const QList<int> in = fieldIndexes(read);
+    Write w;
+    w.mode = EditMode::Edit;
+    w.fields = fieldIndexes(write);
+    if (w.fields.isEmpty())
         return 0;
-
-    // One UPDATE over a chunk of keys: each written field takes the value
-    // that `fill` gives its row, through a function of the statement.
-    Kitoltes kitoltes(fill);
-    if (m_rowRule)
-        kitoltes.ellenor = [this, &out](qint64 key, const QVariantList& result) {
-            RowChange change{EditMode::Edit, key, readRow(key), {}};
-            if (change.stored.isEmpty())
-                return;
-            change.values = change.stored;
-            for (int k = 0; k < out.size(); ++k) {
-                const Column& c = m_columns.at(out.at(k));
-                change.values[out.at(k)] = fromStored(toStored(result.at(k), c.kind, c.name), c.kind);
-            }
-            askRowRule(change);
-        };
-    QString args = QStringLiteral("rowid, %1");
-    for (int i : in) {
-        kitoltes.olvasott.append(m_columns.at(i).kind);
-        args += QStringLiteral(", ") + quoteIdentifier(m_columns.at(i).name);
-    }
-    QStringList sets;
-    for (int k = 0; k < out.size(); ++k) {
-        kitoltes.irt.append(m_columns.at(out.at(k)));
-        sets.append(quoteIdentifier(m_columns.at(out.at(k)).name)
-                    + QStringLiteral(" = polvex_kitoltes(%1)").arg(args.arg(k)));
-    }
-    sqlite3* h = m_db->handle();
-    const int nArg = 2 + int(in.size());
-    sqlite3_create_function_v2(h, "polvex_kitoltes", nArg, SQLITE_UTF8, &kitoltes, &Kitoltes::fuggveny, nullptr,
-                               nullptr, nullptr);
-    const auto leszedes = qScopeGuard(
-        [h, nArg] { sqlite3_create_function_v2(h, "polvex_kitoltes", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
-
-    int changed = 0;
-    WriteTransaction tx(*m_db, m_source.table);
-    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                                .arg(m_qualified, sets.join(QStringLiteral(", "))));
-    try {
-        changed = keyChunks(update, h, m_keys);
-    } catch (...) {
-        // A value that `fill` could not give is its own failure.
-        if (kitoltes.hiba)
-            std::rethrow_exception(kitoltes.hiba);
-        throw;
-    }
-    tx.commit();
+    w.keys = m_keys;
+    w.readsStored = true;
+    w.values = [this, &in, &w, &fill](Bookmark, const QVariantList& row) {
+        QVariantList olvasott;
+        for (int i : in)
+            olvasott.append(row.at(i));
+        const QVariantList result = fill(olvasott);
+        if (result.size() != w.fields.size())
+            throw DbError(DbError::Kind::Query, QStringLiteral("%1 érték helyett %2").arg(w.fields.size()).arg(result.size()));
+        QVariantList stored;
+        for (int k = 0; k < result.size(); ++k) {
+            const Column& c = m_columns.at(w.fields.at(k));
+            stored.append(toStored(result.at(k), c.kind, c.name));
+        }
+        return stored;
+    };
+    const int changed = this->write(w);
     if (hasCurrentRow())
         loadCurrent();
     return changed;
@@ -838,46 +760,24 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
 int Recordset::writeField(const QString& field, const std::vector<std::pair<Bookmark, QVariant>>& values)
 {
     dropAhead();
-    if (m_snapshot || m_db->mode() == Database::Mode::ReadOnly)
-        throw DbError(DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
-    requireNoEdit();
-    const int f = fieldIndex(field);
-    if (f < 0)
-        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
+    require(Writable | NoEdit);
+    const int f = fieldIndexes({field}).first();
     if (values.empty())
         return 0;
-    // Each row's value by its key, for the statement's function.
+    // Each row's value by its key.
     QHash<Bookmark, QVariant> ertekek;
     ertekek.reserve(int(values.size()));
-    std::vector<Bookmark> keys;
-    keys.reserve(values.size());
+    Write w;
+    w.mode = EditMode::Edit;
+    w.fields = {f};
+    w.keys.reserve(values.size());
     const Column& c = m_columns.at(f);
     for (const auto& [key, v] : values) {
         ertekek.insert(key, toStored(v, c.kind, c.name));
-        keys.push_back(key);
+        w.keys.push_back(key);
     }
-    sqlite3* h = m_db->handle();
-    const auto fuggveny = [](sqlite3_context* ctx, int, sqlite3_value** argv) {
-        const auto* e = static_cast<const QHash<Bookmark, QVariant>*>(sqlite3_user_data(ctx));
-        eredmeny(ctx, e->value(sqlite3_value_int64(argv[0])));
-    };
-    sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, &ertekek, fuggveny, nullptr, nullptr, nullptr);
-    const auto leszedes = qScopeGuard(
-        [h] { sqlite3_create_function_v2(h, "polvex_mezo", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
-    WriteTransaction tx(*m_db, m_source.table);
-    if (m_rowRule)
-        for (Bookmark key : keys) {
-            RowChange change{EditMode::Edit, key, readRow(key), {}};
-            if (change.stored.isEmpty())
-                continue; // deleted meanwhile: passed over
-            change.values = change.stored;
-            change.values[f] = fromStored(ertekek.value(key), c.kind);
-            askRowRule(change);
-        }
-    Statement update(*m_db, QStringLiteral("UPDATE %1 SET %2 = polvex_mezo(rowid) WHERE rowid IN (SELECT value FROM json_each(?))")
-                                .arg(m_qualified, quoteIdentifier(c.name)));
-    const int changed = keyChunks(update, h, keys);
-    tx.commit();
+    w.values = [&ertekek](Bookmark key, const QVariantList&) { return QVariantList{ertekek.value(key)}; };
+    const int changed = write(w);
     if (hasCurrentRow())
         loadCurrent();
     return changed;
@@ -913,18 +813,12 @@ void Recordset::setSource(const Source& source)
 
 bool Recordset::find(const Criteria& c, int from, int step)
 {
-    requireNoEdit();
+    require(NoEdit);
     const int n = rowCount();
     if (n == 0)
         return false;
     const QStringList wanted = c.columns();
-    QList<int> idx;
-    for (const QString& w : wanted) {
-        const int i = fieldIndex(w);
-        if (i < 0)
-            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, w));
-        idx.append(i);
-    }
+    const QList<int> idx = fieldIndexes(wanted);
 
     // Said in SQL where SQL can say it: SQLite finds the matching keys.
     if (!m_snapshot) {
@@ -1045,9 +939,7 @@ bool Recordset::findPrevious(const Criteria& c)
 
 QVariantList Recordset::columnValues(const QString& field) const
 {
-    const int f = fieldIndex(field);
-    if (f < 0)
-        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, field));
+    const int f = fieldIndexes({field}).first();
     QVariantList out;
     if (m_snapshot) {
         for (int i = 0; i < rowCount(); ++i)
@@ -1074,21 +966,9 @@ QList<QVariantList> Recordset::rowValues(int pos, int count) const
             out.append(snapshotRow(i));
         return out;
     }
-    const std::vector<Bookmark> keys(m_keys.begin() + from, m_keys.begin() + to);
-    Statement st(*m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                            .arg(selectList(), m_qualified));
-    st.bind(1, keyList(keys, 0, keys.size()));
-    QHash<Bookmark, QVariantList> rows;
-    rows.reserve(int(keys.size()));
-    while (st.step()) {
-        QVariantList row;
-        row.reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
-        rows.insert(st.int64(0), row);
-    }
-    for (const Bookmark k : keys)
-        out.append(rows.value(k));
+    const QHash<Bookmark, QVariantList> rows = readRows(m_keys, size_t(from), size_t(to - from));
+    for (int i = from; i < to; ++i)
+        out.append(rows.value(m_keys.at(size_t(i))));
     return out;
 }
 

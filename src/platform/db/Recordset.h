@@ -2,6 +2,7 @@
 #include "platform/db/CompactRows.h"
 #include "platform/db/Criteria.h"
 #include "platform/db/Database.h"
+#include "platform/db/ReadAhead.h"
 
 #include <QHash>
 #include <QList>
@@ -34,9 +35,18 @@ struct Source {
 //
 // Over a table (a dynaset): the rows' keys are read in the source's order when
 // it opens and at each requery; the current row's values are read when it
-// becomes current, so another workstation's change shows. Rows added here are
-// appended to the list until the next requery. The position may stand before
-// the first row (BOF) or past the last (EOF).
+// becomes current, so another workstation's change shows (a walk with
+// moveNext and movePrevious takes them from a block read ahead, at most
+// ReadAhead::kAheadMs old). Rows added here are appended to the list until
+// the next requery. The position may stand before the first row (BOF) or past
+// the last (EOF).
+//
+// A write changes only the row this recordset read (row ids are never handed
+// out twice, RowIds.h): a row deleted meanwhile is DbError RowDeleted. A store
+// into the current row whose changed fields no longer hold in the file the
+// values read here (another workstation stored others since) is DbError
+// RowChanged, and nothing is written; this connection's own writes never
+// count as another's.
 //
 // Over any other query (a snapshot): the rows are fetched whole when it opens,
 // and it cannot be changed.
@@ -82,7 +92,8 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
-    // Re-reads the current row's values (another workstation's change shows).
+    // Re-reads the current row's values (another workstation's change
+    // shows), the row as this recordset read it for its next store included.
     void refreshCurrent();
 
     // Bookmarks: the row's key. Moving to a row deleted meanwhile is
@@ -100,7 +111,8 @@ public:
     // Stores the edit buffer: only the fields set since addNew/edit are
     // written. After addNew the new row is appended and the position stays
     // where it was (lastModified() finds it). A failure leaves the stored row
-    // as it was and the buffer in place (DbError WriteFailed or RowDeleted).
+    // as it was and the buffer in place (DbError WriteFailed, RowDeleted or
+    // RowChanged).
     void update();
     void cancelUpdate();
     // Adds a row (EditMode::Add) or changes the current one (EditMode::Edit)
@@ -135,7 +147,8 @@ public:
     // with the row as stored (empty when added) and the row as it would be
     // stored (empty when deleted). The empty text lets the write go on; any
     // other refuses it: DbError Refused with that text, and nothing is
-    // written. The program's housekeeping writes (WriteRule.h) pass it.
+    // written. The program's housekeeping writes (WriteRule.h) pass it. Every
+    // write of the recordset goes through one routine that asks it.
     struct RowChange {
         EditMode mode = EditMode::None; // Add, Edit, or None for a deletion
         Bookmark key = 0;               // the row's bookmark (none for a row being added)
@@ -175,65 +188,91 @@ private:
     int rowCount() const { return m_snapshot ? int(m_rows.size()) : int(m_keys.size()); }
     void openTable();
     void loadCurrent();
-    QVariantList readRow(Bookmark key) const;
-    void requireNoEdit() const;
+    void loadAhead(int step);
+    void dropAhead() { m_ahead.clear(); m_fromBlock = -1; }
+    // The current row as read from the file at `version`: shown, and what a
+    // store into it compares with.
+    void setCurrent(const QVariantList& row, qint64 version) const;
+    // The row read fresh, with the file's data version as it was read.
+    QVariantList readRow(Bookmark key, qint64* version = nullptr) const;
+    // The rows of `keys` from `from` on (at most `count`) by key, read in one
+    // statement; a row deleted meanwhile is missing.
+    QHash<Bookmark, QVariantList> readRows(const std::vector<Bookmark>& keys, size_t from, size_t count) const;
+    // What a method asks of the recordset before it runs, else DbError.
+    enum Need : unsigned {
+        Writable = 1,   // a dynaset of a file that may be written (ReadOnly)
+        NoEdit = 2,     // no addNew or edit waiting for update (Query)
+        CurrentRow = 4, // a current row, not deleted (NoCurrentRow, RowDeleted)
+    };
+    void require(unsigned needs) const;
     bool find(const Criteria& c, int from, int step);
     bool findBySql(const QString& sql, const QVariantList& params, int from, int step);
     QString selectList() const;
     QString orderClause() const;
-
-    std::shared_ptr<Database> m_db;
-    Source m_source;
-    bool m_snapshot = false;
-    QString m_qualified;
-    QList<Column> m_columns;
-    std::vector<Bookmark> m_keys;       // dynaset
-    CompactRows m_rows;                 // snapshot
-    int m_pos = -1;
-    bool m_currentDeleted = false;      // the current row was deleted
-    mutable QVariantList m_current;     // values of the current row (unless from the block)
-    mutable bool m_currentLoaded = false;
-    EditMode m_editMode = EditMode::None;
-    QVariantList m_buffer;
-    std::vector<bool> m_changed;
-    Bookmark m_lastModified = 0;
-    mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key
-
-    // Read-ahead for walks: moving to the next or previous row reuses the
-    // values of a block of rows read together, for a short while only, so
-    // that a loop over the rows does not lock the file once per row while a
-    // row shown to the user is always read fresh. A block holds only the
-    // fields asked for so far, as SQLite gave them; a value becomes a
-    // QVariant when it is asked for. A field not in the block is read with
-    // the whole row, and the next blocks hold it too.
-    struct Cella {
-        int tipus = 0;     // SQLITE_INTEGER ... SQLITE_NULL
-        qint64 egesz = 0;  // the integer, or the offset of the bytes
-        double valos = 0;
-        int hossz = 0;     // the length of the bytes
-    };
-    struct Blokk {
-        std::vector<int> mezok;        // the fields read, in the order of the cells
-        std::vector<int> helye;        // field -> its cell in a row, -1 when not read
-        QHash<Bookmark, int> sorok;    // key -> row of the block
-        std::vector<Cella> cellak;     // row by row
-        QByteArray bajtok;             // the texts and blobs
-        qint64 olvasva = 0;            // when it was read (msecs of the clock)
-    };
+    QList<int> fieldIndexes(const QStringList& names) const; // DbError Query for an unknown name
     // A snapshot's rows read whole, and a row or a value of them, its date
     // and time columns by their kind.
     void snapshotRead();
     QVariantList snapshotRow(int row) const;
     QVariant snapshotValue(int row, int field) const;
-    void loadAhead(int step);
-    void dropAhead() { m_ahead.sorok.clear(); m_fromBlock = -1; }
-    QVariant blockValue(int row, int field) const;
-    void readBlock(int step);
-    Blokk m_ahead;
+
+    // Every change of rows, as write() carries it out.
+    struct Write {
+        EditMode mode = EditMode::None;   // Add, Edit, or None for a deletion
+        std::vector<Bookmark> keys;       // the rows changed or deleted (none when one is added)
+        QList<int> fields;                // the fields written
+        // Their values for a row (as setValue converts them, in the form
+        // stored), from the row as stored (empty when added or when
+        // `readsStored` is false and there is no row rule).
+        std::function<QVariantList(Bookmark, const QVariantList&)> values = {};
+        bool readsStored = false;
+        // The current row: gone is RowDeleted, changed since it was read here
+        // is RowChanged; the rows of a list that are gone are passed over.
+        bool current = false;
+    };
+    // The one write routine: in one write transaction it reads each row as
+    // stored, asks the row rule of each add, edit and delete, and writes
+    // them all or (on a DbError) none. Returns the rows written; an added
+    // row's key becomes lastModified().
+    int write(const Write& w);
+    void requireUnchanged(const QVariantList& stored, qint64 version, const QList<int>& fields,
+                          const QVariantList& values) const;
+    void askRowRule(const RowChange& change) const;
+
+    std::shared_ptr<Database> m_db;
+    Source m_source;
+    bool m_snapshot = false;
+    QString m_qualified;
+    QString m_schema;
+    QList<Column> m_columns;
+    std::vector<Bookmark> m_keys;       // dynaset
+    CompactRows m_rows;                 // snapshot
+    int m_pos = -1;
+    bool m_currentDeleted = false;      // the current row was deleted
+    EditMode m_editMode = EditMode::None;
+    QVariantList m_buffer;
+    std::vector<bool> m_changed;
+    Bookmark m_lastModified = 0;
+    RowRule m_rowRule;
+
+    // The caches. Each is dropped or read again by whatever would make it
+    // wrong: a move to another row reads the current row (or takes it from
+    // the block), a write of this recordset reads it again afterwards, a
+    // requery or a new source drops them all; the block serves only moves
+    // of a walk and only while it is young (ReadAhead), and the keys of a
+    // find only while the file's data are as they were (dataState).
+    mutable QVariantList m_current;     // values of the current row (unless from the block)
+    mutable bool m_currentLoaded = false;
+    // The current row as this recordset read it, and the file's data
+    // version then: a store into it is refused when another connection has
+    // stored other values of the fields it changes since (RowChanged).
+    mutable QVariantList m_read;
+    mutable qint64 m_readVersion = -1;
+    mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key
+    ReadAhead m_ahead;
     mutable int m_fromBlock = -1;              // the current row's row in the block, or -1
     mutable std::vector<bool> m_used;          // the fields asked for since the rows were read
     mutable bool m_usedGrew = false;           // a field asked for that the block does not hold
-
     // The keys that a criteria said in SQL matched, kept while the file is
     // as it was when they were read.
     struct Talalatok {
@@ -244,9 +283,6 @@ private:
     };
     Talalatok m_talalatok;
     qint64 dataState() const;
-    QString m_schema;
-    RowRule m_rowRule;
-    void askRowRule(const RowChange& change) const;
 };
 
 } // namespace db

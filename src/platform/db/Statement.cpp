@@ -2,6 +2,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -170,6 +171,21 @@ void Statement::reset()
 bool Statement::readOnly() const
 {
     return sqlite3_stmt_readonly(m_stmt) != 0;
+}
+
+QString keyArray(const std::vector<qint64>& keys, size_t from, size_t count)
+{
+    const size_t to = std::min(keys.size(), from + count);
+    QString out;
+    out.reserve(int(to - std::min(from, to)) * 8 + 2);
+    out += QLatin1Char('[');
+    for (size_t i = from; i < to; ++i) {
+        if (i > from)
+            out += QLatin1Char(',');
+        out += QString::number(keys[i]);
+    }
+    out += QLatin1Char(']');
+    return out;
 }
 
 } // namespace db

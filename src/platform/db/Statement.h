@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,5 +49,9 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
 };
+
+// Row ids as a JSON array, one parameter for "rowid IN (SELECT value FROM
+// json_each(?))": the ids from `from` on, at most `count` of them.
+QString keyArray(const std::vector<qint64>& keys, size_t from, size_t count);
 
 } // namespace db

@@ -10,6 +10,9 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const { return QDateTime::currentDateTime(); }
+    // The same as milliseconds since the epoch, quick enough to ask at
+    // every step of a walk.
+    virtual qint64 msecs() const { return QDateTime::currentMSecsSinceEpoch(); }
     QDate today() const { return now().date(); }
     QTime time() const { return now().time(); }
 };
@@ -18,6 +21,7 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(QDateTime at) : m_at(std::move(at)) {}
     QDateTime now() const override { return m_at; }
+    qint64 msecs() const override { return m_at.toMSecsSinceEpoch(); }
     void set(const QDateTime& at) { m_at = at; }
 
 private:

@@ -119,14 +119,6 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QString DataControl::fieldOf(const QWidget* control) const
-{
-    for (const Kotes& k : m_kotesek)
-        if (k.control == control)
-            return k.field;
-    return {};
-}
-
 QStringList DataControl::boundFields() const
 {
     QStringList out;
@@ -277,11 +269,11 @@ DataControl::Tarolas DataControl::tarolas()
             k.dirty = false;
         return Tarolas::Kesz;
     }
+    // Only the program's own values: its bookkeeping.
+    const bool haztartas = std::all_of(m_kotesek.cbegin(), m_kotesek.cend(), [](const Kotes& k) {
+        return !k.dirty || !k.control || k.housekeeping;
+    });
     try {
-        // Only the program's own values: its bookkeeping.
-        const bool haztartas = std::all_of(m_kotesek.cbegin(), m_kotesek.cend(), [](const Kotes& k) {
-            return !k.dirty || !k.control || k.housekeeping;
-        });
         std::optional<db::Housekeeping> sajat;
         if (haztartas)
             sajat.emplace();
@@ -305,6 +297,18 @@ DataControl::Tarolas DataControl::tarolas()
             // go. Said once; the next move goes ahead.
             for (Kotes& k : m_kotesek)
                 k.dirty = false;
+        } else if (e.kind() == db::DbError::Kind::RowChanged) {
+            // Another workstation stored other values into what was typed
+            // here: theirs stay, the row shows as it is now, and the typed
+            // values are gone (the user may type them again over theirs).
+            // The program's own bookkeeping gives way to theirs unsaid.
+            try {
+                m_rs->refreshCurrent();
+            } catch (const db::DbError&) {
+            }
+            showCurrent();
+            if (haztartas)
+                return Tarolas::Kesz;
         }
         emit storeFailed(e);
         return Tarolas::Hiba;
@@ -381,18 +385,24 @@ bool DataControl::guarded(const std::function<void()>& move)
 
 bool DataControl::moveFirst() { return guarded([this] { m_rs->moveFirst(); }); }
 bool DataControl::moveLast() { return guarded([this] { m_rs->moveLast(); }); }
+// A row that becomes current in the bound controls is read as it is now,
+// never taken from the block of rows that a walk reads ahead.
 bool DataControl::moveNext()
 {
     return guarded([this] {
-        if (!m_rs->eof())
+        if (!m_rs->eof()) {
             m_rs->moveNext();
+            m_rs->refreshCurrent();
+        }
     });
 }
 bool DataControl::movePrevious()
 {
     return guarded([this] {
-        if (!m_rs->bof())
+        if (!m_rs->bof()) {
             m_rs->movePrevious();
+            m_rs->refreshCurrent();
+        }
     });
 }
 bool DataControl::moveTo(int position) { return guarded([this, position] { m_rs->setAbsolutePosition(position); }); }

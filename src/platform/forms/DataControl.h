@@ -51,7 +51,6 @@ public:
 
     // Bindings: QLineEdit, QLabel, QCheckBox, QDateEdit/QDateTimeEdit, QComboBox, QTextEdit.
     void bind(QWidget* control, const QString& field);
-    QString fieldOf(const QWidget* control) const;
     // The fields of every binding, in the order they were bound.
     QStringList boundFields() const;
 
@@ -65,6 +64,10 @@ public:
     // While the bound controls take no typing (Megjelenites::olvasasra) the
     // edits are the program's, not the user's: a refused store of them is
     // dropped so, without storeFailed.
+    // A row that another workstation deleted meanwhile (RowDeleted) drops
+    // the edits, and the next move goes on; one where it stored other values
+    // into the fields typed here (RowChanged) drops them too and shows the
+    // row as it is now.
     bool storePending();
     void discardPending();
     // A value the program puts into a bound control, a label included: shown
