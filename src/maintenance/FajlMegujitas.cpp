@@ -2,14 +2,17 @@
 
 #include "platform/db/HuCollation.h"
 #include "platform/db/RowIds.h"
+#include "platform/desktop/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dobrix {
@@ -17,6 +20,7 @@ namespace dobrix {
 namespace {
 
 const QString kForras = QStringLiteral("Dobrix");
+const QString kIdeiglenes = QStringLiteral(".dobrix-uj"); // the file being built, beside the working one
 constexpr int kVarakozasMs = 2000;
 
 // Tables that are never copied: the engine's own and the old system tables.
@@ -75,6 +79,40 @@ void torol(const QString& path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+// Copies the fresh copy into a file made for it; errno when it cannot be
+// made whole (what it made of the file is then removed), else 0.
+int frissMasolas(const QString& friss, const QString& cel)
+{
+    const int be = ::open(QFile::encodeName(friss).constData(), O_RDONLY | O_CLOEXEC);
+    if (be < 0)
+        return errno;
+    const int ki = ::open(QFile::encodeName(cel).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int hiba = ki < 0 ? errno : 0;
+    char puffer[1 << 16];
+    while (hiba == 0) {
+        const ssize_t n = ::read(be, puffer, sizeof puffer);
+        if (n <= 0) {
+            hiba = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t irt = 0; irt < n && hiba == 0;) {
+            const ssize_t m = ::write(ki, puffer + irt, size_t(n - irt));
+            if (m < 0)
+                hiba = errno;
+            else
+                irt += m;
+        }
+    }
+    if (hiba == 0 && ::fsync(ki) != 0)
+        hiba = errno;
+    if (ki >= 0 && ::close(ki) != 0 && hiba == 0)
+        hiba = errno;
+    ::close(be);
+    if (hiba != 0 && ki >= 0)
+        ::unlink(QFile::encodeName(cel).constData());
+    return hiba;
+}
+
 struct Utasitas {
     sqlite3_stmt* st = nullptr;
     ~Utasitas() { sqlite3_finalize(st); }
@@ -110,9 +148,15 @@ Kapcsolat::~Kapcsolat()
 
 void Kapcsolat::hiba(int code) const
 {
-    Q_UNUSED(code);
-    throw Hiba{QStringLiteral("SQLite"),
-               QStringLiteral("%1: %2").arg(fajlNev(m_path), QString::fromUtf8(sqlite3_errmsg(m_db)))};
+    // A full disk, or a failure of the system under the engine, is named as
+    // such rather than in the engine's words.
+    QString leiras = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const int rendszer = sqlite3_system_errno(m_db);
+    if ((code & 0xff) == SQLITE_FULL)
+        leiras = desktop::writeErrorText(ENOSPC);
+    else if (rendszer != 0 && ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN))
+        leiras += QStringLiteral(" (%1)").arg(desktop::writeErrorText(rendszer));
+    throw Hiba{QStringLiteral("SQLite"), QStringLiteral("%1: %2").arg(fajlNev(m_path), leiras)};
 }
 
 void Kapcsolat::vegrehajt(const QString& sql, const QStringList& params)
@@ -229,7 +273,16 @@ FajlMegujitas::~FajlMegujitas()
 
 QString FajlMegujitas::ideiglenesNev(const QString& munkaFajl)
 {
-    return munkaFajl + QStringLiteral(".dobrix-uj");
+    return munkaFajl + kIdeiglenes;
+}
+
+void FajlMegujitas::maradekTorles(const QString& munkaMappa)
+{
+    const QDir mappa(munkaMappa);
+    const QStringList mintak{QLatin1Char('*') + kIdeiglenes, QLatin1Char('*') + kIdeiglenes + QStringLiteral("-journal"),
+                             QLatin1Char('*') + kIdeiglenes + QStringLiteral("-mj*")};
+    for (const QString& nev : mappa.entryList(mintak, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(mappa.filePath(nev));
 }
 
 bool FajlMegujitas::letezik() const
@@ -290,8 +343,9 @@ void FajlMegujitas::mentes()
     lemezre(ideiglenes);
     // link() never replaces a backup that appeared meanwhile.
     if (::link(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_mentes).constData()) != 0) {
+        const int ok = errno;
         torol(ideiglenes);
-        throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1").arg(m_mentes)};
+        throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1 (%2)").arg(m_mentes, desktop::writeErrorText(ok))};
     }
     torol(ideiglenes);
     lemezre(m_mentes);
@@ -301,11 +355,8 @@ void FajlMegujitas::ujFajl()
 {
     const QString ideiglenes = ideiglenesNev(m_munka);
     torol(ideiglenes);
-    if (!QFile::copy(m_friss, ideiglenes)) {
-        torol(ideiglenes);
-        throw Hiba{kForras, QStringLiteral("A friss adatbázis nem másolható: %1").arg(m_friss)};
-    }
-    QFile(ideiglenes).setPermissions(QFile(ideiglenes).permissions() | QFileDevice::WriteOwner);
+    if (const int ok = frissMasolas(m_friss, ideiglenes))
+        throw Hiba{kForras, QStringLiteral("A friss adatbázis nem másolható: %1 (%2)").arg(m_friss, desktop::writeErrorText(ok))};
     m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras);
     m_uj->vegrehajt(QStringLiteral("PRAGMA journal_mode=DELETE"));
     m_uj->vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -323,92 +374,103 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
     const QStringList regi = m_uj->oszlop(
         QStringLiteral("SELECT name FROM regi.sqlite_master WHERE type = 'table' ORDER BY rowid"));
     kezdes(int(uj.size()));
-    const QString fajl = fajlNev(m_munka);
     for (const QString& tabla : uj) {
         const bool masolando = !kihagyando(tabla);
         lepes({tabla, masolando});
-        if (masolando) {
-            QString forras;
-            for (const QString& r : regi)
-                if (r.toLower() == tabla.toLower())
-                    forras = r;
-            if (!forras.isEmpty()) {
-                try {
-                    // The fields of the backup's table that the fresh one also
-                    // has, by name without regard to case, in the backup's order.
-                    const QStringList ujMezok = m_uj->oszlop(
-                        QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla});
-                    QSet<QString> ujKis;
-                    for (const QString& m : ujMezok)
-                        ujKis.insert(m.toLower());
-                    QStringList mezok;
-                    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'regi')"),
-                                                         {forras}))
-                        if (ujKis.contains(m.toLower()))
-                            mezok.append(azonosito(m));
-                    // Row order is data: rows keep their rowid where the table has one.
-                    static const QSet<QString> rowidNevek{QStringLiteral("rowid"), QStringLiteral("oid"),
-                                                          QStringLiteral("_rowid_")};
-                    const bool rowidos =
-                        m_uj->szam(QStringLiteral("SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1"),
-                                   {tabla}) != 0 &&
-                        !(ujKis & rowidNevek).size();
-                    const QString lista = mezok.join(QLatin1Char(','));
-                    const QString cel = QStringLiteral("main.") + azonosito(tabla);
-                    // A table as the fresh copy defines it is copied whole by the
-                    // engine, rows with their rowids and index entries as they
-                    // lie; any other is copied field by field in rowid order.
-                    const QString masolas =
-                        egyezik(tabla, forras)
-                            ? QStringLiteral("INSERT INTO %1 SELECT * FROM regi.%2").arg(cel, azonosito(forras))
-                            : QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2%3 FROM regi.%4 ORDER BY rowid")
-                                  .arg(cel, rowidos ? QStringLiteral("rowid,") : QString(), lista, azonosito(forras));
-                    const bool ujratolt = ujratoltendo(tabla);
-                    bool fut = ujratolt;
-                    if (!ujratolt)
-                        fut = m_uj->szam(QStringLiteral("SELECT count(*) FROM %1").arg(cel)) == 0 &&
-                              tabla.toLower() != QLatin1String("betarolaskitarolas");
-                    const bool vanSor =
-                        m_uj->szam(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regi.%1)").arg(azonosito(forras))) != 0;
-                    if (fut && !vanSor && !ujratolt)
-                        fut = false; // nothing to copy
-                    if (fut) {
-                        if (mezok.isEmpty())
-                            throw Hiba{kForras, QStringLiteral("nincs közös mező")};
-                        // Emptying and copy are one: a failed copy keeps the shipped rows.
-                        // The triggers that keep the table's row ids stand aside
-                        // meanwhile: its rows and their notes come as they lie.
-                        QStringList orok, orSql;
-                        for (const QString& o : db::rowIdTriggers(tabla))
-                            for (const QString& s : m_uj->oszlop(QStringLiteral("SELECT sql FROM main.sqlite_master "
-                                                                                "WHERE type = 'trigger' AND name = ?1"),
-                                                                 {o})) {
-                                orok.append(o);
-                                orSql.append(s);
-                            }
-                        m_uj->vegrehajt(QStringLiteral("BEGIN IMMEDIATE"));
-                        try {
-                            for (const QString& o : orok)
-                                m_uj->vegrehajt(QStringLiteral("DROP TRIGGER main.%1").arg(azonosito(o)));
-                            if (ujratolt)
-                                m_uj->vegrehajt(QStringLiteral("DELETE FROM %1").arg(cel));
-                            m_uj->vegrehajt(masolas);
-                            for (const QString& o : orSql)
-                                m_uj->vegrehajt(o);
-                            m_uj->vegrehajt(QStringLiteral("COMMIT"));
-                        } catch (...) {
-                            sqlite3_exec(m_uj->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-                            throw;
-                        }
-                    }
-                } catch (const Hiba&) {
-                    m_sikertelen.append(QStringLiteral("%1: %2").arg(fajl, tabla));
-                }
+        // The backup's table of that name, matched without regard to case.
+        QString forras;
+        for (const QString& r : regi)
+            if (r.toLower() == tabla.toLower())
+                forras = r;
+        if (masolando && !forras.isEmpty()) {
+            try {
+                tablaLepesek(tabla, forras);
+            } catch (const Hiba&) {
+                m_sikertelen.append(QStringLiteral("%1: %2").arg(fajlNev(m_munka), tabla));
             }
         }
         kesz();
     }
     sorszamok();
+}
+
+QStringList FajlMegujitas::mezoLista(const QString& tabla, const QString& forras) const
+{
+    QSet<QString> ujKis;
+    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla}))
+        ujKis.insert(m.toLower());
+    QStringList mezok;
+    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'regi')"), {forras}))
+        if (ujKis.contains(m.toLower()))
+            mezok.append(azonosito(m));
+    return mezok;
+}
+
+QString FajlMegujitas::masoloUtasitas(const QString& tabla, const QString& forras, const QStringList& mezok) const
+{
+    const QString cel = QStringLiteral("main.") + azonosito(tabla);
+    // A table as the fresh copy defines it is copied whole by the engine,
+    // rows with their rowids and index entries as they lie.
+    if (egyezik(tabla, forras))
+        return QStringLiteral("INSERT INTO %1 SELECT * FROM regi.%2").arg(cel, azonosito(forras));
+    // Any other is copied field by field in rowid order; row order is data:
+    // rows keep their rowid where the table has one (no field of that name).
+    static const QSet<QString> rowidNevek{QStringLiteral("rowid"), QStringLiteral("oid"), QStringLiteral("_rowid_")};
+    QSet<QString> ujKis;
+    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla}))
+        ujKis.insert(m.toLower());
+    const bool rowidos =
+        m_uj->szam(QStringLiteral("SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1"), {tabla}) != 0 &&
+        !(ujKis & rowidNevek).size();
+    const QString lista = mezok.join(QLatin1Char(','));
+    return QStringLiteral("INSERT INTO %1 (%2%3) SELECT %2%3 FROM regi.%4 ORDER BY rowid")
+        .arg(cel, rowidos ? QStringLiteral("rowid,") : QString(), lista, azonosito(forras));
+}
+
+void FajlMegujitas::tablaLepesek(const QString& tabla, const QString& forras)
+{
+    const QStringList mezok = mezoLista(tabla, forras);
+    const QString cel = QStringLiteral("main.") + azonosito(tabla);
+    // A refill table gets the backup's rows; any other only into a fresh
+    // table that ships no rows, the never-copied table apart, and only when
+    // the backup has rows to give.
+    const bool ujratolt = ujratoltendo(tabla);
+    const bool fut =
+        ujratolt || (m_uj->szam(QStringLiteral("SELECT count(*) FROM %1").arg(cel)) == 0 &&
+                     tabla.toLower() != QLatin1String("betarolaskitarolas") &&
+                     m_uj->szam(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regi.%1)").arg(azonosito(forras))) != 0);
+    if (!fut)
+        return;
+    if (mezok.isEmpty())
+        throw Hiba{kForras, QStringLiteral("nincs közös mező")};
+    const QString masolas = masoloUtasitas(tabla, forras, mezok);
+    // The triggers that keep the table's row ids stand aside meanwhile: its
+    // rows and their notes come as they lie.
+    QStringList orok, orSql;
+    for (const QString& o : db::rowIdTriggers(tabla))
+        for (const QString& sql : m_uj->oszlop(
+                 QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'trigger' AND name = ?1"), {o})) {
+            orok.append(o);
+            orSql.append(sql);
+        }
+    // The emptying and the copy statement are one: a failed copy keeps the
+    // shipped rows. The transaction writes the fresh copy alone (a deferred
+    // one writes only the files it changes: no super-journal is made beside
+    // the file, which a killed run would leave behind).
+    m_uj->vegrehajt(QStringLiteral("BEGIN"));
+    try {
+        for (const QString& o : orok)
+            m_uj->vegrehajt(QStringLiteral("DROP TRIGGER main.%1").arg(azonosito(o)));
+        if (ujratolt)
+            m_uj->vegrehajt(QStringLiteral("DELETE FROM %1").arg(cel));
+        m_uj->vegrehajt(masolas);
+        for (const QString& sql : orSql)
+            m_uj->vegrehajt(sql);
+        m_uj->vegrehajt(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(m_uj->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 // Whether the backup's table is the fresh table as it stands: the same
@@ -456,7 +518,7 @@ void FajlMegujitas::sorszamok()
         };
         if (!van(QStringLiteral("main")) || !van(QStringLiteral("regi")))
             return;
-        m_uj->vegrehajt(QStringLiteral("BEGIN IMMEDIATE"));
+        m_uj->vegrehajt(QStringLiteral("BEGIN"));
         try {
             m_uj->vegrehajt(QStringLiteral(
                 "UPDATE main.sqlite_sequence SET seq = (SELECT max(r.seq) FROM regi.sqlite_sequence r "
@@ -484,9 +546,25 @@ void FajlMegujitas::csere()
             m_uj->vegrehajt(QStringLiteral("DETACH DATABASE regi"));
         m_uj.reset();
     }
+    // The renewed file keeps the working file's mode, and its owner and
+    // group where this process may give them (the other users of a shared
+    // folder write it as before); a file made anew, the fresh copy's mode
+    // and the right to write it.
+    struct stat regi {};
+    const QByteArray uj = QFile::encodeName(ideiglenes);
+    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0) {
+        // The owner and group, else the group alone, else neither.
+        const bool atadva = ::chown(uj.constData(), regi.st_uid, regi.st_gid) == 0 ||
+                            ::chown(uj.constData(), uid_t(-1), regi.st_gid) == 0;
+        Q_UNUSED(atadva);
+        ::chmod(uj.constData(), regi.st_mode & 07777);
+    } else if (::stat(QFile::encodeName(m_friss).constData(), &regi) == 0) {
+        ::chmod(uj.constData(), (regi.st_mode & 07777) | S_IWUSR);
+    }
     lemezre(ideiglenes);
-    if (::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_munka).constData()) != 0)
-        throw Hiba{kForras, QStringLiteral("A megújított fájl nem tehető a helyére: %1").arg(m_munka)};
+    if (::rename(uj.constData(), QFile::encodeName(m_munka).constData()) != 0)
+        throw Hiba{kForras, QStringLiteral("A megújított fájl nem tehető a helyére: %1 (%2)")
+                                .arg(m_munka, desktop::writeErrorText(errno))};
     lemezre(m_munka);
     m_regi.reset();
 }

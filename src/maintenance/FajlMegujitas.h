@@ -79,7 +79,8 @@ public:
     // `kesz` after. Failed copies are passed over and named in sikertelen().
     void tablak(const std::function<void(int darab)>& kezdes, const std::function<void(const TablaLepes&)>& lepes,
                 const std::function<void()>& kesz);
-    // Puts the renewed file in place of the working one.
+    // Puts the renewed file in place of the working one, with the working
+    // file's mode (and its owner and group where the process may give them).
     void csere();
     // Drops what a failed or abandoned renewal left (the temporary file).
     void elvetes();
@@ -88,8 +89,20 @@ public:
 
     // The temporary name of the file being built.
     static QString ideiglenesNev(const QString& munkaFajl);
+    // Removes what a killed run left in the working folder: the files it was
+    // building and their journals. Only for a run that holds the folder's
+    // lock exclusively: no other run can be under way, so their owner is gone.
+    static void maradekTorles(const QString& munkaMappa);
 
 private:
+    // The table steps of one table that the backup has too: the emptying
+    // and the copy statement, as the refill list and the fresh rows decide.
+    void tablaLepesek(const QString& tabla, const QString& forras);
+    // The field list: the backup's fields that the fresh table has too, by
+    // name without regard to case, in the backup's order.
+    QStringList mezoLista(const QString& tabla, const QString& forras) const;
+    // The copy statement.
+    QString masoloUtasitas(const QString& tabla, const QString& forras, const QStringList& mezok) const;
     void sorszamok();
     bool egyezik(const QString& tabla, const QString& forras) const;
 

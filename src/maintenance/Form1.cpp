@@ -2,6 +2,7 @@
 #include "ui_Form1.h"
 
 #include "maintenance/FajlMegujitas.h"
+#include "platform/desktop/FileErrors.h"
 #include "platform/desktop/FileNames.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
@@ -15,7 +16,9 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
+#include <cerrno>
 #include <map>
+#include <sys/stat.h>
 
 namespace dobrix {
 
@@ -134,6 +137,14 @@ void Form1::vege()
     m_fut = false;
 }
 
+// One run's state: the working files locked for it, the tables whose data
+// did not come back, and the files that lie in its backup folder.
+struct Form1::Futas {
+    std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
+    QStringList sikertelen;
+    QStringList mentve;
+};
+
 void Form1::AdatbazisFrissites()
 {
     if (m_lista.isEmpty())
@@ -151,15 +162,42 @@ void Form1::AdatbazisFrissites()
     ui->pb1->setRange(0, int(m_lista.size()));
     ui->pb1->setValue(0);
 
-    const QDir munka(m_munkaMappa);
-    const QString frissMappa = QDir(m_programMappa).filePath(QStringLiteral("Data"));
-
-    // No file is renewed while a PolvexW works on the folder.
     desktop::FolderLock zar;
+    if (!mappaZarolas(zar))
+        return;
+    // Nobody else holds the folder now: what a killed run left goes.
+    FajlMegujitas::maradekTorles(m_munkaMappa);
+    Futas futas;
+    if (!elokeszites(futas) || !mentesiMappaLetrehozas())
+        return;
+    for (const QString& bejegyzes : m_lista)
+        if (!fajlLepesek(bejegyzes, futas))
+            return;
+    // Last of all: the backup folder is complete.
+    try {
+        mentesLezaras(m_mentesiMappa, futas.mentve);
+    } catch (const Hiba& h) {
+        if (!folytatja(h))
+            return;
+    }
+
+    zar.release();
+    vege();
+    if (!futas.sikertelen.isEmpty())
+        prompts.message(QStringLiteral("Ezeknek a tábláknak az adatai nem másolódtak vissza; a régi adatok a(z) %1 "
+                                       "mappában megvannak:\n%2")
+                            .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sikertelen.join(QLatin1Char('\n'))),
+                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
+    prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);
+}
+
+bool Form1::mappaZarolas(desktop::FolderLock& zar)
+{
+    // No file is renewed while a PolvexW works on the folder.
     for (;;) {
         const auto eredmeny = zar.take(m_munkaMappa, desktop::FolderLock::Kind::Exclusive);
         if (eredmeny == desktop::FolderLock::Result::Taken)
-            break;
+            return true;
         const QString leiras =
             eredmeny == desktop::FolderLock::Result::Held
                 ? QStringLiteral("A PolvexW fut ezen az adatmappán (%1), ezért egy adatbázis sem újítható meg. "
@@ -169,25 +207,27 @@ void Form1::AdatbazisFrissites()
                                  "egy adatbázis sem újítható meg.")
                       .arg(QDir(m_munkaMappa).filePath(desktop::FolderLock::fileName()), zar.failure());
         if (!folytatja({kForras, leiras}))
-            return;
+            return false;
     }
+}
 
+bool Form1::elokeszites(Futas& futas)
+{
     // Every fresh copy is checked, and every working file locked, before
     // anything is moved. A file that fails is passed over on Yes.
-    std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
-    const QString mappaNev =
-        QStringLiteral("SAVE-") + Services::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    m_mentesiMappa = munka.filePath(mappaNev);
+    const QDir munka(m_munkaMappa);
+    const QString frissMappa = QDir(m_programMappa).filePath(QStringLiteral("Data"));
+    m_mentesiMappa = munka.filePath(QStringLiteral("SAVE-") +
+                                    Services::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     for (const QString& bejegyzes : m_lista) {
         if (kihagyottBejegyzes(bejegyzes))
             continue;
-        const QString nev = fajlNevBejegyzesbol(bejegyzes);
-        const QString friss = QDir(frissMappa).filePath(nev);
+        const QString friss = QDir(frissMappa).filePath(fajlNevBejegyzesbol(bejegyzes));
         try {
             frissEllenorzes(friss);
         } catch (const Hiba& h) {
             if (!folytatja(h))
-                return;
+                return false;
             continue;
         }
         QString munkaFajl = desktop::findFileNoCase(m_munkaMappa, bejegyzes);
@@ -199,87 +239,82 @@ void Form1::AdatbazisFrissites()
                 m->zarolas();
         } catch (const Hiba& h) {
             if (!folytatja(h))
-                return;
+                return false;
             continue;
         }
-        munkak[bejegyzes] = std::move(m);
+        futas.munkak[bejegyzes] = std::move(m);
     }
+    return true;
+}
 
-    if (!munka.mkdir(mappaNev)) {
-        if (!folytatja({kForras, QStringLiteral("A mentési mappa nem hozható létre: %1").arg(m_mentesiMappa)}))
-            return;
-    }
+bool Form1::mentesiMappaLetrehozas()
+{
+    // A folder of that name already there: Yes uses it.
+    if (::mkdir(QFile::encodeName(m_mentesiMappa).constData(), 0777) != 0)
+        return folytatja({kForras, QStringLiteral("A mentési mappa nem hozható létre: %1 (%2)")
+                                       .arg(m_mentesiMappa, desktop::writeErrorText(errno))});
+    return true;
+}
 
-    QStringList sikertelen;
-    QStringList mentve; // the files that lie in the backup folder
-    for (const QString& bejegyzes : m_lista) {
-        ui->l1->setText(QStringLiteral("Adatbázis :") + bejegyzes);
-        esemenyek();
-        if (kihagyottBejegyzes(bejegyzes))
-            continue;
-        const auto it = munkak.find(bejegyzes);
-        if (it != munkak.end()) {
-            FajlMegujitas& m = *it->second;
-            try {
-                const bool volt = m.letezik();
-                if (volt) {
-                    m.mentes();
-                    mentve.append(bejegyzes);
-                }
-                m.ujFajl();
-                if (volt) {
-                    ui->Label1->clear();
-                    m.tablak(
-                        [this](int darab) {
-                            ui->pb2->setRange(0, darab);
-                            ui->pb2->setValue(0);
-                        },
-                        [this](const TablaLepes& t) {
-                            ui->l2->setText(QStringLiteral("Tábla :") + t.nev);
-                            esemenyek();
-                            if (t.masolando) {
-                                ui->Label1->setText(QStringLiteral("Adatok másolása..."));
-                                esemenyek();
-                            }
-                        },
-                        [this] {
-                            ui->Label1->clear();
-                            esemenyek();
-                            ui->pb2->setValue(ui->pb2->value() + 1);
-                        });
-                }
-                m.csere();
-                sikertelen += m.sikertelen();
-            } catch (const Hiba& h) {
-                m.elvetes(); // the working file stays as it was
-                if (!folytatja(h))
-                    return;
+bool Form1::fajlLepesek(const QString& bejegyzes, Futas& futas)
+{
+    ui->l1->setText(QStringLiteral("Adatbázis :") + bejegyzes);
+    esemenyek();
+    if (kihagyottBejegyzes(bejegyzes))
+        return true;
+    const auto it = futas.munkak.find(bejegyzes);
+    if (it != futas.munkak.end()) {
+        FajlMegujitas& m = *it->second;
+        try {
+            const bool volt = m.letezik();
+            if (volt) {
+                m.mentes();
+                futas.mentve.append(bejegyzes);
             }
-            munkak.erase(it); // gives up the file's lock
+            m.ujFajl();
+            if (volt) {
+                ui->Label1->clear();
+                m.tablak([this](int darab) { tablakKezdete(darab); }, [this](const TablaLepes& t) { tablaLepes(t); },
+                         [this] { tablaVege(); });
+            }
+            m.csere();
+            futas.sikertelen += m.sikertelen();
+        } catch (const Hiba& h) {
+            m.elvetes(); // the working file stays as it was
+            if (!folytatja(h))
+                return false;
         }
-        ui->pb1->setValue(ui->pb1->value() + 1);
-        ui->Label1->setText(QStringLiteral("Adatbázis másolása..."));
-        esemenyek();
-        ui->Label1->clear();
+        futas.munkak.erase(it); // gives up the file's lock
+    }
+    ui->pb1->setValue(ui->pb1->value() + 1);
+    ui->Label1->setText(QStringLiteral("Adatbázis másolása..."));
+    esemenyek();
+    ui->Label1->clear();
+    esemenyek();
+    return true;
+}
+
+void Form1::tablakKezdete(int darab)
+{
+    ui->pb2->setRange(0, darab);
+    ui->pb2->setValue(0);
+}
+
+void Form1::tablaLepes(const TablaLepes& t)
+{
+    ui->l2->setText(QStringLiteral("Tábla :") + t.nev);
+    esemenyek();
+    if (t.masolando) {
+        ui->Label1->setText(QStringLiteral("Adatok másolása..."));
         esemenyek();
     }
+}
 
-    // Last of all: the backup folder is complete.
-    try {
-        mentesLezaras(m_mentesiMappa, mentve);
-    } catch (const Hiba& h) {
-        if (!folytatja(h))
-            return;
-    }
-
-    zar.release();
-    vege();
-    if (!sikertelen.isEmpty())
-        prompts.message(QStringLiteral("Ezeknek a tábláknak az adatai nem másolódtak vissza; a régi adatok a(z) %1 "
-                                       "mappában megvannak:\n%2")
-                            .arg(mappaNev, sikertelen.join(QLatin1Char('\n'))),
-                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
-    prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);
+void Form1::tablaVege()
+{
+    ui->Label1->clear();
+    esemenyek();
+    ui->pb2->setValue(ui->pb2->value() + 1);
 }
 
 } // namespace dobrix

@@ -4,10 +4,12 @@
 #include <memory>
 
 namespace Ui { class Form1; }
+namespace desktop { class FolderLock; }
 
 namespace dobrix {
 
 struct Hiba;
+struct TablaLepes;
 
 // Dobrix's one window: it renews every database file of the working folder
 // from the fresh copy of the current version, keeps the old files in a dated
@@ -40,6 +42,19 @@ protected:
     void reject() override;
 
 private:
+    struct Futas;
+    // The steps of the run: the folder taken from every PolvexW; the fresh
+    // copies checked and the working files locked; the backup folder made;
+    // the file steps of each entry, with the table steps of its tables. Each
+    // returns false when the user ended the run at its error prompt.
+    bool mappaZarolas(desktop::FolderLock& zar);
+    bool elokeszites(Futas& futas);
+    bool mentesiMappaLetrehozas();
+    bool fajlLepesek(const QString& bejegyzes, Futas& futas);
+    void tablakKezdete(int darab);
+    void tablaLepes(const TablaLepes& t);
+    void tablaVege();
+
     bool folytatja(const Hiba& h);
     void esemenyek();
     void vege();

@@ -22,7 +22,11 @@
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -149,6 +153,29 @@ struct Vilag {
             out.insert(f, QFileInfo::exists(munka(f)) ? tartalom(munka(f)) : QStringLiteral("<nincs>"));
         return out;
     }
+};
+
+// A small file system of its own on a folder, mounted in a mount namespace
+// of this test process: there the disk fills up. Only the owner of
+// everything may make one; elsewhere the tests that need it are skipped.
+class KisLemez {
+public:
+    KisLemez(const QString& mappa, const QByteArray& opciok) : m_mappa(QFile::encodeName(mappa))
+    {
+        static const bool sajatNevter = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        m_kesz = sajatNevter && ::mount("tmpfs", m_mappa.constData(), "tmpfs", 0, opciok.constData()) == 0;
+    }
+    ~KisLemez()
+    {
+        if (m_kesz)
+            ::umount2(m_mappa.constData(), MNT_DETACH);
+    }
+    bool kesz() const { return m_kesz; }
+
+private:
+    QByteArray m_mappa;
+    bool m_kesz = false;
 };
 
 } // namespace
@@ -615,6 +642,154 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(sorok(QDir(mappa).filePath(QStringLiteral("parameter.mdb")), QStringLiteral("SELECT * FROM \"a\"\"b]c\"")),
                  QStringList{"ok"});
+    }
+
+    // A renewed file keeps the working file's mode, and its owner and group
+    // where the run may give them (the owner of everything may): the other
+    // users of a shared folder write it as before.
+    void aRenewedFileKeepsItsModeAndOwner_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::newRow("everyone writes") << 0666;
+        QTest::newRow("the group writes") << 0660;
+        QTest::newRow("the group reads") << 0640;
+    }
+    void aRenewedFileKeepsItsModeAndOwner()
+    {
+        QFETCH(int, mod);
+        Vilag v;
+        const bool tulajdonos = ::geteuid() == 0;
+        struct stat elotte {};
+        for (const QString& f : dobrix::Form1::fajlLista()) {
+            const QByteArray p = QFile::encodeName(v.munka(f));
+            QCOMPARE(::chmod(p.constData(), mode_t(mod)), 0);
+            if (tulajdonos)
+                QCOMPARE(::chown(p.constData(), 65534, 65534), 0);
+            QCOMPARE(::stat(p.constData(), &elotte), 0);
+        }
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.mentesiMappak().size(), 1);
+        for (const QString& f : dobrix::Form1::fajlLista()) {
+            struct stat utana {};
+            QCOMPARE(::stat(QFile::encodeName(v.munka(f)).constData(), &utana), 0);
+            QCOMPARE(int(utana.st_mode & 07777), mod);
+            QCOMPARE(utana.st_uid, elotte.st_uid);
+            QCOMPARE(utana.st_gid, elotte.st_gid);
+        }
+    }
+
+    // What a killed run left beside the working files (the file it was
+    // building, its journal, a super-journal) goes with the next run, which
+    // holds the folder alone; while another run holds the folder (a real
+    // Dobrix waiting at its error prompt), nothing of it is touched.
+    void aKilledRunsFilesGoWithTheNextRun()
+    {
+        Vilag v;
+        const QStringList maradek{"polvex.qxb.dobrix-uj", "polvex.qxb.dobrix-uj-journal", "betarol.mdb.dobrix-uj-mj1A2B3C4D5"};
+        const auto fajlok = [&] {
+            return QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*"), QStringLiteral("*.masik")}, QDir::Files,
+                                                 QDir::Name);
+        };
+        QStringList mind = maradek + QStringList{QStringLiteral("polvex.qxb.masik")};
+        mind.sort();
+        {
+            // A journal beside a file stops that Dobrix at its error prompt,
+            // with the folder locked; the files appear while it runs.
+            QFile naplo(v.munka(QStringLiteral("polvex.qxb-journal")));
+            QVERIFY(naplo.open(QIODevice::WriteOnly));
+            naplo.write("j");
+            naplo.close();
+            QProcess masik;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            masik.setProcessEnvironment(env);
+            masik.setWorkingDirectory(v.data.path());
+            masik.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
+            QVERIFY(masik.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT([&] {
+                desktop::FolderLock probe;
+                return probe.take(v.data.path(), desktop::FolderLock::Kind::Shared) == desktop::FolderLock::Result::Held;
+            }(), 20000);
+            for (const QString& n : maradek + QStringList{QStringLiteral("polvex.qxb.masik")}) {
+                QFile f(v.munka(n));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("x");
+            }
+            v.prompts.answer(Answer::No);
+            v.ablak->AdatbazisFrissites();
+            masik.kill();
+            masik.waitForFinished();
+            QVERIFY(QFile::remove(v.munka(QStringLiteral("polvex.qxb-journal"))));
+            QCOMPARE(fajlok(), mind);
+        }
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(fajlok(), QStringList{QStringLiteral("polvex.qxb.masik")});
+    }
+
+    // A full disk is named as such wherever the run meets it, never told as
+    // a lock; No leaves every working file as it was, and nothing of the
+    // run beside them.
+    void aFullDiskIsNamed_data()
+    {
+        // The working folder's small file system: room for the working files
+        // and some more (in betarol.mdb's sizes, the first file of the run),
+        // and for the working files and some more files (0: as many as fit).
+        QTest::addColumn<double>("hely");
+        QTest::addColumn<int>("fajlok");
+        QTest::addColumn<QString>("szoveg"); // "%1" the lock file, "%2" the backup folder, "%3" the fresh copies
+        QTest::newRow("no room for the lock file")
+            << 4.0 << 0 << "Az adatmappa zárolófájlja (%1) nem nyitható meg írásra: megtelt a lemez.";
+        QTest::newRow("no room for the backup folder")
+            << 4.0 << 1 << "A mentési mappa nem hozható létre: %2 (megtelt a lemez)";
+        QTest::newRow("no room for a backup")
+            << 0.5 << -1 << "A fájl nem menthető: %2/betarol.mdb (betarol.mdb.masolat: megtelt a lemez)";
+        QTest::newRow("no room for a fresh copy")
+            << 1.5 << -1 << "A friss adatbázis nem másolható: %3/betarol.mdb (megtelt a lemez)";
+    }
+    void aFullDiskIsNamed()
+    {
+        QFETCH(double, hely);
+        QFETCH(int, fajlok);
+        QFETCH(QString, szoveg);
+        Vilag v;
+        QTemporaryDir alap;
+        const QString mappa = QDir(alap.path()).filePath(QStringLiteral("adat"));
+        QVERIFY(QDir().mkdir(mappa));
+        qint64 meret = 0;
+        for (const QString& f : dobrix::Form1::fajlLista())
+            meret += QFileInfo(v.munka(f)).size();
+        QByteArray opciok = "size=" + QByteArray::number(meret + qint64(hely * double(QFileInfo(v.munka("betarol.mdb")).size())));
+        if (fajlok >= 0) // the folder itself takes one
+            opciok += ",nr_inodes=" + QByteArray::number(dobrix::Form1::fajlLista().size() + 1 + fajlok);
+        KisLemez lemez(mappa, opciok);
+        if (!lemez.kesz())
+            QSKIP("no file system of its own can be mounted here");
+        for (const QString& f : dobrix::Form1::fajlLista())
+            QVERIFY2(QFile::copy(v.munka(f), QDir(mappa).filePath(f)), qPrintable(f));
+        const auto tartalmak = [&] {
+            QMap<QString, QString> out;
+            for (const QString& f : dobrix::Form1::fajlLista())
+                out.insert(f, tartalom(QDir(mappa).filePath(f)));
+            return out;
+        };
+        const auto elotte = tartalmak();
+        dobrix::Form1 ablak(mappa, v.program.path());
+        v.prompts.answer(Answer::No);
+        ablak.AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const QString kapott = v.prompts.shown().first().text;
+        szoveg.replace(QStringLiteral("%1"), QDir(mappa).filePath(desktop::FolderLock::fileName()))
+            .replace(QStringLiteral("%2"), ablak.mentesiMappa())
+            .replace(QStringLiteral("%3"), QDir(v.program.path()).filePath(QStringLiteral("Data")));
+        QVERIFY2(kapott.contains(szoveg), qPrintable(kapott));
+        QVERIFY2(!kapott.contains(QStringLiteral("zárolt")) && !kapott.contains(QStringLiteral("fut ezen")), qPrintable(kapott));
+        QCOMPARE(tartalmak(), elotte);
+        QCOMPARE(QDir(mappa).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files), QStringList{});
     }
 
     // A table whose copy fails keeps its shipped rows and is named once
