@@ -89,11 +89,15 @@ std::optional<Ervenytelen> ellenorzes(const QString& path)
         return rc == SQLITE_DONE;
     };
 
-    // A read that another workstation's lock refused says nothing of the file.
-    const auto hiba = [h](const QString& ok) {
+    // A read that another workstation's lock refused says nothing of the
+    // file; one that a killed writer's journal refused (a connection that
+    // only reads cannot roll it back) says so.
+    const auto hiba = [h, &info](const QString& ok) {
         const int rc = sqlite3_errcode(h) & 0xff;
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             return Ervenytelen{QStringLiteral("egy másik munkahely zárolja"), true};
+        if (sqlite3_extended_errcode(h) == SQLITE_READONLY_ROLLBACK)
+            return Ervenytelen{QStringLiteral("egy félbemaradt írás naplója (%1-journal) van mellette").arg(info.fileName())};
         return Ervenytelen{ok};
     };
 

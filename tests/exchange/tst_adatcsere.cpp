@@ -558,6 +558,8 @@ private slots:
                                      << "idegen elemet";
         QTest::newRow("missing column") << "ALTER TABLE KIVETAtadas DROP COLUMN SAJATADOSZ" << "hiányzik a(z) SAJATADOSZ";
         QTest::newRow("not a database") << "" << "nem adatbázis";
+        QTest::newRow("a killed writer's journal beside it")
+            << "naplo" << "(egy félbemaradt írás naplója (ZirInterface.qxb-journal) van mellette)";
     }
     void hostileFilesAreRefused()
     {
@@ -569,6 +571,16 @@ private slots:
             QFile f(i.data.file(kCsere));
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(QByteArray(4096, 'z'));
+        } else if (sql == QLatin1String("naplo")) {
+            for (int n = 0; n < 300; ++n)
+                csereSor(i.data, QStringLiteral("sor %1").arg(n), "1", "1", 1);
+            // A cache of a few pages spills the write into the file before its commit.
+            testing::MasikMunkaallomas iro(i.data.file(kCsere), QStringLiteral(
+                "PRAGMA cache_size=10; UPDATE \"KIVETAtadas\" SET \"MEGNEVEZES\" = 'félbemaradt'; "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                "INSERT INTO \"KIVETAtadas\" (\"MEGNEVEZES\") SELECT printf('%0200d', i) FROM n"));
+            QVERIFY2(iro.zarol(), qPrintable(iro.hiba()));
+            iro.megol();
         } else {
             auto csere = i.data.open(kCsere);
             if (sql.startsWith("CREATE TRIGGER"))
