@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -154,6 +155,34 @@ struct Vilag {
         return out;
     }
 };
+
+// Whether another process holds the folder's lock so that a lock of this
+// kind cannot be taken.
+bool zarva(const QString& mappa, desktop::FolderLock::Kind kind)
+{
+    desktop::FolderLock probe;
+    return probe.take(mappa, kind) == desktop::FolderLock::Result::Held;
+}
+
+// Starts a program of the installation (a real PolvexW or Dobrix) headless
+// in the working folder; true once it holds the folder's lock so that a lock
+// of the kind `kizart` cannot be taken.
+bool zarolvaIndul(QProcess& p, const QString& program, const QStringList& args, const QString& mappa,
+                  desktop::FolderLock::Kind kizart)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(mappa);
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return false;
+    QElapsedTimer ora;
+    ora.start();
+    while (!zarva(mappa, kizart) && ora.elapsed() < 20000)
+        QTest::qWait(20);
+    return zarva(mappa, kizart);
+}
 
 // A small file system of its own on a folder, mounted in a mount namespace
 // of this test process: there the disk fills up. Only the owner of
@@ -451,25 +480,11 @@ private slots:
                         {QStringLiteral("-s"), v.munka(desktop::FolderLock::fileName()), QStringLiteral("sleep"),
                          QStringLiteral("30")});
             QVERIFY(masik.waitForStarted());
-            QTRY_VERIFY([&] {
-                desktop::FolderLock probe;
-                return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
-                       desktop::FolderLock::Result::Held;
-            }());
+            QTRY_VERIFY(zarva(v.data.path(), desktop::FolderLock::Kind::Exclusive));
         } else if (eset == "torolt zar") {
             // A real PolvexW, as the user starts it in the data folder; its
             // lock file is deleted while it runs.
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            masik.setProcessEnvironment(env);
-            masik.setWorkingDirectory(v.data.path());
-            masik.start(QStringLiteral(POLVEXW_EXE), {});
-            QVERIFY(masik.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT([&] {
-                desktop::FolderLock probe;
-                return probe.take(v.data.path(), desktop::FolderLock::Kind::Exclusive) ==
-                       desktop::FolderLock::Result::Held;
-            }(), 20000);
+            QVERIFY(zarolvaIndul(masik, QStringLiteral(POLVEXW_EXE), {}, v.data.path(), desktop::FolderLock::Kind::Exclusive));
             // Its start has written what it writes (the table links, the
             // audit record of the opening): the files as the run meets them.
             QTRY_VERIFY_WITH_TIMEOUT(v.data.count(QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás")) > 0,
@@ -590,6 +605,7 @@ private slots:
         v.prompts.answer(Answer::Yes).answer(Answer::No);
         v.ablak->AdatbazisFrissites();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().at(0).text.contains(QStringLiteral("A mentési mappa nem hozható létre: %1 (már létezik)").arg(mappa)));
         QVERIFY(v.prompts.shown().at(1).text.contains(QStringLiteral("A mentés már létezik")));
         QVERIFY(QFileInfo::exists(QDir(mappa).filePath(QStringLiteral("betarol.mdb"))));
         QVERIFY(!QFileInfo::exists(QDir(mappa).filePath(dobrix::MentesKeszJel)));
@@ -702,16 +718,8 @@ private slots:
             naplo.write("j");
             naplo.close();
             QProcess masik;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            masik.setProcessEnvironment(env);
-            masik.setWorkingDirectory(v.data.path());
-            masik.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
-            QVERIFY(masik.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT([&] {
-                desktop::FolderLock probe;
-                return probe.take(v.data.path(), desktop::FolderLock::Kind::Shared) == desktop::FolderLock::Result::Held;
-            }(), 20000);
+            QVERIFY(zarolvaIndul(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
+                                 desktop::FolderLock::Kind::Shared));
             for (const QString& n : maradek + QStringList{QStringLiteral("polvex.qxb.masik")}) {
                 QFile f(v.munka(n));
                 QVERIFY(f.open(QIODevice::WriteOnly));

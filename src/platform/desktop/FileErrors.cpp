@@ -16,6 +16,7 @@ QString writeErrorText(int error)
     case EISDIR: return QStringLiteral("a helyén egy mappa van");
     case ENOENT:
     case ENOTDIR: return QStringLiteral("a mappa nem található");
+    case EEXIST: return QStringLiteral("már létezik");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
