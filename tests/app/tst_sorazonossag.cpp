@@ -1,0 +1,284 @@
+// The row a window has open, and another workstation (a second connection on
+// the same folder) that deletes it and adds a line of its own, or stores
+// another value into what the window has typed. Whatever the window then
+// does with its row (stores it by its own command or by its exit, posts it,
+// deletes it), it writes nothing into the other's line: one message, and the
+// other's line stays as the other left it.
+#include "AblakVilag.h"
+#include "articles/cikkszamform.h"
+#include "common/Alapbeallitasok.h"
+#include "movements/KivetFormX.h"
+#include "movements/UjZirFormX.h"
+#include "platform/db/Database.h"
+#include "platform/db/Value.h"
+#include "platform/forms/DataControl.h"
+#include "production/GyartasFormX.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace polvex;
+using Answer = desktop::Prompts::Answer;
+
+namespace {
+
+enum class Ablak { Bevet, Kivet, Gyartas, Cikk };
+enum class Mivel { Parancs, Kilepes }; // the window's store command, or its exit
+
+// What a window's test needs of it: its file and table, the box typed into,
+// its store and delete commands (buttons or actions by name), its save
+// message, and the other workstation's line.
+struct Leiras {
+    QString fajl;
+    QString tabla;
+    const char* adatvezerlo;
+    const char* doboz;
+    QString mezo;
+    QString gepelt;
+    const char* tarolas;
+    const char* torles;
+    QString mentes;
+    QVariantMap masikSora;
+};
+
+Leiras leiras(Ablak a, const QDate& ma)
+{
+    const QString polvex = QStringLiteral("polvex.qxb");
+    const QString mentes = QStringLiteral("A rekord még nem menthető! Próbálja újra!");
+    switch (a) {
+    case Ablak::Bevet:
+        return {polvex, QStringLiteral("BEVET"), "BevetData", "Text5", QStringLiteral("MENNYISEG"), QStringLiteral("7"),
+                "Command1", "BeTorol", mentes,
+                {{"MEGNEVEZES", "Másik"}, {"MENNYISEG", 4.0}, {"BEDATUM", ma}, {"GKTIPUS", "másik"}}};
+    case Ablak::Kivet:
+        return {polvex, QStringLiteral("KIVET"), "KivetData", "Text2", QStringLiteral("MENNYISEG"), QStringLiteral("7"),
+                "Command1", "Torol", mentes,
+                {{"MEGNEVEZES", "Másik"}, {"MENNYISEG", 4.0}, {"KIDATUM", ma}, {"GKTIPUS", "másik"}}};
+    case Ablak::Gyartas:
+        return {polvex, QStringLiteral("GyartasMunkalap"), "GyartData", "Text3", QStringLiteral("Mennyiség"), QStringLiteral("7"),
+                "Command1", "SorToroL", QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                {{"Mennyiség", 4.0}, {"NytDátum", ma}, {"Dátum", ma}, {"GépMegnevezés", "másik"}}};
+    case Ablak::Cikk:
+        return {QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), "Cikkszam", "Text2", QStringLiteral("megnevezés"),
+                QStringLiteral("Gépelt"), "ok", "Command9", mentes,
+                {{"cikkszám", "M-1"}, {"megnevezés", "Másik"}, {"mennyiségi egység", "db"}}};
+    }
+    return {};
+}
+
+// The receipt and issue windows open on a new line of their own by the Yes
+// to their opening question.
+bool kerdezNyitaskor(Ablak a)
+{
+    return a == Ablak::Bevet || a == Ablak::Kivet;
+}
+
+using Lepes = std::function<void(forms::Ablak&, forms::DataControl&)>;
+
+template <typename T>
+void nyitva(testing::AblakVilag& v, const char* adatvezerlo, const Lepes& lepes)
+{
+    v.nyit<T>([&](T& w) { lepes(w, *w.template findChild<forms::DataControl*>(QLatin1String(adatvezerlo))); });
+}
+
+// Opens the window on a line of its own (a new line, the work sheet's new
+// sheet, the article list's only article) and runs `lepes` while it is open;
+// a window still open afterwards is left by its close box.
+void futtat(testing::AblakVilag& v, Ablak a, const Lepes& lepes)
+{
+    const char* adatvezerlo = leiras(a, v.clock.today()).adatvezerlo;
+    switch (a) {
+    case Ablak::Bevet: nyitva<UjZirFormX>(v, adatvezerlo, lepes); break;
+    case Ablak::Kivet: nyitva<KivetFormX>(v, adatvezerlo, lepes); break;
+    case Ablak::Gyartas: nyitva<GyartasFormX>(v, adatvezerlo, lepes); break;
+    case Ablak::Cikk: nyitva<cikkszamform>(v, adatvezerlo, lepes); break;
+    }
+}
+
+void parancs(forms::Ablak& w, const char* nev)
+{
+    if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(nev)))
+        b->click();
+    else
+        w.findChild<QAction*>(QLatin1String(nev))->trigger();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ablak)
+Q_DECLARE_METATYPE(Mivel)
+
+class TestSorazonossag : public QObject {
+    Q_OBJECT
+
+    // The other workstation deletes the window's row and adds its own line:
+    // the id of the deleted row goes to no other row. Returns the other's row.
+    static qint64 masikCsereli(testing::AblakVilag& v, const Leiras& l, forms::DataControl& lista)
+    {
+        const qint64 sajat = lista.rs().bookmark();
+        auto masik = v.data.open(l.fajl);
+        masik->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoteIdentifier(l.tabla)), {sajat});
+        QVariantMap sora = l.masikSora;
+        if (l.tabla == QLatin1String("GyartasMunkalap")) // a line of the same sheet
+            sora.insert(QStringLiteral("recordID"), lista.rs().value(QStringLiteral("recordID")));
+        const qint64 masikSora = v.data.insert(l.fajl, l.tabla, sora);
+        return masikSora > sajat ? masikSora : -1;
+    }
+
+    // A line's fields as texts: those the other gave its line, as given
+    // (`sor` 0) or as stored in the row `sor`.
+    static QStringList sorAllapota(testing::AblakVilag& v, const Leiras& l, qint64 sor = 0)
+    {
+        QStringList out;
+        const auto d = v.data.open(l.fajl);
+        for (auto it = l.masikSora.begin(); it != l.masikSora.end(); ++it) {
+            const QVariant e = sor == 0 ? it.value()
+                                        : d->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                        .arg(db::quoteIdentifier(it.key()), db::quoteIdentifier(l.tabla)),
+                                                    {sor});
+            out.append(it.key() + QLatin1Char('=')
+                       + (e.typeId() == QMetaType::QDate ? e.toDate().toString(Qt::ISODate)
+                          : db::isNumberType(e.typeId()) ? QString::number(e.toDouble())
+                                                         : e.toString()));
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase() { alapBeallitasok(); }
+
+    // A value typed into the window's row, which the other workstation
+    // deleted and replaced with a line of its own: the window's store (its
+    // command, or its exit) says the save message once and writes nothing.
+    void aStoreIntoAReplacedRowWritesNothing_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::addColumn<Mivel>("mivel");
+        const struct {
+            const char* nev;
+            Ablak a;
+        } ablakok[] = {{"receipt", Ablak::Bevet}, {"issue", Ablak::Kivet}, {"work sheet", Ablak::Gyartas}, {"article", Ablak::Cikk}};
+        for (const auto& a : ablakok) {
+            QTest::newRow(QByteArray(a.nev) + ": its command") << a.a << Mivel::Parancs;
+            QTest::newRow(QByteArray(a.nev) + ": its exit") << a.a << Mivel::Kilepes;
+        }
+    }
+    void aStoreIntoAReplacedRowWritesNothing()
+    {
+        QFETCH(Ablak, ablak);
+        QFETCH(Mivel, mivel);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const Leiras l = leiras(ablak, v.clock.today());
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        qint64 masikSora = 0;
+        if (kerdezNyitaskor(ablak))
+            v.prompts.answer(Answer::Yes);
+        v.prompts.expectMessage();
+        futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
+            QVERIFY(lista.storePending());
+            w.findChild<QLineEdit*>(QLatin1String(l.doboz))->setText(l.gepelt);
+            masikSora = masikCsereli(v, l, lista);
+            if (mivel == Mivel::Parancs)
+                parancs(w, l.tarolas);
+            else
+                w.close();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(masikSora > 0);
+        QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, l.mentes);
+        QCOMPARE(sorAllapota(v, l, masikSora), sorAllapota(v, l));
+        QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(l.mezo)), {l.gepelt}), 0);
+    }
+
+    // The window's delete command on its row after the other replaced it:
+    // the question, one message, and the other's line stays.
+    void aDeletionOfAReplacedRowTakesNothing_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::newRow("receipt") << Ablak::Bevet;
+        QTest::newRow("issue") << Ablak::Kivet;
+        QTest::newRow("work sheet") << Ablak::Gyartas;
+        QTest::newRow("article") << Ablak::Cikk;
+    }
+    void aDeletionOfAReplacedRowTakesNothing()
+    {
+        QFETCH(Ablak, ablak);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const Leiras l = leiras(ablak, v.clock.today());
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        if (kerdezNyitaskor(ablak))
+            v.prompts.answer(Answer::Yes);
+        v.prompts.answer(Answer::Yes).expectMessage(); // the deletion's question, and its failure
+        qint64 masikSora = 0;
+        bool nyitva = false;
+        futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
+            masikSora = masikCsereli(v, l, lista);
+            parancs(w, l.torles);
+            nyitva = w.isVisible();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(masikSora > 0);
+        QVERIFY(nyitva);
+        QCOMPARE(sorAllapota(v, l, masikSora), sorAllapota(v, l));
+    }
+
+    // Two workstations on one article: a remark typed here while the other
+    // stores another remark. The other's stays, this window says its lock
+    // message and shows the other's remark.
+    void aRemarkStoredMeanwhileStaysAndTheWindowSaysItIsLocked()
+    {
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const qint64 cikk = v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                                          {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        v.prompts.expectMessage();
+        QString latszik;
+        v.nyit<cikkszamform>([&](cikkszamform& w) {
+            w.findChild<QLineEdit*>(QStringLiteral("Text25"))->setText(QStringLiteral("Az enyém"));
+            v.data.open(QStringLiteral("betarol.mdb"))
+                ->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"MEGJEGYZES\" = 'A másiké' WHERE rowid = ?"), {cikk});
+            parancs(w, "ok");
+            latszik = w.findChild<QLineEdit*>(QStringLiteral("Text25"))->text();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Adatzárolás"));
+        QCOMPARE(latszik, QStringLiteral("A másiké"));
+        QCOMPARE(v.data.open(QStringLiteral("betarol.mdb"))
+                     ->scalar(QStringLiteral("SELECT \"MEGJEGYZES\" FROM \"Cikkszám\" WHERE rowid = ?"), {cikk})
+                     .toString(),
+                 QStringLiteral("A másiké"));
+    }
+
+    // The receipt posted after the other stored another quantity into the
+    // line: the posting writes neither the line nor the article's stock.
+    void aPostingOverAnothersQuantityIsLocked()
+    {
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}, {"MENNYISEG", 0.0}});
+        const qint64 sor = v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
+                                         {{"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 2.0}, {"BEDATUM", v.clock.today()}});
+        v.prompts.answer(Answer::No).expectMessage();
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            w.findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("9"));
+            v.data.open(QStringLiteral("polvex.qxb"))
+                ->execute(QStringLiteral("UPDATE \"BEVET\" SET \"MENNYISEG\" = 5 WHERE rowid = ?"), {sor});
+            parancs(w, "Command1");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(v.data.open(QStringLiteral("polvex.qxb"))
+                     ->scalar(QStringLiteral("SELECT \"MENNYISEG\" FROM \"BEVET\" WHERE rowid = ?"), {sor})
+                     .toDouble(),
+                 5.0);
+        QCOMPARE(v.data.open(QStringLiteral("betarol.mdb"))->scalar(QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")).toDouble(),
+                 0.0);
+    }
+};
+
+QTEST_MAIN(TestSorazonossag)
+#include "tst_sorazonossag.moc"
