@@ -56,6 +56,74 @@ private slots:
         QCOMPARE(a.sorok(QStringLiteral("vege")).size(), 1);
     }
 
+    // Two PolvexW on one folder, step by step. W opens the receipt window
+    // with a new line and types into it; B deletes that line, adds its own
+    // ("Új adat"), picks an article, types 4 and posts it; W then leaves
+    // (or posts). W's store finds its line gone: the save message, nothing
+    // written. B's posted line and its article's stock stay as B left them.
+    void aLineReplacedOnAnotherWorkstationTakesNothingOfTheFirst_data()
+    {
+        QTest::addColumn<QStringList>("vegul"); // W's last steps
+        QTest::newRow("W leaves") << QStringList{"kilep"};
+        QTest::newRow("W posts") << QStringList{"konyvel", "kilep"};
+    }
+    void aLineReplacedOnAnotherWorkstationTakesNothingOfTheFirst()
+    {
+        QFETCH(QStringList, vegul);
+        TerhelesMappa m({QStringLiteral("W"), QStringLiteral("B")});
+        const qint64 cikk = m.data.open(QStringLiteral("betarol.mdb"))
+                                ->scalar(QStringLiteral("SELECT rowid FROM \"Cikkszám\" WHERE \"cikkszám\" = ?"),
+                                         {terheles::kBevetCikk + QStringLiteral("1")})
+                                .toLongLong();
+        Munkaallomas w(m.data.path(), QStringLiteral("W"), {QStringLiteral("lepesek")}, 0, 1);
+        Munkaallomas b(m.data.path(), QStringLiteral("B"), {QStringLiteral("lepesek")}, 0, 2);
+        const auto naplok = [&] {
+            QString szoveg;
+            for (Munkaallomas* a : {&w, &b})
+                for (const QStringList& s : a->naplo())
+                    szoveg += a->nev() + QStringLiteral(": ") + s.join(u' ') + u'\n';
+            return szoveg + w.hibakimenet() + b.hibakimenet();
+        };
+        QVERIFY2(w.indult() && b.indult(), qPrintable(naplok()));
+        QVERIFY2(w.lep(QStringLiteral("bevet-uj 3")), qPrintable(naplok()));
+        const qint64 wSora = w.lepesSora(QStringLiteral("bevet-uj"));
+        QVERIFY2(b.lep(QStringLiteral("bevet-nyit")), qPrintable(naplok()));
+        QCOMPARE(b.lepesSora(QStringLiteral("bevet-nyit")), wSora); // B stands on W's line
+        QVERIFY2(b.lep(QStringLiteral("torles")), qPrintable(naplok()));
+        QVERIFY2(b.lep(QStringLiteral("ujadat")), qPrintable(naplok()));
+        const qint64 bSora = b.lepesSora(QStringLiteral("ujadat"));
+        QVERIFY(bSora > wSora);
+        QVERIFY2(b.lep(QStringLiteral("cikk %1 4").arg(cikk)), qPrintable(naplok()));
+        QVERIFY2(b.lep(QStringLiteral("konyvel")), qPrintable(naplok()));
+        QVERIFY2(b.lep(QStringLiteral("kilep")), qPrintable(naplok()));
+        for (const QString& lepes : vegul)
+            QVERIFY2(w.lep(lepes), qPrintable(naplok()));
+        for (Munkaallomas* a : {&w, &b}) {
+            a->lep(QStringLiteral("vege"), 0);
+            QVERIFY2(a->megvar(60000), qPrintable(naplok()));
+            QVERIFY2(a->kilepesMod() == QProcess::NormalExit && a->kilepesKod() == 0, qPrintable(naplok()));
+        }
+        // W: the save message once, for its gone line.
+        const auto zarak = w.sorok(QStringLiteral("zar"));
+        QCOMPARE(zarak.size(), 1);
+        QCOMPARE(zarak.at(0).value(1), QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+        QVERIFY(b.sorok(QStringLiteral("zar")).isEmpty());
+        // B's line as B posted it, and nothing of W's anywhere.
+        const auto fo = m.data.open(QStringLiteral("polvex.qxb"));
+        const QVariantList sor = fo->query(QStringLiteral("SELECT \"MEGNEVEZES\", \"MENNYISEG\", \"ARUKOD\" FROM \"BEVET\" WHERE rowid = ?"),
+                                           {bSora}).value(0);
+        QCOMPARE(sor, (QVariantList{QStringLiteral("Termék 1"), 4.0, QStringLiteral("A-1")}));
+        QCOMPARE(fo->scalar(QStringLiteral("SELECT count(*) FROM \"BEVET\" WHERE \"MEGNEVEZES\" = 'Gépelt sor' OR rowid = ?"), {wSora})
+                     .toInt(),
+                 0);
+        QCOMPARE(m.data.open(QStringLiteral("betarol.mdb"))
+                     ->scalar(QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\" WHERE rowid = ?"), {cikk})
+                     .toDouble(),
+                 4.0);
+        const QStringList hibak = ellenorzes::mind(m.data.path());
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(u'\n')));
+    }
+
     void workstationsAtOnce()
     {
         const QStringList nevek = tartosFutas() ? QStringList{"A", "B", "C"} : QStringList{"A", "B"};

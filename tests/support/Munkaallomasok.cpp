@@ -74,6 +74,30 @@ Munkaallomas::~Munkaallomas()
         megol();
 }
 
+bool Munkaallomas::lep(const QString& lepes, int ms)
+{
+    const qsizetype elotte = sorok(QStringLiteral("kesz")).size();
+    m_folyamat.write((lepes + QLatin1Char('\n')).toUtf8());
+    m_folyamat.waitForBytesWritten(ms);
+    QElapsedTimer ido;
+    ido.start();
+    while (sorok(QStringLiteral("kesz")).size() == elotte) {
+        if (m_folyamat.state() == QProcess::NotRunning || ido.elapsed() > ms)
+            return false;
+        m_folyamat.waitForReadyRead(50);
+    }
+    return sorok(QStringLiteral("kesz")).last().value(1) == lepes.section(QLatin1Char(' '), 0, 0);
+}
+
+qint64 Munkaallomas::lepesSora(const QString& lepes)
+{
+    qint64 sor = 0;
+    for (const QStringList& s : sorok(QStringLiteral("kesz")))
+        if (s.value(1) == lepes)
+            sor = s.value(2).toLongLong();
+    return sor;
+}
+
 void Munkaallomas::olvas()
 {
     m_kimenet += m_folyamat.readAllStandardOutput();
@@ -110,7 +134,8 @@ void Munkaallomas::megol()
 
 bool Munkaallomas::megvar(int ms)
 {
-    const bool vege = m_folyamat.waitForFinished(ms);
+    // waitForFinished() says false of a process that has ended already.
+    const bool vege = m_folyamat.state() == QProcess::NotRunning || m_folyamat.waitForFinished(ms);
     olvas();
     if (!vege)
         megol();

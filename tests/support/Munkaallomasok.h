@@ -39,6 +39,11 @@ public:
     // Waits until it has logged a line of the kind `fajta` (false when it
     // ended before or the time ran out).
     bool naplozta(const QString& fajta, int ms);
+    // A step for a workstation started with the operations {"lepesek"}: it
+    // is done once "kesz\t<step>" is logged (false when it was not in time).
+    bool lep(const QString& lepes, int ms = 30000);
+    // The row that the latest done step of the kind `lepes` logged (0: none).
+    qint64 lepesSora(const QString& lepes);
     void megol(); // SIGKILL, and waits until it is gone
     // Waits until it ends by itself (false on a timeout: it is killed).
     bool megvar(int ms);

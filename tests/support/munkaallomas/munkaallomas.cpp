@@ -19,6 +19,22 @@
 //                ("Nyomtatás (Bizonylat)", "Kéri a bizonylat kiállítását?"), the page
 //                closed with "Tovább"
 //
+//     munkaallomas NAME lepesek 0
+//
+// does instead the steps that its standard input gives, one a line, in the
+// receipt window, and logs "kesz <step> [<line's rowid>]" once each is done,
+// so that a test drives two workstations step by step:
+//
+//     bevet-uj QTY   the receipt window opened with a new line ("Igen"), a
+//                    name and QTY typed into it, nothing posted
+//     bevet-nyit     the receipt window opened on the last line ("Nem")
+//     torles         "Törlés (bevétel tétel)", "Igen"
+//     ujadat         "Új adat"
+//     cikk ROWID QTY the article ROWID picked into the line, QTY typed
+//     konyvel        "OK - Készletezés"
+//     kilep          "Kilépés"
+//     vege           the run ends
+//
 // A lock or save message makes it try again, as the message asks, a few
 // times. What it did goes to standard output, one line at a time (see
 // Terheles.h), flushed at once, so that a killed run leaves its log whole.
@@ -46,9 +62,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -57,6 +75,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <unistd.h>
 
 using desktop::Prompts;
 using namespace polvex;
@@ -76,6 +95,7 @@ void naplo(const QStringList& mezok)
 class Valaszok : public Prompts {
 public:
     QString forrasMappa; // typed into the copy-in's folder box
+    bool ujBevet = true; // the receipt window's opening question
     int zarak = 0;
     int varatlanok = 0;
     bool zarolt = false; // a lock or save message since the last reset
@@ -108,8 +128,10 @@ public:
     }
     Answer ask(const QString& text, const QString& title, Buttons, Icon) override
     {
-        for (const char* igen : {"Bevételez új árut?", "Indulhat az adat import készletezéssel?",
-                                 "Biztosan átíratja a megnevezést a programmal?", "Kéri a bizonylat kiállítását?"})
+        if (text == QStringLiteral("Bevételez új árut?"))
+            return ujBevet ? Answer::Yes : Answer::No;
+        for (const char* igen : {"Indulhat az adat import készletezéssel?", "Biztosan átíratja a megnevezést a programmal?",
+                                 "Kéri a bizonylat kiállítását?", "Törli a kijelölt bevétel tételsort?"})
             if (text == QString::fromUtf8(igen))
                 return Answer::Yes;
         varatlan(text + QStringLiteral(" | ") + title);
@@ -278,6 +300,35 @@ public:
 
     int kod() const { return m_valaszok.varatlanok > 0 ? 2 : 0; }
 
+    // The steps of standard input (see the head of this file), each run
+    // from the event loop: a step that opens the receipt window blocks in
+    // its loop, where the next steps run.
+    void lepesenkent()
+    {
+        QSocketNotifier bemenet(0, QSocketNotifier::Read);
+        QEventLoop hurok;
+        QByteArray puffer;
+        QObject::connect(&bemenet, &QSocketNotifier::activated, &bemenet, [&] {
+            char b[512];
+            const ssize_t n = ::read(0, b, sizeof b);
+            if (n <= 0) {
+                bemenet.setEnabled(false);
+                hurok.quit();
+                return;
+            }
+            puffer.append(b, int(n));
+            for (qsizetype i; (i = puffer.indexOf('\n')) >= 0;) {
+                const QStringList lepes = QString::fromUtf8(puffer.left(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                puffer.remove(0, i + 1);
+                if (lepes.value(0) == QLatin1String("vege"))
+                    hurok.quit();
+                else if (!lepes.isEmpty())
+                    QTimer::singleShot(0, m_fo, [this, lepes] { bevetLepes(lepes); });
+            }
+        });
+        hurok.exec();
+    }
+
 private:
     // Runs `lepes` in the window that the main window's menu item opens,
     // once it shows; the window is closed by its close box afterwards.
@@ -375,6 +426,55 @@ private:
             });
             naplo({QStringLiteral("bizonylat"), QString::number(sajat), QString::number(szam.toLongLong())});
         });
+    }
+
+    void bevetLepes(const QStringList& lepes)
+    {
+        auto& w = forms::Ablakok::peldany<UjZirFormX>();
+        const QString mi = lepes.at(0);
+        const auto kesz = [&w, &mi] {
+            QStringList sor{QStringLiteral("kesz"), mi};
+            if (w.isVisible() && w.bevet().isOpen() && w.bevet().rs().hasCurrentRow())
+                sor.append(QString::number(w.bevet().rs().bookmark()));
+            naplo(sor);
+        };
+        if (mi == QLatin1String("bevet-uj") || mi == QLatin1String("bevet-nyit")) {
+            m_valaszok.ujBevet = mi == QLatin1String("bevet-uj");
+            const QString mennyiseg = lepes.value(1);
+            const auto c = QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&w, kesz, mennyiseg] {
+                QTimer::singleShot(0, &w, [&w, kesz, mennyiseg] {
+                    if (!mennyiseg.isEmpty()) {
+                        doboz(w, "Text4").setText(QStringLiteral("Gépelt sor"));
+                        doboz(w, "Text5").setText(mennyiseg);
+                    }
+                    kesz();
+                });
+            });
+            m_fo->menuPont(QStringLiteral("ZirBe"))->trigger(); // until the window closes
+            QObject::disconnect(c);
+            return;
+        }
+        if (!w.isVisible()) {
+            m_valaszok.varatlan(QStringLiteral("a bevét ablak nincs nyitva: ") + mi);
+            return;
+        }
+        if (mi == QLatin1String("torles"))
+            w.findChild<QAction*>(QStringLiteral("BeTorol"))->trigger();
+        else if (mi == QLatin1String("ujadat"))
+            w.findChild<QAction*>(QStringLiteral("BevetUj"))->trigger();
+        else if (mi == QLatin1String("cikk")) {
+            if (!w.aru().moveToBookmark(lepes.value(1).toLongLong()))
+                m_valaszok.varatlan(QStringLiteral("nincs ilyen cikk: ") + lepes.value(1));
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid2"));
+            emit racs->doubleClicked(racs->currentIndex());
+            doboz(w, "Text5").setText(lepes.value(2));
+        } else if (mi == QLatin1String("konyvel"))
+            kattint(w, "Command1");
+        else if (mi == QLatin1String("kilep"))
+            w.findChild<QAction*>(QStringLiteral("Kilepes"))->trigger();
+        else
+            m_valaszok.varatlan(QStringLiteral("ismeretlen lépés: ") + mi);
+        kesz();
     }
 
     void atnevezes()
@@ -503,7 +603,10 @@ int main(int argc, char** argv)
                 std::_Exit(1);
             }
             naplo({QStringLiteral("indult")});
-            m.futtat(muveletek, darab);
+            if (muveletek == QStringList{QStringLiteral("lepesek")})
+                m.lepesenkent();
+            else
+                m.futtat(muveletek, darab);
         } catch (const db::DbError& e) {
             naplo({QStringLiteral("kiszokott"), e.message()});
             std::_Exit(3);
