@@ -37,6 +37,8 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "reference/ArfolyamKivetekbe.h"
+#include "shell/ProgramErtekek.h"
+#include "shell/TablaCsatolas.h"
 #include "stock/CiksszamListaFormX.h"
 #include "stock/KeszletAdatok.h"
 #include "summaries/ArutulajOsszesitoForm.h"
@@ -87,7 +89,7 @@ bool g_kicsi = false;
 
 // What the generated folders hold; a folder made by another version of this
 // text, or from other fresh files, is made again.
-const char* const kAdatVerzio = "2: partners on the lines, a document for every tenth line";
+const char* const kAdatVerzio = "3: partners on the lines, a document for every tenth line, the main database's links";
 constexpr int kBizonylatKoz = 10; // every tenth line has its document
 
 // A count as the labels print it: 600,000.
@@ -306,6 +308,18 @@ const QString kRegiIndexek = QStringLiteral(
     "DROP INDEX \"KIVET_VEVONEV_KIDATUM\";"
     "CREATE INDEX \"KIVET_KivétBizonylatszám\" ON \"KIVET\" (\"KivétBizonylatszám\");");
 
+// The main database's links to the partner, operator and article tables,
+// as the program's start makes them where the program folder is the data
+// folder.
+void csatolasok(const QString& dir)
+{
+    const QString elozo = QDir::currentPath();
+    QDir::setCurrent(dir);
+    polvex::ertekek().ProgramMappa = dir;
+    polvex::TablakCsatolasa();
+    QDir::setCurrent(elozo);
+}
+
 void makeData()
 {
     if (!ready(readFolder())) {
@@ -316,6 +330,8 @@ void makeData()
         auto fo = db::Database::open(QStringLiteral("polvex.qxb"), dir);
         fillLines(*fo, true, g_meret.bevet, 1, g_meret.cikkek);
         fillLines(*fo, false, g_meret.kivet, 2, g_meret.cikkek);
+        fo.reset();
+        csatolasok(dir);
         markReady(dir);
     }
     if (!ready(writeTemplate())) {
@@ -370,6 +386,7 @@ void freshWriteCopy()
         QFile::copy(from.filePath(f), QDir(dir).filePath(f));
     QFile::copy(QDir(from.filePath(QStringLiteral("szamla"))).filePath(QStringLiteral("Betarol.mdb")),
                 QDir(dir).filePath(QStringLiteral("szamla/Betarol.mdb")));
+    csatolasok(dir);
 }
 
 // ---- the layer's side: one step in this process --------------------------
@@ -638,7 +655,7 @@ QStringList cikkOszlopok()
     return oszlopNevek(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")).mid(0, 39);
 }
 
-constexpr int kIrasok = 20; // the writes of a write-cost step
+constexpr int kIrasok = 50; // the writes of a write-cost step
 
 // A receipt or issue line's values as the windows store them.
 QVariantMap sorErtekek(bool bevet, int i)
@@ -687,7 +704,7 @@ double sorIrasok(bool bevet)
 QString sorIrasokSql(bool bevet)
 {
     const QString tabla = bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET");
-    QString sql = QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid;\n").arg(tabla);
+    QString sql;
     for (int n = 0; n < kIrasok; ++n) {
         const int cikk = (n * 4999) % g_meret.cikkek;
         const QVariantMap ertekek = sorErtekek(bevet, cikk);
@@ -724,7 +741,7 @@ double bizonylatSzamozas()
 
 QString bizonylatSzamozasSql()
 {
-    QString sql = QStringLiteral("SELECT rowid FROM \"BeveteliBizonylat\" ORDER BY \"Sorszám\", rowid;\n");
+    QString sql;
     for (int n = 0; n < kIrasok; ++n)
         sql += QStringLiteral("BEGIN IMMEDIATE;\nSELECT max(\"Sorszám\") FROM \"BeveteliBizonylat\";\n"
                               "INSERT INTO \"BeveteliBizonylat\" (\"Sorszám\", \"Megnevezés\") VALUES "
@@ -1054,8 +1071,8 @@ QList<Lepes> lepesek()
                   },
                   "polvex.qxb", Lepes::Ido::Leghosszabb});
     }
-    // What the indexes cost where users write: 20 receipt postings, 20 issue
-    // saves and 20 document numberings on a copy of the read folder, with
+    // What the indexes cost where users write: 50 receipt postings, 50 issue
+    // saves and 50 document numberings on a copy of the read folder, with
     // the new indexes and with those of the previous version (each write as
     // the windows make it, each in its own transaction; the first line
     // added, then its values stored and, for a receipt, its article's stock
@@ -1064,11 +1081,11 @@ QList<Lepes> lepesek()
         const QByteArray vege = regi ? "_oldindex" : "";
         const QString melyik = regi ? QStringLiteral(", the previous version's indexes") : QString();
         const Mappa mappa = regi ? Mappa::RegiIndex : Mappa::Uj;
-        l.append({"receiptpost" + vege, QStringLiteral("20 receipt postings (a line added, its values stored, the stock computed)%1").arg(melyik),
+        l.append({"receiptpost" + vege, QStringLiteral("50 receipt postings (a line added, its values stored, the stock computed)%1").arg(melyik),
                   mappa, [] { g_sajatMs = sorIrasok(true); }, [] { return sorIrasokSql(true); }, "polvex.qxb"});
-        l.append({"issuesave" + vege, QStringLiteral("20 issue saves (a line added, its values stored)%1").arg(melyik), mappa,
+        l.append({"issuesave" + vege, QStringLiteral("50 issue saves (a line added, its values stored)%1").arg(melyik), mappa,
                   [] { g_sajatMs = sorIrasok(false); }, [] { return sorIrasokSql(false); }, "polvex.qxb"});
-        l.append({"docnumber" + vege, QStringLiteral("20 receipt documents numbered%1").arg(melyik), mappa,
+        l.append({"docnumber" + vege, QStringLiteral("50 receipt documents numbered%1").arg(melyik), mappa,
                   [] { g_sajatMs = bizonylatSzamozas(); }, [] { return bizonylatSzamozasSql(); }, "polvex.qxb"});
     }
     l.append({"deleteall", QStringLiteral("\"Törlés-MINDEN ADAT\" over the %1 articles").arg(szam(m.irasSorok)), Mappa::Iras,
@@ -1369,7 +1386,7 @@ int runAll(int passes, const QString& only)
             static const QList<QByteArray> ablakok{"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall",
                                                    "customer", "receiptdocs", "issuedocs"};
             const QString n = QString::fromLatin1(s.nev);
-            if (retegMs.contains(n) && (ablakok.contains(s.nev) || s.nev.contains("sort")))
+            if (retegMs.contains(n) && (ablakok.contains(s.nev) || s.nev.startsWith("stocksort_") || s.nev.startsWith("articlesort_") || s.nev.endsWith("docsort")))
                 std::printf("%s: %.0f ms, %.2f x the walk\n", s.nev.constData(), retegMs.value(n), retegMs.value(n) / walk);
         }
     // What the new indexes cost where users write.

@@ -3,11 +3,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "shell/MezoSegedek.h"
 #include "shell/TablaCsatolas.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <vector>
 
@@ -27,6 +29,21 @@ const QString kAtiras = QStringLiteral(
 QString szoveg(const QString& s)
 {
     return s.isNull() ? QString(QLatin1String("")) : s;
+}
+
+// The article table as the main database reaches it, when its link leads
+// to the very file of the list `cikkek` (the program's data folder is its
+// program folder): its qualified name there.
+std::optional<QString> cikkTablaCsatolva(const db::Database& fo, const db::Recordset& cikkek)
+{
+    const QString nev = cikkek.source().table;
+    const auto link = fo.link(nev);
+    if (!link || !fo.hasTable(nev))
+        return std::nullopt;
+    const QString ide = QFileInfo(link->filePath()).canonicalFilePath();
+    if (ide.isEmpty() || ide != QFileInfo(cikkek.database().path()).canonicalFilePath())
+        return std::nullopt;
+    return fo.table(nev).qualifiedName();
 }
 
 struct NyilVegen {
@@ -60,28 +77,54 @@ int CikkKeszleteOssz(const db::Database& fo, db::Recordset& cikkek)
     if (cikkek.isSnapshot())
         throw db::DbError(db::DbError::Kind::ReadOnly, QStringLiteral("A lekérdezés nem módosítható."));
 
-    // 1. Every row's key and cached stock, then every stock in one
-    // statement, read without any lock on the article file.
-    struct Cikk {
-        db::Recordset::Bookmark sor;
-        QVariant regi;
-    };
-    std::vector<Cikk> cikkLista;
-    QList<KeszletKulcs> kulcsok;
-    for (cikkek.moveFirst(); !cikkek.eof(); cikkek.moveNext()) {
-        if (!cikkek.hasCurrentRow())
-            continue; // deleted by another workstation since the list was read
-        kulcsok.append(KeszletKulcs{NullbolSzoveg(cikkek.value(fArukod)), NullbolSzoveg(cikkek.value(fNev))});
-        cikkLista.push_back({cikkek.bookmark(), cikkek.value(fMenny)});
-    }
-    const int sorok = int(cikkLista.size());
-    const auto keszletek = SzamitottKeszletek(fo, kulcsok);
+    // 1. Every listed row's cached stock and its stock as the lines give it,
+    // read without any lock on the article file: where the main database
+    // reaches the article file itself through its link, in one statement
+    // over the list's keys; else the list's own keys and cached stocks, then
+    // every stock in one statement. A row deleted by another workstation
+    // since the list was read is passed over.
+    int sorok = 0;
     std::vector<std::pair<db::Recordset::Bookmark, QVariant>> valtozasok;
-    for (size_t i = 0; i < cikkLista.size(); ++i) {
-        const double uj = keszletek.at(i).value_or(0.0);
-        const QVariant& regi = cikkLista.at(i).regi;
+    const auto valtozas = [&valtozasok](db::Recordset::Bookmark sor, const QVariant& regi, double uj) {
         if (!regi.isValid() || regi.isNull() || regi.toDouble() != uj)
-            valtozasok.emplace_back(cikkLista.at(i).sor, uj);
+            valtozasok.emplace_back(sor, uj);
+    };
+    if (const std::optional<QString> tabla = cikkTablaCsatolva(fo, cikkek)) {
+        QString kulcsok;
+        kulcsok.reserve(int(cikkek.bookmarks().size()) * 7 + 2);
+        kulcsok += QLatin1Char('[');
+        for (const db::Recordset::Bookmark k : cikkek.bookmarks())
+            kulcsok += QString::number(k) + QLatin1Char(',');
+        if (kulcsok.size() > 1)
+            kulcsok.chop(1);
+        kulcsok += QLatin1Char(']');
+        db::Statement st(fo, QStringLiteral("SELECT c.rowid, c.\"MENNYISEG\", %1 FROM json_each(?1) AS j JOIN %2 AS c"
+                                            " ON c.rowid = j.\"value\" ORDER BY j.\"key\"")
+                                 .arg(SzamitottKeszletKifejezes(QStringLiteral("coalesce(c.\"ARUKOD\", '')"),
+                                                                QStringLiteral("coalesce(c.\"megnevezés\", '')")),
+                                      *tabla));
+        st.bind(1, kulcsok);
+        while (st.step()) {
+            valtozas(st.int64(0), fromStored(st.value(1), cikkek.fieldKind(fMenny)), st.value(2).toDouble());
+            ++sorok;
+        }
+    } else {
+        struct Cikk {
+            db::Recordset::Bookmark sor;
+            QVariant regi;
+        };
+        std::vector<Cikk> cikkLista;
+        QList<KeszletKulcs> kulcsok;
+        for (cikkek.moveFirst(); !cikkek.eof(); cikkek.moveNext()) {
+            if (!cikkek.hasCurrentRow())
+                continue;
+            kulcsok.append(KeszletKulcs{NullbolSzoveg(cikkek.value(fArukod)), NullbolSzoveg(cikkek.value(fNev))});
+            cikkLista.push_back({cikkek.bookmark(), cikkek.value(fMenny)});
+        }
+        sorok = int(cikkLista.size());
+        const auto keszletek = SzamitottKeszletek(fo, kulcsok);
+        for (size_t i = 0; i < cikkLista.size(); ++i)
+            valtozas(cikkLista.at(i).sor, cikkLista.at(i).regi, keszletek.at(i).value_or(0.0));
     }
 
     // 2. The changed rows, all in one short write transaction: only MENNYISEG

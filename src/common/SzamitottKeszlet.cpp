@@ -80,6 +80,11 @@ QString SzamitottKeszletLekerdezes()
     return kKulcsra;
 }
 
+QString SzamitottKeszletKifejezes(const QString& arukod, const QString& megnevezes)
+{
+    return QLatin1Char('(') + kKulcsraMinta.arg(arukod, megnevezes) + QLatin1Char(')');
+}
+
 std::vector<std::optional<double>> SzamitottKeszletek(const db::Database& fo, const QList<KeszletKulcs>& kulcsok)
 {
     QJsonArray tomb;

@@ -45,6 +45,10 @@ QString SzamitottKeszletLekerdezes();
 // statement; its text (?1 the keys as a JSON array of [code, name] pairs).
 std::vector<std::optional<double>> SzamitottKeszletek(const db::Database& fo, const QList<KeszletKulcs>& kulcsok);
 QString SzamitottKeszletekLekerdezes();
+// SzamitottKeszlet as a scalar sub-select over the SQL expressions of a key's
+// goods code and name (Null where no receipt line matches), for a statement
+// that computes the stocks of many articles at once.
+QString SzamitottKeszletKifejezes(const QString& arukod, const QString& megnevezes);
 
 // SzamitottKeszlet with its statement prepared once, for a walk over many
 // articles. The statement is reset after each computation, so it holds no

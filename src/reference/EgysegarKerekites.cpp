@@ -2,8 +2,7 @@
 
 #include "shell/ProgramErtekek.h"
 
-#include <QByteArray>
-#include <QString>
+#include <charconv>
 #include <cmath>
 
 namespace polvex {
@@ -15,12 +14,17 @@ double EgysegarKerekites(double ertek, int tizedes)
 
     // The 15 significant digits d.dddddddddddddd and the exponent: the value
     // is `mantissa` (15 digits, no point) times 10^(exponent - 14).
-    const QString e = QString::number(std::fabs(ertek), 'e', 14);
-    const qsizetype ePos = e.indexOf(QLatin1Char('e'));
-    QString digits = e.left(ePos);
-    digits.remove(QLatin1Char('.'));
-    const qint64 mantissa = digits.toLongLong();
-    const int exponent = e.mid(ePos + 1).toInt();
+    // (Written and read by the standard library's exact conversions, with
+    // no string of Qt's: a rate runs this for every issue line.)
+    char e[32];
+    const char* vege = std::to_chars(e, e + sizeof e, std::fabs(ertek), std::chars_format::scientific, 14).ptr;
+    qint64 mantissa = 0;
+    const char* p = e;
+    for (; p < vege && *p != 'e'; ++p)
+        if (*p != '.')
+            mantissa = mantissa * 10 + (*p - '0');
+    int exponent = 0;
+    std::from_chars(p + 1 + (p + 1 < vege && p[1] == '+'), vege, exponent);
 
     // Digits below the last kept place.
     const int dropped = 14 - exponent - tizedes;
@@ -39,8 +43,12 @@ double EgysegarKerekites(double ertek, int tizedes)
         scale += dropped;
     }
     // The decimal result back to the nearest double.
-    const QByteArray text = QByteArray::number(kept) + 'e' + QByteArray::number(scale);
-    const double magnitude = text.toDouble();
+    char szoveg[48];
+    char* v = std::to_chars(szoveg, szoveg + 24, kept).ptr; // at most 16 digits
+    *v = 'e';
+    v = std::to_chars(v + 1, szoveg + sizeof szoveg, scale).ptr;
+    double magnitude = 0;
+    std::from_chars(szoveg, v, magnitude);
     return ertek < 0 ? -magnitude : magnitude;
 }
 

@@ -54,6 +54,25 @@ QStringList nevek(testing::DataFolder& d, const QString& tabla)
     return out;
 }
 
+// The main database, linked to the article file of the folder when
+// `csatolva` (as the program's start links it where the program folder is
+// the data folder): the stock write-back then reads the listed articles'
+// stocks through the link in one statement.
+std::shared_ptr<db::Database> foAdatbazis(testing::DataFolder& d, bool csatolva)
+{
+    auto fo = d.open(kFo);
+    if (csatolva)
+        fo->createLink(kCikk, kCikk, QStringLiteral(";DATABASE=") + d.file(kBetarol));
+    return fo;
+}
+
+void csatolasSorok()
+{
+    QTest::addColumn<bool>("csatolva");
+    QTest::newRow("the list's own keys") << false;
+    QTest::newRow("through the main database's link") << true;
+}
+
 db::Source nevSorrend(const QString& where = {})
 {
     return db::Source{kCikk, where, {}, {{QStringLiteral("megnevezés"), false}}};
@@ -290,8 +309,10 @@ private slots:
 
     // --- CikkKeszleteOssz ---------------------------------------------------
 
+    void everyRowGetsItsStockOrZero_data() { csatolasSorok(); }
     void everyRowGetsItsStockOrZero()
     {
+        QFETCH(bool, csatolva);
         testing::DataFolder d;
         const qint64 csavar = cikk(d, "A1", "Csavar", 0.0);
         const qint64 anya = cikk(d, "A2", "Anya", 5.0);   // issue lines only
@@ -304,7 +325,9 @@ private slots:
         ki(d, "A2", "Anya", 2.0);
         be(d, "A4", "Alátét", 9.0);
         be(d, "A5", "Csavar", 2.0);
-        const auto fo = d.open(kFo);
+        const qint64 torolt = cikk(d, "A6", "Törölt", 4.0);
+        be(d, "A6", "Törölt", 1.0);
+        const auto fo = foAdatbazis(d, csatolva);
 
         // The current-row command keeps the cache of an article without receipts...
         forms::DataControl dc(QStringLiteral("Cikkszam"));
@@ -320,6 +343,8 @@ private slots:
 
         // ...the all-rows command writes 0.
         db::Recordset rs(d.open(kBetarol), nevSorrend());
+        // Another workstation deletes an article after the list was read.
+        d.open(kBetarol)->execute(QStringLiteral("DELETE FROM \"Cikkszám\" WHERE rowid = ?"), {torolt});
         QCOMPARE(CikkKeszleteOssz(*fo, rs), 5);
         QVERIFY(rs.eof());
         QCOMPARE(keszletCache(d, csavar).toDouble(), 11.0);
@@ -329,17 +354,21 @@ private slots:
         QCOMPARE(keszletCache(d, iker).toDouble(), 2.0);
     }
 
+    void theInStockFilterLeavesTheOtherArticlesAlone_data() { csatolasSorok(); }
     void theInStockFilterLeavesTheOtherArticlesAlone()
     {
+        QFETCH(bool, csatolva);
         testing::DataFolder d;
         const qint64 bent = cikk(d, "A1", "Csavar", 3.0);
         const qint64 kint = cikk(d, "A2", "Anya", 0.0);
         be(d, "A1", "Csavar", 10.0);
         be(d, "A2", "Anya", 4.0);
         db::Recordset rs(d.open(kBetarol), nevSorrend(QStringLiteral("\"MENNYISEG\" > 0")));
-        QCOMPARE(CikkKeszleteOssz(*d.open(kFo), rs), 1);
+        // An article that comes into stock after the list was read is not listed.
+        d.open(kBetarol)->execute(QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = 1 WHERE rowid = ?"), {kint});
+        QCOMPARE(CikkKeszleteOssz(*foAdatbazis(d, csatolva), rs), 1);
         QCOMPARE(keszletCache(d, bent).toDouble(), 10.0);
-        QCOMPARE(keszletCache(d, kint).toDouble(), 0.0);
+        QCOMPARE(keszletCache(d, kint).toDouble(), 1.0);
     }
 
     void anEmptyListDoesNothing()
@@ -372,8 +401,10 @@ private slots:
         QVERIFY(!dc.hasPendingEdits());
     }
 
+    void aLockOfAnotherWorkstationChangesNothing_data() { csatolasSorok(); }
     void aLockOfAnotherWorkstationChangesNothing()
     {
+        QFETCH(bool, csatolva);
         testing::DataFolder d;
         const qint64 a = cikk(d, "A1", "Csavar", 1.0);
         const qint64 b = cikk(d, "A2", "Anya", 2.0);
@@ -390,7 +421,7 @@ private slots:
         masik->begin();
         bool hiba = false;
         try {
-            CikkKeszleteOssz(*d.open(kFo), dc);
+            CikkKeszleteOssz(*foAdatbazis(d, csatolva), dc);
         } catch (const db::DbError& e) {
             hiba = e.isWriteFailure();
         }

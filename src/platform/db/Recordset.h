@@ -176,6 +176,9 @@ public:
     // The values of a column for all rows in the list's order (one query),
     // for grids and list boxes that show a whole column.
     QVariantList columnValues(const QString& field) const;
+    // The bookmarks of the list's rows in its order (a dynaset's row keys;
+    // none for a snapshot), for a statement over the listed rows.
+    const std::vector<Bookmark>& bookmarks() const { return m_keys; }
     // The values of a row at a position, read without moving (for grids).
     QVariantList rowValues(int pos) const;
     // The values of the rows from a position on (at most `count`), read
