@@ -492,6 +492,22 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
+// A summary's list of lines as the layer fetches it whole: the columns its
+// grid shows, in the source's order, the stored order among equals.
+QString sorokSql(const db::Source& f, const QStringList& oszlopok)
+{
+    QStringList o, kulcsok;
+    for (const QString& c : oszlopok)
+        o << db::quoteIdentifier(c);
+    for (const db::SortKey& k : f.orderBy)
+        kulcsok << db::quoteIdentifier(k.column);
+    kulcsok << QStringLiteral("rowid");
+    return beirva(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4;\n")
+                      .arg(o.isEmpty() ? QStringLiteral("*") : o.join(QStringLiteral(", ")), db::quoteIdentifier(f.table),
+                           f.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + f.where, kulcsok.join(QStringLiteral(", "))),
+                  f.params);
+}
+
 // A list's keys as the layer reads them, with the condition's "?" written in.
 QString kulcsSql(const db::Source& f)
 {
@@ -514,9 +530,9 @@ QString ownerAllShell()
     namespace a = polvex::arutulaj;
     const db::Source ures = a::Sorok(QStringLiteral("ELADONEV = ''"), {}, {});
     return QStringLiteral("ATTACH 'betarol.mdb' AS b;\nSELECT rowid FROM b.\"beraktar\";\n")
-           + kulcsSql(a::Sorok(QStringLiteral("ELADONEV = '***'"), {}, {db::SortKey{QStringLiteral("ELADONEV")}}))
-           + kulcsSql(ures) + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = ''"), {}, {}})
-           + kulcsSql(ures) + kulcsSql(a::MindenSor()) + a::MindenBeszallitas() + QStringLiteral(";\n")
+           + sorokSql(a::Sorok(QStringLiteral("ELADONEV = '***'"), {}, {db::SortKey{QStringLiteral("ELADONEV")}}), a::SorOszlopok())
+           + sorokSql(ures, {}) + sorokSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = ''"), {}, {}}, {})
+           + sorokSql(ures, {}) + sorokSql(a::MindenSor(), a::SorOszlopok()) + a::MindenBeszallitas() + QStringLiteral(";\n")
            + a::MindenVisszavetel() + QStringLiteral(";\n") + a::MindenKeszlet() + QLatin1Char(';');
 }
 

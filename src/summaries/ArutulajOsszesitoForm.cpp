@@ -102,6 +102,11 @@ db::Source Sorok(const QString& feltetel, const QVariantList& ertekek, const QLi
     return db::Source{kBevet, feltetel, ertekek, rend};
 }
 
+QStringList SorOszlopok()
+{
+    return kBevetOszlopok;
+}
+
 QString Beszallitasok(const QString& feltetel, bool datum)
 {
     QList<CsoportOszlop> o{kArukod, kMennyiseg, kNettoertek, kMegnevezes};

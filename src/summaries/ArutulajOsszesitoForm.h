@@ -61,6 +61,7 @@ private:
 // ("?" for its values), empty for every line; `datum`: the date switch is on.
 namespace arutulaj {
 db::Source Sorok(const QString& feltetel, const QVariantList& ertekek, const QList<db::SortKey>& rend);
+QStringList SorOszlopok();                                   // the columns the receipt-line list shows
 QString Beszallitasok(const QString& feltetel, bool datum);   // per goods code, by goods code
 QString Visszavetel(const QString& feltetel, bool datum);     // per goods code, by goods code
 QString Keszlet(const QString& feltetel);                     // per goods code, by goods code

@@ -671,9 +671,10 @@ private slots:
     {
         testing::DataFolder data;
         const QVariantList ertekek{qlonglong(-7), 2.5, QStringLiteral("Őrlő ékszíj"), QString(QLatin1String("")),
-                                   QVariant(), QByteArray("\x00\x01\xff", 3), qlonglong(1) << 40};
+                                   QVariant(), QByteArray("\x00\x01\xff", 3), qlonglong(1) << 40, 3.0, -1e300,
+                                   QStringLiteral("2024-03-05"), QStringLiteral("2024-02-30"), QStringLiteral("2024-13-05")};
         const QString sql = QStringLiteral(
-            "SELECT ?1 AS a, ?2 AS b, ?3 AS c, ?4 AS d, ?5 AS e, ?6 AS f, ?7 AS g, 'sor ' || n AS h"
+            "SELECT ?1 AS a, ?2 AS b, ?3 AS c, ?4 AS d, ?5 AS e, ?6 AS f, ?7 AS g, ?8 AS i, ?9 AS k, ?10 AS l, ?11 AS m, ?12 AS o, 'sor ' || n AS h"
             " FROM (SELECT 1 AS n UNION ALL SELECT 2 AS n)");
         auto rs = Recordset::snapshot(data.open(kFile), sql, ertekek);
         const auto azonos = [&](const QVariantList& sor, int n) {
@@ -681,6 +682,7 @@ private slots:
             QCOMPARE(sor.last(), QVariant(QStringLiteral("sor %1").arg(n + 1)));
             for (int i = 0; i < ertekek.size(); ++i) {
                 QCOMPARE(sor.at(i), ertekek.at(i));
+                QCOMPARE(sor.at(i).typeId(), ertekek.at(i).typeId());
                 QCOMPARE(sor.at(i).isNull(), ertekek.at(i).isNull());
             }
         };

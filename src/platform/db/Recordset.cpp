@@ -118,10 +118,9 @@ QVariant Recordset::snapshotValue(int row, int field) const
 
 QVariantList Recordset::snapshotRow(int row) const
 {
-    QVariantList out;
-    out.reserve(m_columns.size());
-    for (int c = 0; c < m_columns.size(); ++c)
-        out.append(snapshotValue(row, c));
+    QVariantList out = m_rows.row(size_t(row));
+    for (int c = 0; c < m_columns.size() && c < out.size(); ++c)
+        out[c] = fromStored(out.at(c), m_columns.at(c).kind);
     return out;
 }
 
