@@ -1240,6 +1240,29 @@ private slots:
         model.setEditable(false);
         QCOMPARE(model.rowCount(), 4); // no empty row in a read-only grid
     }
+
+    // A cell typed over a value that another workstation stored since the
+    // grid showed it: the other's value stays and shows, and the store fails
+    // as a lock.
+    void aGridCellOverAnothersNewValueIsRefused()
+    {
+        KetCimzett k;
+        forms::RecordsetModel model(&k.dc);
+        model.setColumns({QStringLiteral("CimNev")});
+        model.setEditable(true);
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Béla")); // shown
+        QList<db::DbError::Kind> kinds;
+        connect(&k.dc, &forms::DataControl::storeFailed, this, [&kinds](const db::DbError& e) { kinds.append(e.kind()); });
+        k.data.open(kFile)->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = 'Béla Bt' WHERE \"CimNev\" = 'Béla'"));
+        QVERIFY(!model.setData(model.index(1, 0), QStringLiteral("Béla Kft"), Qt::EditRole));
+        QCOMPARE(kinds, QList<db::DbError::Kind>{db::DbError::Kind::RowChanged});
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Béla Bt")}), 1);
+        QCOMPARE(k.dc.rs().absolutePosition(), 0); // the list stays where it was
+        // The cell shows the other's value, and takes one typed over it.
+        QCOMPARE(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Béla Bt"));
+        QVERIFY(model.setData(model.index(1, 0), QStringLiteral("Béla Kft"), Qt::EditRole));
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("\"CimNev\" = ?"), {QStringLiteral("Béla Kft")}), 1);
+    }
 };
 
 QTEST_MAIN(TestForms)

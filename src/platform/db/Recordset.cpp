@@ -282,6 +282,19 @@ void Recordset::refreshCurrent()
     loadCurrent();
 }
 
+void Recordset::setSeenValue(int field, const QVariant& value)
+{
+    require(CurrentRow);
+    if (m_fromBlock >= 0 || m_read.isEmpty())
+        loadCurrent();
+    if (m_read.isEmpty())
+        throw rowDeleted();
+    if (field < 0 || field >= m_columns.size())
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2. mező").arg(m_source.table).arg(field));
+    m_read[field] = value;
+    m_readVersion = -1; // compared, whoever stored since
+}
+
 int Recordset::fieldIndex(const QString& name) const
 {
     for (int i = 0; i < m_columns.size(); ++i)

@@ -95,6 +95,10 @@ public:
     // Re-reads the current row's values (another workstation's change
     // shows), the row as this recordset read it for its next store included.
     void refreshCurrent();
+    // A field's value of the current row as the user saw it elsewhere (a
+    // grid's cell, read before the row became current): a store that changes
+    // the field is refused (RowChanged) when the file no longer holds it.
+    void setSeenValue(int field, const QVariant& value);
 
     // Bookmarks: the row's key. Moving to a row deleted meanwhile is
     // DbError RowDeleted and leaves the position as it was.

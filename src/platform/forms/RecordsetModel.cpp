@@ -336,12 +336,22 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
         } catch (const db::DbError&) {
         }
     };
+    // The cell as the grid showed it: a value another workstation stored
+    // there since is not overwritten (RowChanged).
+    const QVariantList latott = row(index.row());
     try {
         if (elsewhere)
             rs->setAbsolutePosition(index.row());
+        if (f < latott.size())
+            rs->setSeenValue(f, latott.at(f));
         rs->writeRow(db::Recordset::EditMode::Edit, [f, &stored](db::Recordset& r) { r.setValue(f, stored); });
     } catch (const db::DbError& e) {
         returnToCurrent();
+        if (e.kind() == db::DbError::Kind::RowChanged) {
+            // The row as it is now, with the other's value.
+            m_cache.remove(index.row());
+            emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+        }
         emit m_control->storeFailed(e);
         return false;
     }
