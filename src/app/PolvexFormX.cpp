@@ -140,6 +140,33 @@ const TetelDef* tetel(const QString& nev)
     return nullptr;
 }
 
+// Whether an item waits for the login: the menu it stands in, or the menu of
+// the submenu it stands in, is one of the locked ones.
+bool zartTetel(const TetelDef& t)
+{
+    const QString menu = QString::fromLatin1(t.menu);
+    if (const TetelDef* al = tetel(menu); al && al->parancs == Parancs::Almenu)
+        return zartTetel(*al);
+    for (const MenuDef& m : kMenuk)
+        if (menu == QLatin1String(m.nev))
+            return m.zarva;
+    return true;
+}
+
+// A menu with its items and its submenus' items, enabled or disabled: an
+// item of a disabled menu is disabled itself, so that nothing (a shortcut,
+// the accessibility interface) runs it from outside the closed menu.
+void menuEngedelyezes(QMenu& menu, bool be)
+{
+    menu.menuAction()->setEnabled(be);
+    for (QAction* a : menu.actions()) {
+        if (QMenu* al = a->menu())
+            menuEngedelyezes(*al, be);
+        else if (!a->isSeparator())
+            a->setEnabled(be);
+    }
+}
+
 // A number turned into a 16-bit integer: the nearest, a half to the even one.
 int egeszre(double v)
 {
@@ -255,7 +282,7 @@ void PolvexFormX::menukTiltasa()
 {
     for (qsizetype i = 0; i < m_menuk.size(); ++i)
         if (kMenuk[i].zarva)
-            m_menuk.at(i)->menuAction()->setEnabled(false);
+            menuEngedelyezes(*m_menuk.at(i), false);
     for (qsizetype i = 0; i < m_gombok.size(); ++i)
         if (kGombok[i].zarva)
             m_gombok.at(i)->setEnabled(false);
@@ -264,7 +291,7 @@ void PolvexFormX::menukTiltasa()
 void PolvexFormX::MenukEngedelyezese()
 {
     for (QMenu* m : m_menuk)
-        m->menuAction()->setEnabled(true);
+        menuEngedelyezes(*m, true);
     for (QToolButton* b : m_gombok)
         b->setEnabled(true);
     ui->Label2->hide();
@@ -520,6 +547,7 @@ void PolvexFormX::Bejelentkezes()
     }
 
     if (sikeres) {
+        m_bejelentkezve = true;
         pe.FelhasznaloNev = nev;
         pe.FelhasznaloJogszint = jogszint;
         pe.FelhasznaloJogszint = QString::number(pe.jogszint()); // no digit 0-3: "3"
@@ -580,6 +608,12 @@ void PolvexFormX::menuParancs(const QString& menupont)
     const TetelDef* t = tetel(menupont);
     if (!t)
         return;
+    // Until a login has succeeded only the settings, the manual and the
+    // exit run, whatever way the command came.
+    if (!m_bejelentkezve && zartTetel(*t)) {
+        Services::prompts().beep();
+        return;
+    }
     const QString felirat = QString::fromUtf8(t->felirat);
     switch (t->parancs) {
     case Parancs::Ablak: ablakMegnyitasa(QString::fromLatin1(t->ablak), t->minta, t->menubol, felirat); break;

@@ -35,6 +35,7 @@ public:
 
     // Opens a window from a menu item with its pattern (the issue question,
     // the import copy and the stock-taking window have their own steps).
+    // Before the login it runs only the items of the menus that stay open.
     void menuParancs(const QString& menupont);
     QAction* menuPont(const QString& nev) const;
     QMenu* menu(const QString& nev) const;
@@ -54,6 +55,7 @@ protected:
 
 private:
     bool m_indulas = false;
+    bool m_bejelentkezve = false; // a login has succeeded: the locked menus are open
     struct MenuTetel;
     void menukFelepitese();
     void MenukEngedelyezese();

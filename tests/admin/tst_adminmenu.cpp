@@ -49,9 +49,7 @@ private slots:
         nyitEsZar(fo, QStringLiteral("Utvonalak"), QStringLiteral("SzamlaParameterFormX"), true);
         QCOMPARE(ertekek().MenubolNyitva, 1);
 
-        fo.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
-        fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(testing::DataFolder::kSzervizJelszo));
-        fo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        testing::belepes(fo);
         QVERIFY(fo.menu(QStringLiteral("Szervize"))->menuAction()->isEnabled());
         nyitEsZar(fo, QStringLiteral("Uzemelteto"), QStringLiteral("UzemeltetokForm"), true);
         nyitEsZar(fo, QStringLiteral("Felhasznalok"), QStringLiteral("menuUjFelhasznaloForm"), false);

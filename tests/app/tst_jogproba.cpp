@@ -16,6 +16,7 @@
 // a verified level-2 and level-1 user over rows of every level, no row above
 // the user's own rights changes and no row gets more rights than theirs.
 #include "AblakSopres.h"
+#include "AdatKep.h"
 #include "AblakVilag.h"
 #include "common/Alapbeallitasok.h"
 #include "common/Jogosultsag.h"
@@ -51,55 +52,6 @@
 using namespace testing::sopres;
 
 namespace {
-
-// Every row of every table of every database file in the folder, as text:
-// "file/table" -> its rows in stored order (rowid first), and "file/" -> its
-// schema. The audit log's rows and the links a start makes are left out.
-using Kep = QMap<QString, QStringList>;
-
-Kep kep(const QString& mappa)
-{
-    Kep out;
-    const QStringList fajlok = QDir(mappa).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files,
-                                                     QDir::Name | QDir::IgnoreCase);
-    for (const QString& f : fajlok) {
-        auto d = db::Database::open(f, mappa, db::Database::Mode::ReadOnly);
-        QStringList sema;
-        for (const auto& t : d->query(QStringLiteral("SELECT type, name, sql FROM sqlite_schema ORDER BY type, name")))
-            sema.append(t.at(0).toString() + QLatin1Char(' ') + t.at(1).toString() + QLatin1Char(' ') + t.at(2).toString());
-        out.insert(f + QLatin1Char('/'), sema);
-        for (const QString& t : d->tableNames()) {
-            if ((f.compare(QLatin1String("regiszt.mdb"), Qt::CaseInsensitive) == 0 && t == QStringLiteral("Regisztrálás"))
-                || t == QLatin1String(db::linkTableName))
-                continue;
-            QStringList sorok;
-            for (const auto& r : d->query(QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(db::quoteIdentifier(t)))) {
-                QStringList cellak;
-                for (const QVariant& v : r)
-                    cellak.append(v.isNull() ? QStringLiteral("<Null>") : QString::fromLatin1(v.typeName()) + QLatin1Char(':') + v.toString());
-                sorok.append(cellak.join(QLatin1Char('|')));
-            }
-            out.insert(f + QLatin1Char('/') + t, sorok);
-        }
-    }
-    return out;
-}
-
-// The first difference of two pictures, or empty.
-QString elteres(const Kep& elotte, const Kep& utana)
-{
-    QStringList kulcsok = elotte.keys() + utana.keys();
-    kulcsok.removeDuplicates();
-    for (const QString& k : kulcsok) {
-        const QStringList a = elotte.value(k), b = utana.value(k);
-        if (a == b)
-            continue;
-        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i)
-            if (a.value(i) != b.value(i))
-                return QStringLiteral("%1: %2 -> %3").arg(k, a.value(i, QStringLiteral("(nincs)")), b.value(i, QStringLiteral("(nincs)")));
-    }
-    return {};
-}
 
 // A lock or save message: at a level that may change nothing it could only
 // stand for a write that was refused and told as something else.
@@ -424,10 +376,10 @@ private slots:
             QVERIFY(QFile::copy(csere.file(QStringLiteral("ZirInterface.qxb")), QDir(kulso.path()).filePath(QStringLiteral("ZirInterface.qxb"))));
         }
         feltolt(a, vilag.data);
-        const Kep elotte = kep(vilag.data.path());
+        const testing::AdatKep elotte = testing::adatKep(vilag.data.path());
         QStringList hibak;
         auto ellenoriz = [&](const QString& mit) {
-            if (const QString e = elteres(elotte, kep(vilag.data.path())); !e.isEmpty() && hibak.isEmpty())
+            if (const QString e = testing::kepElteres(elotte, testing::adatKep(vilag.data.path())); !e.isEmpty() && hibak.isEmpty())
                 hibak.append(mit + QStringLiteral(" után változott: ") + e);
         };
         forms::Ablak* w = ablakja(a);

@@ -448,9 +448,7 @@ private slots:
         testing::RecordingEnd vege;
         auto fo = std::make_unique<PolvexFormX>();
         QVERIFY(fo->inditas());
-        fo->findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
-        fo->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(testing::DataFolder::kSzervizJelszo));
-        fo->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        testing::belepes(*fo);
         auto& w = forms::Ablakok::peldany<UjZirFormX>();
         bool foTiltva = false;
         auto c = testing::amikorNyitva(w, [&] {

@@ -302,6 +302,7 @@ private slots:
         testing::RecordingEnd end;
         auto& fo = forms::Ablakok::peldany<PolvexFormX>();
         QVERIFY(fo.inditas());
+        testing::belepes(fo);
         forms::Ablak* w = window == QLatin1String("CimzettForm")
                               ? static_cast<forms::Ablak*>(&forms::Ablakok::peldany<CimzettForm>())
                               : &forms::Ablakok::peldany<BeraktarozokFormX>();

@@ -485,9 +485,9 @@ private slots:
         Valto v;
         testing::RecordingEnd vege;
         ablakListaFelvetel();
-        ertekek().FelhasznaloJogszint = QStringLiteral("2");
         auto& fo = forms::Ablakok::peldany<PolvexFormX>();
         QVERIFY(fo.inditas());
+        testing::belepes(fo);
         forms::Ablak* w = ablakNevSzerint(ablak);
         QVERIFY(w);
         QString megnyitott;

@@ -337,6 +337,7 @@ private slots:
         testing::RecordingEnd vege;
         auto& fo = forms::Ablakok::peldany<PolvexFormX>();
         QVERIFY(fo.inditas());
+        testing::belepes(fo);
         bool foTiltva = false;
         int menubol = 0;
         v.nyit([&](VamtarifaszamFormX& w) {

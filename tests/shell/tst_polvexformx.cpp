@@ -1,6 +1,7 @@
 // The main window driven headless by its controls' names: start-up and
 // activation, the login, the menus before and after it, the commands with
 // steps of their own, and the exit.
+#include "AdatKep.h"
 #include "Ablakteszt.h"
 #include "DataFolder.h"
 #include "MasikMunkaallomas.h"
@@ -15,6 +16,7 @@
 #include "exchange/KivetelBeadasFormX.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,8 +187,12 @@ private slots:
     {
         Fo f;
         f.indit();
-        for (const QString& m : kLockedMenus)
+        for (const QString& m : kLockedMenus) {
             QVERIFY2(!f.enabled(m), qPrintable(m));
+            // Its items too: a screen reader finds them disabled, and nothing runs them.
+            for (QAction* a : f.ablak->menu(m)->findChildren<QAction*>())
+                QVERIFY2(a->isSeparator() || !a->isEnabled(), qPrintable(m + QLatin1Char('>') + a->text()));
+        }
         for (const QString& b : kLockedButtons)
             QVERIFY2(!f.enabled(b), qPrintable(b));
         for (const char* c : {"Beallitasok", "Segedlet", "Command6", "Command7", "Kilepes"})
@@ -196,6 +202,93 @@ private slots:
         QCOMPARE(ertekek().ProgramAzonosito, QStringLiteral("PolvexW"));
         // The four links were made at creation.
         QCOMPARE(f.data.open(QStringLiteral("polvex.qxb"))->links().size(), 4);
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
+    // Before the login every way into a command leads only to the settings
+    // window and the manual: every action triggered, every menu item
+    // pressed through the accessibility interface, the command routine by
+    // every item's name, every toolbar button clicked, every menu's access
+    // key followed by Enter. No other window opens, the tariff page does not
+    // open, and no database file changes but for the audit rows.
+    void beforeTheLoginNothingLockedRuns()
+    {
+        Fo f;
+        const auto torles = qScopeGuard([] { forms::Ablakok::mindTorol(); }); // before the main window goes
+        ablakListaFelvetel();
+        f.user(QStringLiteral("Anna"), JelszoTarolas(QStringLiteral("titok")), QStringLiteral("0"));
+        f.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{QStringLiteral("cikkszám"), QStringLiteral("C1")}, {QStringLiteral("megnevezés"), QStringLiteral("Csavar")}});
+        f.data.insert(QStringLiteral("parameter.mdb"), QStringLiteral("EmblemaPath"), {{QStringLiteral("Példányszám"), 1}});
+        f.data.insert(QStringLiteral("parameter.mdb"), QStringLiteral("Nyomtat"), {{QStringLiteral("Beállítás"), QStringLiteral("0")}});
+        f.indit();
+        f.ablak->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.ablak.get()));
+        const testing::AdatKep elotte = testing::adatKep(f.data.path());
+
+        // Every window that shows is noted and closed again at once.
+        QStringList nyitott;
+        QTimer figyelo;
+        figyelo.setInterval(5);
+        QObject::connect(&figyelo, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* a = qobject_cast<forms::Ablak*>(w);
+                if (!a || a == f.ablak.get() || !a->isVisible())
+                    continue;
+                nyitott.append(a->objectName());
+                a->SetQui(0);
+                a->close();
+            }
+        });
+        figyelo.start();
+
+        // The main window's own menus and buttons (the windows it opened are its children too).
+        QMenuBar* sor = f.ablak->findChild<QMenuBar*>(QStringLiteral("menuSor"));
+        QList<QAction*> tetelek;
+        for (QAction* a : sor->findChildren<QAction*>())
+            if (!a->isSeparator() && !a->menu() && a->objectName() != QLatin1String("Kilepes"))
+                tetelek.append(a);
+        QVERIFY(tetelek.size() > 20);
+        for (QAction* a : std::as_const(tetelek))
+            a->trigger();
+        for (QMenu* m : sor->findChildren<QMenu*>()) {
+            if (m->objectName().isEmpty())
+                continue; // the bar's overflow menu, which also holds "Kilépés"
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+            QVERIFY(menu);
+            for (int i = 0; i < menu->childCount(); ++i)
+                if (QAccessibleActionInterface* tetel = menu->child(i)->actionInterface())
+                    tetel->doAction(QAccessibleActionInterface::pressAction());
+        }
+        for (QAction* a : std::as_const(tetelek))
+            f.ablak->menuParancs(a->objectName());
+        for (QToolButton* b : f.ablak->findChildren<QToolButton*>())
+            if (b->window() == f.ablak.get() && b->objectName().startsWith(QLatin1String("Command"))
+                && b->objectName() != QLatin1String("Command7")) {
+                b->click();
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        for (QMenu* m : sor->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            const QString cim = m->title();
+            const qsizetype jel = cim.indexOf(QLatin1Char('&'));
+            // Alt+K is also "&Kilépés", which it runs while the calculator is closed.
+            if (jel < 0 || cim.at(jel + 1) == QLatin1Char('K'))
+                continue;
+            QTest::keyClick(f.ablak.get(), cim.at(jel + 1).toLower().toLatin1(), Qt::AltModifier);
+            if (QWidget* nyilt = QApplication::activePopupWidget())
+                QTest::keyClick(nyilt, Qt::Key_Return);
+            while (QWidget* nyilt = QApplication::activePopupWidget())
+                nyilt->close();
+        }
+        figyelo.stop();
+
+        nyitott.removeDuplicates();
+        nyitott.sort();
+        QCOMPARE(nyitott, (QStringList{"PolvexWFelhasznaloiKezikonyvForm", "SzamlaParameterFormX"}));
+        QVERIFY2(f.browser.tried.isEmpty(), qPrintable(f.browser.tried.join(QLatin1Char(' '))));
+        const QString valtozas = testing::kepElteres(elotte, testing::adatKep(f.data.path()));
+        QVERIFY2(valtozas.isEmpty(), qPrintable(valtozas));
+        QVERIFY(!f.end.requested());
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
     }
 

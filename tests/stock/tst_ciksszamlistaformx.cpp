@@ -214,7 +214,7 @@ private slots:
             tiltva = !fo.isEnabled();
             ablak().Kilepes();
         });
-        fo.findChild<QToolButton*>(QStringLiteral("Command5"))->setEnabled(true);
+        testing::belepes(fo);
         fo.findChild<QToolButton*>(QStringLiteral("Command5"))->click();
         QObject::disconnect(k);
         QVERIFY(tiltva);

@@ -555,6 +555,7 @@ private slots:
         Vilag v;
         PolvexFormX fo;
         QVERIFY(fo.inditas());
+        testing::belepes(fo);
         fo.menuParancs(QStringLiteral("Leltar"));
         QVERIFY(leltar().isVisible());
         QCOMPARE(leltar().parentWidget(), &fo);

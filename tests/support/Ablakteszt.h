@@ -1,10 +1,13 @@
 #pragma once
+#include "DataFolder.h"
 #include "platform/forms/Ablak.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -51,6 +54,17 @@ T* vezerlo(QWidget& w, const char* nev)
 inline QString szoveg(QWidget& w, const char* nev) { return vezerlo<QLineEdit>(w, nev)->text(); }
 inline QString cimke(QWidget& w, const char* nev) { return vezerlo<QLabel>(w, nev)->text(); }
 inline void menu(QWidget& w, const char* nev) { vezerlo<QAction>(w, nev)->trigger(); }
+
+// The login on the main window, as the user gives it: the name typed into
+// the list, the password into its box, "OK-Belépés". By default the service
+// account of the tests' installation (DataFolder).
+inline void belepes(QWidget& fo, const QString& nev = QStringLiteral("zuh"),
+                    const QString& jelszo = QLatin1String(DataFolder::kSzervizJelszo))
+{
+    fo.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(nev);
+    fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(jelszo);
+    fo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+}
 
 // Clicks a button of the window by its name.
 inline void kattint(QWidget& ablak, const char* gomb)
