@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/BevitelOr.h"
 #include "platform/forms/DataControl.h"
 
 #include <QAbstractItemView>
@@ -97,20 +98,19 @@ void FokuszKijeloles(QLineEdit& doboz, Kijeloles mod)
 
 std::optional<int> BillentyuKod(const QKeyEvent& e)
 {
-    const int key = e.key();
     const Qt::KeyboardModifiers mods = e.modifiers();
-    if (key == Qt::Key_Backspace && !(mods & (Qt::AltModifier | Qt::MetaModifier)))
+    if (e.key() == Qt::Key_Backspace && !(mods & (Qt::AltModifier | Qt::MetaModifier)))
         return kBackspace;
-    // Tab, Enter, Esc, Delete, arrows, function keys, modifiers: no character.
-    if (key >= Qt::Key_Escape || key == 0)
+    // Alt and Meta are menus and mnemonics: such a key inserts nothing
+    // (forms::BevitelOr drops its text). Ctrl is the editing keys and the
+    // program's shortcuts. A character typed with AltGr is a character.
+    if ((mods & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier)) && !forms::altGr(mods))
         return std::nullopt;
-    // Menus, mnemonics, the editing keys and the program's shortcuts.
-    if (mods & (Qt::AltModifier | Qt::MetaModifier | Qt::ControlModifier))
+    // Tab, Enter, Esc, Delete, arrows, function keys, modifiers alone, a
+    // dead key waiting for its letter: no character.
+    if (!forms::szovegetIr(e))
         return std::nullopt;
-    const QString t = e.text();
-    if (t.isEmpty())
-        return std::nullopt; // a dead key waiting for its letter
-    return int(t.at(0).unicode());
+    return int(e.text().at(0).unicode());
 }
 
 bool BillentyuSzuroElfogad(Szuro szuro, int kod)

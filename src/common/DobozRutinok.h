@@ -87,9 +87,11 @@ enum class Szuro {
 // The character code that a key press types: Backspace 8, any other typed
 // character its code. No value for keys that type nothing: arrows (with
 // Shift too), Home, End, Delete, Tab, Enter, Esc, function keys, modifiers
-// alone, Alt combinations (menus and mnemonics), and every Ctrl combination:
-// the editing keys (Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) pass every
-// filter, and what a paste brings is filtered as it arrives (BeillesztesSzuro.h).
+// alone, Alt and Meta combinations (menus and mnemonics; they insert
+// nothing anywhere), and every Ctrl combination: the editing keys (Ctrl+A,
+// Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) pass every filter, and what a paste brings
+// is filtered as it arrives (BeillesztesSzuro.h). A character typed with
+// AltGr is judged as any typed character.
 std::optional<int> BillentyuKod(const QKeyEvent& e);
 // Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
 bool BillentyuSzuroElfogad(Szuro szuro, int kod);

@@ -4,10 +4,13 @@
 #include "ScriptedPrompts.h"
 #include "common/Alapbeallitasok.h"
 #include "common/DobozRutinok.h"
+#include "common/RacsOszlopSzabaly.h"
+#include "platform/forms/BevitelOr.h"
 #include "platform/forms/DataControl.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QGuiApplication>
@@ -29,12 +32,13 @@ struct Ablak {
     QLineEdit* b = new QLineEdit(&w);
     QLineEdit* c = new QLineEdit(&w);
     QTableView* racs = new QTableView(&w);
+    QDateEdit* datum = new QDateEdit(QDate(2024, 3, 5), &w);
     QStandardItemModel modell{2, 2};
 
     Ablak()
     {
         auto* l = new QVBoxLayout(&w);
-        for (QWidget* x : std::initializer_list<QWidget*>{elso, a, b, c, racs})
+        for (QWidget* x : std::initializer_list<QWidget*>{elso, a, b, c, racs, datum})
             l->addWidget(x);
         a->setObjectName("a");
         b->setObjectName("b");
@@ -413,6 +417,67 @@ private slots:
         QVERIFY(!BillentyuSzuroElfogad(Szuro::SzamSzuro, 22));
         QVERIFY(BillentyuSzuroElfogad(Szuro::NemSzamjegySzuro, 22));
         QVERIFY(!BillentyuSzuroElfogad(Szuro::CsakValasztas, 'a'));
+    }
+
+    // A key that reaches a box and would type a character is judged by that
+    // character, whatever its modifiers: with Alt or Meta (and no AltGr) it
+    // types nothing in any kind of box; with AltGr (the third level, or
+    // Ctrl+Alt as Windows sends it) it meets the box's rule as the same
+    // character typed alone does.
+    void altGrTypesAsTypedAltAndMetaTypeNothing_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("karakter");
+        QTest::newRow("number box, a digit") << "szam" << "5";
+        QTest::newRow("number box, a letter") << "szam" << "q";
+        QTest::newRow("number box, an AltGr sign") << "szam" << "@";
+        QTest::newRow("text box, a letter") << "szoveg" << "z";
+        QTest::newRow("text box, an AltGr sign") << "szoveg" << "€";
+        QTest::newRow("date box, a digit") << "datum" << "7";
+        QTest::newRow("date box, a letter") << "datum" << "x";
+        QTest::newRow("grid cell, a letter") << "racs" << "k";
+        QTest::newRow("grid cell, a digit") << "racs" << "5";
+    }
+    void altGrTypesAsTypedAltAndMetaTypeNothing()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, karakter);
+        forms::bevitelOrTelepites(); // as every window of the program has it
+        // The box's text after the key (none: as it stood), and the beeps, each on a fresh window.
+        auto gepel = [&](std::optional<Qt::KeyboardModifiers> mod) -> std::pair<QString, int> {
+            testing::ScriptedPrompts p;
+            Ablak t;
+            if (!t.aktiv())
+                return {QStringLiteral("(nem aktív)"), 0};
+            DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro), Doboz(t.b)});
+            RacsOszlopSzabalyFelszerel(t.racs, racsszabaly::BeszallitoOrszag);
+            t.a->setText(QStringLiteral("7000"));
+            t.b->setText(QStringLiteral("Kábel"));
+            QWidget* cel = doboz == u"szam" ? t.a : doboz == u"szoveg" ? t.b : static_cast<QWidget*>(t.datum);
+            if (doboz == u"racs") {
+                t.racs->setCurrentIndex(t.modell.index(0, 0));
+                t.racs->setFocus();
+                QTest::keyClick(t.racs, Qt::Key_F2);
+                cel = QApplication::focusWidget();
+            }
+            auto* sor = qobject_cast<QLineEdit*>(cel);
+            if (!sor && !(sor = cel->findChild<QLineEdit*>()))
+                return {QStringLiteral("(nincs szövegdoboz)"), 0};
+            cel->setFocus();
+            if (mod)
+                QTest::sendKeyEvent(QTest::Click, cel, Qt::Key(karakter.at(0).toUpper().unicode()), karakter, *mod);
+            return {sor->text(), p.beeps()};
+        };
+        const auto gepelve = gepel(Qt::NoModifier);
+        QVERIFY2(!gepelve.first.startsWith(QLatin1Char('(')), qPrintable(gepelve.first));
+        for (const Qt::KeyboardModifiers mod : {Qt::KeyboardModifiers(Qt::GroupSwitchModifier),
+                                                 Qt::KeyboardModifiers(Qt::GroupSwitchModifier | Qt::ShiftModifier),
+                                                 Qt::ControlModifier | Qt::AltModifier})
+            QCOMPARE(gepel(mod), gepelve);
+        const auto elotte = gepel(std::nullopt);
+        for (const Qt::KeyboardModifiers mod : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier,
+                                                 Qt::KeyboardModifiers(Qt::MetaModifier)})
+            QCOMPARE(gepel(mod).first, elotte.first);
     }
 
     void aPickOnlyListTakesNoKey()

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace polvex;
@@ -247,6 +250,45 @@ private slots:
         QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Az 'Új adat' funkcióra Önnek nincs jogosultsága!"));
         QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 3"));
         QCOMPARE(k.data.count(kFile, kTable), 0);
+    }
+
+    // The window opens in its first box, for a user of level 3 too (whose
+    // boxes are read-only). The status legend takes no focus, a click
+    // included, and a paste that reaches it anyway (an empty clipboard, a
+    // text) leaves it as it is.
+    void opensInTheNameBoxAndTheLegendStaysAsItIs_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::newRow("level 2") << "2";
+        QTest::newRow("level 3") << "3";
+    }
+    void opensInTheNameBoxAndTheLegendStaysAsItIs()
+    {
+        QFETCH(QString, szint);
+        partnerteszt::Kornyezet k(szint);
+        szallito(k.data, QStringLiteral("Első Kft."), 1);
+        auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
+        QString nyitaskor, kattintasUtan, jelmagyarazat;
+        nyitva(w, [&] {
+            nyitaskor = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+            auto* legend = w.findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+            const QString eredeti = legend->toPlainText();
+            QTest::mouseClick(legend->viewport(), Qt::LeftButton);
+            kattintasUtan = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+            for (const QString& vagolap : {QString(), QStringLiteral("5=Új minősítés")}) {
+                if (vagolap.isEmpty())
+                    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+                else
+                    QGuiApplication::clipboard()->setText(vagolap);
+                QTest::keyClick(legend, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(legend, Qt::Key_Insert, Qt::ShiftModifier);
+            }
+            jelmagyarazat = legend->toPlainText() == eredeti ? QString() : legend->toPlainText();
+            parancs(w, "Kilepes");
+        });
+        QCOMPARE(nyitaskor, QStringLiteral("Text2"));
+        QCOMPARE(kattintasUtan, QStringLiteral("Text2"));
+        QCOMPARE(jelmagyarazat, QString());
     }
 
     void nameSearchFindsTheBeginningWhateverTheCase()

@@ -1,4 +1,6 @@
 #include "platform/forms/Ablak.h"
+#include "platform/forms/BevitelOr.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Vedelem.h"
 
 #include "platform/desktop/Services.h"
@@ -45,13 +47,15 @@ void menuSorokRendszerSzinnel(QWidget& ablak)
 
 // What the opening focus may go to: an edit box first, else a list or a
 // read-only text (the manual), each only as a whole control (not the line
-// box inside a drop-down list or a date picker).
+// box inside a drop-down list or a date picker). While the user may change
+// nothing, every box stands read-only: the first box then, as before a
+// list. A legend takes no focus, so it is never among them.
 int dobozRang(const QWidget* w)
 {
     if (const QWidget* p = w->parentWidget(); p && (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)))
         return 0;
     if (const auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly() ? 0 : 2;
+        return !e->isReadOnly() || Megjelenites::aktualis().olvasasra() ? 2 : 0;
     if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
         return 2;
     if (const auto* t = qobject_cast<const QTextEdit*>(w))
@@ -118,6 +122,7 @@ Ablak::Ablak(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    bevitelOrTelepites(); // what Qt does by itself in a box follows the program's rules
 }
 
 Ablak::~Ablak() = default;

@@ -1,0 +1,32 @@
+#pragma once
+// What Qt does by itself in a box, held to the program's rules wherever the
+// box stands (a window's form, a grid's cell editor, an input box): one
+// filter over the whole program, which the window base installs.
+// - A key that would insert text while Alt or Meta is held, without AltGr,
+//   inserts nothing: a mnemonic or a shortcut would have taken it before it
+//   reached the box, and a box that gets it drops it.
+// - A date or number box (a spin box) changes neither by the mouse wheel,
+//   which goes on to what lies beneath the box, nor by a click on its edge
+//   or its arrows, which only gives it the focus; typing, its calendar (the
+//   calendar button still opens it) and Up/Down on the focused section
+//   change it.
+// - An editable multi-line text box takes a paste or a drop as plain text
+//   only, and an empty clipboard pastes nothing: the clipboard's own data
+//   never reaches Qt's rich-text insertion.
+#include <Qt>
+
+class QKeyEvent;
+
+namespace forms {
+
+// AltGr: the third-level modifier (X11), or Ctrl+Alt as Windows sends it.
+bool altGr(Qt::KeyboardModifiers m);
+
+// The key would insert its text into a text box that took it: a printable
+// character (or a formatting one), as Qt's own boxes judge it.
+bool szovegetIr(const QKeyEvent& e);
+
+// Installs the filter once for the run.
+void bevitelOrTelepites();
+
+} // namespace forms

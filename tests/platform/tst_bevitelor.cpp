@@ -1,0 +1,130 @@
+// What Qt does by itself in a box, under the window base's filter: an
+// editable multi-line text box takes a paste or a drop as plain text only,
+// an empty clipboard pastes nothing, and a date box's calendar button still
+// opens its calendar while its edge steps nothing.
+#include "KulsoBevitel.h"
+#include "platform/forms/Ablak.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A window of the program, shown and active, with one box.
+template <typename Doboz>
+struct Ablak {
+    forms::Ablak w;
+    Doboz* doboz = new Doboz(&w);
+    Ablak()
+    {
+        (new QVBoxLayout(&w))->addWidget(doboz);
+        w.show();
+        w.activateWindow();
+    }
+};
+
+enum class Tartalom { Ures, Sima, CsakHtml, HtmlEsSzoveg };
+
+std::unique_ptr<QMimeData> adat(Tartalom t)
+{
+    auto m = std::make_unique<QMimeData>();
+    if (t == Tartalom::Sima || t == Tartalom::HtmlEsSzoveg)
+        m->setText(QStringLiteral(" és 12,5"));
+    if (t == Tartalom::CsakHtml || t == Tartalom::HtmlEsSzoveg)
+        m->setHtml(QStringLiteral("<b>vastag</b><table><tr><td>cella</td></tr></table>"));
+    return m;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Tartalom)
+
+class TestBevitelOr : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMultiLineBoxTakesPlainTextOnly_data()
+    {
+        QTest::addColumn<Tartalom>("tartalom");
+        QTest::addColumn<QString>("muvelet");
+        QTest::addColumn<QString>("utana");
+        const struct {
+            Tartalom t;
+            const char* nev;
+            const char* utana;
+        } esetek[] = {{Tartalom::Ures, "empty clipboard", "Eleje"},
+                      {Tartalom::Sima, "plain text", "Eleje és 12,5"},
+                      {Tartalom::CsakHtml, "HTML only", "Eleje"},
+                      {Tartalom::HtmlEsSzoveg, "HTML with its text", "Eleje és 12,5"}};
+        for (const auto& e : esetek)
+            for (const char* m : {"Ctrl+V", "Shift+Insert", "menu", "drop"})
+                QTest::addRow("%s, %s", e.nev, m) << e.t << QString::fromLatin1(m) << QString::fromUtf8(e.utana);
+    }
+    void aMultiLineBoxTakesPlainTextOnly()
+    {
+        QFETCH(Tartalom, tartalom);
+        QFETCH(QString, muvelet);
+        QFETCH(QString, utana);
+        Ablak<QTextEdit> a;
+        QVERIFY(QTest::qWaitForWindowActive(&a.w));
+        a.doboz->setPlainText(QStringLiteral("Eleje"));
+        a.doboz->moveCursor(QTextCursor::End);
+        a.doboz->setFocus();
+        const std::unique_ptr<QMimeData> m = adat(tartalom);
+        if (muvelet == u"drop") {
+            testing::ejtes(*a.doboz, *m);
+        } else {
+            QGuiApplication::clipboard()->setMimeData(adat(tartalom).release());
+            if (muvelet == u"Ctrl+V")
+                QTest::keyClick(a.doboz, Qt::Key_V, Qt::ControlModifier);
+            else if (muvelet == u"Shift+Insert")
+                QTest::keyClick(a.doboz, Qt::Key_Insert, Qt::ShiftModifier);
+            else
+                testing::menuBeillesztes(*a.doboz);
+        }
+        QCOMPARE(a.doboz->toPlainText(), utana);
+        // Nothing of the rich text: no table, no bold, one paragraph.
+        QCOMPARE(a.doboz->document()->blockCount(), 1);
+        QVERIFY(a.doboz->document()->rootFrame()->childFrames().isEmpty());
+        QVERIFY(!a.doboz->toHtml().contains(QLatin1String("font-weight:700")));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // The calendar button of a date box opens the calendar; its edge and the
+    // wheel change nothing.
+    void aDateBoxsCalendarStillOpens()
+    {
+        Ablak<QDateEdit> a;
+        QVERIFY(QTest::qWaitForWindowActive(&a.w));
+        QDateEdit& d = *a.doboz;
+        d.setCalendarPopup(true);
+        d.setDate(QDate(2024, 3, 5));
+        testing::szelKattintasok(d);
+        testing::kerekForgatas(d, 3);
+        QCOMPARE(d.date(), QDate(2024, 3, 5));
+        QStyleOptionComboBox opt;
+        opt.initFrom(&d);
+        opt.editable = true;
+        opt.subControls = QStyle::SC_All;
+        const QRect gomb = d.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, &d);
+        QVERIFY(!gomb.isEmpty());
+        QTest::mouseClick(&d, Qt::LeftButton, Qt::NoModifier, gomb.center());
+        QTRY_VERIFY(d.calendarWidget()->isVisible());
+        d.calendarWidget()->window()->close();
+        QCOMPARE(d.date(), QDate(2024, 3, 5));
+    }
+};
+
+QTEST_MAIN(TestBevitelOr)
+#include "tst_bevitelor.moc"

@@ -1,0 +1,29 @@
+#pragma once
+// Input that reaches a box from outside the program's own commands, as the
+// window system delivers it: the mouse over a date or number box (each event
+// to what lies under the pointer, the line box inside or the box itself),
+// the context menu's paste, a drop.
+class QAbstractSpinBox;
+class QMimeData;
+class QWidget;
+
+namespace testing {
+
+// `lepesek` notches of the wheel over the middle of the box: away from the
+// user, or towards the user when negative.
+void kerekForgatas(QAbstractSpinBox& doboz, int lepesek);
+
+// On every pixel row of the box: a click and a double click at its left
+// and right edge and in the middle wherever the line box leaves the edge
+// bare. A calendar that a click opens is closed again.
+void szelKattintasok(QAbstractSpinBox& doboz);
+
+// The context menu of `cel`, as the menu key opens it, and its paste
+// chosen (a menu without one is closed again).
+void menuBeillesztes(QWidget& cel);
+
+// A drop of `adat` on `cel` (the viewport of a scrolled box): entering,
+// moving, dropping, each only when the one before was accepted.
+void ejtes(QWidget& cel, const QMimeData& adat);
+
+} // namespace testing
