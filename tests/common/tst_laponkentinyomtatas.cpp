@@ -12,6 +12,7 @@
 #include "shell/ProgramErtekek.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -204,6 +205,38 @@ private slots:
         QVERIFY(!prompts.busy());
         // The printing window is activated again after every page.
         QCOMPARE(m_ablak->aktivalasok, lapok.size());
+    }
+
+    // A page printed with "Nyomtat" leaves the focus on "Tovább": Enter then
+    // goes on to the next page of the list, and never stops the print.
+    void enterAfterPrintingShowsTheNextPage()
+    {
+        testing::ScriptedPrompts prompts;
+        testing::TestClock clock;
+        testing::RecordingPrinter printer;
+        lista(31);
+        QVERIFY(m_ablak->lista->moveFirst());
+        BeszallitoNyomFormX& lap = *m_lap;
+        QStringList oldalak; // each page shown: its number, and what ended it
+        auto kapcsolat = testing::amikorNyitva(lap, [&] {
+            const QString szam = lap.felirat(QStringLiteral("Label141"));
+            if (oldalak.isEmpty()) {
+                testing::kattint(lap, "Command2"); // "Nyomtat"
+                QWidget* fokusz = QApplication::focusWidget();
+                QTest::keyClick(fokusz && fokusz->window() == &lap ? fokusz : static_cast<QWidget*>(&lap), Qt::Key_Return);
+            }
+            if (!lap.isVisible()) {
+                oldalak.append(szam + QStringLiteral(": Enter"));
+                return;
+            }
+            oldalak.append(szam + QStringLiteral(": kézzel"));
+            testing::kattint(lap, oldalak.size() == 1 ? "Command3" : "Command1");
+        });
+        LaponkentiNyomtatas(tag());
+        QObject::disconnect(kapcsolat);
+        QCOMPARE(oldalak, (QStringList{"Lapszám: 1: Enter", "Lapszám: 2: kézzel"}));
+        QCOMPARE(printer.jobs.size(), 1);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
     }
 
     void emptyListShowsNoPage()

@@ -220,10 +220,14 @@ void Lap::nyomtat()
         prompts.beep();
         prompts.message(m_terv.hibaUzenet, m_terv.hibaCim, m_terv.hibaIkon);
         gombokLathatok(true);
+        m_tovabb->setFocus();
         return;
     }
     printer.setOrientation(QPageLayout::Portrait);
     gombokLathatok(true);
+    // Hiding the buttons took the focus away; it comes back on "Tovább",
+    // so that Enter after printing goes on (to the next page of a list).
+    m_tovabb->setFocus();
     prompts.setBusy(false);
 }
 
