@@ -4,6 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
+#include "platform/forms/MezoFelirat.h"
 
 namespace polvex {
 
@@ -48,7 +49,12 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     }
     // A typing slip or a value the table's rules refuse: said as it is, so
     // that the user mends the value rather than waits for a lock.
-    if (const QString ok = hiba.refusedReason(); !ok.isEmpty())
+    // The box is named as the user sees it in the window worked in.
+    const auto felirat = [](const QString& oszlop) {
+        const QWidget* ablak = forms::aktivAblak();
+        return ablak ? forms::mezoFelirata(*ablak, oszlop) : QString();
+    };
+    if (const QString ok = hiba.refusedReason(felirat); !ok.isEmpty())
         return ZarolasUzenet{QStringLiteral("A beírt érték nem menthető: %1! Javítsa ki, majd mentse újra!").arg(ok),
                              QStringLiteral("FIGYELEM! Hibás adat megadás!"), desktop::Prompts::Icon::Warning};
     switch (hiba.ok()) {

@@ -2,6 +2,7 @@
 // its two answers, the article and supplier picks, the posting with its
 // stock, the exit's clean-up, deleting, the title picker and a user of
 // level "3".
+#include "KulsoBevitel.h"
 #include "MasikMunkaallomas.h"
 #include "MozgasTeszt.h"
 #include "movements/MozgasKozos.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -506,6 +508,92 @@ private slots:
         QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 9.0);
         QCOMPARE(v.ertek(kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")).toDouble(), 9.0);
         QVERIFY(v.data.open(kPolvex)->link(QStringLiteral("Cikkszám")));
+    }
+
+    // Alt or Meta with a letter types nothing into the name box of a posted
+    // line whose name stands selected: leaving the window stores the name it
+    // had, and no question comes.
+    void altOrMetaWithALetterLeavesTheStoredName_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::newRow("Alt+Z") << int(Qt::AltModifier);
+        QTest::newRow("Alt+Shift+Z") << int(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Meta+Z") << int(Qt::MetaModifier);
+    }
+    void altOrMetaWithALetterLeavesTheStoredName()
+    {
+        QFETCH(int, mod);
+        Vilag v;
+        const QString kabel = QStringLiteral("Kábel ÁÉŐŰ 3x1,5");
+        v.cikk(QStringLiteral("K-1"), kabel);
+        const qint64 sor = v.bevet(kabel, 5.0, {{QStringLiteral("Cikkszám"), QStringLiteral("K-1")}});
+        v.prompts.answer(Answer::No);
+        QString latszik;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            QLineEdit* nev = doboz(w, "Text4");
+            nev->setFocus();
+            nev->selectAll();
+            QTest::keyClick(nev, Qt::Key_Z, Qt::KeyboardModifiers(mod));
+            latszik = nev->text();
+        });
+        QCOMPARE(latszik, kabel);
+        QCOMPARE(bevetSor(v, sor, {"MEGNEVEZES"}).value(0).toString(), kabel);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // The line's date changes neither by turns of the wheel over its box nor
+    // by clicks on the box's edge: "OK - Készletezés" stores the date shown.
+    void theWheelAndTheDateBoxsEdgeLeaveTheLinesDate()
+    {
+        Vilag v;
+        csavar(v);
+        const qint64 sor = v.bevet(kCsavar, 2.0, {{QStringLiteral("BEDATUM"), QStringLiteral("2028-12-25")}});
+        v.prompts.answer(Answer::No);
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            auto* datum = vezerlo<QDateEdit>(w, "DTPicker1");
+            for (int fordulat : {4, -4}) {
+                testing::kerekForgatas(*datum, fordulat);
+                QCOMPARE(datum->date(), QDate(2028, 12, 25));
+            }
+            testing::szelKattintasok(*datum);
+            QCOMPARE(datum->date(), QDate(2028, 12, 25));
+            testing::kattint(w, "Command1");
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(bevetSor(v, sor, {"BEDATUM"}).value(0).toString(), QStringLiteral("2028-12-25"));
+    }
+
+    // A text the file refuses is told by the name the user reads beside the
+    // box, not by the column it is stored in.
+    void aRefusedTextNamesTheBoxAsTheUserSeesIt_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("nev");
+        QTest::newRow("the label to its left") << "Text16" << "Eladó neve";
+        QTest::newRow("a label shared with the box before it: its tool tip") << "Text18" << "Eladó székhelye";
+    }
+    void aRefusedTextNamesTheBoxAsTheUserSeesIt()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, nev);
+        Vilag v;
+        csavar(v);
+        const qint64 sor = v.bevet(kCsavar, 2.0, {{QStringLiteral("ELADONEV"), QStringLiteral("Első Kft.")}});
+        v.prompts.answer(Answer::No).expectMessage();
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            QLineEdit* d = vezerlo<QLineEdit>(w, qPrintable(doboz));
+            d->setFocus();
+            QGuiApplication::clipboard()->setText(QString(1000, QLatin1Char('x')));
+            QTest::keyClick(d, Qt::Key_V, Qt::ControlModifier);
+            testing::kattint(w, "Command1");
+            w.bevet().discardPending();
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text,
+                 QStringLiteral("A beírt érték nem menthető: a(z) „%1” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!").arg(nev));
+        QCOMPARE(bevetSor(v, sor, {"ELADONEV"}).value(0).toString(), QStringLiteral("Első Kft."));
     }
 
     void aLockedLineKeepsWhatItStored()

@@ -41,7 +41,18 @@ DbError DbError::refusedValue(const QString& reason)
     return e;
 }
 
-QString DbError::refusedReason() const
+QString DbError::refusedColumn() const
+{
+    if (m_reason || !isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
+        return {};
+    // "CHECK constraint failed: length("Kieg") <= 20", "NOT NULL constraint failed: T.oszlop"
+    static const QRegularExpression idezett(QStringLiteral("constraint failed: [^\"]*\"([^\"]+)\""));
+    static const QRegularExpression pontos(QStringLiteral("constraint failed: (?:[^.\\s]+\\.)?([^\\s,]+)"));
+    const QString oszlop = idezett.match(m_message).captured(1);
+    return oszlop.isEmpty() ? pontos.match(m_message).captured(1) : oszlop;
+}
+
+QString DbError::refusedReason(const std::function<QString(const QString& column)>& caption) const
 {
     if (m_reason)
         return m_message;
@@ -49,17 +60,15 @@ QString DbError::refusedReason() const
         return {};
     if ((m_code & 0xff) == SQLITE_TOOBIG)
         return QStringLiteral("a beírt adat túl hosszú");
-    // "CHECK constraint failed: length("Kieg") <= 20", "NOT NULL constraint failed: T.oszlop"
-    static const QRegularExpression idezett(QStringLiteral("constraint failed: [^\"]*\"([^\"]+)\""));
-    static const QRegularExpression pontos(QStringLiteral("constraint failed: (?:[^.\\s]+\\.)?([^\\s,]+)"));
-    QString oszlop = idezett.match(m_message).captured(1);
-    if (oszlop.isEmpty())
-        oszlop = pontos.match(m_message).captured(1);
+    const QString oszlop = refusedColumn();
     if (oszlop.isEmpty())
         return QStringLiteral("a tábla nem fogadja el a beírt adatot");
+    QString nev = caption ? caption(oszlop) : QString();
+    if (nev.isEmpty())
+        nev = oszlop;
     if (m_message.contains(QLatin1String("length(")))
-        return QStringLiteral("a(z) „%1” mezőbe írt szöveg túl hosszú").arg(oszlop);
-    return QStringLiteral("a(z) „%1” mező nem fogadja el a beírt adatot").arg(oszlop);
+        return QStringLiteral("a(z) „%1” mezőbe írt szöveg túl hosszú").arg(nev);
+    return QStringLiteral("a(z) „%1” mező nem fogadja el a beírt adatot").arg(nev);
 }
 
 bool DbError::isRefusedValue() const

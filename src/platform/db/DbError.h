@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace db {
@@ -50,9 +51,13 @@ public:
     // goes on. Any other failure of a write may have ended the transaction.
     bool isRefusedValue() const;
     // What in the value was refused, as the user is told: the reason of a
-    // refusedValue(), or the column whose rule refused it; empty when the
+    // refusedValue(), or the column whose rule refused it, named by
+    // `caption` (what the user sees for the column: the label of its box)
+    // where it gives a name, else by the column's own; empty when the
     // failure is no refused value (or a trigger's, which says its own).
-    QString refusedReason() const;
+    QString refusedReason(const std::function<QString(const QString& column)>& caption = {}) const;
+    // The column whose rule refused the value; empty when none is named.
+    QString refusedColumn() const;
 
 private:
     Kind m_kind;

@@ -119,6 +119,15 @@ bool DataControl::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+QList<QWidget*> DataControl::controlsOf(const QString& field) const
+{
+    QList<QWidget*> out;
+    for (const Kotes& k : m_kotesek)
+        if (k.control && k.field.compare(field, Qt::CaseInsensitive) == 0) // SQLite's names ignore case
+            out.append(k.control);
+    return out;
+}
+
 QStringList DataControl::boundFields() const
 {
     QStringList out;

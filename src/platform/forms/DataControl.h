@@ -53,6 +53,8 @@ public:
     void bind(QWidget* control, const QString& field);
     // The fields of every binding, in the order they were bound.
     QStringList boundFields() const;
+    // The controls bound to a field.
+    QList<QWidget*> controlsOf(const QString& field) const;
 
     // Pending edits
     bool hasPendingEdits() const;
