@@ -286,8 +286,9 @@ private slots:
         e.prompts.expectMessage();
         e.futtat([&] { e.beir(0, QStringLiteral("kgm,")); }); // the rule lets the comma through
         QCOMPARE(e.sorok(), QStringList{"db/darab"});
+        // Named by the column's caption, as the grid shows it.
         QCOMPARE(e.prompts.shown().at(0).text,
-                 QStringLiteral("A beírt érték nem menthető: a(z) „Kod” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!"));
+                 QStringLiteral("A beírt érték nem menthető: a(z) „Kód” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!"));
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
     }
 
