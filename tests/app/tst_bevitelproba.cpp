@@ -1,7 +1,7 @@
-// The input sweep: every window of the window list (tests/support/AblakSopres.cpp,
-// shared with the fault and rights sweeps) and the main window before the
-// login, opened with their rows, and worked from outside the program's own
-// commands, as Qt lets a user:
+// The input sweep: the main window before the login and every window of the
+// window list (tests/support/AblakSopres.cpp, shared with the fault and
+// rights sweeps), opened with their rows, and worked from outside the
+// program's own commands, as Qt lets a user:
 //  - in every widget that takes the focus: Ctrl+V, Shift+Insert, the context
 //    menu's paste and a drop, each with an empty clipboard, a plain text and
 //    a rich text (HTML): the program lives, a read-only widget keeps its
@@ -15,7 +15,6 @@
 #include "AblakSopres.h"
 #include "AblakVilag.h"
 #include "KulsoBevitel.h"
-#include "app/PolvexFormX.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
@@ -43,8 +42,6 @@
 using namespace testing::sopres;
 
 namespace {
-
-const QString kFoablak = QStringLiteral("PolvexFormX");
 
 // What the clipboard (and a drop) holds.
 enum class Vagolap { Ures, Sima, Gazdag };
@@ -209,36 +206,23 @@ QString leiras(const QWidget* w)
 class tst_bevitelproba : public QObject {
     Q_OBJECT
 
-    // Opens the window of the sweep with its rows and runs `lepes` in it;
-    // the main window starts as the program starts it, and waits for the
-    // login. The errors of the step, or why the window did not open.
+    // Opens the window of the sweep with its rows and runs `lepes` in it
+    // (the main window waits for the login). The errors of the step, or why
+    // the window did not open.
     static QStringList ablakban(int index, const std::function<void(QWidget&, QStringList&)>& lepes)
     {
         QStringList hibak;
         testing::AblakVilag vilag;
         Valaszolo valaszok;
-        testing::RecordingEnd vege;
         QStringList kivetelek;
         const KivetelGyujto gyujto(kivetelek);
-        const auto lista = ablakok();
-        if (index >= lista.size()) {
-            polvex::ertekek().FelhasznaloNev.clear();
-            polvex::ertekek().FelhasznaloJogszint = QStringLiteral("0"); // as before the login
-            auto fo = std::make_unique<polvex::PolvexFormX>();
-            if (!fo->inditas())
-                return {QStringLiteral("a főablak nem indult")};
-            lepes(*fo, hibak);
-            fo->SetQui(0);
-            fo->close();
-        } else {
-            const AblakBejegyzes& a = lista.at(index);
-            feltolt(a, vilag.data);
-            forms::Ablak* w = polvex::ablakNevSzerint(QString::fromLatin1(a.nev));
-            if (!w)
-                return {QStringLiteral("nincs ilyen ablak")};
-            if (!nyitva(*w, [&] { lepes(*w, hibak); }))
-                return {QStringLiteral("az ablak nem nyílt meg: ") + valaszok.uzenetek.join(QStringLiteral(" | "))};
-        }
+        const AblakBejegyzes a = ablakok().at(index);
+        feltolt(a, vilag.data);
+        forms::Ablak* w = ablakja(a);
+        if (!w)
+            return {QStringLiteral("nincs ilyen ablak")};
+        if (!nyitva(*w, [&] { lepes(*w, hibak); }))
+            return {QStringLiteral("az ablak nem nyílt meg: ") + valaszok.uzenetek.join(QStringLiteral(" | "))};
         forms::Ablakok::mindTorol();
         QGuiApplication::clipboard()->clear();
         return hibak + kivetelek;
@@ -250,7 +234,6 @@ class tst_bevitelproba : public QObject {
         const auto lista = ablakok();
         for (int i = 0; i < lista.size(); ++i)
             QTest::addRow("%s", lista.at(i).nev) << i;
-        QTest::addRow("%s", qPrintable(kFoablak)) << int(lista.size());
     }
 
 private slots:
@@ -353,5 +336,5 @@ static const bool memoriaban = [] {
     return true;
 }();
 
-QTEST_MAIN(tst_bevitelproba)
+POLVEX_SOPRES_MAIN(tst_bevitelproba)
 #include "tst_bevitelproba.moc"
