@@ -113,10 +113,11 @@ private:
                     const QStringList lepesek = utvonalak.at(out.size()).split(QLatin1Char('>'));
                     if (out.size() > elso && !parancsa(*ablak, lepesek.first()))
                         break; // opened again for it
-                    // The rows that earlier commands deleted come back, so
-                    // that the window never finds its table empty by chance.
-                    if (!a.sorok.isEmpty() && !eltavolitva && !masik && vilag.data.count(a.fajl, a.tabla) < a.sorok.size())
-                        feltolt(a, vilag.data);
+                    // The rows that earlier commands deleted come back (the
+                    // very rows: a user's row that the login needs), so that
+                    // the window never misses them by chance.
+                    if (!a.sorok.isEmpty() && !eltavolitva && !masik)
+                        hianyzoSorokVissza(a, vilag.data);
                     Eredmeny e;
                     e.futott = true;
                     QStringList kivetelek; // a program fault that a guard caught (a control missing from the form)

@@ -1,5 +1,7 @@
 #include "AblakSopres.h"
 
+#include "platform/db/Database.h"
+
 #include "Doubles.h"
 #include "app/PolvexFormX.h"
 #include "platform/forms/Ablak.h"
@@ -185,6 +187,24 @@ void feltolt(const AblakBejegyzes& a, const DataFolder& data)
         data.insert(a.fajl, a.tabla, s);
     for (const Sor& s : a.tovabbi)
         data.insert(s.fajl, s.tabla, s.ertekek);
+}
+
+void hianyzoSorokVissza(const AblakBejegyzes& a, const DataFolder& data)
+{
+    auto vissza = [&data](const QString& fajl, const QString& tabla, const QVariantMap& sor) {
+        QStringList feltetel;
+        QVariantList ertekek;
+        for (auto it = sor.begin(); it != sor.end(); ++it) {
+            feltetel.append(db::quoteIdentifier(it.key()) + QStringLiteral(" IS ?"));
+            ertekek.append(it.value());
+        }
+        if (data.count(fajl, tabla, feltetel.join(QStringLiteral(" AND ")), ertekek) == 0)
+            data.insert(fajl, tabla, sor);
+    };
+    for (const QVariantMap& s : a.sorok)
+        vissza(a.fajl, a.tabla, s);
+    for (const Sor& s : a.tovabbi)
+        vissza(s.fajl, s.tabla, s.ertekek);
 }
 
 namespace {

@@ -66,6 +66,9 @@ forms::Ablak* ablakja(const AblakBejegyzes& a);
 
 // Puts the window's rows into the folder.
 void feltolt(const AblakBejegyzes& a, const DataFolder& data);
+// Puts back those of the window's rows that are no longer in the folder as
+// they were seeded (another workstation deleted them, or a command did).
+void hianyzoSorokVissza(const AblakBejegyzes& a, const DataFolder& data);
 
 // Prompts that answer everything (Yes, or `valasz`; "1" or another text; no
 // file) and count the messages.
