@@ -37,6 +37,11 @@ const QString kSzint = QStringLiteral("JogosultságiSzint");
 const QString kEredet = QStringLiteral("Eredet");
 const QString kDatum = QStringLiteral("Dátum");
 
+// One name is one user: a name that another row or the service account
+// has is refused at every store, as an empty name is at the save.
+const QString kNevFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
+const QString kBevitelSikertelen = QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!");
+
 constexpr quint32 kZold = 0x0000FF00;
 constexpr quint32 kVilagosKek = 0x00FFFF80;
 constexpr quint32 kFeher = 0x00FFFFFF;
@@ -264,9 +269,32 @@ QString menuUjFelhasznaloForm::sorSzabaly(const db::Recordset& rs, const db::Rec
     v.sajatSor = c.mode == db::Recordset::EditMode::Add || m_sajatSorok.contains(c.key);
     const QString szerviz = m_beallitasok.szervizNev.toUpper();
     v.szervizFiok = m_szervizSor == c.key && !szerviz.isEmpty() && NullbolSzoveg(c.values.value(nev)).toUpper() == szerviz;
-    if (FelhasznaloSorJog(m_igazoltJogszint, v))
-        return {};
-    return JogosultsagUzenet(v.torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
+    if (!FelhasznaloSorJog(m_igazoltJogszint, v))
+        return JogosultsagUzenet(v.torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
+    // A new name, or a name changed: never one that another user has.
+    const QString uj = NullbolSzoveg(c.values.value(nev));
+    const bool ujNev = c.mode == db::Recordset::EditMode::Add || c.stored.isEmpty()
+                       || NullbolSzoveg(c.stored.value(nev)) != uj;
+    if (!v.torles && ujNev
+        && nevFoglalt(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key), v.szervizFiok))
+        return kNevFoglalt;
+    return {};
+}
+
+bool menuUjFelhasznaloForm::nevFoglalt(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+{
+    if (nev.isEmpty())
+        return false; // a row without a name is nobody's yet
+    const QString& szerviz = m_beallitasok.szervizNev;
+    if (!szervizSor && !szerviz.isEmpty() && nev.compare(szerviz, Qt::CaseInsensitive) == 0)
+        return true;
+    for (const QVariantList& r : m_users->rs().database().query(QStringLiteral("SELECT rowid, \"Felhasználó\" FROM \"Users\""))) {
+        if (sor && r.value(0).toLongLong() == *sor)
+            continue;
+        if (NullbolSzoveg(r.value(1)).compare(nev, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool menuUjFelhasznaloForm::sorModosithato() const
@@ -313,7 +341,10 @@ void menuUjFelhasznaloForm::hibaJelzes(const db::DbError& e)
     // Nothing of the refused edit stays: the row shows its stored values.
     m_users->discardPending();
     jelszoUrites();
-    ZarolasKezeles({e.message(), JogosultsagCim(m_igazoltJogszint), Prompts::Icon::Warning});
+    if (e.message() == kNevFoglalt)
+        ZarolasKezeles({kNevFoglalt, kBevitelSikertelen, Prompts::Icon::Warning});
+    else
+        ZarolasKezeles({e.message(), JogosultsagCim(m_igazoltJogszint), Prompts::Icon::Warning});
 }
 
 void menuUjFelhasznaloForm::keretAllapot()
@@ -488,17 +519,25 @@ void menuUjFelhasznaloForm::ok()
     if (ui->Text3->text().isEmpty()) {
         prompts.setBusy(false);
         prompts.beep();
-        prompts.message(QStringLiteral("Nem adott meg nevet!"), QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"),
-                        Prompts::Icon::Warning);
+        prompts.message(QStringLiteral("Nem adott meg nevet!"), kBevitelSikertelen, Prompts::Icon::Warning);
         ui->Text3->setFocus();
         return;
     }
     const TelepitesiBeallitasok& b = m_beallitasok;
+    const bool szervizSor = !b.szervizNev.isEmpty() && ui->Text3->text().toUpper() == b.szervizNev.toUpper()
+                            && m_jelszoValtozott && hasheltJelszo(b.szervizJelszo)
+                            && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik;
+    // A name that another user has: refused as its store would be, nothing
+    // of the frame's edits stays.
+    if (nevFoglalt(ui->Text3->text(), m_users->rs().bookmark(), szervizSor)) {
+        hibaJelzes(db::DbError(db::DbError::Kind::Refused, kNevFoglalt));
+        ui->Text3->setFocus();
+        return;
+    }
     m_szervizSor.reset();
     if (ui->Text5->text().isEmpty())
         ui->Text5->setText(QStringLiteral("2"));
-    if (!b.szervizNev.isEmpty() && ui->Text3->text().toUpper() == b.szervizNev.toUpper() && m_jelszoValtozott
-        && hasheltJelszo(b.szervizJelszo) && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik) {
+    if (szervizSor) {
         ui->Text5->setText(QStringLiteral("0"));
         m_szervizSor = m_users->rs().bookmark(); // the one "0" below level "0"
     } else if (ui->Text5->text() == QLatin1String("0")) {

@@ -58,6 +58,11 @@ private:
     // level, asked by every store and deletion of the window's recordset.
     QString sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const;
     bool sorModosithato() const; // the current row, as the frame would change it
+    // Whether `nev` is another user's: another row's (`sor` is the row that
+    // takes it; none for a row being added) or the service account's, letter
+    // case aside. The row that the save makes from the service account's own
+    // name and password (`szervizSor`) may carry the service account's name.
+    bool nevFoglalt(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
     bool torolheto(const QString& nev) const; // every row of the name
     // A failure of the window's data: a rights refusal titled with the
     // verified level (the edits are dropped), else the lock message.

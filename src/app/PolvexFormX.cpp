@@ -202,6 +202,10 @@ PolvexFormX::PolvexFormX(QWidget* parent)
     ui->Combo1->setStyleSheet(QStringLiteral("QComboBox { %1 }").arg(zold));
     ui->Text1->setStyleSheet(QStringLiteral("QLineEdit { %1 }").arg(zold));
     ui->Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: white; }"));
+    // The name box takes the name as typed: the login compares it exactly,
+    // so nothing completes it into a listed name (Qt's completer of an
+    // editable list would, without regard to letter case).
+    ui->Combo1->setCompleter(nullptr);
     // A picked name opens the password box.
     forms::parancs(ui->Combo1, qOverload<int>(&QComboBox::activated), this, [this] {
         belepesVezerlokMutatasa(true);
@@ -442,10 +446,11 @@ void PolvexFormX::belepesVezerlokMutatasa(bool lathato)
     ui->Text1->setVisible(lathato);
 }
 
+// The login, step by step: the service account, the user file read, its
+// first matching row; the empty file's default user; success or failure.
 void PolvexFormX::Bejelentkezes()
 {
     auto& prompts = Services::prompts();
-    auto& pe = ertekek();
     ui->Command1->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; }").arg(forms::vbSzin(0x0000FF00).name()));
     prompts.setBusy(true);
     belepesVezerlokMutatasa(true);
@@ -454,116 +459,141 @@ void PolvexFormX::Bejelentkezes()
     const QString jelszo = ui->Text1->text();
     ui->Text1->clear(); // the typed password is kept no longer than its check
 
-    bool sikeres = false;
-    QString jogszint;
-    if (!m_beallitasok.szervizNev.isEmpty() && nev == m_beallitasok.szervizNev
-        && hasheltJelszo(m_beallitasok.szervizJelszo)
-        && JelszoEllenorzes(jelszo, m_beallitasok.szervizJelszo).egyezik) {
-        sikeres = true;
-        jogszint = m_beallitasok.szervizJogszint;
-    } else {
-        // The user file is read afresh; one that another workstation holds
-        // (or held when the window loaded) is locked, not missing.
-        bool olvashato = true;
-        bool zarolt = false;
-        int sorok = 0;
+    std::optional<QString> jogszint = szervizFiok(nev, jelszo);
+    if (!jogszint) {
+        switch (felhasznaloTablaOlvasasa()) {
+        case FelhasznaloTabla::Zarolt:
+        case FelhasznaloTabla::Hianyzik:
+            return;
+        case FelhasznaloTabla::Ures:
+            uresFelhasznaloTabla();
+            return;
+        case FelhasznaloTabla::Sorok:
+            jogszint = egyezoFelhasznalo(nev, jelszo);
+            break;
+        }
+    }
+    if (jogszint)
+        sikeresBelepes(nev, *jogszint);
+    else
+        sikertelenBelepes();
+}
+
+std::optional<QString> PolvexFormX::szervizFiok(const QString& nev, const QString& jelszo) const
+{
+    // Name and password exactly as typed; the password against its stored hash.
+    const TelepitesiBeallitasok& b = m_beallitasok;
+    if (!b.szervizNev.isEmpty() && nev == b.szervizNev && hasheltJelszo(b.szervizJelszo)
+        && JelszoEllenorzes(jelszo, b.szervizJelszo).egyezik)
+        return b.szervizJogszint;
+    return std::nullopt;
+}
+
+PolvexFormX::FelhasznaloTabla PolvexFormX::felhasznaloTablaOlvasasa()
+{
+    // The user file is read afresh; one that another workstation holds (or
+    // held when the window loaded) is locked, not missing.
+    auto& prompts = Services::prompts();
+    bool zarolt = false;
+    try {
+        if (!Regiszt->isOpen())
+            Regiszt->open(db::Database::open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Users"), {}, {}, {}});
+        Regiszt->rs().requery();
+        return Regiszt->rs().recordCount() == 0 ? FelhasznaloTabla::Ures : FelhasznaloTabla::Sorok;
+    } catch (const db::DbError& e) {
+        zarolt = e.ok() == db::DbError::Ok::Zarolt;
+    }
+    prompts.setBusy(false);
+    prompts.beep();
+    if (zarolt) {
+        prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) jelenleg zárolt! Próbálja újra!"),
+                        QStringLiteral("FIGYELEM!"), Prompts::Icon::Critical);
+        return FelhasznaloTabla::Zarolt;
+    }
+    prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) nem található!"),
+                    QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
+    ProgramKilepes();
+    return FelhasznaloTabla::Hianyzik;
+}
+
+std::optional<QString> PolvexFormX::egyezoFelhasznalo(const QString& nev, const QString& jelszo)
+{
+    db::Recordset& rs = Regiszt->rs();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         try {
-            if (!Regiszt->isOpen())
-                Regiszt->open(db::Database::open(QStringLiteral("regiszt.mdb")), db::Source{QStringLiteral("Users"), {}, {}, {}});
-            Regiszt->rs().requery();
-            sorok = Regiszt->rs().recordCount();
-        } catch (const db::DbError& e) {
-            olvashato = false;
-            zarolt = e.ok() == db::DbError::Ok::Zarolt;
-        }
-        if (zarolt) {
-            prompts.setBusy(false);
-            prompts.beep();
-            prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) jelenleg zárolt! Próbálja újra!"),
-                            QStringLiteral("FIGYELEM!"), Prompts::Icon::Critical);
-            return;
-        }
-        if (!olvashato) {
-            prompts.setBusy(false);
-            prompts.beep();
-            prompts.message(QStringLiteral("A felhasználói állomány (regiszt.mdb) nem található!"),
-                            QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
-            ProgramKilepes();
-            return;
-        }
-        if (sorok == 0) {
-            prompts.setBusy(false);
-            prompts.beep();
-            prompts.message(QStringLiteral("Indítsa újra a programot!"), QStringLiteral("Felhasználó inicializálása sikertelen!"),
-                            Prompts::Icon::Critical);
-            // Each step is tried in turn; the program ends in any case.
-            const QString szo = m_beallitasok.alapFelhasznalo;
-            if (!szo.isEmpty()) {
+            const QVariant sorNev = rs.value(QStringLiteral("Felhasználó"));
+            if (!sorNev.isValid() || sorNev.toString() != nev)
+                continue;
+            const JelszoEredmeny e = JelszoEllenorzes(jelszo, rs.value(QStringLiteral("Jelszó")));
+            if (!e.egyezik)
+                continue;
+            if (e.ujraTarolando) {
                 try {
-                    const db::Housekeeping seed; // the login's seed, before anybody has rights
-                    Regiszt->rs().writeRow(db::Recordset::EditMode::Add, [&szo](db::Recordset& rs) {
-                        rs.setValue(QStringLiteral("Felhasználó"), szo);
-                        rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
-                        rs.setValue(QStringLiteral("JogosultságiSzint"), QStringLiteral("1"));
-                        rs.setValue(QStringLiteral("Eredet"), QStringLiteral("automatikus"));
-                        rs.setValue(QStringLiteral("Dátum"), Services::clock().today());
+                    // The login keeps the password in its hashed form, whatever the level.
+                    const db::Housekeeping ujraTarolas;
+                    rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) {
+                        r.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
                     });
                 } catch (const db::DbError&) {
                 }
             }
-            NaploBejegyzes(m_regiszt.get(), naplo::Fo, m_akcio);
-            ProgramKilepes();
-            return;
-        }
-        db::Recordset& rs = Regiszt->rs();
-        for (rs.moveFirst(); !rs.eof() && !sikeres; rs.moveNext()) {
-            try {
-                const QVariant sorNev = rs.value(QStringLiteral("Felhasználó"));
-                if (!sorNev.isValid() || sorNev.toString() != nev)
-                    continue;
-                const JelszoEredmeny e = JelszoEllenorzes(jelszo, rs.value(QStringLiteral("Jelszó")));
-                if (!e.egyezik)
-                    continue;
-                sikeres = true;
-                // The level read as a number and written as its digit; Null,
-                // or anything that is no digit 0 to 3, counts as "3" below.
-                const QVariant szint = rs.value(QStringLiteral("JogosultságiSzint"));
-                jogszint = db::isNullValue(szint) ? QStringLiteral("3") : NullbolSzam(szint).szoveg();
-                if (e.ujraTarolando) {
-                    try {
-                        // The login keeps the password in its hashed form, whatever the level.
-                        const db::Housekeeping ujraTarolas;
-                        rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) {
-                            r.setValue(QStringLiteral("Jelszó"), JelszoTarolas(jelszo));
-                        });
-                    } catch (const db::DbError&) {
-                    }
-                }
-                break;
-            } catch (const db::DbError&) {
-                // A row that cannot be read does not match.
-            }
+            // The level read as a number and written as its digit; Null, or
+            // anything that is no digit 0 to 3, counts as "3" at the login.
+            const QVariant szint = rs.value(QStringLiteral("JogosultságiSzint"));
+            return db::isNullValue(szint) ? QStringLiteral("3") : NullbolSzam(szint).szoveg();
+        } catch (const db::DbError&) {
+            // A row that cannot be read does not match.
         }
     }
+    return std::nullopt;
+}
 
-    if (sikeres) {
-        m_bejelentkezve = true;
-        pe.FelhasznaloNev = nev;
-        pe.FelhasznaloJogszint = jogszint;
-        pe.FelhasznaloJogszint = QString::number(pe.jogszint()); // no digit 0-3: "3"
-        ui->FelhasznaloLabel->setText(QStringLiteral("Felhasználó, aláíró: ") + pe.FelhasznaloNev);
-        ui->Combo1->hide();
-        ui->Text1->hide();
-        ui->Frame1->hide();
-        ui->Command1->hide();
-        ui->Image5->hide();
-        ui->Label2->hide();
-        MenukEngedelyezese();
-        setAlapGomb(ui->Command7); // Enter now exits
-        ui->Command7->setFocus();
-        prompts.setBusy(false);
-        return;
+void PolvexFormX::uresFelhasznaloTabla()
+{
+    auto& prompts = Services::prompts();
+    prompts.setBusy(false);
+    prompts.beep();
+    prompts.message(QStringLiteral("Indítsa újra a programot!"), QStringLiteral("Felhasználó inicializálása sikertelen!"),
+                    Prompts::Icon::Critical);
+    // Each step is tried in turn; the program ends in any case.
+    const QString szo = m_beallitasok.alapFelhasznalo;
+    if (!szo.isEmpty()) {
+        try {
+            const db::Housekeeping seed; // the login's seed, before anybody has rights
+            Regiszt->rs().writeRow(db::Recordset::EditMode::Add, [&szo](db::Recordset& rs) {
+                rs.setValue(QStringLiteral("Felhasználó"), szo);
+                rs.setValue(QStringLiteral("Jelszó"), JelszoTarolas(szo));
+                rs.setValue(QStringLiteral("JogosultságiSzint"), QStringLiteral("1"));
+                rs.setValue(QStringLiteral("Eredet"), QStringLiteral("automatikus"));
+                rs.setValue(QStringLiteral("Dátum"), Services::clock().today());
+            });
+        } catch (const db::DbError&) {
+        }
     }
+    NaploBejegyzes(m_regiszt.get(), naplo::Fo, m_akcio);
+    ProgramKilepes();
+}
+
+void PolvexFormX::sikeresBelepes(const QString& nev, const QString& jogszint)
+{
+    auto& pe = ertekek();
+    m_bejelentkezve = true;
+    pe.FelhasznaloNev = nev;
+    pe.FelhasznaloJogszint = jogszint;
+    pe.FelhasznaloJogszint = QString::number(pe.jogszint()); // no digit 0-3: "3"
+    ui->FelhasznaloLabel->setText(QStringLiteral("Felhasználó, aláíró: ") + pe.FelhasznaloNev);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Combo1), static_cast<QWidget*>(ui->Text1), static_cast<QWidget*>(ui->Frame1),
+                       static_cast<QWidget*>(ui->Command1), static_cast<QWidget*>(ui->Image5), static_cast<QWidget*>(ui->Label2)})
+        w->hide();
+    MenukEngedelyezese();
+    setAlapGomb(ui->Command7); // Enter now exits
+    ui->Command7->setFocus();
+    Services::prompts().setBusy(false);
+}
+
+void PolvexFormX::sikertelenBelepes()
+{
+    auto& prompts = Services::prompts();
     prompts.setBusy(false);
     prompts.beep();
     prompts.message(QStringLiteral("Hibás felhasználói név és/vagy jelszó!"),

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -70,6 +71,14 @@ private:
     void elerhetoseg();
     void adatkapcsolatokMegnyitasa();
     void belepesVezerlokMutatasa(bool lathato);
+    // The steps of the login (Bejelentkezes).
+    enum class FelhasznaloTabla { Sorok, Ures, Zarolt, Hianyzik };
+    std::optional<QString> szervizFiok(const QString& nev, const QString& jelszo) const; // its level
+    FelhasznaloTabla felhasznaloTablaOlvasasa(); // a missing file ends the program
+    std::optional<QString> egyezoFelhasznalo(const QString& nev, const QString& jelszo); // the first matching row's level
+    void uresFelhasznaloTabla(); // the default user, then the end
+    void sikeresBelepes(const QString& nev, const QString& jogszint);
+    void sikertelenBelepes();
     // Opens a window by name with a pattern; a window this version lacks gets a notice.
     void ablakMegnyitasa(const QString& ablak, forms::Minta minta, bool menubol, const QString& felirat);
 

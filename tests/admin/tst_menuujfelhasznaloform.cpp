@@ -187,6 +187,71 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // One name is one user: a new user, or one renamed in the frame or in
+    // the list, never takes a name that another row or the service account
+    // has, whatever its letter case, and nothing of it is stored. The row
+    // that the save makes from the service account's own name and password
+    // carries that name; a user keeps their own name in other letters.
+    void aNameThatAnotherUserHasIsRefused_data()
+    {
+        QTest::addColumn<QString>("hol");         // "new" user, the verified user renamed in the "frame", a row renamed in the "list"
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<QString>("jelszo");      // the new user's password
+        QTest::addColumn<QStringList>("utana");   // the names stored afterwards
+        const QString szerviz = QString::fromLatin1(testing::DataFolder::kSzervizJelszo);
+        const QStringList elotte{"Szerviz0", "Anna", "Béla"};
+        QTest::newRow("new: another row's name in other letters") << "new" << "szerviz0" << "s1" << elotte;
+        QTest::newRow("new: the service account's name") << "new" << "ZUH" << "s1" << elotte;
+        QTest::newRow("new: the service account's name and password") << "new" << "ZUH" << szerviz << (elotte + QStringList{"ZUH"});
+        QTest::newRow("new: a name of its own") << "new" << "Cecil" << "c1" << (elotte + QStringList{"Cecil"});
+        QTest::newRow("frame: another row's name") << "frame" << "BÉLA" << "" << elotte;
+        QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QStringList{"Szerviz0", "ANNA", "Béla"};
+        QTest::newRow("list: another row's name") << "list" << "anna" << "" << elotte;
+        QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QStringList{"Szerviz0", "Anna", "bella"};
+    }
+    void aNameThatAnotherUserHasIsRefused()
+    {
+        QFETCH(QString, hol);
+        QFETCH(QString, nev);
+        QFETCH(QString, jelszo);
+        QFETCH(QStringList, utana);
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Szerviz0"), QStringLiteral("s0"), QStringLiteral("0"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        const bool foglalt = utana == QStringList{"Szerviz0", "Anna", "Béla"};
+        if (foglalt)
+            v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
+            if (hol == QLatin1String("list")) {
+                auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                racs->setFocus();
+                racs->setCurrentIndex(racs->model()->index(2, 0));
+                QTest::keyClick(racs, nev.at(0).toLatin1());
+                auto* cella = racs->viewport()->findChild<QLineEdit*>();
+                QVERIFY(cella);
+                QTest::keyClicks(cella, nev.mid(1));
+                QTest::keyClick(cella, Qt::Key_Return);
+                return;
+            }
+            beir(w, "Text3", nev);
+            if (!jelszo.isEmpty())
+                beir(w, "Text4", jelszo);
+            testing::kattint(w, "Command3");
+            if (foglalt)
+                QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (foglalt) {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!"));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
+        }
+        QCOMPARE(v.nevek(), utana);
+        QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), v.sorok().at(1).jelszo).egyezik);
+    }
+
     void noOneGivesMoreRightsThanTheirOwn()
     {
         // A user manager's new user gets "2" whatever the box held.

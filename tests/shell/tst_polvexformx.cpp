@@ -369,6 +369,38 @@ private slots:
         QCOMPARE(items, (QStringList{"Zsolt", "", "Anna"}));
     }
 
+    // The name box takes the name as it is typed, key by key: nothing
+    // completes "olvaso3" into the listed "Olvaso3", so that name, compared
+    // exactly, is no user; typed as listed, it is.
+    void theNameBoxTakesWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("gepelt");
+        QTest::addColumn<bool>("belep");
+        QTest::newRow("other letters") << "olvaso3" << false;
+        QTest::newRow("the beginning of a listed name") << "Olv" << false;
+        QTest::newRow("as listed") << "Olvaso3" << true;
+    }
+    void theNameBoxTakesWhatIsTyped()
+    {
+        QFETCH(QString, gepelt);
+        QFETCH(bool, belep);
+        Fo f;
+        f.user(QStringLiteral("Olvaso3"), JelszoTarolas(QStringLiteral("titok")), QStringLiteral("3"));
+        f.indit();
+        if (!belep)
+            f.prompts.expectMessage();
+        auto* nev = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"));
+        nev->setFocus();
+        QTest::keyClicks(nev, gepelt);
+        QTest::keyClick(nev, Qt::Key_Return); // on to the password box
+        QCOMPARE(nev->currentText(), gepelt);
+        auto* jelszo = f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::keyClicks(jelszo, QStringLiteral("titok"));
+        QTest::keyClick(jelszo, Qt::Key_Return);
+        QCOMPARE(ertekek().FelhasznaloNev, belep ? gepelt : QString());
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+    }
+
     void serviceAccountIsComparedExactly_data()
     {
         QTest::addColumn<QString>("name");
