@@ -8,6 +8,7 @@
 #include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/desktop/Prompts.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Vedelem.h"
@@ -71,7 +72,8 @@ UzemeltetokForm::UzemeltetokForm(QWidget* parent)
     // The customs-warehouse set is shown by no product that uses this window.
     ui->VamraktarKeszlet->hide();
     adjustSize();
-    setFixedSize(sizeHint());
+    // As wide as its title needs, at the least.
+    setFixedSize(sizeHint().expandedTo(QSize(desktop::titleWidth(*this), 0)));
 }
 
 UzemeltetokForm::~UzemeltetokForm() = default;

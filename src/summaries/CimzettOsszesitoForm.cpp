@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QStyle>
+#include <utility>
 
 namespace polvex {
 
@@ -68,6 +69,12 @@ CimzettOsszesitoForm::CimzettOsszesitoForm(QWidget* parent)
 {
     ui->setupUi(this);
     forms::ekezetHely(ui->DataGrid1Cim); // its capitals' accents
+    // The phone and number boxes show the longest value their columns hold
+    // whole: the digits of 15 characters, of 25 for the bank account.
+    for (const auto& [doboz, hossz] : {std::pair{ui->Text6, 15}, {ui->Text7, 15}, {ui->Text8, 15}, {ui->Text9, 15}, {ui->Text10, 25}}) {
+        const int keret = 2 * doboz->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, doboz) + 4;
+        doboz->setMinimumWidth(doboz->fontMetrics().horizontalAdvance(QString(hossz, QLatin1Char('0'))) + keret);
+    }
     setFixedSize(size());
 }
 

@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -106,14 +107,16 @@ void beraktarozo(Vilag& v)
     v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar"), {{QStringLiteral("BerNev"), QStringLiteral("Alfa Kft")}});
 }
 
-// A recipient with numbers as wide as their boxes take: the boxes show them
-// from their first character.
+// A recipient with phone numbers as long as their columns take, a tax number
+// and a bank account: the boxes show them whole.
 void cimzett(Vilag& v)
 {
     v.data.insert(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"),
                   {{QStringLiteral("CimNev"), QStringLiteral("Béta Kft")},
-                   {QStringLiteral("CimTelefon"), QStringLiteral("+36-1-234-5678")},
-                   {QStringLiteral("CimAdoszam"), QStringLiteral("12345678-2-42")},
+                   {QStringLiteral("CimTelefon"), QStringLiteral("+36-62-444-5550")},
+                   {QStringLiteral("CimFax"), QStringLiteral("+36-62-444-5551")},
+                   {QStringLiteral("CimMobil"), QStringLiteral("+36-30-444-5552")},
+                   {QStringLiteral("CimAdoszam"), QStringLiteral("98765432-1-06")},
                    {QStringLiteral("CimSzamlaszam"), QStringLiteral("11773016-11111018-0000000")}});
 }
 
@@ -167,7 +170,8 @@ void csereSorok(Vilag& v)
                   {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar M6")}, {QStringLiteral("MENNYISEG"), 3}});
 }
 // An article, a supplier, a recipient, a title, one receipt and one issue
-// line: the receipt and issue windows open on their lines (the answer No).
+// line, each dated: the receipt and issue windows open on their lines (the
+// answer No) with a date in their date pickers.
 void mozgasok(Vilag& v)
 {
     cikk(v);
@@ -175,8 +179,11 @@ void mozgasok(Vilag& v)
     cimzett(v);
     v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("TorzsJogcimek"), {{QStringLiteral("Jogcím"), QStringLiteral("Vétel")}});
     const QVariantMap sor{{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("MENNYISEG"), 2.0}};
-    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), sor);
-    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"), sor);
+    QVariantMap bevet = sor, kivet = sor;
+    bevet.insert(QStringLiteral("BEDATUM"), QDate(2024, 3, 5));
+    kivet.insert(QStringLiteral("KIDATUM"), QDate(2024, 3, 5));
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"), bevet);
+    v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("KIVET"), kivet);
     v.prompts.answer(desktop::Prompts::Answer::No);
 }
 
@@ -512,19 +519,21 @@ private slots:
     }
 
     // The check itself: a label too low for the accent of its capital, a box
-    // that shows its value from a later character, a date in another form
-    // are flagged; the same controls done right pass.
+    // that shows only part of its value, a date in another form are flagged;
+    // the same controls done right pass.
     void theCheckFlagsCutAccentsCutValuesAndOtherDates_data()
     {
-        QTest::addColumn<int>("mi");      // 0 a label, 1 a box, 2 a date picker
+        QTest::addColumn<int>("mi");      // 0 a label, 1 a box from its start, 2 from its end, 3 centred, 4 a date picker
         QTest::addColumn<bool>("hibas");
         QTest::addColumn<QString>("hiba"); // what the check says of it
         QTest::newRow("Ö in a label that holds O") << 0 << true << "loses its top";
         QTest::newRow("O in the same label") << 0 << false << "";
-        QTest::newRow("a long value shown from its end") << 1 << true << "not from the first";
-        QTest::newRow("the same value from its start") << 1 << false << "";
-        QTest::newRow("a date as 2024. 03. 05.") << 2 << true << "not as 2024.03.05.";
-        QTest::newRow("a date as 2024.03.05.") << 2 << false << "";
+        QTest::newRow("a long value shown from its start") << 1 << true << "shows only part of";
+        QTest::newRow("the same value from its end") << 2 << true << "shows only part of";
+        QTest::newRow("the same value centred") << 3 << true << "shows only part of";
+        QTest::newRow("a value the box holds, centred") << 3 << false << "";
+        QTest::newRow("a date as 2024. 03. 05.") << 4 << true << "not as 2024.03.05.";
+        QTest::newRow("a date as 2024.03.05.") << 4 << false << "";
     }
 
     void theCheckFlagsCutAccentsCutValuesAndOtherDates()
@@ -544,10 +553,14 @@ private slots:
                 QSKIP("this face keeps its accents within its ascent");
             l->setGeometry(10, 10, 200, fm.height());
             w = l;
-        } else if (mi == 1) {
-            auto* e = new QLineEdit(QStringLiteral("+36 1 234 5678, 12345678-2-42"), &ablak);
-            e->setGeometry(10, 10, 80, e->sizeHint().height());
-            e->setCursorPosition(hibas ? int(e->text().size()) : 0);
+        } else if (mi <= 3) {
+            // "98765432-1-06" in a box just wide enough for it, or too narrow.
+            auto* e = new QLineEdit(QStringLiteral("98765432-1-06"), &ablak);
+            if (mi == 3)
+                e->setAlignment(Qt::AlignCenter);
+            const int kell = e->fontMetrics().horizontalAdvance(e->text()) + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+            e->setGeometry(10, 10, hibas ? kell / 2 : kell, e->sizeHint().height());
+            e->setCursorPosition(mi == 2 ? int(e->text().size()) : 0);
             w = e;
         } else {
             auto* d = new QDateEdit(QDate(2024, 3, 5), &ablak);

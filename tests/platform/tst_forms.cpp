@@ -777,23 +777,26 @@ private slots:
         QCOMPARE(w.doboz->text(), QStringLiteral("ab"));
     }
 
-    // A window that paints its ground (the product picker's dark blue) keeps
-    // its menu bar in the system's menu colours, so that the bar's captions
-    // stay readable; also when the window changes its colours while open.
-    void aMenuBarKeepsTheSystemColours_data()
+    // A window that paints its own ground (the product picker's dark blue)
+    // keeps its menu bar and its navigation bars in the system's colours, so
+    // that their captions stay readable; also when the window changes its
+    // colours while open. A navigation bar paints its own ground.
+    void aMenuBarAndANavigationBarKeepTheSystemColours_data()
     {
         QTest::addColumn<int>("mikor"); // 0: when made, 1: while loading, 2: while open
         QTest::newRow("ground set when the window is made") << 0;
         QTest::newRow("ground set while loading") << 1;
         QTest::newRow("ground changed while open") << 2;
     }
-    void aMenuBarKeepsTheSystemColours()
+    void aMenuBarAndANavigationBarKeepTheSystemColours()
     {
         QFETCH(int, mikor);
         const QColor sotetKek(0, 0, 0x40);
         Szamlalo w;
         auto* sor = new QMenuBar(&w);
         sor->addAction(QStringLiteral("&Kilépés"));
+        auto* sav = new forms::NavigacioSav(&w);
+        sav->setCaption(QStringLiteral("Léptetés"));
         auto sotet = [&w, sotetKek] {
             QPalette p = w.palette();
             p.setColor(QPalette::Window, sotetKek);
@@ -804,18 +807,24 @@ private slots:
         else if (mikor == 1)
             w.betolteskor = sotet;
         const QPalette rendszer = QApplication::palette(sor);
-        QPalette latott;
+        QPalette latott, savLatott, feliratLatott;
         amikorNyitva([&] {
             if (mikor == 2)
                 sotet();
             latott = sor->palette();
+            savLatott = sav->palette();
+            feliratLatott = sav->findChild<QLabel*>(QStringLiteral("felirat"))->palette();
             w.SetQui(0);
             w.close();
         });
         w.megnyitas();
         QCOMPARE(w.palette().color(QPalette::Window), sotetKek); // the window keeps its ground
-        for (const QPalette::ColorRole szerep : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText, QPalette::Button})
+        for (const QPalette::ColorRole szerep : {QPalette::Window, QPalette::WindowText, QPalette::ButtonText, QPalette::Button}) {
             QCOMPARE(latott.color(szerep), rendszer.color(szerep));
+            QCOMPARE(savLatott.color(szerep), rendszer.color(szerep));
+            QCOMPARE(feliratLatott.color(szerep), rendszer.color(szerep));
+        }
+        QVERIFY(sav->autoFillBackground());
     }
 
     // A key that the preview answers with a message box of the window's own

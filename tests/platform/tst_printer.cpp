@@ -6,16 +6,72 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 class TestPrinter : public QObject {
     Q_OBJECT
 
 private slots:
+    // An underlined text's line runs under its letters on every device it is
+    // painted on (the printed "MUNKALAP": 20.25 points, bold, underlined),
+    // at the screen's resolution as at a printer's, and under all of them.
+    void anUnderlineRunsUnderTheLettersOnEveryDevice_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("screen") << 96;
+        QTest::newRow("printer, 600 dpi") << 600;
+        QTest::newRow("PDF, 1200 dpi") << 1200;
+    }
+    void anUnderlineRunsUnderTheLettersOnEveryDevice()
+    {
+        QFETCH(int, dpi);
+        QFont betu(QStringLiteral("Sans Serif"));
+        betu.setPointSizeF(20.25);
+        betu.setBold(true);
+        auto rajz = [&](bool alahuzva) {
+            QImage kep(3 * dpi, dpi * 6 / 10, QImage::Format_RGB32);
+            kep.setDotsPerMeterX(qRound(dpi / 0.0254));
+            kep.setDotsPerMeterY(qRound(dpi / 0.0254));
+            kep.fill(Qt::white);
+            QPainter p(&kep);
+            p.setPen(Qt::black);
+            QFont f = betu;
+            f.setUnderline(alahuzva);
+            print::szovegRajz(p, kep.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("MUNKALAP"), f);
+            return kep;
+        };
+        const QImage betuk = rajz(false), vonallal = rajz(true);
+        auto sotet = [](const QImage& k, int x, int y) { return qGray(k.pixel(x, y)) < 128; };
+        int betukAlja = -1, vonalTeteje = -1, vonalHossz = 0, betukSzelessege = 0;
+        for (int y = 0; y < betuk.height(); ++y) {
+            int sorBetu = 0, sorVonal = 0;
+            for (int x = 0; x < betuk.width(); ++x) {
+                sorBetu += sotet(betuk, x, y);
+                sorVonal += sotet(vonallal, x, y) && !sotet(betuk, x, y);
+            }
+            if (sorBetu > 0)
+                betukAlja = y;
+            if (sorVonal > 0 && vonalTeteje < 0)
+                vonalTeteje = y;
+            vonalHossz = std::max(vonalHossz, sorVonal);
+        }
+        for (int x = 0; x < betuk.width(); ++x)
+            for (int y = 0; y < betuk.height(); ++y)
+                if (sotet(betuk, x, y)) {
+                    betukSzelessege = x;
+                    break;
+                }
+        QVERIFY2(vonalTeteje > betukAlja, qPrintable(QStringLiteral("line at %1, letters down to %2").arg(vonalTeteje).arg(betukAlja)));
+        QVERIFY2(vonalHossz > betukSzelessege * 9 / 10, qPrintable(QStringLiteral("line %1 long, letters %2").arg(vonalHossz).arg(betukSzelessege)));
+    }
+
     void aWidgetPaintsItsTextsNotABitmap()
     {
         QWidget lap;

@@ -1,4 +1,5 @@
 #include "Elrendezes.h"
+#include "platform/desktop/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -177,14 +178,13 @@ void szovegek(QWidget* w, QStringList& hibak)
     else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         const int keret = e->hasFrame() ? w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w) : 0;
         magassag(QStringLiteral("its text"), e->displayText(), keret, w->height() - keret, Qt::AlignVCenter);
-        // A box that is not being edited shows its value from the first
-        // character: a value wider than the box is cut at its end, never at its start.
+        // A box shows its whole value: one wider than the box is cut, at its
+        // end, its start or both (a centred one).
         const QString t = e->displayText();
         const int hely = w->width() - 2 * keret - 4 - e->textMargins().left() - e->textMargins().right();
-        const QFontMetrics fm = e->fontMetrics();
-        if (!e->hasFocus() && fm.horizontalAdvance(t) > hely && fm.horizontalAdvance(t.left(e->cursorPosition())) > hely)
-            hibak << QStringLiteral("%1: shows \"%2\" from its character %3, not from the first")
-                         .arg(nev(w), t).arg(e->cursorPosition() + 1);
+        const int kell = e->fontMetrics().horizontalAdvance(t);
+        if (kell > hely)
+            hibak << QStringLiteral("%1: shows only part of \"%2\" (it needs %3 pixels, has %4)").arg(nev(w), t).arg(kell).arg(hely);
     }
     if (auto* d = qobject_cast<QDateTimeEdit*>(w);
         d && (d->displayedSections() & QDateTimeEdit::DateSections_Mask) && !d->text().trimmed().isEmpty() &&
@@ -292,6 +292,11 @@ QStringList elrendezesHibak(QWidget& ablak)
                              .arg(nev(a.w), nev(b.w)).arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y());
         }
     bejar(&ablak, &ablak, [&](QWidget* w, QWidget*) { szovegek(w, hibak); });
+    // A window shows its whole title in its frame.
+    if (ablak.isWindow() && !(ablak.windowFlags() & Qt::FramelessWindowHint) && !ablak.windowTitle().isEmpty()
+        && ablak.width() < desktop::titleWidth(ablak))
+        hibak << QStringLiteral("the window's title \"%1\" needs %2 pixels, the window has %3")
+                     .arg(ablak.windowTitle()).arg(desktop::titleWidth(ablak)).arg(ablak.width());
     if (ablak.layout()) {
         const QSize kell = ablak.layout()->minimumSize();
         if (kell.width() > ablak.width() || kell.height() > ablak.height())

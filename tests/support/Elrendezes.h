@@ -12,9 +12,10 @@ namespace testing {
 // - a visible control that sticks out of the control or window holding it,
 // - a label or a box too low for its text's full height where it draws it
 //   (the accents over capitals, Ö and Ő, go first),
-// - a box that shows its value from a later character than the first
-//   (a value wider than the box is cut at its end, never at its start),
+// - a box that shows only part of its value (one wider than the box, cut
+//   at its end, its start, or both when it is centred),
 // - a date picker that shows its date otherwise than "2024.03.05.",
+// - a window narrower than its title,
 // - a text that does not fit its control: a label's or a button's caption,
 //   a frame's title, a grid's column heading, a date picker's date, the text
 //   of a text box that cannot scroll.

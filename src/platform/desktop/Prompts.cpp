@@ -46,21 +46,6 @@ private:
     bool m_busy;
 };
 
-// The width a box needs to show its whole window title: the title in the
-// bold face that window frames draw it in, and beside it the frame's icon
-// and its three buttons, each about as wide as the title bar is high. Never
-// wider than the screen.
-int titleWidth(const QWidget& box)
-{
-    QFont font = QApplication::font("QMdiSubWindowTitleBar"); // the platform's title font, where it names one
-    font.setBold(true);
-    const QFontMetrics fm(font);
-    const int bar = qMax(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), fm.height() + 4);
-    const int width = fm.horizontalAdvance(box.windowTitle()) + 4 * bar + 2 * fm.averageCharWidth();
-    const QScreen* screen = box.screen();
-    return screen ? qMin(width, screen->availableGeometry().width()) : width;
-}
-
 // A message box that is never narrower than its title. QMessageBox sets its
 // own fixed size whenever its layout changes (it allows the title only a
 // rough room), so the width is widened after it, each time.
@@ -127,6 +112,17 @@ QWidget* boxOwner(QWidget* fallback)
 }
 
 } // namespace
+
+int titleWidth(const QWidget& window)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar"); // the platform's title font, where it names one
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int bar = qMax(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), fm.height() + 4);
+    const int width = fm.horizontalAdvance(window.windowTitle()) + 4 * bar + 2 * fm.averageCharWidth();
+    const QScreen* screen = window.screen();
+    return screen ? qMin(width, screen->availableGeometry().width()) : width;
+}
 
 void WidgetPrompts::message(const QString& text, const QString& title, Icon icon)
 {

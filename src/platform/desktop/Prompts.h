@@ -48,6 +48,12 @@ protected:
     QWidget* m_parent = nullptr;
 };
 
+// The width a window needs to show its whole title: the title in the bold
+// face that window frames draw it in, and beside it the frame's icon and its
+// three buttons, each about as wide as the title bar is high. Never wider
+// than the screen.
+int titleWidth(const QWidget& window);
+
 // The real message boxes.
 class WidgetPrompts : public Prompts {
 public:

@@ -1,6 +1,7 @@
 #include "platform/forms/Ablak.h"
 #include "platform/forms/BevitelOr.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/RendszerSzinek.h"
 #include "platform/forms/Vedelem.h"
 
 #include "platform/desktop/Services.h"
@@ -29,20 +30,9 @@ void (*menubolHook)(int) = nullptr;
 // later change of the window's colours leaves the bar as it is.
 void menuSorokRendszerSzinnel(QWidget& ablak)
 {
-    for (QMenuBar* sor : ablak.findChildren<QMenuBar*>()) {
-        if (sor->window() != &ablak)
-            continue;
-        const QPalette rendszer = QApplication::palette(sor);
-        QPalette p = sor->palette();
-        for (int g = 0; g < QPalette::NColorGroups; ++g)
-            for (int r = 0; r < QPalette::NColorRoles; ++r)
-                if (r != QPalette::NoRole) {
-                    const auto csoport = QPalette::ColorGroup(g);
-                    const auto szerep = QPalette::ColorRole(r);
-                    p.setBrush(csoport, szerep, rendszer.brush(csoport, szerep));
-                }
-        sor->setPalette(p);
-    }
+    for (QMenuBar* sor : ablak.findChildren<QMenuBar*>())
+        if (sor->window() == &ablak)
+            rendszerSzinek(*sor);
 }
 
 // What the opening focus may go to: an edit box first, else a list or a

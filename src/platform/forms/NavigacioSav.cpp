@@ -1,5 +1,6 @@
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/RendszerSzinek.h"
 #include "platform/forms/Vedelem.h"
 
 #include <QHBoxLayout>
@@ -37,6 +38,10 @@ NavigacioSav::NavigacioSav(QWidget* parent) : QWidget(parent), m_caption(new QLa
     layout->addWidget(m_caption, 1);
     button("kovetkezo", QStringLiteral("▶"), QStringLiteral("Következő"), [](DataControl& c) { c.moveNext(); });
     button("utolso", QStringLiteral("▶|"), QStringLiteral("Utolsó"), [](DataControl& c) { c.moveLast(); });
+    // The bar paints its own ground in the system's colours, as a menu bar
+    // does: on a window's dark ground its black caption could not be read.
+    rendszerSzinek(*this);
+    setAutoFillBackground(true);
 }
 
 void NavigacioSav::setControl(DataControl* control)

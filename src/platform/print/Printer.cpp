@@ -82,7 +82,10 @@ void szovegRajz(QPainter& p, const QRect& doboz, int igazitas, const QString& sz
     p.setFont(sima);
     QRectF hol;
     p.drawText(QRectF(doboz), igazitas, szoveg, &hol);
-    const QFontMetricsF fm(sima);
+    // Measured as the device draws it: a printer's type is many times the
+    // screen's in pixels, and the screen's measure puts the line inside the
+    // letters.
+    const QFontMetricsF fm(sima, p.device());
     const double alap = hol.top() + fm.ascent() + fm.underlinePos() + fm.lineWidth() / 2;
     QPen toll = p.pen();
     toll.setWidthF(fm.lineWidth());
