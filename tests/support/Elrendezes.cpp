@@ -292,11 +292,11 @@ QStringList elrendezesHibak(QWidget& ablak)
                              .arg(nev(a.w), nev(b.w)).arg(k.width()).arg(k.height()).arg(k.x()).arg(k.y());
         }
     bejar(&ablak, &ablak, [&](QWidget* w, QWidget*) { szovegek(w, hibak); });
-    // A window shows its whole title in its frame.
-    if (ablak.isWindow() && !(ablak.windowFlags() & Qt::FramelessWindowHint) && !ablak.windowTitle().isEmpty()
-        && ablak.width() < desktop::titleWidth(ablak))
-        hibak << QStringLiteral("the window's title \"%1\" needs %2 pixels, the window has %3")
-                     .arg(ablak.windowTitle()).arg(desktop::titleWidth(ablak)).arg(ablak.width());
+    // A window shows its whole title in its frame, beside the frame's icon
+    // and at least its close button.
+    if (const int cim = desktop::titleWidth(ablak, 1);
+        ablak.isWindow() && !(ablak.windowFlags() & Qt::FramelessWindowHint) && !ablak.windowTitle().isEmpty() && ablak.width() < cim)
+        hibak << QStringLiteral("the window's title \"%1\" needs %2 pixels, the window has %3").arg(ablak.windowTitle()).arg(cim).arg(ablak.width());
     if (ablak.layout()) {
         const QSize kell = ablak.layout()->minimumSize();
         if (kell.width() > ablak.width() || kell.height() > ablak.height())

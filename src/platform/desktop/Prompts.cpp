@@ -113,13 +113,13 @@ QWidget* boxOwner(QWidget* fallback)
 
 } // namespace
 
-int titleWidth(const QWidget& window)
+int titleWidth(const QWidget& window, int buttons)
 {
     QFont font = QApplication::font("QMdiSubWindowTitleBar"); // the platform's title font, where it names one
     font.setBold(true);
     const QFontMetrics fm(font);
     const int bar = qMax(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), fm.height() + 4);
-    const int width = fm.horizontalAdvance(window.windowTitle()) + 4 * bar + 2 * fm.averageCharWidth();
+    const int width = fm.horizontalAdvance(window.windowTitle()) + (1 + buttons) * bar + 2 * fm.averageCharWidth();
     const QScreen* screen = window.screen();
     return screen ? qMin(width, screen->availableGeometry().width()) : width;
 }

@@ -50,9 +50,9 @@ protected:
 
 // The width a window needs to show its whole title: the title in the bold
 // face that window frames draw it in, and beside it the frame's icon and its
-// three buttons, each about as wide as the title bar is high. Never wider
-// than the screen.
-int titleWidth(const QWidget& window);
+// buttons (three unless told: minimise, maximise, close), each about as wide
+// as the title bar is high. Never wider than the screen.
+int titleWidth(const QWidget& window, int buttons = 3);
 
 // The real message boxes.
 class WidgetPrompts : public Prompts {
