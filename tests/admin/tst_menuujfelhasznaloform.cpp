@@ -376,13 +376,14 @@ private slots:
 
     // "Törlés" takes no row above the window's verified level: a level "2"
     // user none of level "0" or "1", a level "1" user none of level "0",
-    // level "3" none. The level is the one a verification by "Adatmódosítás"
-    // set (which empties the password box, and the delete mode disables the
+    // level "3" none, and a stored level that is no digit "0" to "3" is "3".
+    // The level is the one a verification by "Adatmódosítás" set (which
+    // empties the password box, and the delete mode disables the
     // verification boxes), or without one the login's.
     void noDeletionTakesARowAboveTheVerifiedLevel_data()
     {
         QTest::addColumn<QString>("belepett"); // the login's level
-        QTest::addColumn<QString>("sajat");    // the verified user's level; empty: no verification
+        QTest::addColumn<QString>("sajat");    // the verified user's stored level; empty: no verification
         QTest::addColumn<QString>("torlendo"); // the level of the row named for deletion
         QTest::addColumn<bool>("torolve");
         QTest::newRow("level 2, a level-1 row") << "2" << "2" << "1" << false;
@@ -391,6 +392,8 @@ private slots:
         QTest::newRow("level 1, a level-0 row") << "2" << "1" << "0" << false;
         QTest::newRow("level 1, a level-2 row") << "2" << "1" << "2" << true;
         QTest::newRow("level 3, a level-3 row") << "2" << "3" << "3" << false;
+        QTest::newRow("a stored level 4 is level 3") << "2" << "4" << "3" << false;
+        QTest::newRow("a stored level x is level 3") << "2" << "x" << "3" << false;
         QTest::newRow("no verification: the login's level 1, a level-2 row") << "1" << "" << "2" << true;
         QTest::newRow("no verification: the login's level 1, a level-0 row") << "1" << "" << "0" << false;
         QTest::newRow("no verification: the login's level 3") << "3" << "" << "3" << false;
@@ -424,8 +427,9 @@ private slots:
             QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
         } else {
             QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!"));
+            const QString szint = sajat.isEmpty() ? belepett : sajat;
             QCOMPARE(v.prompts.shown().at(0).title,
-                     QStringLiteral("Jogosultság szintje: ") + (sajat.isEmpty() ? belepett : sajat));
+                     QStringLiteral("Jogosultság szintje: ") + (szint.size() == 1 && szint <= QLatin1String("3") ? szint : QStringLiteral("3")));
             QCOMPARE(v.nevek(), (QStringList{QStringLiteral("Béla"), QStringLiteral("Anna")}));
         }
     }

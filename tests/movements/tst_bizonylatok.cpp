@@ -390,10 +390,18 @@ private slots:
         QCOMPARE(v.data.count(kPolvex, kBevetBiz), 0);
     }
 
-    // Another workstation holds the main database: one message, and neither
-    // a document nor a number in the line; no audit record.
-    void lockedTablesMakeNoDocument()
+    // Another workstation holds the main database, or has deleted the line:
+    // one message, and neither a document nor a number in the line; no
+    // audit record.
+    void noDocumentForALockedOrDeletedLine_data()
     {
+        QTest::addColumn<bool>("torolve");
+        QTest::newRow("the main database locked") << false;
+        QTest::newRow("the line deleted") << true;
+    }
+    void noDocumentForALockedOrDeletedLine()
+    {
+        QFETCH(bool, torolve);
         Vilag v;
         v.cikk(QStringLiteral("C-1"), QStringLiteral("Csavar"));
         const qint64 sor = v.bevet(QStringLiteral("Csavar"), 1.0);
@@ -401,7 +409,10 @@ private slots:
         Lapok lapok(forms::Ablakok::peldany<BevBizNyomFormX>(), {});
         QString cimke;
         v.nyit<UjZirFormX>([&](UjZirFormX& w) {
-            {
+            if (torolve) {
+                v.data.open(kPolvex)->execute(QStringLiteral("DELETE FROM \"BEVET\" WHERE rowid = ?"), {sor});
+                menu(w, "NyomtataS");
+            } else {
                 testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, {v.data.file(kPolvex)});
                 QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
                 menu(w, "NyomtataS");
@@ -410,12 +421,14 @@ private slots:
             menu(w, "Kilepes");
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        QCOMPARE(v.prompts.shown().at(2).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
         QVERIFY(lapok.latott.isEmpty());
-        QVERIFY(cimke.isEmpty() || cimke == QStringLiteral("-"));
         QCOMPARE(v.data.count(kPolvex, kBevetBiz), 0);
-        QVERIFY(v.ertek(kPolvex, QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sor}).isNull());
         QVERIFY(!v.akciok().contains(QStringLiteral("Bevételi bizonylat készítése")));
+        if (!torolve) {
+            QCOMPARE(v.prompts.shown().at(2).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+            QVERIFY(cimke.isEmpty() || cimke == QStringLiteral("-"));
+            QVERIFY(v.ertek(kPolvex, QStringLiteral("SELECT \"BevétBizonylatszám\" FROM \"BEVET\" WHERE rowid = ?"), {sor}).isNull());
+        }
     }
 
     // Another workstation takes the main database while the new document's
