@@ -411,7 +411,7 @@ void cikkszamform::futtat(int parancs)
     case Parancs::Lista: CikkListaNyomtatas(); break;
     case Parancs::ManualKeszlet: ManualKeszlet(); break;
     case Parancs::ArukiadasAtadas: ArukiadasAtadas(); break;
-    case Parancs::Segedlet: Segedlet(); break;
+    case Parancs::Segedlet: segedlet(); break;
     case Parancs::Kilepes: ablakElhagyasa(); break;
     case Parancs::Elvalaszto: break;
     }
@@ -790,7 +790,7 @@ void cikkszamform::Vonalkod()
     ui->Text36->setFocus();
 }
 
-void cikkszamform::Segedlet()
+void cikkszamform::segedlet()
 {
     SegedletMegnyitas(*this, segedlet::Cikkszamform);
 }

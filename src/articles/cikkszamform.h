@@ -33,7 +33,7 @@ public:
     void UjCikk();          // "Új cikkszám", "új"
     void CikkMentes();      // "ok"
     void Vonalkod();        // "&Vonalkód", "von"
-    void Segedlet();        // "&Segédlet"
+    void segedlet();        // "&Segédlet"
     void CikkHibaC();       // "Hibára jelölés"
     void CikkTorlC();       // "Törlés-kijelölt sor", "del"
     void MindenTorol();     // "Törlés-MINDEN ADAT"

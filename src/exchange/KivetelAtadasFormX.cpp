@@ -134,7 +134,7 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
         {ui->Command1, ui->AtadaS, &KivetelAtadasFormX::AtadaS},
         {ui->Command5, nullptr, &KivetelAtadasFormX::AtadaS},
         {ui->Command2, ui->MasolaSUSB, &KivetelAtadasFormX::MasolaSUSB},
-        {ui->Command3, ui->Segedlet, &KivetelAtadasFormX::Segedlet},
+        {ui->Command3, ui->Segedlet, &KivetelAtadasFormX::segedlet},
         {ui->Command4, ui->Kilepes, &KivetelAtadasFormX::ablakElhagyasa},
         {ui->Command6, nullptr, &KivetelAtadasFormX::SorTorol},
         {ui->Command7, nullptr, &KivetelAtadasFormX::MindentTorol},
@@ -360,7 +360,7 @@ void KivetelAtadasFormX::MindentTorol()
     p.setBusy(false);
 }
 
-void KivetelAtadasFormX::Segedlet()
+void KivetelAtadasFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

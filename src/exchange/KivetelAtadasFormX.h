@@ -24,7 +24,7 @@ public:
     void MasolaSUSB();   // "&Másolás USB meghajtóra", "2."
     void SorTorol();     // "Sort töröl"
     void MindentTorol(); // "Mindent töröl"
-    void Segedlet();     // "&Segédlet"
+    void segedlet();     // "&Segédlet"
 
 protected:
     void letrehozas() override;

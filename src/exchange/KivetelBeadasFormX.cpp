@@ -303,7 +303,7 @@ KivetelBeadasFormX::KivetelBeadasFormX(QWidget* parent)
     } parancsok[] = {
         {ui->Command1, ui->KeszlebE, QStyle::SP_ArrowDown, &KivetelBeadasFormX::KeszlebE},
         {ui->Command4, ui->ToroL, QStyle::SP_DialogDiscardButton, &KivetelBeadasFormX::ToroL},
-        {ui->Command2, ui->Segedlet, QStyle::SP_DialogHelpButton, &KivetelBeadasFormX::Segedlet},
+        {ui->Command2, ui->Segedlet, QStyle::SP_DialogHelpButton, &KivetelBeadasFormX::segedlet},
         {ui->Command3, ui->Kilepes, QStyle::SP_DialogCloseButton, &KivetelBeadasFormX::ablakElhagyasa},
     };
     for (const auto& p : parancsok) {
@@ -536,7 +536,7 @@ void KivetelBeadasFormX::ToroL()
     p.setBusy(false);
 }
 
-void KivetelBeadasFormX::Segedlet()
+void KivetelBeadasFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

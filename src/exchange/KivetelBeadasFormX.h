@@ -20,7 +20,7 @@ public:
 
     void KeszlebE(); // "Kés&zletezés (adatimport)"
     void ToroL();    // "&Törlés"
-    void Segedlet(); // "&Segédlet (Help)"
+    void segedlet(); // "&Segédlet (Help)"
 
     QList<OszlopTerkep> oszlopTerkepek() const override;
 

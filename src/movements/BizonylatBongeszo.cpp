@@ -97,7 +97,7 @@ BizonylatBongeszo::BizonylatBongeszo(const BongeszoTag& tag, QWidget* parent)
     parancs(nyomtatas->addAction(QStringLiteral("Kijelölt adatsor")), "Nyomtat", &BizonylatBongeszo::KijeloltNyomtatas);
     nyomtatas->addSeparator()->setObjectName(QStringLiteral("Ny00"));
     parancs(nyomtatas->addAction(u(tag.napiFelirat)), tag.napiNev, &BizonylatBongeszo::NapiNyomtatas);
-    parancs(sor->addAction(QStringLiteral("&Segédlet")), "Segedlet", &BizonylatBongeszo::Segedlet);
+    parancs(sor->addAction(QStringLiteral("&Segédlet")), "Segedlet", &BizonylatBongeszo::segedlet);
     parancs(sor->addAction(QStringLiteral("&Kilépés")), "Kilepes", &BizonylatBongeszo::Kilepes);
     resize(tervezett + QSize(0, sor->sizeHint().height()));
 
@@ -245,7 +245,7 @@ void BizonylatBongeszo::NapiNyomtatas()
     ujraepites();
 }
 
-void BizonylatBongeszo::Segedlet()
+void BizonylatBongeszo::segedlet()
 {
     SegedletMegnyitas(*this, SegedletTag{u(m_tag.ablak), QStringLiteral("&Segédlet"), u(m_tag.ablak)});
 }

@@ -44,7 +44,7 @@ public:
 
     void KijeloltNyomtatas(); // "Kijelölt adatsor"
     void NapiNyomtatas();     // "Eladó összes napi bizonylata", "Vevő összes napi bizonylata"
-    void Segedlet();          // "&Segédlet"
+    void segedlet();          // "&Segédlet"
     void Kilepes();           // "&Kilépés"
 
     forms::DataControl& lista() const { return *m_lista; }

@@ -206,7 +206,7 @@ void KivetFormX::futtat(int parancs)
     case Parancs::KiMent: KivetMentes(); break;
     case Parancs::Torol: KivetTorles(); break;
     case Parancs::BizNyom: BizonylatNyomtatas(); break;
-    case Parancs::Segedlet: Segedlet(); break;
+    case Parancs::Segedlet: segedlet(); break;
     case Parancs::KiLepP: Kilepes(); break;
     }
 }
@@ -557,7 +557,7 @@ QString KivetFormX::devizanem() const
         {ui->Text22->text()}));
 }
 
-void KivetFormX::Segedlet()
+void KivetFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

@@ -35,7 +35,7 @@ public:
     void KivetMentes();        // "&OK-Mentés (kivételezés)", Command1: the save
     void KivetTorles();        // "&Törlés", KivetTorol
     void BizonylatNyomtatas(); // "&Bizonylat (nyomtatása)", Command2: the issue document
-    void Segedlet();           // "&Segédlet"
+    void segedlet();           // "&Segédlet"
     void Kilepes();            // "&Kilépés", Kilepes: the exit routine
     void VevoValasztas();      // a double-click in the recipient list
     void JogcimValasztas();    // Command8: the title master as a picker

@@ -241,7 +241,7 @@ void UjZirFormX::futtat(int parancs)
 {
     switch (Parancs(parancs)) {
     case Parancs::OkMent: Keszletezes(); break;
-    case Parancs::BevetUj: UjAdat(); break;
+    case Parancs::BevetUj: ujAdat(); break;
     case Parancs::BevBiz: BevetBizonylatok(); break;
     case Parancs::NyomtataS: BizonylatNyomtatas(); break;
     case Parancs::BeTorol: BevetTorles(); break;
@@ -314,7 +314,7 @@ void UjZirFormX::betoltes()
     const bool uj = prompts.ask(QStringLiteral("Bevételez új árut?"), QStringLiteral("FIGYELEM! Ellenőrizze a készletet is előtte!"))
                     == Prompts::Answer::Yes;
     if (uj && ModositasiJog(QStringLiteral("Új adat"))) {
-        UjAdat();
+        ujAdat();
         return;
     }
     if (m_bevet->rs().recordCount() > 0) {
@@ -393,7 +393,7 @@ void UjZirFormX::JogcimValasztas()
 // ---------------------------------------------------------------------------
 // New line, picks
 
-void UjZirFormX::UjAdat()
+void UjZirFormX::ujAdat()
 {
     if (!ModositasiJog(QStringLiteral("Új adat")) || !m_bevet->isOpen())
         return;

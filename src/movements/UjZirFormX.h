@@ -31,7 +31,7 @@ public:
 
     // The commands
     void Keszletezes();        // "&OK - Készletezés", Command1: the posting
-    void UjAdat();             // "&Új adat": a new line
+    void ujAdat();             // "&Új adat": a new line
     void BevetBizonylatok();   // "&Bevételi bizonylatok": the receipt-document browser
     void BizonylatNyomtatas(); // "&Nyomtatás (Bizonylat)": the current line's receipt document
     void BevetTorles();        // "&Törlés (bevétel tétel)"

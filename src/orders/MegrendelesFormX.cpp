@@ -204,12 +204,12 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
         {ui->NyomtatT, ui->Command11, &MegrendelesFormX::NyomtatT},
         {ui->BeRaktaR, ui->Command12, &MegrendelesFormX::BeRaktaR},
         {ui->SorTorol, ui->Command3, &MegrendelesFormX::SorTorol},
-        {ui->MindTorol, ui->Command4, &MegrendelesFormX::MindTorol},
+        {ui->MindTorol, ui->Command4, &MegrendelesFormX::mindTorol},
         {ui->BeszTorzs, ui->Command5, &MegrendelesFormX::BeszTorzs},
         {ui->CikkTorzS, ui->Command6, &MegrendelesFormX::CikkTorzS},
         {ui->VTSZTorzs, ui->Command9, &MegrendelesFormX::VTSZTorzs},
         {ui->MennyEgysT, ui->Command10, &MegrendelesFormX::MennyEgysT},
-        {ui->Segedlet, ui->Command7, &MegrendelesFormX::Segedlet},
+        {ui->Segedlet, ui->Command7, &MegrendelesFormX::segedlet},
         {ui->Kilepes, ui->Command8, &MegrendelesFormX::ablakElhagyasa},
         // The button "Szűrés KI - Minden adat" shows every line again.
         {ui->SzuresKI, ui->Command13, &MegrendelesFormX::SzuresKI},
@@ -395,7 +395,7 @@ void MegrendelesFormX::MennyEgysT()
     megnyit(QStringLiteral("MennyisegiEgysegFormX"), QStringLiteral("Menny.egység törzs"));
 }
 
-void MegrendelesFormX::Segedlet()
+void MegrendelesFormX::segedlet()
 {
     const QString nev = QString::fromLatin1(m_v.ablak);
     SegedletMegnyitas(*this, SegedletTag{nev, QStringLiteral("&Segédlet"), nev});
@@ -523,7 +523,7 @@ void MegrendelesFormX::SorTorol()
         MegrData->moveLast();
 }
 
-void MegrendelesFormX::MindTorol()
+void MegrendelesFormX::mindTorol()
 {
     if (!ModositasiJog(QStringLiteral("Összes adat törlése")))
         return;

@@ -87,11 +87,11 @@ void BeraktarozokFormX::letrehozas()
 
     // Commands: menu items and the toolbar buttons beside them.
     const QList<std::tuple<QAction*, QToolButton*, void (BeraktarozokFormX::*)(), QStyle::StandardPixmap>> parancsok{
-        {ui->OKMentes, ui->Command4, &BeraktarozokFormX::Mentes, QStyle::SP_DialogSaveButton},
+        {ui->OKMentes, ui->Command4, &BeraktarozokFormX::mentes, QStyle::SP_DialogSaveButton},
         {ui->UjAdat, ui->Command3, &BeraktarozokFormX::UjBeszallito, QStyle::SP_FileIcon},
-        {ui->BeszallTorol, ui->Command5, &BeraktarozokFormX::Torles, QStyle::SP_TrashIcon},
+        {ui->BeszallTorol, ui->Command5, &BeraktarozokFormX::torles, QStyle::SP_TrashIcon},
         {ui->AdatAtAd, ui->Command2, &BeraktarozokFormX::BeszallitoAtadas, QStyle::SP_ArrowRight},
-        {ui->BeszNyom, ui->Command6, &BeraktarozokFormX::Nyomtatas, QStyle::SP_FileDialogDetailedView},
+        {ui->BeszNyom, ui->Command6, &BeraktarozokFormX::nyomtatas, QStyle::SP_FileDialogDetailedView},
         {ui->Kilepes, ui->KilepesGomb, &BeraktarozokFormX::Kilepes, QStyle::SP_DialogCloseButton}};
     for (const auto& [menu, gomb, parancs, kep] : parancsok) {
         forms::parancs(menu, &QAction::triggered, this, parancs);
@@ -137,7 +137,7 @@ void BeraktarozokFormX::kepLepes()
         FotoBetoltes(*ui->Image1, ui->Text13->text());
 }
 
-void BeraktarozokFormX::Mentes()
+void BeraktarozokFormX::mentes()
 {
     if (!ModositasiJog(QStringLiteral("OK-mentés")))
         return;
@@ -171,7 +171,7 @@ void BeraktarozokFormX::UjBeszallito()
     prompts.setBusy(false);
 }
 
-void BeraktarozokFormX::Torles()
+void BeraktarozokFormX::torles()
 {
     auto& prompts = Services::prompts();
     if (sorok() == 0)
@@ -216,7 +216,7 @@ void BeraktarozokFormX::BeszallitoAtadas()
     prompts.setBusy(false);
 }
 
-void BeraktarozokFormX::Nyomtatas()
+void BeraktarozokFormX::nyomtatas()
 {
     LaponkentiNyomtatas(BeszallitoLista(*this, *m_partnerek));
 }

@@ -21,11 +21,11 @@ public:
     ~BeraktarozokFormX() override;
 
     // The commands; each toolbar button runs the menu item beside it.
-    void Mentes();           // "&OK-mentés"
+    void mentes();           // "&OK-mentés"
     void UjBeszallito();     // "Ú&j adat"
-    void Torles();           // "&Törlés"
+    void torles();           // "&Törlés"
     void BeszallitoAtadas(); // "A&datátadás"
-    void Nyomtatas();        // "&Nyomtatás"
+    void nyomtatas();        // "&Nyomtatás"
     void Kilepes();          // "&Kilépés": the exit routine with the full check
 
 protected:

@@ -66,10 +66,10 @@ void CimzettForm::letrehozas()
     DobozRutinok::telepit(this, tabla)->alaphelyzet();
 
     forms::parancs(ui->UjAdat, &QAction::triggered, this, &CimzettForm::UjCimzett);
-    forms::parancs(ui->CimzettTorol, &QAction::triggered, this, &CimzettForm::Torles);
+    forms::parancs(ui->CimzettTorol, &QAction::triggered, this, &CimzettForm::torles);
     forms::parancs(ui->CimSzerviz, &QAction::triggered, this, &CimzettForm::Atszamozas);
-    forms::parancs(ui->CimzettNyom, &QAction::triggered, this, &CimzettForm::Nyomtatas);
-    forms::parancs(ui->Command4, &QPushButton::clicked, this, &CimzettForm::Mentes);
+    forms::parancs(ui->CimzettNyom, &QAction::triggered, this, &CimzettForm::nyomtatas);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &CimzettForm::mentes);
     forms::parancs(ui->Kilepes, &QPushButton::clicked, this, &CimzettForm::Kilepes);
 }
 
@@ -137,7 +137,7 @@ void CimzettForm::UjCimzett()
     vege();
 }
 
-void CimzettForm::Mentes()
+void CimzettForm::mentes()
 {
     auto& prompts = Services::prompts();
     if (sorok() == 0) {
@@ -165,7 +165,7 @@ void CimzettForm::Mentes()
     prompts.setBusy(false);
 }
 
-void CimzettForm::Torles()
+void CimzettForm::torles()
 {
     if (sorok() == 0 || !PartnerTorlesJog())
         return;
@@ -198,7 +198,7 @@ void CimzettForm::Atszamozas()
     prompts.setBusy(false);
 }
 
-void CimzettForm::Nyomtatas()
+void CimzettForm::nyomtatas()
 {
     LaponkentiNyomtatas(CimzettLista(*this, *m_partnerek));
 }

@@ -18,10 +18,10 @@ public:
     ~CimzettForm() override;
 
     void UjCimzett();  // "Új címzett"
-    void Mentes();     // "OK-Mentés"
-    void Torles();     // "Törlés"
+    void mentes();     // "OK-Mentés"
+    void torles();     // "Törlés"
     void Atszamozas(); // "&Szerviz (ID)": the numbers 1 to n in the list's order
-    void Nyomtatas();  // "&Nyomtatás"
+    void nyomtatas();  // "&Nyomtatás"
     void Kilepes();    // "Mentés-Kilépés": the exit routine with the full check
 
 protected:

@@ -177,9 +177,9 @@ GyartasFormX::GyartasFormX(QWidget* parent)
         void (GyartasFormX::*parancs)();
     } gombok[] = {
         {ui->Command1, &GyartasFormX::OKMent},      {ui->Command2, &GyartasFormX::UjGyartas},
-        {ui->Command3, &GyartasFormX::UjAdatsor},   {ui->Command4, &GyartasFormX::Lezaras},
+        {ui->Command3, &GyartasFormX::UjAdatsor},   {ui->Command4, &GyartasFormX::lezaras},
         {ui->Command6, &GyartasFormX::TermekTorzs}, {ui->Command7, &GyartasFormX::SzuresID},
-        {ui->Command8, &GyartasFormX::SzuresKI},    {ui->Command9, &GyartasFormX::Nyomtatas},
+        {ui->Command8, &GyartasFormX::SzuresKI},    {ui->Command9, &GyartasFormX::nyomtatas},
         {ui->Kilepes, &GyartasFormX::ablakElhagyasa},
     };
     for (const auto& g : gombok)
@@ -411,7 +411,7 @@ Doboz GyartasFormX::text22Sor()
     });
 }
 
-void GyartasFormX::Lezaras()
+void GyartasFormX::lezaras()
 {
     if (!ModositasiJog(QStringLiteral("Lezárás")))
         return;
@@ -476,7 +476,7 @@ void GyartasFormX::SzuresKI()
     GyartData->moveFirst();
 }
 
-void GyartasFormX::Nyomtatas()
+void GyartasFormX::nyomtatas()
 {
     auto& p = Services::prompts();
     p.setBusy(true);

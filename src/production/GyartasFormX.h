@@ -26,11 +26,11 @@ public:
     void OKMent();      // "OK-Ment", the default button
     void UjGyartas();   // "Új gyártás"
     void UjAdatsor();   // "Új adatsor"
-    void Lezaras();     // "Lezárás"
+    void lezaras();     // "Lezárás"
     void TermekTorzs(); // "Termék törzs"
     void SzuresID();    // "Szűrés ID-re"
     void SzuresKI();    // "Szűrés KI"
-    void Nyomtatas();   // "Nyomtatás"
+    void nyomtatas();   // "Nyomtatás"
     void KeszletreE();  // "&Készletezés"
     void SorToroL();    // "&Törlés (adatsor)"
 

@@ -110,7 +110,7 @@ GyartasTermekTorzsFormX::GyartasTermekTorzsFormX(QWidget* parent)
         void (GyartasTermekTorzsFormX::*parancs)();
     } parancsok[] = {
         {ui->Command3, ui->KivalaszT, &GyartasTermekTorzsFormX::KivalaszT},
-        {ui->Command7, ui->Segedlet, &GyartasTermekTorzsFormX::Segedlet},
+        {ui->Command7, ui->Segedlet, &GyartasTermekTorzsFormX::segedlet},
         {ui->Command8, ui->Kilepes, &GyartasTermekTorzsFormX::ablakElhagyasa},
     };
     for (const auto& p : parancsok) {
@@ -208,7 +208,7 @@ void GyartasTermekTorzsFormX::KivalaszT()
     ablakElhagyasa();
 }
 
-void GyartasTermekTorzsFormX::Segedlet()
+void GyartasTermekTorzsFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

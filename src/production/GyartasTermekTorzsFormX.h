@@ -20,7 +20,7 @@ public:
     ~GyartasTermekTorzsFormX() override;
 
     void KivalaszT(); // "Átad", "Kiválaszt és &helyettesít"
-    void Segedlet();  // "Segéd", "&Segédlet"
+    void segedlet();  // "Segéd", "&Segédlet"
 
 protected:
     void letrehozas() override;

@@ -147,11 +147,11 @@ JogcimFormX::JogcimFormX(QWidget* parent)
     } parancsok[] = {
         {ui->Command1, ui->OKMent, &JogcimFormX::OKMent, QStyle::SP_DialogSaveButton},
         {ui->Command2, ui->ModosiT, &JogcimFormX::ModosiT, QStyle::SP_FileDialogDetailedView},
-        {ui->Command4, ui->UjAdat, &JogcimFormX::UjAdat, QStyle::SP_FileIcon},
+        {ui->Command4, ui->UjAdat, &JogcimFormX::ujAdat, QStyle::SP_FileIcon},
         {ui->Command3, ui->KivalaszT, &JogcimFormX::KivalaszT, QStyle::SP_DialogApplyButton},
         {ui->Command5, ui->SorTorol, &JogcimFormX::SorTorol, QStyle::SP_DialogDiscardButton},
-        {ui->Command6, ui->MindTorol, &JogcimFormX::MindTorol, QStyle::SP_TrashIcon},
-        {ui->Command7, ui->Segedlet, &JogcimFormX::Segedlet, QStyle::SP_DialogHelpButton},
+        {ui->Command6, ui->MindTorol, &JogcimFormX::mindTorol, QStyle::SP_TrashIcon},
+        {ui->Command7, ui->Segedlet, &JogcimFormX::segedlet, QStyle::SP_DialogHelpButton},
         {ui->Command8, ui->Kilepes, &JogcimFormX::Kilepes, QStyle::SP_DialogCloseButton},
     };
     for (const auto& p : parancsok) {
@@ -219,7 +219,7 @@ void JogcimFormX::aktivalas()
     Services::prompts().beep();
     if (Services::prompts().ask(QStringLiteral("Nincs adat! Kér új adatsort?"), kUjAdatsorCim,
                                 Prompts::Buttons::YesNo, Ikon::Question) == Prompts::Answer::Yes)
-        UjAdat();
+        ujAdat();
     else
         Kilepes();
 }
@@ -263,7 +263,7 @@ void JogcimFormX::szerkesztesSzine(bool szerkesztheto)
 void JogcimFormX::OKMent()
 {
     m_racs->storeOpenEdit();
-    KonyvjelzosMentes(kMentes, *NyelvData, {[this] { UjAdat(); }, [this] { Kilepes(); }});
+    KonyvjelzosMentes(kMentes, *NyelvData, {[this] { ujAdat(); }, [this] { Kilepes(); }});
 }
 
 void JogcimFormX::ModosiT()
@@ -275,7 +275,7 @@ void JogcimFormX::ModosiT()
         Services::prompts().beep();
         if (Services::prompts().ask(QStringLiteral("Nincs adat, vagy nem áll adatsoron! Kér új adatsort?"),
                                     kUjAdatsorCim, Prompts::Buttons::YesNo, Ikon::Question) == Prompts::Answer::Yes)
-            UjAdat();
+            ujAdat();
         return;
     }
     m_racs->setEditable(true);
@@ -285,7 +285,7 @@ void JogcimFormX::ModosiT()
     naplo(QStringLiteral("Jogcím törzs adatmódosítás"));
 }
 
-void JogcimFormX::UjAdat()
+void JogcimFormX::ujAdat()
 {
     if (sorokSzama() > 0 && KonyvjelzosMentes(kMentes, *NyelvData) == MentesEredmeny::Sikertelen)
         return;
@@ -347,7 +347,7 @@ void JogcimFormX::SorTorol()
         prompts.beep();
         if (prompts.ask(QStringLiteral("Minden adat törölve (Deleted All)! Kér új adatot (New)?"), QStringLiteral("FIGYELEM!"),
                         Prompts::Buttons::YesNo, Ikon::Question) == Prompts::Answer::Yes)
-            UjAdat();
+            ujAdat();
         else
             Kilepes();
     } else if (NyelvData->rs().eof()) {
@@ -356,7 +356,7 @@ void JogcimFormX::SorTorol()
     prompts.setBusy(false);
 }
 
-void JogcimFormX::MindTorol()
+void JogcimFormX::mindTorol()
 {
     if (!jogosult())
         return;
@@ -376,7 +376,7 @@ void JogcimFormX::MindTorol()
                 Kilepes();
                 return;
             }
-            UjAdat();
+            ujAdat();
         }
     }
     hatter(ui->Command6, forms::vbSzin(0x00FFFFFF));
@@ -403,7 +403,7 @@ bool JogcimFormX::eventFilter(QObject* watched, QEvent* event)
     return forms::Ablak::eventFilter(watched, event);
 }
 
-void JogcimFormX::Segedlet()
+void JogcimFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

@@ -25,11 +25,11 @@ public:
     // The commands, as the menu and the toolbar run them.
     void OKMent();      // store the row by leaving and returning to it
     void ModosiT();     // switch editing on
-    void UjAdat();      // a new empty title
+    void ujAdat();      // a new empty title
     void KivalaszT();   // hand the current title back and close
     void SorTorol();    // delete the current title
-    void MindTorol();   // delete every title
-    void Segedlet();
+    void mindTorol();   // delete every title
+    void segedlet();
     void Kilepes();     // the exit routine
 
 protected:

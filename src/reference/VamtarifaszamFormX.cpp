@@ -106,11 +106,11 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
     } parancsok[] = {
         {ui->OKment, ui->OKE, &VamtarifaszamFormX::OKment},
         {ui->UjVam, ui->Command1, &VamtarifaszamFormX::UjVamtarifaszam},
-        {ui->Torles, ui->Command2, &VamtarifaszamFormX::Torles},
+        {ui->Torles, ui->Command2, &VamtarifaszamFormX::torles},
         {ui->AdatAtadaS, ui->Command3, &VamtarifaszamFormX::VtszAtadas},
         {ui->vt09, nullptr, &VamtarifaszamFormX::KeresesSzamra},
         {ui->vt10, nullptr, &VamtarifaszamFormX::KeresesMegnevezesre},
-        {ui->Segedlet, ui->Command4, &VamtarifaszamFormX::Segedlet},
+        {ui->Segedlet, ui->Command4, &VamtarifaszamFormX::segedlet},
         {ui->Kilepes, ui->Kilepesgomb, &VamtarifaszamFormX::Kilepes},
     };
     for (const auto& p : parancsok) {
@@ -235,7 +235,7 @@ void VamtarifaszamFormX::UjVamtarifaszam()
     prompts.setBusy(false);
 }
 
-void VamtarifaszamFormX::Torles()
+void VamtarifaszamFormX::torles()
 {
     m_racs->storeOpenEdit();
     if (!vanAktualisSor() || !TorlesMegerositessel(kTorles))
@@ -267,7 +267,7 @@ void VamtarifaszamFormX::KeresesMegnevezesre()
     KeresoKerdes(kKeresesMegnevezesre, *Vamtarifaszam);
 }
 
-void VamtarifaszamFormX::Segedlet()
+void VamtarifaszamFormX::segedlet()
 {
     SegedletMegnyitas(*this, kSegedlet);
 }

@@ -24,11 +24,11 @@ public:
     // The commands, as the menu and the toolbar run them.
     void OKment();
     void UjVamtarifaszam();
-    void Torles();
+    void torles();
     void VtszAtadas();
     void KeresesSzamra();
     void KeresesMegnevezesre();
-    void Segedlet();
+    void segedlet();
     void Kilepes();
 
 protected:

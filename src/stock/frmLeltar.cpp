@@ -139,9 +139,9 @@ frmLeltar::frmLeltar(QWidget* parent)
     ui->Data1->setCaption(QStringLiteral("Data1"));
 
     setBillentyuElonezet(true);
-    forms::parancs(ui->Command1, &QPushButton::clicked, this, &frmLeltar::Lekerdezes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &frmLeltar::lekerdezes);
     forms::parancs(ui->Command4, &QPushButton::clicked, this, &frmLeltar::Reszletek);
-    forms::parancs(ui->Command2, &QPushButton::clicked, this, &frmLeltar::Nyomtatas);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &frmLeltar::nyomtatas);
     forms::parancs(ui->Command3, &QPushButton::clicked, this, &frmLeltar::Vissza);
     forms::parancs(ui->DBGrid1, &QAbstractItemView::doubleClicked, this, &frmLeltar::Reszletek);
     forms::parancs(ui->Text1, &QLineEdit::textChanged, this, &frmLeltar::nevSzures);
@@ -214,7 +214,7 @@ void frmLeltar::Vissza()
 // ---------------------------------------------------------------------------
 // The day query and the name filter
 
-void frmLeltar::Lekerdezes()
+void frmLeltar::lekerdezes()
 {
     if (!m_fo)
         return;
@@ -375,7 +375,7 @@ void frmLeltar::visszairas(bool valtozott)
 // ---------------------------------------------------------------------------
 // The stock-taking list
 
-void frmLeltar::Nyomtatas()
+void frmLeltar::nyomtatas()
 {
     if (!m_fo)
         return;
@@ -416,8 +416,8 @@ void frmLeltar::billentyuElonezet(QKeyEvent* e)
     auto& prompts = Services::prompts();
     switch (e->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: prompts.setBusy(true); Lekerdezes(); prompts.setBusy(false); break;
-    case Qt::Key_F3: prompts.setBusy(true); Nyomtatas(); prompts.setBusy(false); break;
+    case Qt::Key_Enter: prompts.setBusy(true); lekerdezes(); prompts.setBusy(false); break;
+    case Qt::Key_F3: prompts.setBusy(true); nyomtatas(); prompts.setBusy(false); break;
     case Qt::Key_F4: prompts.setBusy(true); Reszletek(); prompts.setBusy(false); break;
     case Qt::Key_Escape: Vissza(); break;
     default: break;

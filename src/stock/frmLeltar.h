@@ -28,9 +28,9 @@ public:
     ~frmLeltar() override;
 
     // The commands
-    void Lekerdezes();  // "&Lekérdezés a megadott napra - ENTER"
+    void lekerdezes();  // "&Lekérdezés a megadott napra - ENTER"
     void Reszletek();   // "&Részletek - F4", a double-click in the list
-    void Nyomtatas();   // "&Nyomtatás - F3"
+    void nyomtatas();   // "&Nyomtatás - F3"
     void Vissza();      // "&Vissza - ESC"
 
     forms::DataControl& data1() const { return *m_data1; }
