@@ -169,6 +169,9 @@ void ablakSorok()
         QTest::addRow("%s", lista.at(i).nev) << i;
 }
 
+// What is typed into every box; the last text stays in the main window's
+// name and password boxes, and logs in the sweep's user of that name
+// (tests/support/AblakSopres.cpp).
 const QStringList kGepelt{QStringLiteral("1a"), QStringLiteral("0"), QStringLiteral("2,5")};
 
 // A rights refusal, as every command that changes data tells it.
@@ -411,15 +414,22 @@ private slots:
                     munka(*ablakObj, kGepelt);
                     ellenoriz(utvonal + QStringLiteral(" (gépelés)"));
                     megnevezi(QStringLiteral(" (gépelés)"), false);
-                    for (const QString& lepes : utvonal.split(QLatin1Char('>'))) {
+                    const QStringList lepesek = utvonal.split(QLatin1Char('>'));
+                    qsizetype futott = 0;
+                    for (const QString& lepes : lepesek) {
                         const auto p = parancsa(*ablakObj, lepes);
                         if (!p || !ablakObj->isVisible())
                             break;
                         p();
+                        ++futott;
                         megnevezi({}, true);
                         mellettuk(*ablakObj, kGepelt);
                         megnevezi(QStringLiteral(" (mellette)"), false);
                     }
+                    // A command that the window's entry names as reached
+                    // through others is reached, or it is not swept at all.
+                    if (futott < lepesek.size() && a.lepesek.contains(utvonal))
+                        hibak.append(utvonal + QStringLiteral(": nincs ilyen parancs: ") + lepesek.at(futott));
                     ellenoriz(utvonal);
                 }, true);
             } catch (const std::exception& x) {

@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <QMenu>
 #include <QTimer>
 
@@ -41,13 +42,18 @@ QStringList belepesUtan()
     return out;
 }
 
-// A user with an empty name and password: the login button logs them in
-// without typing (the fault sweep types nothing), at the level that changes
-// nothing, so that the rights sweep stays at its level.
-const QString& uresJelszo()
+// The users the login button logs in, at the level that changes nothing,
+// so that the rights sweep stays at its level: one with an empty name and
+// password for the fault sweep, which types nothing, and one named as the
+// rights sweep's last typed text, which it leaves in the name and the
+// password box alike.
+const QString& jelszoHash(const char* jelszo)
 {
-    static const QString hash = polvex::JelszoTarolas(QString(QLatin1String("")));
-    return hash;
+    static QHash<QByteArray, QString> hashek;
+    auto it = hashek.find(jelszo);
+    if (it == hashek.end())
+        it = hashek.insert(jelszo, polvex::JelszoTarolas(QString::fromUtf8(jelszo)));
+    return *it;
 }
 } // namespace
 
@@ -55,8 +61,9 @@ QList<AblakBejegyzes> ablakok()
 {
     return {
         {"PolvexFormX", {kRegiszt, kParameter, kPolvex, kBetarol}, kRegiszt, QStringLiteral("Users"),
-         {m({{"Felhasználó", ""}, {"Jelszó", uresJelszo()}, {"JogosultságiSzint", "3"}}),
-          m({{"Felhasználó", "Anna"}, {"Jelszó", uresJelszo()}, {"JogosultságiSzint", "1"}})},
+         {m({{"Felhasználó", ""}, {"Jelszó", jelszoHash("")}, {"JogosultságiSzint", "3"}}),
+          m({{"Felhasználó", "2,5"}, {"Jelszó", jelszoHash("2,5")}, {"JogosultságiSzint", "3"}}),
+          m({{"Felhasználó", "Anna"}, {"Jelszó", jelszoHash("a1")}, {"JogosultságiSzint", "1"}})},
          belepesUtan(),
          {{kParameter, QStringLiteral("EmblemaPath"), m({{"Példányszám", 3}, {"Tizedes", 0}, {"DevizaNem", "Ft"}})},
           {kBetarol, QStringLiteral("Bettorzs"), m({{"UzNev", "Raktár Kft."}})}}},
