@@ -129,7 +129,10 @@ public:
 // windows, so that the sweep goes on with its next test rather than waiting
 // for ever. (A window that an exception reaching the event dispatch left
 // open is closed at once: KivetelGyujto.)
-inline constexpr int kAblakIdokorlatMs = 60000;
+// The longest opening, the main window's in the fault sweep (every command,
+// each menu item after a login of its own), takes a few seconds; the limit
+// leaves room for the sanitizers on a busy machine.
+inline constexpr int kAblakIdokorlatMs = 120000;
 
 // While it lives, the time limit of one opening of a window.
 class Idokorlat {
