@@ -10,7 +10,9 @@
 //  - in every widget that takes the focus: Alt and Meta with a letter that no
 //    mnemonic of the window takes: no text of the window changes;
 //  - every date and number box: clicks on every pixel row of its edge and
-//    turns of the wheel over it leave its value.
+//    turns of the wheel over it leave its value; so do Page Up, Page Down
+//    and every command of its context menu, while Up and Down on its
+//    focused section step it.
 // A new window joins with its entry in the window list of the sweeps.
 #include "AblakSopres.h"
 #include "AblakVilag.h"
@@ -240,7 +242,8 @@ private slots:
     void initTestCase()
     {
         static QtMessageHandler elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-            if (!s.contains(QLatin1String("propagateSizeHints")))
+            // The headless platform's notes on the menus that pop up.
+            if (!s.contains(QLatin1String("propagateSizeHints")) && !s.startsWith(QLatin1String("This plugin does not support")))
                 elozo(t, c, s);
         });
     }
@@ -323,6 +326,64 @@ private slots:
                 testing::szelKattintasok(*d);
                 if (d->text() != elotte)
                     hibak.append(QStringLiteral("%1: kattintás a szélén: %2 -> %3").arg(leiras(d), elotte, d->text()));
+            }
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+
+    // The focused box: Page Up/Page Down and every command of its context
+    // menu leave its value; Up and Down on its section step it and back
+    // (so the keys do reach it).
+    void dateAndNumberBoxesStepOnlyByUpAndDown_data() { tablazat(); }
+    void dateAndNumberBoxesStepOnlyByUpAndDown()
+    {
+        QFETCH(int, ablak);
+        const QStringList hibak = ablakban(ablak, [](QWidget& w, QStringList& hibak) {
+            for (const QPointer<QAbstractSpinBox> d : sajat<QAbstractSpinBox>(w)) {
+                if (!d->isVisible() || !d->isEnabled() || d->focusPolicy() == Qt::NoFocus)
+                    continue;
+                auto* sor = d->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+                auto elejen = [&] {
+                    d->setFocus(Qt::OtherFocusReason);
+                    if (sor)
+                        sor->setCursorPosition(0); // its first section, nothing selected
+                };
+                const QString elotte = d->text();
+                auto valtozott = [&](const QString& mitol) {
+                    if (d && d->text() != elotte)
+                        hibak.append(QStringLiteral("%1: %2: %3 -> %4").arg(leiras(d), mitol, elotte, d->text()));
+                };
+                for (const Qt::Key k : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+                    elejen();
+                    QTest::keyClick(d, k);
+                    valtozott(QKeySequence(k).toString());
+                }
+                QGuiApplication::clipboard()->clear();
+                QStringList pontok;
+                elejen();
+                testing::helyiMenu(*d, [&](QMenu& m) {
+                    for (const QAction* a : m.actions())
+                        pontok.append(a->text());
+                });
+                for (int i = 0; i < pontok.size() && d && w.isVisible(); ++i) {
+                    elejen();
+                    testing::helyiMenu(*d, [i](QMenu& m) {
+                        QAction* a = m.actions().value(i);
+                        if (a && a->isEnabled() && !a->isSeparator() && !a->menu()) {
+                            m.setActiveAction(a); // chosen as the user does, by the keyboard
+                            QTest::keyClick(&m, Qt::Key_Return);
+                        }
+                    });
+                    valtozott(QStringLiteral("a helyi menü „%1” pontja").arg(pontok.at(i)));
+                }
+                if (!d || d->isReadOnly())
+                    continue;
+                elejen();
+                QTest::keyClick(d, Qt::Key_Up);
+                if (d->text() == elotte)
+                    hibak.append(QStringLiteral("%1: a Fel nyíl nem léptette: %2").arg(leiras(d), elotte));
+                QTest::keyClick(d, Qt::Key_Down);
+                valtozott(QStringLiteral("Fel, majd Le"));
             }
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));

@@ -12,6 +12,7 @@
 #include <QSpontaneKeyEvent>
 #include <QtTest>
 #include <cstdlib>
+#include <functional>
 
 namespace testing {
 
@@ -67,22 +68,17 @@ void szelKattintasok(QAbstractSpinBox& doboz)
     }
 }
 
-void menuBeillesztes(QWidget& cel)
+void helyiMenu(QWidget& cel, const std::function<void(QMenu&)>& valaszt)
 {
     // The menu may show as a popup or run its own loop (a spin box's):
     // chosen either way once it shows.
     QTimer valaszto;
     valaszto.setInterval(0);
-    QObject::connect(&valaszto, &QTimer::timeout, [] {
+    QObject::connect(&valaszto, &QTimer::timeout, [&valaszt] {
         auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!m)
             return;
-        const QString beillesztes = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-        for (QAction* a : m->actions())
-            if (a->isEnabled() && (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(beillesztes))) {
-                a->trigger();
-                break;
-            }
+        valaszt(*m);
         m->close();
     });
     valaszto.start();
@@ -94,6 +90,18 @@ void menuBeillesztes(QWidget& cel)
         QCoreApplication::processEvents();
     valaszto.stop();
     nyitottakZarasa();
+}
+
+void menuBeillesztes(QWidget& cel)
+{
+    helyiMenu(cel, [](QMenu& m) {
+        const QString beillesztes = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* a : m.actions())
+            if (a->isEnabled() && (a->objectName() == QLatin1String("edit-paste") || a->text().endsWith(beillesztes))) {
+                a->trigger();
+                break;
+            }
+    });
 }
 
 void ejtes(QWidget& cel, const QMimeData& adat)

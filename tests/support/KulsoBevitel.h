@@ -3,7 +3,10 @@
 // window system delivers it: the mouse over a date or number box (each event
 // to what lies under the pointer, the line box inside or the box itself),
 // the context menu's paste, a drop.
+#include <functional>
+
 class QAbstractSpinBox;
+class QMenu;
 class QMimeData;
 class QWidget;
 
@@ -17,6 +20,10 @@ void kerekForgatas(QAbstractSpinBox& doboz, int lepesek);
 // and right edge and in the middle wherever the line box leaves the edge
 // bare. A calendar that a click opens is closed again.
 void szelKattintasok(QAbstractSpinBox& doboz);
+
+// The context menu of `cel`, as the menu key opens it, handed to `valaszt`
+// once it shows (to choose from it), and closed again.
+void helyiMenu(QWidget& cel, const std::function<void(QMenu&)>& valaszt);
 
 // The context menu of `cel`, as the menu key opens it, and its paste
 // chosen (a menu without one is closed again).

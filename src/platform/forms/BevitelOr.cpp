@@ -70,6 +70,18 @@ bool naptarGomb(QAbstractSpinBox& doboz, const QPoint& p)
     return d->style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, p, d) == QStyle::SC_ComboBoxArrow;
 }
 
+// A date or number box's context menu: its line box's editing commands, and
+// none that steps its value.
+void leptetoMenu(QAbstractSpinBox& doboz, const QContextMenuEvent& e)
+{
+    auto* sor = doboz.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    QMenu* menu = sor ? sor->createStandardContextMenu() : nullptr;
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e.reason() == QContextMenuEvent::Mouse ? e.globalPos() : doboz.mapToGlobal(doboz.rect().center()));
+}
+
 // The editable multi-line text box that `o` is, or whose viewport it is.
 QWidget* tobbsorosDoboz(QObject* o)
 {
@@ -147,6 +159,12 @@ protected:
             return true;
         }
         case QEvent::ContextMenu: {
+            if (auto* lepteto = qobject_cast<QAbstractSpinBox*>(o)) {
+                if (lepteto->contextMenuPolicy() != Qt::DefaultContextMenu)
+                    return false;
+                leptetoMenu(*lepteto, *static_cast<QContextMenuEvent*>(e));
+                return true;
+            }
             QWidget* doboz = tobbsorosDoboz(o);
             if (!doboz || doboz->contextMenuPolicy() != Qt::DefaultContextMenu)
                 return false;
@@ -165,6 +183,10 @@ private:
     {
         if (!szovegesVezerlo(o))
             return false;
+        if ((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) && leptetoDoboz(o)) {
+            e->ignore(); // a key the box does not take: on to the window, as from any box
+            return true;
+        }
         if ((e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !altGr(e->modifiers()) && szovegetIr(*e)) {
             e->accept(); // taken here: the box inserts nothing
             return true;

@@ -7,8 +7,10 @@
 //   reached the box, and a box that gets it drops it.
 // - A date or number box (a spin box) changes neither by the mouse wheel,
 //   which goes on to what lies beneath the box, nor by a click on its edge
-//   or its arrows, which only gives it the focus; typing, its calendar (the
-//   calendar button still opens it) and Up/Down on the focused section
+//   or its arrows, which only gives it the focus, nor by Page Up/Page Down,
+//   which go on to the window as from any box, nor by its context menu,
+//   which holds only the editing commands of its line; typing, its calendar
+//   (the calendar button still opens it) and Up/Down on the focused section
 //   change it.
 // - An editable multi-line text box takes a paste or a drop as plain text
 //   only, and an empty clipboard pastes nothing: the clipboard's own data
