@@ -3,6 +3,7 @@
 #include "app/AblakLista.h"
 #include "app/PolvexFormX.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/db/ForeignFile.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
@@ -42,6 +43,10 @@ int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& in
             QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
         return 1;
     }
+
+    // The private copies of other programs' files that a killed run of this
+    // user left in the temporary folder.
+    db::removeAbandonedForeignCopies();
 
     // The windows go first, before the folder's lock and long before the
     // application object; no message is parented to one of them afterwards.

@@ -6,7 +6,8 @@ namespace polvex {
 
 // PolvexW's run, as main() starts it once the application object is made:
 // the program-wide settings and the window list, the data folder (the
-// current folder) held shared for the whole run, the main window started,
+// current folder) held shared for the whole run, the private copies that
+// killed runs left in the temporary folder removed, the main window started,
 // and the event loop until the program ends. Returns the exit code.
 //
 // While the maintenance tool works on the folder, or when the folder's lock

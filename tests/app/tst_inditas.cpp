@@ -3,7 +3,9 @@
 // folder, also when the folder's lock file was deleted meanwhile, and when
 // the lock file cannot be opened for writing; it goes on beside another
 // PolvexW, stops when the main database is missing, and a start and exit
-// leaves no window of the run behind, whatever way the run ends.
+// leaves no window of the run behind, whatever way the run ends. A start
+// that takes the folder removes the private copies that killed runs left in
+// the temporary folder, and no running one's.
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
@@ -11,6 +13,7 @@
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/TempFolder.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
@@ -21,6 +24,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -115,6 +120,21 @@ private slots:
         if (uzenet.contains(QStringLiteral("%1")))
             uzenet = uzenet.arg(zarfajl);
 
+        // In the temporary folder: the private copy of a running PolvexW of
+        // this machine, and one that a killed run left (its lock file there,
+        // held by nobody). A start removes the killed run's only.
+        QTemporaryDir tmp;
+        const QByteArray eddigiTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        const auto tmpVissza = qScopeGuard([&eddigiTmp] { qputenv("TMPDIR", eddigiTmp); });
+        const desktop::TempFolder futoMasolat(QStringLiteral("polvexw-masolat-"));
+        QVERIFY(futoMasolat.isValid());
+        const QString megoltMasolat = QDir(tmp.path()).filePath(QStringLiteral("polvexw-masolat-megolt"));
+        QVERIFY(QDir().mkdir(megoltMasolat));
+        QFile megoltZar(QDir(megoltMasolat).filePath(desktop::TempFolder::lockName()));
+        QVERIFY(megoltZar.open(QIODevice::WriteOnly));
+        megoltZar.close();
+
         QProcess masik;
         desktop::FolderLock masikPolvexW;
         masik.setWorkingDirectory(data.path());
@@ -189,6 +209,9 @@ private slots:
         if (uzenet.startsWith(QStringLiteral("A(z) ") + zarfajl))
             QCOMPARE(prompts.shown().first().title, QStringLiteral("FIGYELEM! A zárolófájl nem írható"));
         const bool futott = kod == 0;
+        // Every start that took the folder goes on to the sweep.
+        QCOMPARE(QFileInfo::exists(megoltMasolat), !futott && eset != Eset::NincsFoAdatbazis);
+        QVERIFY(QFileInfo(futoMasolat.path()).isDir());
         QCOMPARE(lathato, futott);
         QCOMPARE(dobrixAllna, futott);
         if (futott)

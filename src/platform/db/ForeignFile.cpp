@@ -147,10 +147,25 @@ void probeForeign(const QString& fileName, const QString& folder, const QString&
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(QFileInfo(f.path()).fileName(), table));
 }
 
+namespace {
+
+// The name that the copies' temporary folders begin with.
+QString masolatElotag()
+{
+    return QStringLiteral("polvexw-masolat-");
+}
+
+} // namespace
+
+void removeAbandonedForeignCopies()
+{
+    desktop::TempFolder::removeAbandoned(masolatElotag());
+}
+
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder)
 {
     // The folders that killed processes left are removed as this one is made.
-    auto mappa = std::make_shared<desktop::TempFolder>(QStringLiteral("polvexw-masolat-"));
+    auto mappa = std::make_shared<desktop::TempFolder>(masolatElotag());
     if (!mappa->isValid())
         throw DbError(DbError::Kind::Unreadable, QStringLiteral("Nem hozható létre ideiglenes mappa a(z) %1 másolatának.").arg(fileName));
     const QString nev = QStringLiteral("masolat.db");

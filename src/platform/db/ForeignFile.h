@@ -34,6 +34,11 @@ void probeForeign(const QString& fileName, const QString& folder, const QString&
 // a killed process's folder goes with a later copy. Fails as probeForeign does.
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder);
 
+// Removes the copies' folders that killed processes of this user left (their
+// lock is free); those of running processes stay. A program runs it as it
+// starts, so that a killed run's copy does not wait for the next copy.
+void removeAbandonedForeignCopies();
+
 // Reads a table row by row in rowid order, without ever loading a text or
 // blob longer than `maxBytes`: such a row is reported as too long and its
 // values are not read. So a huge value costs neither time nor memory.
