@@ -132,7 +132,7 @@ void CompactRows::encode(const Statement& st, QByteArray& rekord, int blokk, qsi
             if (const std::int64_t d = datumSzam(p, n); d >= 0) {
                 jel(c, Datum);
                 varint(rekord, std::uint64_t(d));
-            } else if (e.blokk == blokk && e.hossz == n && std::memcmp(e.adat, p, size_t(n)) == 0) {
+            } else if (e.blokk == blokk && e.hossz == n && (n == 0 || std::memcmp(e.adat, p, size_t(n)) == 0)) {
                 jel(c, SzovegVissza);
                 varint(rekord, std::uint64_t(kezdet + rekord.size() - e.hely));
             } else {
