@@ -97,6 +97,12 @@ void UzemeltetokForm::aktivalas()
     if (!m_betarol->isOpen())
         return;
     db::Recordset& rs = m_betarol->rs();
+    // A user who may change nothing is shown the table as it is: the record
+    // is put in order by whoever may store it.
+    if (!ModositasEngedelyezett()) {
+        m_betarol->moveFirst();
+        return;
+    }
     // One operator record: the first row stays, the others go; an empty
     // table gets one empty row, stored at once.
     const bool rendben = ZarolasKezeles(zarolas::UzemeltetoZarolt, [&] {

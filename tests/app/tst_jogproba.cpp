@@ -260,30 +260,43 @@ const QList<Olvasas>& olvasasok()
          kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\" WHERE \"cikkszám\" = 'C3'"), 5.0},
         // Today's list, and the details of its row.
         {"frmLeltar", {QStringLiteral("Command1"), QStringLiteral("Command4")}},
+        // A second operator record: the window puts the table in order only
+        // for a user who may store it.
+        {"UzemeltetokForm", {},
+         {{kBetarol, QStringLiteral("Bettorzs"), m({{"UzNev", "Második Kft."}})}},
+         kBetarol, QStringLiteral("SELECT count(*) FROM \"Bettorzs\""), 2},
     };
     return t;
 }
 
-// Opens the window at level 3 on its rows (and those of `olvasasok()`),
-// browses it, gives its reading commands, leaves it: no refusal, and its
-// bookkeeping done.
-void bongeszesHarmasSzinten(const AblakBejegyzes& a)
+// The data a window is browsed on: its rows (and those of `olvasasok()`),
+// or the fresh files as a new installation has them, every table empty.
+enum class Adatok { Sorok, Friss };
+
+// Opens the window at level 3 on its data, browses it, gives its reading
+// commands, leaves it: no refusal, and its bookkeeping done.
+void bongeszesHarmasSzinten(const AblakBejegyzes& a, Adatok adatok = Adatok::Sorok)
 {
     testing::AblakVilag vilag(QStringLiteral("3"), QStringLiteral("Olvasó"));
     Valaszolo valaszok;
     valaszok.valasz = desktop::Prompts::Answer::No;
-    feltolt(a, vilag.data);
     Olvasas olvasas{a.nev};
     for (const Olvasas& o : olvasasok())
         if (qstrcmp(o.ablak, a.nev) == 0)
             olvasas = o;
+    if (adatok == Adatok::Sorok) {
+        feltolt(a, vilag.data);
+    } else {
+        olvasas.sorok.clear();
+        olvasas.kerdes.clear();
+    }
     for (const Sor& s : std::as_const(olvasas.sorok))
         vilag.data.insert(s.fajl, s.tabla, s.ertekek);
     forms::Ablak* w = ablakja(a);
     QVERIFY2(w, a.nev);
     QStringList kivetelek;
     const KivetelGyujto gyujto(kivetelek);
-    QVERIFY(nyitva(*w, [&] {
+    const bool nyilt = nyitva(*w, [&] {
         bongeszes(*w);
         for (const QString& p : std::as_const(olvasas.parancsok))
             if (const auto parancs = parancsa(*w, p); parancs && w->isVisible()) {
@@ -291,7 +304,11 @@ void bongeszesHarmasSzinten(const AblakBejegyzes& a)
                 mellettuk(*w, {});
                 bongeszes(*w);
             }
-    }, true));
+    }, true);
+    // A window whose Part closes it on an empty table (asked whether to add
+    // a first row, answered No) does not show on the fresh files.
+    if (adatok == Adatok::Sorok)
+        QVERIFY(nyilt);
     forms::Ablakok::mindTorol();
     QStringList elutasitasok;
     for (const QString& u : std::as_const(valaszok.uzenetek))
@@ -460,6 +477,20 @@ private slots:
     {
         QFETCH(int, ablak);
         bongeszesHarmasSzinten(ablakok().at(ablak));
+    }
+
+    // The same on the fresh files, as a new installation has them: a window
+    // that seeds its empty table as it opens (the operator record, the
+    // dictionary) does it as its own bookkeeping or leaves it undone, and
+    // says nothing of it.
+    void levelThreeBrowsesTheFreshFilesWithoutRefusals_data()
+    {
+        ablakSorok();
+    }
+    void levelThreeBrowsesTheFreshFilesWithoutRefusals()
+    {
+        QFETCH(int, ablak);
+        bongeszesHarmasSzinten(ablakok().at(ablak), Adatok::Friss);
     }
 
     // The user administration, swept by a user who verified as level 2, and
