@@ -315,17 +315,21 @@ bool menuUjFelhasznaloForm::sorModosithato() const
     }
 }
 
+bool menuUjFelhasznaloForm::sorTorolheto(const QVariant& szint) const
+{
+    FelhasznaloSorValtozas v;
+    v.tarolt = szint;
+    v.torles = true;
+    return FelhasznaloSorJog(m_igazoltJogszint, v);
+}
+
 bool menuUjFelhasznaloForm::torolheto(const QString& nev) const
 {
     try {
         for (const QVariantList& sor : m_users->rs().database().query(
-                 QStringLiteral("SELECT \"JogosultságiSzint\" FROM \"Users\" WHERE \"Felhasználó\" = ?"), {nev})) {
-            FelhasznaloSorValtozas v;
-            v.tarolt = sor.value(0);
-            v.torles = true;
-            if (!FelhasznaloSorJog(m_igazoltJogszint, v))
+                 QStringLiteral("SELECT \"JogosultságiSzint\" FROM \"Users\" WHERE \"Felhasználó\" = ?"), {nev}))
+            if (!sorTorolheto(sor.value(0)))
                 return false;
-        }
     } catch (const db::DbError&) {
         // Told by the deletion itself.
     }
@@ -553,10 +557,14 @@ void menuUjFelhasznaloForm::ok()
         return;
     m_users->moveFirst();
     if (sorok() > 1) {
-        // The default user goes once another user is in the table.
+        // The default user goes once another user is in the table: the
+        // window's own tidying, done for a user who may delete the row, else
+        // left to one who may, without a word (no command of the user's).
         const QString alap = b.alapFelhasznalo.toUpper();
         if (!alap.isEmpty())
-            sorokTorlese([&alap](const db::Recordset& rs) { return NullbolSzoveg(rs, kNev).toUpper() == alap; });
+            sorokTorlese([this, &alap](const db::Recordset& rs) {
+                return NullbolSzoveg(rs, kNev).toUpper() == alap && sorTorolheto(rs.value(kSzint));
+            });
         m_users->moveFirst();
     }
 }

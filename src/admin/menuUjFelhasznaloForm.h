@@ -63,6 +63,7 @@ private:
     // case aside. The row that the save makes from the service account's own
     // name and password (`szervizSor`) may carry the service account's name.
     bool nevFoglalt(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
+    bool sorTorolheto(const QVariant& szint) const; // a row of that level, by the verified level
     bool torolheto(const QString& nev) const; // every row of the name
     // A failure of the window's data: a rights refusal titled with the
     // verified level (the edits are dropped), else the lock message.

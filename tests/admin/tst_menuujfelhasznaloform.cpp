@@ -288,6 +288,34 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // The save's removal of the default user is the window's own tidying:
+    // it takes the row only for a user who may delete it, and a user who may
+    // not is told nothing of it (their save stands, no refusal of a command
+    // they did not give).
+    void theSaveRemovesTheDefaultUserOnlyForWhoMayDeleteIt_data()
+    {
+        QTest::addColumn<QString>("szint");
+        QTest::addColumn<QStringList>("utana");
+        QTest::newRow("level 1") << "1" << QStringList{"Anna", "Béla"};
+        QTest::newRow("level 2") << "2" << QStringList{"wurt", "Anna", "Béla"};
+    }
+    void theSaveRemovesTheDefaultUserOnlyForWhoMayDeleteIt()
+    {
+        QFETCH(QString, szint);
+        QFETCH(QStringList, utana);
+        Vilag v(szint);
+        v.felhasznalo(QStringLiteral("wurt"), QStringLiteral("wurt"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), szint);
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            beir(w, "Text3", QStringLiteral("Béla"));
+            testing::kattint(w, "Command3");
+        });
+        QCOMPARE(v.nevek(), utana);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
     void aLevelTwoUserChangesOnlyTheirOwnRow()
     {
         Vilag v(QStringLiteral("2"));
