@@ -98,8 +98,9 @@ int CikkKeszleteOssz(const db::Database& fo, db::Recordset& cikkek)
         if (kulcsok.size() > 1)
             kulcsok.chop(1);
         kulcsok += QLatin1Char(']');
-        db::Statement st(fo, QStringLiteral("SELECT c.rowid, c.\"MENNYISEG\", %1 FROM json_each(?1) AS j JOIN %2 AS c"
-                                            " ON c.rowid = j.\"value\" ORDER BY j.\"key\"")
+        // In stored order, which reads the article file page after page.
+        db::Statement st(fo, QStringLiteral("SELECT c.rowid, c.\"MENNYISEG\", %1 FROM %2 AS c"
+                                            " WHERE c.rowid IN (SELECT \"value\" FROM json_each(?1))")
                                  .arg(SzamitottKeszletKifejezes(QStringLiteral("coalesce(c.\"ARUKOD\", '')"),
                                                                 QStringLiteral("coalesce(c.\"megnevezés\", '')")),
                                       *tabla));

@@ -164,19 +164,7 @@ void OsszesitoAblak::lekerdezes(forms::DataControl& lista, const db::Source& sor
 {
     // The columns that the list's grid shows (its prints and totals read no
     // other), or every column when the grid shows whatever it gets.
-    QStringList oszlopok;
-    for (const QString& o : m_racsOszlopok.value(&lista))
-        oszlopok.append(db::quoteIdentifier(o));
-    QString sql = QStringLiteral("SELECT %1 FROM %2")
-                      .arg(oszlopok.isEmpty() ? QStringLiteral("*") : oszlopok.join(QStringLiteral(", ")),
-                           db::quoteIdentifier(sorok.table));
-    if (!sorok.where.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE ") + sorok.where;
-    QStringList rend;
-    for (const db::SortKey& k : sorok.orderBy)
-        rend.append(db::quoteIdentifier(k.column) + (k.descending ? QStringLiteral(" DESC") : QString()));
-    rend.append(QStringLiteral("rowid")); // the stored order among equals
-    lekerdezes(lista, sql + QStringLiteral(" ORDER BY ") + rend.join(QStringLiteral(", ")), sorok.params);
+    lista.open(db::Recordset::snapshot(m_polvex, sorok, m_racsOszlopok.value(&lista)));
 }
 
 double OsszesitoAblak::osszegzes(forms::DataControl& lista, const std::function<double(const db::Recordset&)>& tag)

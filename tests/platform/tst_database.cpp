@@ -127,6 +127,43 @@ private slots:
                  QStringLiteral("utolsó"));
     }
 
+    // LAST, FIRST_BY and LAST_BY keep a group's value of any kind as it was:
+    // a whole number, a real, texts short and long (one replacing a longer
+    // or a shorter one), the empty text apart from Null, a blob.
+    void groupAggregatesKeepEveryKindOfValue_data()
+    {
+        QTest::addColumn<QVariantList>("values"); // the group's rows, in key order: the first, the middle, the last
+        const QString hosszu(300, QLatin1Char('h')), hosszabb(900, QLatin1Char('H'));
+        QTest::newRow("whole numbers") << QVariantList{qlonglong(1), qlonglong(-7), qlonglong(1) << 40};
+        QTest::newRow("reals") << QVariantList{2.5, -1e300, 0.125};
+        QTest::newRow("short texts") << QVariantList{QStringLiteral("első"), QStringLiteral("Őrlő"), QStringLiteral("ékszíj")};
+        QTest::newRow("a long text, a longer, a short") << QVariantList{hosszu, hosszabb, QStringLiteral("rövid")};
+        QTest::newRow("a short text, a long, a longer") << QVariantList{QStringLiteral("rövid"), hosszu, hosszabb};
+        QTest::newRow("the empty text and Null")
+            << QVariantList{QString(QLatin1String("")), QVariant(), QString(QLatin1String(""))};
+        QTest::newRow("mixed kinds") << QVariantList{QByteArray("\x00\x01\xff", 3), hosszu, QVariant()};
+    }
+    void groupAggregatesKeepEveryKindOfValue()
+    {
+        QFETCH(QVariantList, values);
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        // Two groups, each read in the order middle, last, first: LAST takes
+        // the row read last, FIRST_BY and LAST_BY the lowest and highest key.
+        const QString sql = QStringLiteral(
+            "SELECT first_by(k, x), last_by(k, x), last(x) FROM (SELECT 1 AS g, 2 AS k, ?2 AS x UNION ALL SELECT 1, 3, ?3"
+            " UNION ALL SELECT 1, 1, ?1 UNION ALL SELECT 2, 5, ?1 UNION ALL SELECT 2, 4, ?3) GROUP BY g ORDER BY g");
+        const auto rows = db->query(sql, values);
+        QCOMPARE(rows.size(), 2);
+        const QList<QVariantList> vart{{values.at(0), values.at(2), values.at(0)}, {values.at(2), values.at(0), values.at(2)}};
+        for (int g = 0; g < 2; ++g)
+            for (int a = 0; a < 3; ++a) {
+                QCOMPARE(rows.at(g).at(a), vart.at(g).at(a));
+                QCOMPARE(rows.at(g).at(a).typeId(), vart.at(g).at(a).typeId());
+                QCOMPARE(rows.at(g).at(a).isNull(), vart.at(g).at(a).isNull());
+            }
+    }
+
     void writeMeetingAnotherWorkstationsLockFailsAndChangesNothing()
     {
         testing::DataFolder data;

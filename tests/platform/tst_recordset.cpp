@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 #include <functional>
+#include <sqlite3.h>
 
 #include <QtTest>
 
@@ -701,6 +702,149 @@ private slots:
         QCOMPARE(rs->absolutePosition(), 1);
         rs->requery();
         azonos(rs->rowValues(1), 1);
+    }
+
+    // The lines of a table fetched whole in a source's order: the rows, in
+    // the order, and with the values and kinds that one statement with that
+    // order (the stored order among equals) gives; only the columns asked
+    // for, by the names the table gives them. Names that differ in case or
+    // accent only, and lines equal in every key.
+    void aTablesLinesFetchedWholeAreWhatOneStatementGives_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<QList<db::SortKey>>("order");
+        QTest::addColumn<QStringList>("columns");
+        const QStringList harom{QStringLiteral("megnevezes"), QStringLiteral("BEDATUM"), QStringLiteral("MENNYISEG")};
+        const db::SortKey nev{QStringLiteral("MEGNEVEZES")}, tulaj{QStringLiteral("ELADONEV")};
+        QTest::newRow("by owner and name") << QString() << QVariantList{} << QList<db::SortKey>{tulaj, nev} << harom;
+        QTest::newRow("by date, latest first, then name")
+            << QString() << QVariantList{} << QList<db::SortKey>{{QStringLiteral("BEDATUM"), true}, nev} << harom;
+        QTest::newRow("one owner's, by name, every column")
+            << QStringLiteral("ELADONEV = ?") << QVariantList{QStringLiteral("KOVÁCS")} << QList<db::SortKey>{nev} << QStringList{};
+        QTest::newRow("one owner's in stored order")
+            << QStringLiteral("ELADONEV = ?") << QVariantList{QStringLiteral("kovács")} << QList<db::SortKey>{} << harom;
+        QTest::newRow("none") << QStringLiteral("ELADONEV = ?") << QVariantList{QStringLiteral("Senki")}
+                              << QList<db::SortKey>{nev} << harom;
+    }
+    void aTablesLinesFetchedWholeAreWhatOneStatementGives()
+    {
+        QFETCH(QString, where);
+        QFETCH(QVariantList, params);
+        QFETCH(QList<db::SortKey>, order);
+        QFETCH(QStringList, columns);
+        testing::DataFolder data;
+        const QString fajl = QStringLiteral("polvex.qxb");
+        const QStringList tulajok{QStringLiteral("Kovács"), QStringLiteral("KOVÁCS"), QStringLiteral("Kovacs"), QStringLiteral("Ábel")};
+        const QStringList nevek{QStringLiteral("csavar"), QStringLiteral("Csavar"), QStringLiteral("Cukor"), QStringLiteral("ábra"),
+                                QStringLiteral("abra"), QStringLiteral("Zsák")};
+        for (int i = 0; i < 60; ++i)
+            data.insert(fajl, QStringLiteral("BEVET"),
+                        {{QStringLiteral("MEGNEVEZES"), nevek.at((i * 7) % nevek.size())},
+                         {QStringLiteral("ELADONEV"), tulajok.at((i * 5) % tulajok.size())},
+                         {QStringLiteral("BEDATUM"), QDate(2024, 3, 1 + i % 4)},
+                         {QStringLiteral("MENNYISEG"), i % 9 == 0 ? QVariant() : QVariant(i * 0.5)}});
+        auto db = data.open(fajl);
+        const db::Source source{QStringLiteral("BEVET"), where, params, order};
+        auto rs = Recordset::snapshot(db, source, columns);
+
+        QStringList oszlopok, rend;
+        for (const QString& c : columns)
+            oszlopok.append(db::quoteIdentifier(c));
+        for (const db::SortKey& k : order)
+            rend.append(db::quoteIdentifier(k.column) + (k.descending ? QStringLiteral(" DESC") : QString()));
+        rend.append(QStringLiteral("rowid"));
+        QStringList nevekSorban;
+        const auto vart = db->query(QStringLiteral("SELECT %1 FROM \"BEVET\"%2 ORDER BY %3")
+                                        .arg(oszlopok.isEmpty() ? QStringLiteral("*") : oszlopok.join(u','),
+                                             where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where, rend.join(u',')),
+                                    params, &nevekSorban);
+        QCOMPARE(rs->recordCount(), int(vart.size()));
+        QCOMPARE(rs->fieldCount(), int(nevekSorban.size()));
+        if (!columns.isEmpty())
+            QCOMPARE(rs->fieldName(0), QStringLiteral("MEGNEVEZES")); // the table's own name
+        const int datum = rs->fieldIndex(QStringLiteral("BEDATUM"));
+        for (int i = 0; i < int(vart.size()); ++i) {
+            QVariantList sor = vart.at(i);
+            sor[datum] = QDate::fromString(sor.at(datum).toString(), Qt::ISODate); // a date column keeps its kind
+            QCOMPARE(rs->rowValues(i), sor);
+        }
+        // Another workstation's change shows at the next query only.
+        data.open(fajl)->execute(QStringLiteral("DELETE FROM \"BEVET\""));
+        QCOMPARE(rs->recordCount(), int(vart.size()));
+        rs->requery();
+        QCOMPARE(rs->recordCount(), 0);
+    }
+
+    // The keys in the source's order and the lines themselves are read from
+    // one state of the file: another workstation cannot delete a line in
+    // between, and can once the lines are read.
+    void aTablesLinesAreReadFromOneStateOfTheFile()
+    {
+        testing::DataFolder data;
+        const QString fajl = QStringLiteral("polvex.qxb");
+        for (const char* nev : {"B", "A", "C"})
+            data.insert(fajl, QStringLiteral("BEVET"), {{QStringLiteral("MEGNEVEZES"), QLatin1String(nev)},
+                                                        {QStringLiteral("BEDATUM"), QDate(2024, 3, 5)}});
+        const int varakozas = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(50);
+        const auto vissza = qScopeGuard([varakozas] { db::Database::setBusyTimeoutMs(varakozas); });
+        auto db = data.open(fajl);
+        struct Masik {
+            std::shared_ptr<db::Database> db;
+            bool torolt = false, probalta = false;
+        } masik{data.open(fajl)};
+        // As the lines' own statement is prepared (it alone reads the date),
+        // the other workstation deletes the first line.
+        const auto engedely = [](void* p, int action, const char* tabla, const char* oszlop, const char*, const char*) {
+            auto* m = static_cast<Masik*>(p);
+            if (action == SQLITE_READ && !m->probalta && qstrcmp(tabla, "BEVET") == 0 && qstrcmp(oszlop, "BEDATUM") == 0) {
+                m->probalta = true;
+                try {
+                    m->torolt = m->db->execute(QStringLiteral("DELETE FROM \"BEVET\" WHERE rowid = 1")) == 1;
+                } catch (const DbError&) {
+                }
+            }
+            return SQLITE_OK;
+        };
+        sqlite3_set_authorizer(db->handle(), engedely, &masik);
+        auto rs = Recordset::snapshot(db, db::Source{QStringLiteral("BEVET"), {}, {}, {{QStringLiteral("MEGNEVEZES")}}},
+                                      {QStringLiteral("MEGNEVEZES"), QStringLiteral("BEDATUM")});
+        sqlite3_set_authorizer(db->handle(), nullptr, nullptr);
+        QVERIFY(masik.probalta);
+        QVERIFY(!masik.torolt);
+        QCOMPARE(rs->columnValues(QStringLiteral("MEGNEVEZES")), (QVariantList{"A", "B", "C"}));
+        QCOMPARE(masik.db->execute(QStringLiteral("DELETE FROM \"BEVET\" WHERE rowid = 1")), 1);
+    }
+
+    // Many rows held compactly give back each value as SQLite gave it: texts
+    // that repeat in a column (near and far), unique ones, a cell whose kind
+    // changes from row to row, rows of other kinds among rows of the same,
+    // blobs, and a text longer than a block of the store.
+    void aSnapshotOfManyRowsHoldsEachAsGiven()
+    {
+        testing::DataFolder data;
+        auto db = data.open(kFile);
+        const QString sql = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+            " SELECT i, 'Őrlő ' || (i % 7) AS kozeli, 'Tulajdonos ' || (i * 7919 % 3001) AS tavoli, 'sor ' || i AS egyedi,"
+            " CASE i % 4 WHEN 0 THEN i WHEN 1 THEN i * 0.25 WHEN 2 THEN 'x' || i ELSE NULL END AS vegyes,"
+            " CASE WHEN i % 1000 = 0 THEN NULL ELSE date('2024-01-01', '+' || (i % 366) || ' days') END AS nap,"
+            " CASE WHEN i % 9973 = 0 THEN printf('%.*c', 1100000, 'h') WHEN i % 11 = 0 THEN CAST('b' || i AS BLOB) ELSE '' END AS hosszu"
+            " FROM n");
+        auto rs = Recordset::snapshot(db, sql);
+        const auto vart = db->query(sql);
+        QCOMPARE(rs->recordCount(), 30000);
+        for (int i = 0; i < 30000; ++i) {
+            const QVariantList sor = rs->rowValues(i);
+            if (sor != vart.at(i))
+                QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(i + 1)));
+            for (int c = 0; c < sor.size(); ++c)
+                if (sor.at(c).typeId() != vart.at(i).at(c).typeId() || sor.at(c).isNull() != vart.at(i).at(c).isNull())
+                    QFAIL(qPrintable(QStringLiteral("row %1, column %2: another kind").arg(i + 1).arg(c)));
+        }
+        rs->setAbsolutePosition(9972);
+        QCOMPARE(rs->value(QStringLiteral("hosszu")).toString().size(), 1100000);
     }
 
     void linkedTableThroughTheMainDatabase()

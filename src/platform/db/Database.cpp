@@ -378,6 +378,24 @@ void Database::begin(const QStringList& tables)
     ++m_depth;
 }
 
+ReadTransaction::ReadTransaction(Database& db) : m_db(db)
+{
+    if (db.inTransaction() || !sqlite3_get_autocommit(db.handle()))
+        return;
+    const int rc = sqlite3_exec(db.handle(), "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        db.raise(rc, QString::fromUtf8(sqlite3_errmsg(db.handle())));
+    m_own = true;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    // Only read: its end only gives the locks back.
+    if (m_own && !sqlite3_get_autocommit(m_db.handle())
+        && sqlite3_exec(m_db.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void Database::commit()
 {
     if (m_depth == 0)

@@ -178,6 +178,22 @@ private:
     bool m_done = false;
 };
 
+// Reads that see the files in one state: no other workstation's commit
+// comes between the statements run while it lives (each file's shared lock,
+// taken by its first read, is held to the end). Inside a transaction of the
+// connection it adds nothing. Nothing is written while it lives.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(Database& db);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    Database& m_db;
+    bool m_own = false;
+};
+
 // The table of links in a main database file.
 inline constexpr auto linkTableName = "Csatolasok";
 

@@ -2,19 +2,85 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
+// The value an aggregate keeps for its group: a copy of a row's value of
+// any kind, its bytes in the group's state itself when they are few, so that
+// a group's rows cost no allocation of their own. Zeroed: nothing kept.
+struct Kept {
+    static constexpr int kInline = 40;
+    int type; // 0: nothing kept, else SQLITE_INTEGER ... SQLITE_NULL
+    sqlite3_int64 whole;
+    double real;
+    int length;
+    char small[kInline];
+    char* big;          // the bytes of a longer text or blob
+    int bigCapacity;
+
+    void keep(sqlite3_value* v)
+    {
+        type = sqlite3_value_type(v);
+        length = 0;
+        if (type == SQLITE_INTEGER) {
+            whole = sqlite3_value_int64(v);
+        } else if (type == SQLITE_FLOAT) {
+            real = sqlite3_value_double(v);
+        } else if (type == SQLITE_TEXT || type == SQLITE_BLOB) {
+            const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v)) : sqlite3_value_blob(v);
+            length = sqlite3_value_bytes(v);
+            char* to = small;
+            if (length > kInline) {
+                if (length > bigCapacity) {
+                    std::free(big);
+                    big = static_cast<char*>(std::malloc(size_t(length)));
+                    bigCapacity = big ? length : 0;
+                }
+                to = big;
+            }
+            if (!to) {
+                type = SQLITE_NULL; // out of memory: the statement fails at the result
+                length = -1;
+                return;
+            }
+            if (length > 0)
+                std::memcpy(to, p, size_t(length));
+        }
+    }
+
+    const char* bytes() const { return length > kInline ? big : small; }
+
+    // The kept value as the group's result (Null when nothing was kept),
+    // and the bytes given back.
+    void result(sqlite3_context* ctx)
+    {
+        switch (type) {
+        case SQLITE_INTEGER: sqlite3_result_int64(ctx, whole); break;
+        case SQLITE_FLOAT: sqlite3_result_double(ctx, real); break;
+        case SQLITE_TEXT: sqlite3_result_text64(ctx, bytes(), sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8); break;
+        case SQLITE_BLOB: sqlite3_result_blob64(ctx, bytes(), sqlite3_uint64(length), SQLITE_TRANSIENT); break;
+        default:
+            if (length < 0)
+                sqlite3_result_error_nomem(ctx);
+            else
+                sqlite3_result_null(ctx);
+        }
+        std::free(big);
+        big = nullptr;
+        bigCapacity = 0;
+    }
+};
+
 struct LastState {
-    sqlite3_value* value;
+    Kept value;
 };
 
 void lastStep(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
-    auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, sizeof(LastState)));
-    if (!state)
-        return;
-    sqlite3_value_free(state->value);
-    state->value = sqlite3_value_dup(argv[0]);
+    if (auto* state = static_cast<LastState*>(sqlite3_aggregate_context(ctx, sizeof(LastState))))
+        state->value.keep(argv[0]);
 }
 
 // The value an aggregate kept for its group, or Null when it kept none.
@@ -22,13 +88,11 @@ template <class State>
 void keptValueFinal(sqlite3_context* ctx)
 {
     auto* state = static_cast<State*>(sqlite3_aggregate_context(ctx, 0));
-    if (!state || !state->value) {
+    if (!state) {
         sqlite3_result_null(ctx);
         return;
     }
-    sqlite3_result_value(ctx, state->value);
-    sqlite3_value_free(state->value);
-    state->value = nullptr;
+    state->value.result(ctx);
 }
 
 // FIRST_BY(key, x) and LAST_BY(key, x): the x of the group's row with the
@@ -36,7 +100,7 @@ void keptValueFinal(sqlite3_context* ctx)
 // rows in; Null when the group has no row with a key.
 struct ByKeyState {
     sqlite3_int64 key;
-    sqlite3_value* value;
+    Kept value;
 };
 
 template <bool Last>
@@ -48,11 +112,10 @@ void byKeyStep(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (!state)
         return;
     const sqlite3_int64 key = sqlite3_value_int64(argv[0]);
-    if (state->value && (Last ? key <= state->key : key >= state->key))
+    if (state->value.type != 0 && (Last ? key <= state->key : key >= state->key))
         return;
-    sqlite3_value_free(state->value);
     state->key = key;
-    state->value = sqlite3_value_dup(argv[1]);
+    state->value.keep(argv[1]);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <algorithm>
+#include <exception>
 #include <sqlite3.h>
 
 namespace db {
@@ -30,6 +31,21 @@ int keyChunks(Statement& st, sqlite3* h, const std::vector<qint64>& keys)
         st.reset();
     }
     return changed;
+}
+
+// " ORDER BY" the source's sort keys, each by its column's own name in
+// the table, and then rowid: the stored order among equals.
+QString orderClause(const TableInfo& info, const Source& source)
+{
+    QStringList parts;
+    for (const SortKey& k : source.orderBy) {
+        const int i = info.indexOf(k.column);
+        if (i < 0)
+            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(source.table, k.column));
+        parts.append(quoteIdentifier(info.columns.at(i).name) + (k.descending ? QStringLiteral(" DESC") : QString()));
+    }
+    parts.append(QStringLiteral("rowid"));
+    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
 DbError rowDeleted()
@@ -66,7 +82,58 @@ void eredmeny(sqlite3_context* ctx, const QVariant& v)
         sqlite3_result_text64(ctx, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 }
+// A value of a function's argument as the layer reads a stored value.
+QVariant ertekbol(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return sqlite3_value_double(v);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    default: return QVariant();
+    }
+}
 } // namespace
+
+// The values of a change of a list's rows as its UPDATE asks for them, field
+// by field: a row's values, given before (`kesz`) or made from the fields
+// read as the statement meets the row, once a row.
+struct Recordset::RowValues {
+    const Write& w;
+    const QHash<Bookmark, QVariantList>& kesz;
+    QList<ColumnKind> kinds = {}; // of the fields read
+    Bookmark sor = 0;
+    bool van = false;
+    QVariantList ertekek = {};
+    std::exception_ptr hiba = {};
+
+    static void function(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+    {
+        auto* k = static_cast<RowValues*>(sqlite3_user_data(ctx));
+        try {
+            const Bookmark sor = sqlite3_value_int64(argv[0]);
+            if (!k->van || sor != k->sor) {
+                k->van = false;
+                if (const auto it = k->kesz.constFind(sor); it != k->kesz.constEnd()) {
+                    k->ertekek = it.value();
+                } else {
+                    QVariantList olvasott;
+                    for (int i = 2; i < argc; ++i)
+                        olvasott.append(fromStored(ertekbol(argv[i]), k->kinds.at(i - 2)));
+                    k->ertekek = k->w.values(sor, olvasott);
+                }
+                k->sor = sor;
+                k->van = true;
+            }
+            eredmeny(ctx, k->ertekek.at(sqlite3_value_int(argv[1])));
+        } catch (...) {
+            k->hiba = std::current_exception();
+            sqlite3_result_error(ctx, "polvex_ertek", -1);
+        }
+    }
+};
 
 Recordset::Recordset(std::shared_ptr<Database> db, const Source& source)
     : m_db(std::move(db)), m_source(source)
@@ -94,21 +161,75 @@ std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, con
     return rs;
 }
 
+std::unique_ptr<Recordset> Recordset::snapshot(std::shared_ptr<Database> db, const Source& source,
+                                               const QStringList& columns)
+{
+    std::unique_ptr<Recordset> rs(new Recordset());
+    rs->m_db = std::move(db);
+    rs->m_snapshot = true;
+    rs->m_source = source;
+    rs->m_snapshotColumns = columns;
+    rs->snapshotRead();
+    rs->m_used.assign(size_t(rs->m_columns.size()), false);
+    rs->m_pos = rs->m_rows.empty() ? -1 : 0;
+    rs->loadCurrent();
+    return rs;
+}
+
 Recordset::~Recordset() = default;
 
 void Recordset::snapshotRead()
 {
-    Statement st(*m_db, m_source.where);
-    st.bindAll(m_source.params);
-    // A column of a date, a time or both keeps its kind, as a table's does;
-    // any other stays as SQLite gave it.
-    m_columns.clear();
-    for (int i = 0; i < st.columnCount(); ++i) {
-        const ColumnKind k = kindFromDeclaredType(st.declaredType(i));
-        const bool datum = k == ColumnKind::Date || k == ColumnKind::Time || k == ColumnKind::DateTime;
-        m_columns.append({st.columnName(i), datum ? k : ColumnKind::Other});
+    const auto oszlopok = [this](const Statement& st) {
+        // A column of a date, a time or both keeps its kind, as a table's
+        // does; any other stays as SQLite gave it.
+        m_columns.clear();
+        for (int i = 0; i < st.columnCount(); ++i) {
+            const ColumnKind k = kindFromDeclaredType(st.declaredType(i));
+            const bool datum = k == ColumnKind::Date || k == ColumnKind::Time || k == ColumnKind::DateTime;
+            m_columns.append({st.columnName(i), datum ? k : ColumnKind::Other});
+        }
+    };
+    if (m_source.table.isEmpty()) {
+        Statement st(*m_db, m_source.where);
+        st.bindAll(m_source.params);
+        oszlopok(st);
+        m_rows = CompactRows::read(st);
+        return;
     }
-    m_rows = CompactRows::read(st);
+
+    // A table's lines: in stored order, which reads the table page after
+    // page, each line put at its place in the source's order, which the
+    // keys alone give (along an index that serves the order, without
+    // reading a line). Both reads see the file in one state.
+    const TableInfo& info = m_db->table(m_source.table);
+    QStringList cols;
+    for (const QString& n : m_snapshotColumns) {
+        const int i = info.indexOf(n);
+        if (i < 0)
+            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
+        cols.append(quoteIdentifier(info.columns.at(i).name));
+    }
+    const QString from = QStringLiteral(" FROM ") + info.qualifiedName()
+                         + (m_source.where.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_source.where);
+    ReadTransaction egyben(*m_db);
+    std::vector<std::uint32_t> helyek; // each line's place, in stored order
+    if (!m_source.orderBy.isEmpty()) {
+        std::vector<std::pair<Bookmark, std::uint32_t>> kulcsok; // a line's key and its place
+        Statement st(*m_db, QStringLiteral("SELECT rowid") + from + orderClause(info, m_source));
+        st.bindAll(m_source.params);
+        while (st.step())
+            kulcsok.emplace_back(st.int64(0), std::uint32_t(kulcsok.size()));
+        std::sort(kulcsok.begin(), kulcsok.end());
+        helyek.reserve(kulcsok.size());
+        for (const auto& k : kulcsok)
+            helyek.push_back(k.second);
+    }
+    Statement st(*m_db, QStringLiteral("SELECT ") + (cols.isEmpty() ? QStringLiteral("*") : cols.join(QStringLiteral(", ")))
+                            + from + QStringLiteral(" ORDER BY rowid"));
+    st.bindAll(m_source.params);
+    oszlopok(st);
+    m_rows = m_source.orderBy.isEmpty() ? CompactRows::read(st) : CompactRows::read(st, helyek);
 }
 
 QVariant Recordset::snapshotValue(int row, int field) const
@@ -144,17 +265,6 @@ QList<int> Recordset::fieldIndexes(const QStringList& names) const
     return out;
 }
 
-QString Recordset::orderClause() const
-{
-    QStringList parts;
-    for (const SortKey& k : m_source.orderBy) {
-        const int i = fieldIndexes({k.column}).first();
-        parts.append(quoteIdentifier(m_columns.at(i).name) + (k.descending ? QStringLiteral(" DESC") : QString()));
-    }
-    parts.append(QStringLiteral("rowid"));
-    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
-}
-
 void Recordset::openTable()
 {
     m_rowStatement.reset();
@@ -168,7 +278,7 @@ void Recordset::openTable()
     QString sql = QStringLiteral("SELECT rowid FROM ") + m_qualified;
     if (!m_source.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + m_source.where;
-    sql += orderClause();
+    sql += orderClause(info, m_source);
     // Read whole before the list changes: a read that fails (another
     // workstation's lock) leaves the rows as they were.
     std::vector<Bookmark> keys;
@@ -211,18 +321,29 @@ QVariantList Recordset::readRow(Bookmark key, qint64* version) const
 }
 
 QHash<Recordset::Bookmark, QVariantList> Recordset::readRows(const std::vector<Bookmark>& keys, size_t from,
-                                                              size_t count) const
+                                                              size_t count, const QList<int>* fields, qint64* version) const
 {
+    QStringList cols{QStringLiteral("rowid")};
+    if (!fields)
+        cols.append(selectList());
+    else
+        for (int f : *fields)
+            cols.append(quoteIdentifier(m_columns.at(f).name));
+    if (version) // as readRow reads it
+        cols.append(QStringLiteral("(SELECT data_version FROM %1.pragma_data_version)").arg(quoteIdentifier(m_schema)));
     QHash<Bookmark, QVariantList> rows;
-    Statement st(*m_db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                            .arg(selectList(), m_qualified));
+    Statement st(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                            .arg(cols.join(QStringLiteral(", ")), m_qualified));
     st.bind(1, keyArray(keys, from, count));
+    const int n = fields ? int(fields->size()) : int(m_columns.size());
     while (st.step()) {
         QVariantList row;
-        row.reserve(m_columns.size());
-        for (int i = 0; i < m_columns.size(); ++i)
-            row.append(fromStored(st.value(i + 1), m_columns.at(i).kind));
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row.append(fromStored(st.value(i + 1), m_columns.at(fields ? fields->at(i) : i).kind));
         rows.insert(st.int64(0), row);
+        if (version)
+            *version = st.int64(n + 1);
     }
     return rows;
 }
@@ -563,10 +684,13 @@ int Recordset::write(const Write& w)
     };
     // "a" = ?, "b" = ?; or each field's value by the function of the statement.
     const auto sets = [this, &w](bool function) {
+        QString olvasott;
+        for (int f : w.reads)
+            olvasott += QStringLiteral(", ") + quoteIdentifier(m_columns.at(f).name);
         QStringList out;
         for (int k = 0; k < w.fields.size(); ++k)
             out.append(quoteIdentifier(m_columns.at(w.fields.at(k)).name)
-                       + (function ? QStringLiteral(" = polvex_ertek(rowid, %1)").arg(k) : QStringLiteral(" = ?")));
+                       + (function ? QStringLiteral(" = polvex_ertek(rowid, %1%2)").arg(k).arg(olvasott) : QStringLiteral(" = ?")));
         return out.join(QStringLiteral(", "));
     };
 
@@ -590,35 +714,56 @@ int Recordset::write(const Write& w)
         return 1;
     }
 
-    // Each row as stored now, inside the transaction: what another
-    // workstation changed or deleted meanwhile counts.
-    const bool readsStored = w.readsStored || w.current || m_rowRule;
+    // What of each row is read as it is stored now, inside the transaction
+    // (what another workstation changed or deleted meanwhile counts), before
+    // anything is written: the whole row for the row rule; else, of the
+    // current row, the fields that its store changes (compared with what
+    // this recordset read), the fields its values come from and whether it
+    // is there at all. A list that no row rule judges is read by its one
+    // UPDATE itself, which meets only the rows that are there and computes
+    // each row's values from the fields it reads as it meets the row.
+    const bool szabaly = m_rowRule && !housekeepingScope(); // the program's own writes pass it
+    const bool elore = w.current || szabaly;
+    QList<int> lies;
+    if (szabaly) {
+        for (int f = 0; f < m_columns.size(); ++f)
+            lies.append(f);
+    } else if (w.current) {
+        lies = w.reads;
+        if (w.mode == EditMode::Edit)
+            for (int f : w.fields)
+                if (!lies.contains(f))
+                    lies.append(f);
+    }
     std::vector<Bookmark> keys;
     QHash<Bookmark, QVariantList> values;
-    for (size_t from = 0; from < w.keys.size(); from += kChunk) {
-        QHash<Bookmark, QVariantList> stored;
+    if (!elore)
+        keys = w.keys;
+    for (size_t from = 0; elore && from < w.keys.size(); from += kChunk) {
         qint64 version = -1;
-        if (w.current) {
-            if (const QVariantList row = readRow(w.keys.front(), &version); !row.isEmpty())
-                stored.insert(w.keys.front(), row);
-        } else if (readsStored) {
-            stored = readRows(w.keys, from, kChunk);
-        }
+        const QHash<Bookmark, QVariantList> stored = readRows(w.keys, from, kChunk, &lies, w.current ? &version : nullptr);
         for (size_t i = from; i < std::min(w.keys.size(), from + kChunk); ++i) {
             const Bookmark key = w.keys[i];
             const auto it = stored.constFind(key);
-            if (readsStored && it == stored.constEnd()) {
+            if (it == stored.constEnd()) {
                 if (w.current)
                     throw rowDeleted();
                 continue; // deleted meanwhile: passed over
             }
-            const QVariantList row = readsStored ? it.value() : QVariantList();
+            // The row with each field read at its place.
+            QVariantList row(m_columns.size());
+            for (int k = 0; k < lies.size(); ++k)
+                row[lies.at(k)] = it.value().at(k);
             QVariantList v;
-            if (w.mode == EditMode::Edit)
-                v = w.values(key, row);
+            if (w.mode == EditMode::Edit) {
+                QVariantList olvasott;
+                for (int f : w.reads)
+                    olvasott.append(row.at(f));
+                v = w.values(key, olvasott);
+            }
             if (w.current && w.mode == EditMode::Edit)
                 requireUnchanged(row, version, w.fields, v);
-            if (m_rowRule)
+            if (szabaly)
                 askRowRule({w.mode, key, row, w.mode == EditMode::Edit ? merged(row, v) : QVariantList()});
             keys.push_back(key);
             if (w.mode == EditMode::Edit)
@@ -640,17 +785,26 @@ int Recordset::write(const Write& w)
             QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets(false)), params);
     } else {
         // One UPDATE over a chunk of keys: each field takes its row's value
-        // through a function of the statement.
-        const auto fuggveny = [](sqlite3_context* ctx, int, sqlite3_value** argv) {
-            const auto* e = static_cast<const QHash<Bookmark, QVariantList>*>(sqlite3_user_data(ctx));
-            eredmeny(ctx, e->value(sqlite3_value_int64(argv[0])).value(sqlite3_value_int(argv[1])));
-        };
-        sqlite3_create_function_v2(h, "polvex_ertek", 2, SQLITE_UTF8, &values, fuggveny, nullptr, nullptr, nullptr);
+        // through a function of the statement, which gets the row's key, the
+        // field and the values of the fields read.
+        RowValues kitoltes{w, values};
+        for (int f : w.reads)
+            kitoltes.kinds.append(m_columns.at(f).kind);
+        const int nArg = 2 + int(w.reads.size());
+        sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, &kitoltes, &RowValues::function, nullptr, nullptr,
+                                   nullptr);
         const auto leszedes = qScopeGuard(
-            [h] { sqlite3_create_function_v2(h, "polvex_ertek", 2, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
+            [h, nArg] { sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
         Statement st(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(m_qualified, sets(true)));
-        changed = keyChunks(st, h, keys);
+        try {
+            changed = keyChunks(st, h, keys);
+        } catch (...) {
+            // A value that could not be given is its own failure.
+            if (kitoltes.hiba)
+                std::rethrow_exception(kitoltes.hiba);
+            throw;
+        }
     }
     if (w.current && changed == 0)
         throw rowDeleted();
@@ -741,18 +895,14 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
 {
     dropAhead();
     require(Writable | NoEdit);
-    const QList<int> in = fieldIndexes(read);
     Write w;
     w.mode = EditMode::Edit;
     w.fields = fieldIndexes(write);
     if (w.fields.isEmpty())
         return 0;
     w.keys = m_keys;
-    w.readsStored = true;
-    w.values = [this, &in, &w, &fill](Bookmark, const QVariantList& row) {
-        QVariantList olvasott;
-        for (int i : in)
-            olvasott.append(row.at(i));
+    w.reads = fieldIndexes(read);
+    w.values = [this, &w, &fill](Bookmark, const QVariantList& olvasott) {
         const QVariantList result = fill(olvasott);
         if (result.size() != w.fields.size())
             throw DbError(DbError::Kind::Query, QStringLiteral("%1 érték helyett %2").arg(w.fields.size()).arg(result.size()));

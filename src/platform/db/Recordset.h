@@ -59,6 +59,12 @@ public:
     Recordset(std::shared_ptr<Database> db, const QString& table); // the whole table
     static std::unique_ptr<Recordset> snapshot(std::shared_ptr<Database> db, const QString& sql,
                                                const QVariantList& params = {});
+    // The lines of one table that `source` selects, in its order (the
+    // stored order among equals), as a snapshot: the given columns (every
+    // column when empty), fetched whole as one statement with that order
+    // would give them, from one state of the file.
+    static std::unique_ptr<Recordset> snapshot(std::shared_ptr<Database> db, const Source& source,
+                                               const QStringList& columns = {});
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -203,8 +209,11 @@ private:
     // The row read fresh, with the file's data version as it was read.
     QVariantList readRow(Bookmark key, qint64* version = nullptr) const;
     // The rows of `keys` from `from` on (at most `count`) by key, read in one
-    // statement; a row deleted meanwhile is missing.
-    QHash<Bookmark, QVariantList> readRows(const std::vector<Bookmark>& keys, size_t from, size_t count) const;
+    // statement: the values of `fields` in their order (every field when
+    // null), and the file's data version as readRow reads it when asked
+    // for; a row deleted meanwhile is missing.
+    QHash<Bookmark, QVariantList> readRows(const std::vector<Bookmark>& keys, size_t from, size_t count,
+                                           const QList<int>* fields = nullptr, qint64* version = nullptr) const;
     // What a method asks of the recordset before it runs, else DbError.
     enum Need : unsigned {
         Writable = 1,   // a dynaset of a file that may be written (ReadOnly)
@@ -215,7 +224,6 @@ private:
     bool find(const Criteria& c, int from, int step);
     bool findBySql(const QString& sql, const QVariantList& params, int from, int step);
     QString selectList() const;
-    QString orderClause() const;
     QList<int> fieldIndexes(const QStringList& names) const; // DbError Query for an unknown name
     // A snapshot's rows read whole, and a row or a value of them, its date
     // and time columns by their kind.
@@ -228,20 +236,20 @@ private:
         EditMode mode = EditMode::None;   // Add, Edit, or None for a deletion
         std::vector<Bookmark> keys;       // the rows changed or deleted (none when one is added)
         QList<int> fields;                // the fields written
+        QList<int> reads = {};            // the fields of a row that its values come from
         // Their values for a row (as setValue converts them, in the form
-        // stored), from the row as stored (empty when added or when
-        // `readsStored` is false and there is no row rule).
+        // stored), from the values of `reads` as the row is stored.
         std::function<QVariantList(Bookmark, const QVariantList&)> values = {};
-        bool readsStored = false;
         // The current row: gone is RowDeleted, changed since it was read here
         // is RowChanged; the rows of a list that are gone are passed over.
         bool current = false;
     };
-    // The one write routine: in one write transaction it reads each row as
-    // stored, asks the row rule of each add, edit and delete, and writes
-    // them all or (on a DbError) none. Returns the rows written; an added
-    // row's key becomes lastModified().
+    // The one write routine: in one write transaction it reads of each row
+    // as stored what it needs, asks the row rule of each add, edit and
+    // delete, and writes them all or (on a DbError) none. Returns the rows
+    // written; an added row's key becomes lastModified().
     int write(const Write& w);
+    struct RowValues;
     void requireUnchanged(const QVariantList& stored, qint64 version, const QList<int>& fields,
                           const QVariantList& values) const;
     void askRowRule(const RowChange& change) const;
@@ -254,6 +262,7 @@ private:
     QList<Column> m_columns;
     std::vector<Bookmark> m_keys;       // dynaset
     CompactRows m_rows;                 // snapshot
+    QStringList m_snapshotColumns;      // a snapshot of a table's lines: its columns
     int m_pos = -1;
     bool m_currentDeleted = false;      // the current row was deleted
     EditMode m_editMode = EditMode::None;
