@@ -125,7 +125,8 @@ private slots:
 
     // A change of every row of the list: each row from its own values, rows
     // deleted elsewhere not counted, and a value the column refuses (or any
-    // failure of the filling) leaves every row as it was.
+    // failure of the filling) is refused as such and leaves every row as it
+    // was.
     void updateAllChangesEveryRowOrNone_data()
     {
         QTest::addColumn<int>("mezo");      // the written field that gets the bad value in the third row
@@ -156,7 +157,12 @@ private slots:
         const QString tartalom = QStringLiteral("SELECT group_concat(coalesce(\"CimSzekhely\", '-') || '/' || \"recordID\", ' ') "
                                                 "FROM (SELECT * FROM \"Címzett\" ORDER BY rowid)");
         if (mezo >= 0) {
-            QVERIFY_THROWS_EXCEPTION(DbError, valtozas());
+            try {
+                valtozas();
+                QFAIL("the bad value was written");
+            } catch (const DbError& e) {
+                QCOMPARE(e.ok(), DbError::Ok::Elutasitott); // the value's own refusal, as the user is told it
+            }
             QCOMPARE(db->scalar(tartalom).toString(), QStringLiteral("-/1 -/3 -/4"));
         } else {
             QCOMPARE(valtozas(), 3);
@@ -301,6 +307,60 @@ private slots:
         }
         QCOMPARE(latott.size(), elotte);
         QCOMPARE(data.count(kFile, kTable), 3);
+    }
+
+    // The row rule sees the whole row as stored, the fields that a write
+    // neither reads nor writes included, whichever path writes: a store or a
+    // deletion of the current row, one field of given rows, a change or a
+    // deletion of every row of the list. Béla's row, closed by its seat,
+    // stays as it was, and so does every other row.
+    void aRowRuleSeesTheWholeStoredRow_data()
+    {
+        QTest::addColumn<int>("iras");
+        QTest::newRow("store") << 0;
+        QTest::newRow("delete") << 1;
+        QTest::newRow("one field of given rows") << 2;
+        QTest::newRow("change all") << 3;
+        QTest::newRow("delete all") << 4;
+    }
+    void aRowRuleSeesTheWholeStoredRow()
+    {
+        QFETCH(int, iras);
+        testing::DataFolder data;
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}, {QStringLiteral("CimSzekhely"), QStringLiteral("Pécs")}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}, {QStringLiteral("CimSzekhely"), QStringLiteral("Zárt")},
+                                    {QStringLiteral("recordID"), 7}});
+        Recordset rs(data.open(kFile), kTable);
+        rs.moveLast();
+        const Recordset::Bookmark bela = rs.bookmark();
+        const int nev = rs.fieldIndex(QStringLiteral("CimNev")), szekhely = rs.fieldIndex(QStringLiteral("CimSzekhely")),
+                  azonosito = rs.fieldIndex(QStringLiteral("recordID"));
+        QList<Recordset::RowChange> latott;
+        rs.setRowRule([&](const Recordset&, const Recordset::RowChange& c) {
+            latott.append(c);
+            return c.stored.value(szekhely) == QStringLiteral("Zárt") ? QStringLiteral("Zárt sor.") : QString();
+        });
+        const std::function<void()> irasok[] = {
+            [&] { rs.writeRow(Recordset::EditMode::Edit, [](Recordset& r) { r.setValue(QStringLiteral("CimNev"), QStringLiteral("X")); }); },
+            [&] { rs.deleteCurrent(); },
+            [&] { rs.writeField(QStringLiteral("CimNev"), {{bela, QStringLiteral("X")}}); },
+            [&] { rs.updateAll({QStringLiteral("CimNev")}, {QStringLiteral("CimNev")}, [](const QVariantList& v) { return QVariantList{v.at(0).toString() + u'X'}; }); },
+            [&] { rs.deleteAll(); },
+        };
+        try {
+            irasok[iras]();
+            QFAIL("the closed row was written");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Refused);
+            QCOMPARE(e.message(), QStringLiteral("Zárt sor."));
+        }
+        QVERIFY(!latott.isEmpty());
+        const auto it = std::find_if(latott.cbegin(), latott.cend(), [&](const Recordset::RowChange& c) { return c.key == bela; });
+        QVERIFY(it != latott.cend());
+        QCOMPARE(it->stored.size(), rs.fieldCount());
+        QCOMPARE(it->stored.value(nev).toString(), QStringLiteral("Béla"));
+        QCOMPARE(it->stored.value(azonosito).toInt(), 7);
+        QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" IN ('Anna', 'Béla')")), 2);
     }
 
     // A store or a deletion writes only the row this recordset read, as it
