@@ -492,22 +492,6 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
-// A summary's list of lines as the layer fetches it whole: the columns its
-// grid shows, in the source's order, the stored order among equals.
-QString sorokSql(const db::Source& f, const QStringList& oszlopok)
-{
-    QStringList o, kulcsok;
-    for (const QString& c : oszlopok)
-        o << db::quoteIdentifier(c);
-    for (const db::SortKey& k : f.orderBy)
-        kulcsok << db::quoteIdentifier(k.column);
-    kulcsok << QStringLiteral("rowid");
-    return beirva(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4;\n")
-                      .arg(o.isEmpty() ? QStringLiteral("*") : o.join(QStringLiteral(", ")), db::quoteIdentifier(f.table),
-                           f.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + f.where, kulcsok.join(QStringLiteral(", "))),
-                  f.params);
-}
-
 // A list's keys as the layer reads them, with the condition's "?" written in.
 QString kulcsSql(const db::Source& f)
 {
@@ -521,8 +505,24 @@ QString kulcsSql(const db::Source& f)
                   f.params);
 }
 
+// A summary's list of lines as the layer fetches it whole, from one state
+// of the file: the keys in the source's order (the stored order among
+// equals) where it has one, then the columns its grid shows in stored order.
+QString sorokSql(const db::Source& f, const QStringList& oszlopok)
+{
+    QStringList o;
+    for (const QString& c : oszlopok)
+        o << db::quoteIdentifier(c);
+    const QString hol = f.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + f.where;
+    const QString sorok = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid;\n")
+                              .arg(o.isEmpty() ? QStringLiteral("*") : o.join(QStringLiteral(", ")), db::quoteIdentifier(f.table), hol);
+    if (f.orderBy.isEmpty())
+        return beirva(sorok, f.params);
+    return QStringLiteral("BEGIN;\n") + kulcsSql(f) + beirva(sorok, f.params) + QStringLiteral("COMMIT;\n");
+}
+
 // The shell's statements of the goods-owner summary's opening and its
-// "Minden adatra": the owner list, the four lists' first lines, then every
+// "Minden adatra": the owner list, the four lists' opening lines, then every
 // owner's lines, the receipts and issues per partner and goods code (with
 // the walk of the receipts for their total) and the stock.
 QString ownerAllShell()
@@ -537,15 +537,17 @@ QString ownerAllShell()
 }
 
 // The shell's statements of the customer summary's opening and a
-// customer's turnover: the customer list, the two lists' first lines, the
-// customer's lines with the walk for their total, and the per-article list.
+// customer's turnover: the customer list, the two lists' opening lines, the
+// customer's lines fetched whole (the columns the grid shows) and a pass
+// over them for their total, and the per-article list.
 QString customerShell(const QString& vevo)
 {
     namespace c = polvex::cimzett;
     return QStringLiteral("ATTACH 'kitarol.mdb' AS k;\nSELECT rowid FROM k.\"Címzett\";\n")
-           + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = '***'"), {}, {db::SortKey{QStringLiteral("VEVONEV")}}})
-           + kulcsSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("MEGNEVEZES = '***'"), {}, {}})
-           + kulcsSql(c::Vasarlasok(vevo))
+           + sorokSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("VEVONEV = '***'"), {}, {db::SortKey{QStringLiteral("VEVONEV")}}},
+                      c::VasarlasOszlopok())
+           + sorokSql(db::Source{QStringLiteral("KIVET"), QStringLiteral("MEGNEVEZES = '***'"), {}, {}}, {})
+           + sorokSql(c::Vasarlasok(vevo), c::VasarlasOszlopok())
            + QStringLiteral("SELECT \"NETTO\", \"MENNYISEG\" FROM \"KIVET\" WHERE \"VEVONEV\" = %1;\n").arg(q(vevo))
            + QString(c::Cikkenkent()).replace(QStringLiteral("?"), q(vevo)) + QLatin1Char(';');
 }

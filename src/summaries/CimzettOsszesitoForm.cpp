@@ -50,6 +50,15 @@ db::Source Vasarlasok(const QString& vevo)
     return db::Source{kKivet, QStringLiteral("VEVONEV = ?"), {vevo}, {}};
 }
 
+QStringList VasarlasOszlopok()
+{
+    return {QStringLiteral("MEGNEVEZES"), QStringLiteral("ARUKOD"),   QStringLiteral("GKTIPUS"),  QStringLiteral("MENNYISEG"),
+            QStringLiteral("MENNY_EGYS"), QStringLiteral("NETTO"),    QStringLiteral("AFA"),      QStringLiteral("BRUTTO"),
+            QStringLiteral("POLCSZAM"),   QStringLiteral("ITJ"),      QStringLiteral("VEVONEV"),  QStringLiteral("VEVOIRSZ"),
+            QStringLiteral("VEVOSZEKH"),  QStringLiteral("VEVOCIM"),  QStringLiteral("VEVOADOSZ"), QStringLiteral("BESZERZAR"),
+            QStringLiteral("AFABESZ"),    QStringLiteral("KIDATUM"),  QStringLiteral("ARRES"),    QStringLiteral("ENGEDMENY")};
+}
+
 QString Cikkenkent()
 {
     using F = CsoportOszlop::Fajta;
@@ -95,13 +104,7 @@ void CimzettOsszesitoForm::letrehozas()
     partnerVezerlok({ui->DBGrid1, ui->keres, ui->Cimzett, ui->Text2, ui->Label12});
     CegKivetAdodc = mozgasLista(QStringLiteral("CegKivetAdodc"), ui->DataGrid1, ui->CegKivetAdodc,
                                 QString(66, QLatin1Char(' ')) + QStringLiteral("Kivétek"),
-                                {QStringLiteral("MEGNEVEZES"), QStringLiteral("ARUKOD"), QStringLiteral("GKTIPUS"),
-                                 QStringLiteral("MENNYISEG"), QStringLiteral("MENNY_EGYS"), QStringLiteral("NETTO"),
-                                 QStringLiteral("AFA"), QStringLiteral("BRUTTO"), QStringLiteral("POLCSZAM"),
-                                 QStringLiteral("ITJ"), QStringLiteral("VEVONEV"), QStringLiteral("VEVOIRSZ"),
-                                 QStringLiteral("VEVOSZEKH"), QStringLiteral("VEVOCIM"), QStringLiteral("VEVOADOSZ"),
-                                 QStringLiteral("BESZERZAR"), QStringLiteral("AFABESZ"), QStringLiteral("KIDATUM"),
-                                 QStringLiteral("ARRES"), QStringLiteral("ENGEDMENY")});
+                                cimzett::VasarlasOszlopok());
     KeszletAdodc = mozgasLista(QStringLiteral("KeszletAdodc"), ui->DataGrid2, ui->KeszletAdodc,
                                QString(49, QLatin1Char(' ')) + QStringLiteral("Forgalom"));
     ui->Command1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

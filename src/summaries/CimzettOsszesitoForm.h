@@ -49,6 +49,7 @@ private:
 // "beszerzés" adds the unit prices as they are).
 namespace cimzett {
 db::Source Vasarlasok(const QString& vevo);
+QStringList VasarlasOszlopok(); // the columns the issue-line list shows
 QString Cikkenkent();
 } // namespace cimzett
 
