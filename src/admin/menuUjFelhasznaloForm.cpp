@@ -380,6 +380,15 @@ void menuUjFelhasznaloForm::programVege(const NaploIro& iro, const QString& akci
     bezaras();
 }
 
+bool menuUjFelhasznaloForm::alapFelhasznaloBeirva()
+{
+    if (m_beallitasok.alapFelhasznalo.isEmpty() || ui->Text1->text() != m_beallitasok.alapFelhasznalo)
+        return false;
+    ui->Frame1->show();
+    alapFelhasznalo(Alapvaltozat::B);
+    return true;
+}
+
 void menuUjFelhasznaloForm::ujFelhasznalo()
 {
     Prompts& prompts = Services::prompts();
@@ -393,11 +402,8 @@ void menuUjFelhasznaloForm::ujFelhasznalo()
     if (!m_users->isOpen())
         return;
     if (sorok() == 0) {
-        if (!m_beallitasok.alapFelhasznalo.isEmpty() && ui->Text1->text() == m_beallitasok.alapFelhasznalo) {
-            ui->Frame1->show();
-            alapFelhasznalo(Alapvaltozat::B);
+        if (alapFelhasznaloBeirva())
             return;
-        }
         vege.dismiss();
         programVege(naplo::FelhasznaloUj, QStringLiteral("Sikertelen felh.bevitel"), QStringLiteral("Nincs felhasználó!"),
                     QStringLiteral("Felhasználó bevitele sikertelen!"));
@@ -436,11 +442,8 @@ void menuUjFelhasznaloForm::adatmodositas()
     if (!m_users->isOpen())
         return;
     if (sorok() == 0) {
-        if (!m_beallitasok.alapFelhasznalo.isEmpty() && ui->Text1->text() == m_beallitasok.alapFelhasznalo) {
-            ui->Frame1->show();
-            alapFelhasznalo(Alapvaltozat::B);
+        if (alapFelhasznaloBeirva())
             return;
-        }
         vege.dismiss();
         programVege(naplo::FelhasznaloModositas, QStringLiteral("Sikertelen felh.módosítás"),
                     QStringLiteral("Nincs felhasználó! A program kilépése után indítsa újra!"),

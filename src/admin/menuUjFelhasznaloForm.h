@@ -50,6 +50,10 @@ protected:
 private:
     enum class Alapvaltozat { A, B, C, D };
     void alapFelhasznalo(Alapvaltozat v);
+    // The new-user and the modify command on an empty table: with exactly the
+    // default-user word typed the frame shows the default user, seeded at
+    // once (true); with any other name false, and the command ends the program.
+    bool alapFelhasznaloBeirva();
     bool igazolas();
     void igazolasHiba();
     void programVege(const NaploIro& iro, const QString& akcio, const QString& szoveg, const QString& cim);

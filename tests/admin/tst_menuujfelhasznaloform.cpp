@@ -343,8 +343,27 @@ private slots:
         QVERIFY(JelszoEllenorzes(QStringLiteral("uj"), s.at(1).jelszo).egyezik);
     }
 
+    // Either command on an emptied table with a name other than the
+    // default-user word ends the program with its own message and audit
+    // record.
+    void anEmptiedTableEndsTheProgram_data()
+    {
+        QTest::addColumn<QString>("parancs");
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<QString>("cim");
+        QTest::addColumn<QString>("akcio");
+        QTest::newRow("new user") << "Command1" << "Nincs felhasználó!" << "Felhasználó bevitele sikertelen!"
+                                  << "Sikertelen felh.bevitel";
+        QTest::newRow("modify") << "Command4" << "Nincs felhasználó! A program kilépése után indítsa újra!"
+                                << "FIGYELEM! Felhasználó adatmódosítása sikertelen (Tel/FAX: )!"
+                                << "Sikertelen felh.módosítás";
+    }
     void anEmptiedTableEndsTheProgram()
     {
+        QFETCH(QString, parancs);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, cim);
+        QFETCH(QString, akcio);
         Vilag v;
         v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
         v.prompts.expectMessage();
@@ -354,27 +373,36 @@ private slots:
             testing::kattint(w, "Command2"); // the purge: the nameless row goes, nothing is seeded
             QCOMPARE(v.data.count(kRegiszt, kUsers), 0);
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
-            testing::kattint(w, "Command1");
+            testing::kattint(w, qPrintable(parancs));
             bezarult = !w.isVisible();
         });
         QVERIFY(bezarult);
         QVERIFY(v.vege.requested());
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs felhasználó!"));
-        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Felhasználó bevitele sikertelen!"));
-        QCOMPARE(v.akciok(), QStringList{QStringLiteral("Sikertelen felh.bevitel")});
+        QCOMPARE(v.prompts.shown().at(0).text, szoveg);
+        QCOMPARE(v.prompts.shown().at(0).title, cim);
+        QCOMPARE(v.akciok(), QStringList{akcio});
         QCOMPARE(v.data.count(kRegiszt, kUsers), 0); // the window's exit did not run
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
+    // Either command, with the default-user word typed, seeds the emptied
+    // table instead.
+    void theDefaultWordSeedsAnEmptiedTable_data()
+    {
+        QTest::addColumn<QString>("parancs");
+        QTest::newRow("new user") << "Command1";
+        QTest::newRow("modify") << "Command4";
+    }
     void theDefaultWordSeedsAnEmptiedTable()
     {
+        QFETCH(QString, parancs);
         Vilag v;
         v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
         v.nyit([&](menuUjFelhasznaloForm& w) {
             menu(w, "Torol");
             testing::kattint(w, "Command2");
             igazol(w, QStringLiteral("wurt"), QString());
-            testing::kattint(w, "Command1");
+            testing::kattint(w, qPrintable(parancs));
             QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
         });
         QVERIFY(!v.vege.requested());
