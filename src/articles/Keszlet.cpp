@@ -25,12 +25,6 @@ const QString kAtiras = QStringLiteral(
     " WHERE \"ARUKOD\" = ?2 AND \"MEGNEVEZES\" = ?1"
     " AND \"ARUKOD\" = ?2 COLLATE BINARY AND \"MEGNEVEZES\" = ?1 COLLATE BINARY");
 
-// A box's text is never Null: an unset text is the empty text.
-QString szoveg(const QString& s)
-{
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-
 // The article table as the main database reaches it, when its link leads
 // to the very file of the list `cikkek` (the program's data folder is its
 // program folder): its qualified name there.
@@ -171,7 +165,7 @@ std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKu
 {
     if (ujNev.trimmed().isEmpty())
         return std::nullopt;
-    const QVariantList ertekek{szoveg(regi.megnevezes), szoveg(regi.arukod), ujNev};
+    const QVariantList ertekek{NullbolSzoveg(regi.megnevezes), NullbolSzoveg(regi.arukod), ujNev};
     const QString cikkszam = QStringLiteral("Cikkszám");
     // The lines and the article are renamed in one step: without the link
     // (a start under another workstation's lock made none, and it still

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "shell/MezoSegedek.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,12 +39,6 @@ const QString kNevre = QStringLiteral(
     "(SELECT sum(k.\"MENNYISEG\") FROM \"KIVET\" AS k WHERE k.\"MEGNEVEZES\" = ?1), 0), 0) AS \"v\""
     " FROM \"BEVET\" AS b WHERE b.\"MEGNEVEZES\" = ?1) WHERE \"n\" > 0");
 
-// A box's text is never Null: an unset text is the empty text.
-QString szoveg(const QString& s)
-{
-    return s.isNull() ? QString(QLatin1String("")) : s;
-}
-
 std::optional<double> egySor(db::Statement& st)
 {
     std::optional<double> v;
@@ -63,15 +58,15 @@ std::optional<double> egySor(db::Statement& st)
 std::optional<double> SzamitottKeszlet(const db::Database& fo, const KeszletKulcs& kulcs)
 {
     db::Statement st(fo, kKulcsra);
-    st.bind(1, szoveg(kulcs.arukod));
-    st.bind(2, szoveg(kulcs.megnevezes));
+    st.bind(1, NullbolSzoveg(kulcs.arukod));
+    st.bind(2, NullbolSzoveg(kulcs.megnevezes));
     return egySor(st);
 }
 
 std::optional<double> SzamitottKeszletNevre(const db::Database& fo, const QString& megnevezes)
 {
     db::Statement st(fo, kNevre);
-    st.bind(1, szoveg(megnevezes));
+    st.bind(1, NullbolSzoveg(megnevezes));
     return egySor(st);
 }
 
@@ -89,7 +84,7 @@ std::vector<std::optional<double>> SzamitottKeszletek(const db::Database& fo, co
 {
     QJsonArray tomb;
     for (const KeszletKulcs& k : kulcsok)
-        tomb.append(QJsonArray{szoveg(k.arukod), szoveg(k.megnevezes)});
+        tomb.append(QJsonArray{NullbolSzoveg(k.arukod), NullbolSzoveg(k.megnevezes)});
     std::vector<std::optional<double>> ki;
     ki.reserve(size_t(kulcsok.size()));
     db::Statement st(fo, kKulcsokra);
@@ -117,8 +112,8 @@ KeszletSzamitas::~KeszletSzamitas() = default;
 
 std::optional<double> KeszletSzamitas::operator()(const KeszletKulcs& kulcs)
 {
-    m_st->bind(1, szoveg(kulcs.arukod));
-    m_st->bind(2, szoveg(kulcs.megnevezes));
+    m_st->bind(1, NullbolSzoveg(kulcs.arukod));
+    m_st->bind(2, NullbolSzoveg(kulcs.megnevezes));
     return egySor(*m_st);
 }
 

@@ -45,6 +45,11 @@ private:
 
 SzamErtek NullbolSzam(const QVariant& value);
 QString NullbolSzoveg(const QVariant& value);
+// A text that was never set (a box's, a key's) is the empty text, never Null.
+inline QString NullbolSzoveg(const QString& s)
+{
+    return s.isNull() ? QString(QLatin1String("")) : s;
+}
 DatumErtek NullbolDatum(const QVariant& value);
 
 // A column of the recordset's current row; no current row counts as Null.

@@ -8,6 +8,7 @@
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
+#include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
 
@@ -197,7 +198,7 @@ int OsszesitoAblak::sorok() const
 QString OsszesitoAblak::partnerNev() const
 {
     // The box always shows the current row; an empty box is the empty name.
-    return m_v.nev->text().isNull() ? QString(QLatin1String("")) : m_v.nev->text();
+    return NullbolSzoveg(m_v.nev->text());
 }
 
 void OsszesitoAblak::parancs(const std::function<void()>& lepesek)
