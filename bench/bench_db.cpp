@@ -1,7 +1,7 @@
 // The benchmark of the database work that grows with the data, against the
 // sqlite3 shell doing the same work on the same files in the same run.
 //
-//   build/bench/bench_db [--small] [--passes N] [--only STEP]
+//   build/bench/bench_db [--small | --large] [--passes N] [--only STEP[,STEP...]]
 //
 // Reads run on a generated data folder of 10,000 articles of 100 goods
 // owners, 1,000 customers, 600,000 receipt and 400,000 issue lines with the
@@ -10,7 +10,9 @@
 // and made again when the fresh files or this generator change); the long
 // writes run on a fresh copy of a folder of 50,000 articles and lines
 // (bench-writes/), and the import reads an invoicing program's file of
-// 100,000 articles. --small makes a tenth of each, for a quick look.
+// 100,000 articles. --small makes a tenth of each, for a quick look;
+// --large three times the read folder's articles, partners and lines (the
+// writes and the import as they are), to see how the reads grow.
 //
 // Every step runs as a process of its own, once per pass: this program with
 // --step (which prints the time of the work itself and the longest hold of a
@@ -74,7 +76,8 @@ extern char** environ;
 
 namespace {
 
-// The sizes: the full ones, or a tenth of each with --small.
+// The sizes: the full ones, a tenth of each with --small, or three times
+// the read folder's with --large.
 struct Meretek {
     int cikkek = 10000;
     int bevet = 600000;
@@ -85,7 +88,7 @@ struct Meretek {
     int importSorok = 100000;
 };
 Meretek g_meret;
-bool g_kicsi = false;
+QString g_meretJel; // "small", "large", or empty for the full sizes
 
 // What the generated folders hold; a folder made by another version of this
 // text, or from other fresh files, is made again.
@@ -136,7 +139,7 @@ QString programDir()
 
 QString folder(const QString& name)
 {
-    return QDir(programDir()).filePath(name + (g_kicsi ? QStringLiteral("-small") : QString()));
+    return QDir(programDir()).filePath(name + (g_meretJel.isEmpty() ? QString() : QLatin1Char('-') + g_meretJel));
 }
 
 QString readFolder() { return folder(QStringLiteral("bench-data")); }
@@ -1310,7 +1313,7 @@ Futas runLayer(const Lepes& s)
     prepare(s);
     QByteArray out;
     Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--step"), QString::fromLatin1(s.nev),
-                     g_kicsi ? QStringLiteral("--small") : QStringLiteral("--full")},
+                     QStringLiteral("--") + (g_meretJel.isEmpty() ? QStringLiteral("full") : g_meretJel)},
                     {}, programDir(), &out);
     const auto parts = QString::fromLatin1(out).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.size() < 6)
@@ -1376,7 +1379,7 @@ int runAll(int passes, const QString& only)
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     QHash<QString, double> retegMs, shellMs;
     for (const Lepes& s : lepesek()) {
-        if (!only.isEmpty() && QLatin1String(s.nev) != only)
+        if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QLatin1String(s.nev)))
             continue;
         QList<double> lw, sw, lz, lp, sp, mb;
         for (int p = 0; p < passes; ++p) {
@@ -1429,9 +1432,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    g_kicsi = args.contains(QStringLiteral("--small"));
-    if (g_kicsi)
+    if (args.contains(QStringLiteral("--small"))) {
+        g_meretJel = QStringLiteral("small");
         g_meret = Meretek{1000, 60000, 40000, 10, 100, 5000, 10000};
+    } else if (args.contains(QStringLiteral("--large"))) {
+        g_meretJel = QStringLiteral("large");
+        g_meret = Meretek{30000, 1800000, 1200000, 300, 3000, 50000, 100000};
+    }
     const int step = int(args.indexOf(QStringLiteral("--step")));
     if (step >= 0 && step + 1 < args.size())
         return runStep(args.at(step + 1));
