@@ -33,6 +33,11 @@ int keyChunks(Statement& st, sqlite3* h, const std::vector<qint64>& keys)
     return changed;
 }
 
+DbError unknownField(const QString& table, const QString& name)
+{
+    return DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(table, name));
+}
+
 // " ORDER BY" the source's sort keys, each by its column's own name in
 // the table, and then rowid: the stored order among equals.
 QString orderClause(const TableInfo& info, const Source& source)
@@ -41,7 +46,7 @@ QString orderClause(const TableInfo& info, const Source& source)
     for (const SortKey& k : source.orderBy) {
         const int i = info.indexOf(k.column);
         if (i < 0)
-            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(source.table, k.column));
+            throw unknownField(source.table, k.column);
         parts.append(quoteIdentifier(info.columns.at(i).name) + (k.descending ? QStringLiteral(" DESC") : QString()));
     }
     parts.append(QStringLiteral("rowid"));
@@ -207,7 +212,7 @@ void Recordset::snapshotRead()
     for (const QString& n : m_snapshotColumns) {
         const int i = info.indexOf(n);
         if (i < 0)
-            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
+            throw unknownField(m_source.table, n);
         cols.append(quoteIdentifier(info.columns.at(i).name));
     }
     const QString from = QStringLiteral(" FROM ") + info.qualifiedName()
@@ -259,7 +264,7 @@ QList<int> Recordset::fieldIndexes(const QStringList& names) const
     for (const QString& n : names) {
         const int i = fieldIndex(n);
         if (i < 0)
-            throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű mező").arg(m_source.table, n));
+            throw unknownField(m_source.table, n);
         out.append(i);
     }
     return out;
