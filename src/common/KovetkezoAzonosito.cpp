@@ -22,14 +22,17 @@ std::optional<qint64> KovetkezoAzonosito(db::Recordset& rs, const QString& oszlo
     // The lock of the file that holds the table (a linked one too), before
     // the highest number is read.
     db::WriteTransaction tx(adatbazis, rs.source().table);
+    // Whether the table holds a row at all, and its highest number: each a
+    // look at one end of the table or of the column's index, not a count of
+    // every row.
     const QList<QVariantList> sor = adatbazis.query(
-        QStringLiteral("SELECT count(*), max(%1) FROM %2")
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM %2), (SELECT max(%1) FROM %2)")
             .arg(db::quoteIdentifier(tabla.columns.at(i).name), tabla.qualifiedName()));
-    const qint64 sorok = sor.value(0).value(0).toLongLong();
+    const bool sorok = sor.value(0).value(0).toLongLong() != 0;
     const QVariant legnagyobb = sor.value(0).value(1);
 
     qint64 uj = 1;
-    if (sorok > 0) {
+    if (sorok) {
         if (!legnagyobb.isValid() || legnagyobb.isNull()) {
             if (hianyzo == HianyzoAzonosito::NincsSzam)
                 return std::nullopt;
