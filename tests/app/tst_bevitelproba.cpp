@@ -12,7 +12,8 @@
 //  - every date and number box: clicks on every pixel row of its edge and
 //    turns of the wheel over it leave its value; so do Page Up, Page Down
 //    and every command of its context menu, while Up and Down on its
-//    focused section step it.
+//    focused section step it;
+//  - every list box (combo box): turns of the wheel over it leave its choice.
 // A new window joins with its entry in the window list of the sweeps.
 #include "AblakSopres.h"
 #include "AblakVilag.h"
@@ -326,6 +327,29 @@ private slots:
                 testing::szelKattintasok(*d);
                 if (d->text() != elotte)
                     hibak.append(QStringLiteral("%1: kattintás a szélén: %2 -> %3").arg(leiras(d), elotte, d->text()));
+            }
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+
+    void listBoxesIgnoreTheWheel_data() { tablazat(); }
+    void listBoxesIgnoreTheWheel()
+    {
+        QFETCH(int, ablak);
+        const QStringList hibak = ablakban(ablak, [](QWidget& w, QStringList& hibak) {
+            for (const QPointer<QComboBox> l : sajat<QComboBox>(w)) {
+                if (!l->isVisible() || !l->isEnabled())
+                    continue;
+                const int elotte = l->currentIndex();
+                for (int fordulat : {4, -4}) {
+                    testing::kerekForgatas(*l, fordulat);
+                    if (l && l->currentIndex() != elotte)
+                        hibak.append(QStringLiteral("%1: a görgő (%2): %3 -> %4")
+                                         .arg(leiras(l))
+                                         .arg(fordulat)
+                                         .arg(elotte)
+                                         .arg(l->currentIndex()));
+                }
             }
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));

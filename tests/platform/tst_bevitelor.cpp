@@ -1,15 +1,19 @@
 // What Qt does by itself in a box, under the window base's filter: an
 // editable multi-line text box takes a paste or a drop as plain text only,
 // an empty clipboard pastes nothing, and a date box's calendar button still
-// opens its calendar while its edge steps nothing.
+// opens its calendar while its edge steps nothing, and a list box takes the
+// wheel only in its open list.
 #include "KulsoBevitel.h"
 #include "platform/forms/Ablak.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
@@ -123,6 +127,33 @@ private slots:
         QTRY_VERIFY(d.calendarWidget()->isVisible());
         d.calendarWidget()->window()->close();
         QCOMPARE(d.date(), QDate(2024, 3, 5));
+    }
+
+    // A list box keeps its choice under the wheel while its list is closed;
+    // the keyboard still steps it, and its open list still scrolls.
+    void aListBoxTakesTheWheelOnlyInItsList()
+    {
+        Ablak<QComboBox> a;
+        QVERIFY(QTest::qWaitForWindowActive(&a.w));
+        QComboBox& l = *a.doboz;
+        for (int i = 0; i < 50; ++i)
+            l.addItem(QString::number(i));
+        l.setCurrentIndex(20);
+        for (int fordulat : {3, -3}) {
+            testing::kerekForgatas(l, fordulat);
+            QCOMPARE(l.currentIndex(), 20);
+        }
+        l.setFocus();
+        QTest::keyClick(&l, Qt::Key_Down);
+        QCOMPARE(l.currentIndex(), 21);
+        l.showPopup();
+        QTRY_VERIFY(l.view()->isVisible());
+        QScrollBar* gordito = l.view()->verticalScrollBar();
+        const int elotte = gordito->value();
+        testing::kerekForgatas(*l.view()->viewport(), -3);
+        QVERIFY(gordito->value() != elotte);
+        l.hidePopup();
+        QCOMPARE(l.currentIndex(), 21);
     }
 };
 

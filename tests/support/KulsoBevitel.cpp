@@ -19,7 +19,7 @@ namespace testing {
 namespace {
 
 // What lies under a point of the box, and the point in its coordinates.
-QWidget* alatta(QAbstractSpinBox& doboz, const QPoint& p, QPoint& helyben)
+QWidget* alatta(QWidget& doboz, const QPoint& p, QPoint& helyben)
 {
     QWidget* w = doboz.childAt(p);
     if (!w)
@@ -36,7 +36,7 @@ void nyitottakZarasa()
 
 } // namespace
 
-void kerekForgatas(QAbstractSpinBox& doboz, int lepesek)
+void kerekForgatas(QWidget& doboz, int lepesek)
 {
     const QPoint kozep = doboz.rect().center();
     for (int i = 0; i < std::abs(lepesek); ++i) {

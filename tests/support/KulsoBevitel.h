@@ -1,7 +1,8 @@
 #pragma once
 // Input that reaches a box from outside the program's own commands, as the
-// window system delivers it: the mouse over a date or number box (each event
-// to what lies under the pointer, the line box inside or the box itself),
+// window system delivers it: the mouse over a date or number box or a list
+// box (each event to what lies under the pointer, the line box inside or the
+// box itself),
 // the context menu's paste, a drop.
 #include <functional>
 
@@ -14,7 +15,7 @@ namespace testing {
 
 // `lepesek` notches of the wheel over the middle of the box: away from the
 // user, or towards the user when negative.
-void kerekForgatas(QAbstractSpinBox& doboz, int lepesek);
+void kerekForgatas(QWidget& doboz, int lepesek);
 
 // On every pixel row of the box: a click and a double click at its left
 // and right edge and in the middle wherever the line box leaves the edge

@@ -57,6 +57,14 @@ QAbstractSpinBox* leptetoDoboz(QObject* o)
     return nullptr;
 }
 
+// A list box (a combo box) whose list is not showing: the wheel over it
+// would step its choice.
+bool csukottLista(QObject* o)
+{
+    auto* c = qobject_cast<QComboBox*>(o);
+    return c && !(c->view() && c->view()->isVisible());
+}
+
 // A point of a date box over the button that opens its calendar.
 bool naptarGomb(QAbstractSpinBox& doboz, const QPoint& p)
 {
@@ -144,7 +152,7 @@ protected:
         switch (e->type()) {
         case QEvent::KeyPress: return billentyu(o, static_cast<QKeyEvent*>(e));
         case QEvent::Wheel:
-            if (!leptetoDoboz(o))
+            if (!leptetoDoboz(o) && !csukottLista(o))
                 return false;
             e->ignore(); // on to what lies beneath the box
             return true;

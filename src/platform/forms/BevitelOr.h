@@ -12,6 +12,10 @@
 //   which holds only the editing commands of its line; typing, its calendar
 //   (the calendar button still opens it) and Up/Down on the focused section
 //   change it.
+// - A list box (a combo box) does not step its choice by the mouse wheel
+//   while its list is not showing: the wheel goes on to what lies beneath
+//   the box; its open list still scrolls, and the keyboard and a click on
+//   the list choose.
 // - An editable multi-line text box takes a paste or a drop as plain text
 //   only, and an empty clipboard pastes nothing: the clipboard's own data
 //   never reaches Qt's rich-text insertion.
