@@ -28,6 +28,7 @@ enum class Eset {
     MasikAzUjraadottAzonositon, // another workstation's new line after this window's top line was deleted
     MasikUgyanazonLapon, // the same, the line on this window's work sheet
     MasikMaiNullaSora,  // another workstation's line of today at zero, the window only viewing
+    MasikRegiNapiSora,  // another workstation's unfinished line of an earlier day, added while the window was open
 };
 
 // What each window's table holds, as the windows of either workstation write it.
@@ -112,6 +113,10 @@ private slots:
                 QTest::newRow(n + ": another's new line of the same sheet after the top one was deleted")
                     << a.ablak << Eset::MasikUgyanazonLapon << true;
             QTest::newRow(n + ": another's zero line of today, viewed") << a.ablak << Eset::MasikMaiNullaSora << true;
+            // A window left open over midnight: the line another workstation
+            // added yesterday evening is of an earlier day at the exit.
+            QTest::newRow(n + ": another's unfinished line of an earlier day, added while open")
+                << a.ablak << Eset::MasikRegiNapiSora << true;
         }
     }
     void onlyItsOwnLinesAndThoseOfEarlierDays()
@@ -173,6 +178,16 @@ private slots:
                 m.insert(QStringLiteral("KIDATUM"), v.clock.today()); // stored once at zero
             sor = v.data.insert(kPolvex, t.nev, m);
             futtat(v, ablak, false, [&](forms::Ablak&, forms::DataControl& l) { QCOMPARE(l.rs().bookmark(), sor); });
+            jel = QStringLiteral("másik");
+            break;
+        }
+        case Eset::MasikRegiNapiSora: {
+            QVariantMap m = t.regiNullaSor;
+            m.insert(ablak == Ablak::Gyartas ? QStringLiteral("GépMegnevezés") : QStringLiteral("GKTIPUS"),
+                     QStringLiteral("másik"));
+            // The receipt window on an empty table starts a line of its own.
+            futtat(v, ablak, ablak == Ablak::Bevet,
+                   [&](forms::Ablak&, forms::DataControl&) { sor = v.data.insert(kPolvex, t.nev, m); });
             jel = QStringLiteral("másik");
             break;
         }
