@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <exception>
 #include <sqlite3.h>
+#include <utility>
 
 namespace db {
 
@@ -106,6 +107,17 @@ QVariant ertekbol(sqlite3_value* v)
 // by field: a row's values, given before (`kesz`) or made from the fields
 // read as the statement meets the row, once a row.
 struct Recordset::RowValues {
+    // The list-wide write in progress on this thread: what the statement's
+    // function serves. The function reaches it here, never through a
+    // pointer handed to SQLite, so a function left registered (its removal
+    // refused while another statement of the connection runs) points at
+    // nothing stale.
+    static RowValues*& current()
+    {
+        thread_local RowValues* k = nullptr;
+        return k;
+    }
+
     const Write& w;
     const QHash<Bookmark, QVariantList>& kesz;
     QList<ColumnKind> kinds = {}; // of the fields read
@@ -116,7 +128,11 @@ struct Recordset::RowValues {
 
     static void function(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     {
-        auto* k = static_cast<RowValues*>(sqlite3_user_data(ctx));
+        RowValues* k = current();
+        if (!k) {
+            sqlite3_result_error(ctx, "polvex_ertek: no list write in progress", -1);
+            return;
+        }
         try {
             const Bookmark sor = sqlite3_value_int64(argv[0]);
             if (!k->van || sor != k->sor) {
@@ -796,10 +812,13 @@ int Recordset::write(const Write& w)
         for (int f : w.reads)
             kitoltes.kinds.append(m_columns.at(f).kind);
         const int nArg = 2 + int(w.reads.size());
-        sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, &kitoltes, &RowValues::function, nullptr, nullptr,
+        RowValues* const elozo = std::exchange(RowValues::current(), &kitoltes);
+        sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, &RowValues::function, nullptr, nullptr,
                                    nullptr);
-        const auto leszedes = qScopeGuard(
-            [h, nArg] { sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr); });
+        const auto leszedes = qScopeGuard([h, nArg, elozo] {
+            RowValues::current() = elozo;
+            sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        });
         Statement st(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
                                 .arg(m_qualified, sets(true)));
         try {
