@@ -527,6 +527,9 @@ std::optional<QString> PolvexFormX::egyezoFelhasznalo(const QString& nev, const 
             const JelszoEredmeny e = JelszoEllenorzes(jelszo, rs.value(QStringLiteral("Jelszó")));
             if (!e.egyezik)
                 continue;
+            // The level read as a number and written as its digit; Null, or
+            // anything that is no digit 0 to 3, counts as "3" at the login.
+            const QVariant szint = rs.value(QStringLiteral("JogosultságiSzint"));
             if (e.ujraTarolando) {
                 try {
                     // The login keeps the password in its hashed form, whatever the level.
@@ -537,9 +540,6 @@ std::optional<QString> PolvexFormX::egyezoFelhasznalo(const QString& nev, const 
                 } catch (const db::DbError&) {
                 }
             }
-            // The level read as a number and written as its digit; Null, or
-            // anything that is no digit 0 to 3, counts as "3" at the login.
-            const QVariant szint = rs.value(QStringLiteral("JogosultságiSzint"));
             return db::isNullValue(szint) ? QStringLiteral("3") : NullbolSzam(szint).szoveg();
         } catch (const db::DbError&) {
             // A row that cannot be read does not match.
