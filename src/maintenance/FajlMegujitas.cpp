@@ -394,11 +394,17 @@ void FajlMegujitas::tablak(const std::function<void(int)>& kezdes, const std::fu
     sorszamok();
 }
 
-QStringList FajlMegujitas::mezoLista(const QString& tabla, const QString& forras) const
+QSet<QString> FajlMegujitas::ujMezokKisbetuvel(const QString& tabla) const
 {
     QSet<QString> ujKis;
     for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla}))
         ujKis.insert(m.toLower());
+    return ujKis;
+}
+
+QStringList FajlMegujitas::mezoLista(const QString& tabla, const QString& forras) const
+{
+    const QSet<QString> ujKis = ujMezokKisbetuvel(tabla);
     QStringList mezok;
     for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'regi')"), {forras}))
         if (ujKis.contains(m.toLower()))
@@ -416,9 +422,7 @@ QString FajlMegujitas::masoloUtasitas(const QString& tabla, const QString& forra
     // Any other is copied field by field in rowid order; row order is data:
     // rows keep their rowid where the table has one (no field of that name).
     static const QSet<QString> rowidNevek{QStringLiteral("rowid"), QStringLiteral("oid"), QStringLiteral("_rowid_")};
-    QSet<QString> ujKis;
-    for (const QString& m : m_uj->oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla}))
-        ujKis.insert(m.toLower());
+    const QSet<QString> ujKis = ujMezokKisbetuvel(tabla);
     const bool rowidos =
         m_uj->szam(QStringLiteral("SELECT NOT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?1"), {tabla}) != 0 &&
         !(ujKis & rowidNevek).size();
@@ -490,10 +494,15 @@ bool FajlMegujitas::egyezik(const QString& tabla, const QString& forras) const
     const QStringList ujTabla = definicio(QStringLiteral("main"), QStringLiteral("table"), tabla);
     if (ujTabla.size() != 1 || definicio(QStringLiteral("regi"), QStringLiteral("table"), forras) != ujTabla)
         return false;
-    const QStringList orok = db::rowIdTriggers(tabla);
+    // No trigger but the row-id guard's, whichever they are.
+    const QStringList parameterek = QStringList{tabla} + db::rowIdTriggers(tabla);
+    QStringList jelek;
+    for (qsizetype i = 2; i <= parameterek.size(); ++i)
+        jelek << QStringLiteral("?%1").arg(i);
     const QString masTrigger = QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 "
-                                              "AND name NOT IN (?2, ?3, ?4)");
-    if (m_uj->szam(masTrigger, {tabla, orok.at(0), orok.at(1), orok.at(2)}) != 0)
+                                              "AND name NOT IN (%1)")
+                                   .arg(jelek.join(QStringLiteral(", ")));
+    if (m_uj->szam(masTrigger, parameterek) != 0)
         return false;
     const QStringList ujIndexek = definicio(QStringLiteral("main"), QStringLiteral("index"), tabla);
     const QStringList regiIndexek = definicio(QStringLiteral("regi"), QStringLiteral("index"), forras);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -98,6 +99,8 @@ private:
     // The table steps of one table that the backup has too: the emptying
     // and the copy statement, as the refill list and the fresh rows decide.
     void tablaLepesek(const QString& tabla, const QString& forras);
+    // The fresh table's field names, in lower case.
+    QSet<QString> ujMezokKisbetuvel(const QString& tabla) const;
     // The field list: the backup's fields that the fresh table has too, by
     // name without regard to case, in the backup's order.
     QStringList mezoLista(const QString& tabla, const QString& forras) const;
