@@ -231,25 +231,8 @@ class tst_bevitelproba : public QObject {
         return hibak + kivetelek;
     }
 
-    static void tablazat()
-    {
-        QTest::addColumn<int>("ablak");
-        const auto lista = ablakok();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::addRow("%s", lista.at(i).nev) << i;
-    }
-
 private slots:
-    void initTestCase()
-    {
-        static QtMessageHandler elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-            // The headless platform's notes on the menus that pop up.
-            if (!s.contains(QLatin1String("propagateSizeHints")) && !s.startsWith(QLatin1String("This plugin does not support")))
-                elozo(t, c, s);
-        });
-    }
-
-    void pastesAndDropsChangeNoFixedText_data() { tablazat(); }
+    void pastesAndDropsChangeNoFixedText_data() { ablakSorok(); }
     void pastesAndDropsChangeNoFixedText()
     {
         QFETCH(int, ablak);
@@ -280,7 +263,7 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
     }
 
-    void altAndMetaTypeNothing_data() { tablazat(); }
+    void altAndMetaTypeNothing_data() { ablakSorok(); }
     void altAndMetaTypeNothing()
     {
         QFETCH(int, ablak);
@@ -310,7 +293,7 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
     }
 
-    void dateAndNumberBoxesIgnoreTheirEdgeAndTheWheel_data() { tablazat(); }
+    void dateAndNumberBoxesIgnoreTheirEdgeAndTheWheel_data() { ablakSorok(); }
     void dateAndNumberBoxesIgnoreTheirEdgeAndTheWheel()
     {
         QFETCH(int, ablak);
@@ -358,7 +341,7 @@ private slots:
     // The focused box: Page Up/Page Down and every command of its context
     // menu leave its value; Up and Down on its section step it and back
     // (so the keys do reach it).
-    void dateAndNumberBoxesStepOnlyByUpAndDown_data() { tablazat(); }
+    void dateAndNumberBoxesStepOnlyByUpAndDown_data() { ablakSorok(); }
     void dateAndNumberBoxesStepOnlyByUpAndDown()
     {
         QFETCH(int, ablak);
@@ -413,13 +396,6 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 };
-
-// The data folders lie in memory where there is memory for them.
-static const bool memoriaban = [] {
-    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    return true;
-}();
 
 POLVEX_SOPRES_MAIN(tst_bevitelproba)
 #include "tst_bevitelproba.moc"

@@ -230,11 +230,6 @@ private:
 private slots:
     void initTestCase()
     {
-        // The offscreen platform warns at every window shown.
-        static QtMessageHandler elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-            if (!s.contains(QLatin1String("propagateSizeHints")))
-                elozo(t, c, s);
-        });
         // A lock fails every statement after the same short wait; shorter here,
         // for there are many.
         db::Database::setBusyTimeoutMs(20);
@@ -331,14 +326,6 @@ private slots:
         forms::Ablakok::mindTorol();
     }
 };
-
-// The data folders lie in memory where there is memory for them: the sweep
-// opens many windows, and every write of theirs waits for the disk.
-static const bool memoriaban = [] {
-    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    return true;
-}();
 
 POLVEX_SOPRES_MAIN(tst_hibaproba)
 #include "tst_hibaproba.moc"

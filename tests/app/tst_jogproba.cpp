@@ -160,15 +160,6 @@ void mellettuk(forms::Ablak& ablak, const QStringList& szovegek)
     }
 }
 
-// A row of a test's data for every window of the sweep, by its index.
-void ablakSorok()
-{
-    QTest::addColumn<int>("ablak");
-    const auto lista = ablakok();
-    for (int i = 0; i < lista.size(); ++i)
-        QTest::addRow("%s", lista.at(i).nev) << i;
-}
-
 // What is typed into every box; the last text stays in the main window's
 // name and password boxes, and logs in the sweep's user of that name
 // (tests/support/AblakSopres.cpp).
@@ -328,10 +319,6 @@ class tst_jogproba : public QObject {
 private slots:
     void initTestCase()
     {
-        static QtMessageHandler elozo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
-            if (!s.contains(QLatin1String("propagateSizeHints")))
-                elozo(t, c, s);
-        });
         polvex::alapBeallitasok();
     }
 
@@ -584,13 +571,6 @@ private slots:
                          qPrintable(QStringLiteral("%1 szintje: %2").arg(it.value().at(0), it.value().at(2))));
     }
 };
-
-// The data folders lie in memory where there is memory for them.
-static const bool memoriaban = [] {
-    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
-        qputenv("TMPDIR", "/dev/shm");
-    return true;
-}();
 
 POLVEX_SOPRES_MAIN(tst_jogproba)
 #include "tst_jogproba.moc"

@@ -14,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QMenu>
 #include <QTimer>
@@ -56,6 +57,14 @@ const QString& jelszoHash(const char* jelszo)
     return *it;
 }
 } // namespace
+
+void ablakSorok()
+{
+    QTest::addColumn<int>("ablak");
+    const auto lista = ablakok();
+    for (int i = 0; i < lista.size(); ++i)
+        QTest::addRow("%s", lista.at(i).nev) << i;
+}
 
 QList<AblakBejegyzes> ablakok()
 {
@@ -352,6 +361,25 @@ Idokorlat::Idokorlat(const QString& mit, int ms) : m_mit(mit)
 bool Idokorlat::lejartEbben()
 {
     return s_lejartTeszt == tesztSor();
+}
+
+void memoriaban()
+{
+    if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+}
+
+int futtat(QObject& tc, int argc, char** argv)
+{
+    static QtMessageHandler naplo = nullptr;
+    QTest::qInit(&tc, argc, argv);
+    naplo = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& s) {
+        if (!s.contains(QLatin1String("propagateSizeHints")) && !s.startsWith(QLatin1String("This plugin does not support")))
+            naplo(t, c, s);
+    });
+    const int eredmeny = QTest::qRun();
+    QTest::qCleanup();
+    return eredmeny;
 }
 
 } // namespace testing::sopres

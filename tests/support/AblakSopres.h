@@ -60,6 +60,10 @@ inline const QString kRegiszt = QStringLiteral("regiszt.mdb");
 // The windows of the sweeps: the main window, and every window of the window list.
 QList<AblakBejegyzes> ablakok();
 
+// A row of a test's data for every window of the sweep: its index in
+// `ablakok()` in the column "ablak", tagged with its name.
+void ablakSorok();
+
 // The window object of an entry: the main window's, or the window list's
 // window of that name; nullptr for a name the program does not have.
 forms::Ablak* ablakja(const AblakBejegyzes& a);
@@ -151,18 +155,30 @@ private:
     bool m_lejart = false;
 };
 
+// Before the application object: the data folders lie in memory where there
+// is memory for them, unless TMPDIR names a place of its own: a sweep opens
+// many windows, and every write of theirs would wait for the disk.
+void memoriaban();
+
+// Runs the test object, with the headless platform's notes (at every window
+// shown, at every menu that pops up) left out of its log. The filter goes in
+// once the test log has taken over the messages, which sets aside any
+// handler installed before.
+int futtat(QObject& tc, int argc, char** argv);
+
 } // namespace testing::sopres
 
 // The main() of a sweep: its test object run under the program's own
 // application object, whose event dispatch is the program's last guard: an
 // exception that reaches it is told (and collected by KivetelGyujto) instead
 // of unwinding through Qt.
-#define POLVEX_SOPRES_MAIN(TestObject)                 \
-    int main(int argc, char** argv)                    \
-    {                                                  \
-        forms::VedettAlkalmazas app(argc, argv);       \
-        app.setAttribute(Qt::AA_Use96Dpi, true);       \
-        TestObject tc;                                 \
-        QTEST_SET_MAIN_SOURCE_PATH                     \
-        return QTest::qExec(&tc, argc, argv);          \
+#define POLVEX_SOPRES_MAIN(TestObject)                              \
+    int main(int argc, char** argv)                                 \
+    {                                                               \
+        testing::sopres::memoriaban();                              \
+        forms::VedettAlkalmazas app(argc, argv);                    \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                    \
+        TestObject tc;                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                  \
+        return testing::sopres::futtat(tc, argc, argv);             \
     }
