@@ -315,7 +315,7 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
-    void listBoxesIgnoreTheWheel_data() { tablazat(); }
+    void listBoxesIgnoreTheWheel_data() { ablakSorok(); }
     void listBoxesIgnoreTheWheel()
     {
         QFETCH(int, ablak);
