@@ -113,6 +113,19 @@ int frissMasolas(const QString& friss, const QString& cel)
     return hiba;
 }
 
+// Gives a file made for another the mode of that other (`regi`), and its
+// owner and group where this process may give them: both, else the group
+// alone, else neither. The owner first: a change of owner clears the set-id
+// bits that the mode then gives back.
+void jogokAtvetele(const QString& cel, const struct stat& regi)
+{
+    const QByteArray c = QFile::encodeName(cel);
+    const bool atadva = ::chown(c.constData(), regi.st_uid, regi.st_gid) == 0 ||
+                        ::chown(c.constData(), uid_t(-1), regi.st_gid) == 0;
+    Q_UNUSED(atadva);
+    ::chmod(c.constData(), regi.st_mode & 07777);
+}
+
 struct Utasitas {
     sqlite3_stmt* st = nullptr;
     ~Utasitas() { sqlite3_finalize(st); }
@@ -324,6 +337,13 @@ void FajlMegujitas::mentes()
     // open while a lock is held).
     const QString ideiglenes = m_mentes + QStringLiteral(".masolat");
     torol(ideiglenes);
+    // The copy is made readable by this process alone, and takes the
+    // working file's mode, owner and group once it is whole: the backup is
+    // never readable by more users than the file it keeps.
+    const int fd = ::open(QFile::encodeName(ideiglenes).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, desktop::writeErrorText(errno))};
+    ::close(fd);
     try {
         Kapcsolat forras(m_munka, Kapcsolat::Mod::Olvasas);
         Kapcsolat cel(ideiglenes, Kapcsolat::Mod::Letrehozas);
@@ -340,6 +360,9 @@ void FajlMegujitas::mentes()
         torol(ideiglenes);
         throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, h.leiras)};
     }
+    struct stat regi {};
+    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0)
+        jogokAtvetele(ideiglenes, regi);
     lemezre(ideiglenes);
     // link() never replaces a backup that appeared meanwhile.
     if (::link(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_mentes).constData()) != 0) {
@@ -561,15 +584,10 @@ void FajlMegujitas::csere()
     // and the right to write it.
     struct stat regi {};
     const QByteArray uj = QFile::encodeName(ideiglenes);
-    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0) {
-        // The owner and group, else the group alone, else neither.
-        const bool atadva = ::chown(uj.constData(), regi.st_uid, regi.st_gid) == 0 ||
-                            ::chown(uj.constData(), uid_t(-1), regi.st_gid) == 0;
-        Q_UNUSED(atadva);
-        ::chmod(uj.constData(), regi.st_mode & 07777);
-    } else if (::stat(QFile::encodeName(m_friss).constData(), &regi) == 0) {
+    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0)
+        jogokAtvetele(ideiglenes, regi);
+    else if (::stat(QFile::encodeName(m_friss).constData(), &regi) == 0)
         ::chmod(uj.constData(), (regi.st_mode & 07777) | S_IWUSR);
-    }
     lemezre(ideiglenes);
     if (::rename(uj.constData(), QFile::encodeName(m_munka).constData()) != 0)
         throw Hiba{kForras, QStringLiteral("A megújított fájl nem tehető a helyére: %1 (%2)")

@@ -71,7 +71,8 @@ public:
     void zarolas();
     // Copies the working file, whole, into the backup folder, through SQLite
     // while the write lock is held; an existing backup file is never
-    // overwritten.
+    // overwritten. The backup keeps the working file's mode, and its owner
+    // and group where the process may give them, as the renewed file does.
     void mentes();
     // The fresh copy under the temporary name, opened with the backup attached.
     void ujFajl();

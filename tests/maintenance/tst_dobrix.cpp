@@ -660,39 +660,57 @@ private slots:
                  QStringList{"ok"});
     }
 
-    // A renewed file keeps the working file's mode, and its owner and group
-    // where the run may give them (the owner of everything may): the other
-    // users of a shared folder write it as before.
+    // A renewed file and its backup keep the working file's mode, and its
+    // owner and group where the run may give them (the owner of everything
+    // may): the other users of a shared folder write it as before, and the
+    // backup is readable by nobody the file was not. A backup folder that is
+    // there already keeps its own mode.
     void aRenewedFileKeepsItsModeAndOwner_data()
     {
         QTest::addColumn<int>("mod");
-        QTest::newRow("everyone writes") << 0666;
-        QTest::newRow("the group writes") << 0660;
-        QTest::newRow("the group reads") << 0640;
+        QTest::addColumn<bool>("mappaVan");
+        QTest::newRow("everyone writes") << 0666 << false;
+        QTest::newRow("the group writes") << 0660 << false;
+        QTest::newRow("the group reads") << 0640 << false;
+        QTest::newRow("the owner alone, into a folder that is there") << 0600 << true;
     }
     void aRenewedFileKeepsItsModeAndOwner()
     {
         QFETCH(int, mod);
+        QFETCH(bool, mappaVan);
         Vilag v;
         const bool tulajdonos = ::geteuid() == 0;
-        struct stat elotte {};
+        QMap<QString, struct stat> elotte;
         for (const QString& f : dobrix::Form1::fajlLista()) {
             const QByteArray p = QFile::encodeName(v.munka(f));
             QCOMPARE(::chmod(p.constData(), mode_t(mod)), 0);
             if (tulajdonos)
                 QCOMPARE(::chown(p.constData(), 65534, 65534), 0);
-            QCOMPARE(::stat(p.constData(), &elotte), 0);
+            QCOMPARE(::stat(p.constData(), &elotte[f]), 0);
+        }
+        const QString mappa = v.data.file(QStringLiteral("SAVE-20240305-102030"));
+        if (mappaVan) {
+            QVERIFY(QDir().mkdir(mappa));
+            QCOMPARE(::chmod(QFile::encodeName(mappa).constData(), 0751), 0);
+            v.prompts.answer(Answer::Yes); // the folder is there: Yes uses it
         }
         v.prompts.expectMessage();
         v.ablak->AdatbazisFrissites();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.mentesiMappak().size(), 1);
         for (const QString& f : dobrix::Form1::fajlLista()) {
-            struct stat utana {};
-            QCOMPARE(::stat(QFile::encodeName(v.munka(f)).constData(), &utana), 0);
-            QCOMPARE(int(utana.st_mode & 07777), mod);
-            QCOMPARE(utana.st_uid, elotte.st_uid);
-            QCOMPARE(utana.st_gid, elotte.st_gid);
+            for (const QString& hol : {v.munka(f), QDir(mappa).filePath(f)}) {
+                struct stat utana {};
+                QVERIFY2(::stat(QFile::encodeName(hol).constData(), &utana) == 0, qPrintable(hol));
+                QCOMPARE(int(utana.st_mode & 07777), mod);
+                QCOMPARE(utana.st_uid, elotte[f].st_uid);
+                QCOMPARE(utana.st_gid, elotte[f].st_gid);
+            }
+        }
+        if (mappaVan) {
+            struct stat m {};
+            QCOMPARE(::stat(QFile::encodeName(mappa).constData(), &m), 0);
+            QCOMPARE(int(m.st_mode & 07777), 0751);
         }
     }
 
