@@ -1,6 +1,7 @@
 #include "articles/CikkImport.h"
 
 #include "common/Alapbeallitasok.h"
+#include "common/KulsoErtekek.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
@@ -37,18 +38,21 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
     return dekoder.hasError();
 }
 
-// A name or a stock that no typed value could be: a control character
-// (a tab, a line break, an escape code) in the article's name, a stock of
-// more than 15 digits.
-bool nemBeirhato(const QVariant& v, const db::Column& c)
+// What is wrong with a value that no box of the article window could take:
+// a control character (a tab, a line break, an escape code, a NUL) in a
+// text, a number that is not one the boxes showing its column could take
+// (more than 15 digits, not finite, a minus or a fraction or a length that
+// the box refuses).
+std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
 {
-    if (c.name.compare(QStringLiteral("megnevezés"), Qt::CaseInsensitive) == 0)
-        return v.typeId() == QMetaType::QString && vezerlokarakteres(v.toString());
+    if (c.kind == db::ColumnKind::Text)
+        return v.typeId() == QMetaType::QString && vezerlokarakteres(v.toString()) ? std::optional(vezerlokarakterOka())
+                                                                                  : std::nullopt;
+    if (c.kind != db::ColumnKind::Real && c.kind != db::ColumnKind::Integer)
+        return std::nullopt;
     bool szam = false;
     const double d = v.toDouble(&szam);
-    if (c.name.compare(QStringLiteral("MENNYISEG"), Qt::CaseInsensitive) == 0)
-        return szam && tulNagySzam(d);
-    return false;
+    return szam && v.typeId() != QMetaType::QString ? szamDobozHiba(kTabla, c.name, d) : std::nullopt;
 }
 
 } // namespace
@@ -80,7 +84,13 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind) || nemBeirhato(ertek, c);
+            if (const auto ok = nemBeirhato(ertek, c)) {
+                // Nothing is stored: the transaction is given up.
+                e.ujSorok.clear();
+                e.elutasitas = ertekHiba(sorok, c.name, *ok, forras.value(i));
+                return e;
+            }
+            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind);
             nevek.append(db::quoteIdentifier(c.name));
             ertekek.append(ertek);
         }

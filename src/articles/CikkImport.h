@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace polvex {
 
@@ -22,13 +23,17 @@ inline constexpr qint64 kLeghosszabbErtek = 4 * 255;
 
 struct Eredmeny {
     QList<qint64> ujSorok;    // the new articles' keys, in the source's order
-    int elutasitottSorok = 0; // source rows left out: a value too long, a text with a NUL,
-                              // a blob or a text that is no UTF-8 for a text column, a number
-                              // that is not finite, a name or a stock that could not be typed
-                              // (a control character, more than 15 digits), or one the
+    int elutasitottSorok = 0; // source rows left out: a value too long, a blob with a NUL, a
+                              // blob or a text that is no UTF-8 for a text column, or one the
                               // table's rules refuse
     int kihagyottErtekek = 0; // positions left at their default: missing in the source, or a
                               // value the column's type refuses (a text that is no number)
+    // A value that no box of the article window could take (a control
+    // character in a text, a number of more than 15 digits, or negative, or
+    // longer than its box, where the box that shows it refuses it): the
+    // import is refused whole, nothing is stored, and this names the row
+    // and the field.
+    std::optional<QString> elutasitas;
 };
 
 // Copies every row of `forras` into the article table of `cikkek` in one

@@ -1274,6 +1274,17 @@ void cikkszamform::szamlaImport()
     // One transaction: every row that the article table takes, or none.
     cikkimport::Eredmeny e;
     const bool sikeres = ZarolasKezeles(zarolas::CikkUjSor, [&] { e = cikkimport::Import(*forras, m_cikkszam->rs().database()); });
+    if (e.elutasitas) {
+        // A value that no box could take: nothing is stored, and the
+        // message names its row and field.
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(QStringLiteral("Az adatimport nem sikerült, egyetlen cikk sem került át! Hibás adat a számlázó "
+                                       "cikktörzsében:\n%1").arg(*e.elutasitas),
+                        QStringLiteral("FIGYELEM! HIBA!"), Prompts::Icon::Critical);
+        racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
+        return;
+    }
     for (int i = 0; i < e.kihagyottErtekek + e.elutasitottSorok; ++i)
         prompts.beep(); // a value left at its default, a row left out
     if (!sikeres || e.elutasitottSorok > 0) {

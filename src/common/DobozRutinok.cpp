@@ -1,5 +1,8 @@
 #include "common/DobozRutinok.h"
 
+#include "common/Alapbeallitasok.h"
+#include "shell/Regionalis.h"
+
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/BevitelOr.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
+#include <cmath>
 
 namespace polvex {
 
@@ -126,6 +130,19 @@ bool BillentyuSzuroElfogad(Szuro szuro, int kod)
     case Szuro::Egyedi: return false;
     }
     return false;
+}
+
+std::optional<QString> beirhatatlanSzam(double szam, Szuro szuro, int hossz)
+{
+    if (tulNagySzam(szam))
+        return std::isfinite(szam) ? tulNagySzamOka() : QStringLiteral("nem véges szám");
+    if (szam < 0 && !BillentyuSzuroElfogad(szuro, '-'))
+        return QStringLiteral("negatív szám (a mezőbe nem írható előjel)");
+    if (szam != std::trunc(szam) && !BillentyuSzuroElfogad(szuro, ','))
+        return QStringLiteral("nem egész szám (a mezőbe csak számjegy írható)");
+    if (hossz > 0 && regionalis::szamSzoveg(szam).size() > hossz)
+        return QStringLiteral("túl hosszú szám (a mezőbe legfeljebb %1 karakter írható)").arg(hossz);
+    return std::nullopt;
 }
 
 KarakterDontes DobozKarakter(const Doboz& d, int kod, qsizetype hossz)

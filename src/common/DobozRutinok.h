@@ -95,6 +95,12 @@ enum class Szuro {
 std::optional<int> BillentyuKod(const QKeyEvent& e);
 // Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
 bool BillentyuSzuroElfogad(Szuro szuro, int kod);
+// A number from outside (an import) held to the rule of a box that shows
+// it, as if it had been typed there: at most 15 digits, no minus where the
+// box takes none, no fraction where it takes no comma, and no longer, as
+// the box shows it, than the box's typed maximum (`hossz`, 0: none). What
+// is wrong with it, in the words of the import's refusal, or nothing.
+std::optional<QString> beirhatatlanSzam(double szam, Szuro szuro, int hossz = 0);
 struct Doboz;
 // The whole rule of one row of a table of boxes for a character code that
 // would go into the box while it holds `hossz` characters besides the

@@ -2,6 +2,8 @@
 #include "ui_KivetelBeadasFormX.h"
 
 #include "common/Alapbeallitasok.h"
+#include "common/DobozRutinok.h"
+#include "common/KulsoErtekek.h"
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
 #include "common/SegedletMegnyitas.h"
@@ -140,16 +142,12 @@ struct ImportHiba {
     QString szoveg;
 };
 
-// The exchange columns held to the rules of typed names and quantities.
-const QSet<QString> kNevek{QStringLiteral("megnevezes"), QStringLiteral("sajatnev")};
-const QString kMennyiseg = QStringLiteral("mennyiseg");
-
 // One exchange row, by column name without regard to case. Its values are
 // read as the exchange code reads its columns (AdatcsereAllomany.h), and a
 // value that is not what its column holds is refused, never read as 0 or
 // as another text: a quantity that is no number, a name that is no text.
-// Names and quantities are held to the rules of typed values besides: no
-// control character in a name, at most 15 digits in a quantity.
+// Every value is held to the rules of typed values besides: no control
+// character in a text, and a number that the boxes showing it could take.
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -171,21 +169,29 @@ public:
             const SzamErtek szam = ures ? SzamErtek(0.0) : NullbolSzam(v);
             if (v.typeId() == QMetaType::QByteArray || szam.ures())
                 hibas(nev, QStringLiteral("nem szám"), v);
-            if (!std::isfinite(szam.szam()))
-                hibas(nev, QStringLiteral("nem véges szám"), v);
-            if (nev.toLower() == kMennyiseg && tulNagySzam(szam.szam()))
-                hibas(nev, tulNagySzamOka(), v);
+            if (const auto ok = beirhatatlanSzam(szam.szam(), Szuro::ElojelesSzamSzuro))
+                hibas(nev, *ok, v);
             return szam.szam();
         }
         case Olvasas::Szoveg:
         case Olvasas::Nyers:
             v = szovegkent(nev, v);
-            if (kNevek.contains(nev.toLower()) && vezerlokarakteres(v.toString()))
-                hibas(nev, QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód)"), v);
+            if (o == Olvasas::Szoveg && vezerlokarakteres(v.toString()))
+                hibas(nev, vezerlokarakterOka(), v);
             break;
         case Olvasas::Datum: break;
         }
         return adatcsere::olvas(v, o);
+    }
+    // The row's value for a column of `tabla` as it reads it, a number held
+    // to the boxes that show that column besides.
+    void ellenoriz(const Atvitel& a, const QString& tabla) const
+    {
+        const QVariant v = ertek(a.forras, a.olvasas);
+        if (a.olvasas != Olvasas::Szam)
+            return;
+        if (const auto ok = szamDobozHiba(tabla, QString::fromUtf8(a.cel), v.toDouble()))
+            hibas(QString::fromUtf8(a.forras), *ok, v);
     }
     // A value that leaves the finite range after arithmetic with this row.
     [[noreturn]] void nemVeges(const QString& mi) const
@@ -204,17 +210,7 @@ public:
 private:
     [[noreturn]] void hibas(const QString& nev, const QString& mi, const QVariant& v) const
     {
-        QString lathato;
-        if (v.typeId() == QMetaType::QByteArray)
-            lathato = QStringLiteral("bináris adat");
-        else
-            for (const QChar c : v.toString())
-                lathato += c.category() != QChar::Other_Control ? QString(c)
-                           : c == QChar(0)                      ? QStringLiteral("\\0")
-                                                                : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        if (lathato.size() > 40)
-            lathato = lathato.left(40) + QStringLiteral("…");
-        throw ImportHiba{QStringLiteral("a(z) %1. sor %2 mezője %3: „%4”").arg(m_sorszam).arg(nev, mi, lathato)};
+        throw ImportHiba{ertekHiba(m_sorszam, nev, mi, v)};
     }
     // A text as it is; a blob only when it is UTF-8 text; neither with a NUL
     // (it would end the text for SQLite and make another article name).
@@ -393,13 +389,13 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
             sorok.append(CsereSor(nevek, ertekek, int(sorok.size()) + 1));
         }
     }
-    const auto ellenorzes = [](const CsereSor& sor, const auto& terkep) {
+    const auto ellenorzes = [](const CsereSor& sor, const auto& terkep, const QString& tabla) {
         for (const Atvitel& a : terkep)
-            sor.ertek(a.forras, a.olvasas);
+            sor.ellenoriz(a, tabla);
     };
     for (const CsereSor& sor : sorok) {
-        ellenorzes(sor, kUjCikkOszlopok);
-        ellenorzes(sor, kBevetOszlopok);
+        ellenorzes(sor, kUjCikkOszlopok, QStringLiteral("Cikkszám"));
+        ellenorzes(sor, kBevetOszlopok, QStringLiteral("BEVET"));
     }
 
     // The receipt lines' connection reaches the articles through the link

@@ -205,35 +205,58 @@ private slots:
 
     // A value that no article may take from outside leaves its row out, with
     // the import's caption; the rows around it come in. A huge value is not
-    // even read. Names and stocks are held to the rules of typed values.
+    // even read. A value that no box of the article window could take (a
+    // control character in a text, a number that the box showing it
+    // refuses) refuses the whole import: nothing comes in, and the message
+    // names the row and the field.
     void valuesFromOutsideAreChecked_data()
     {
         QTest::addColumn<QString>("oszlop");
         QTest::addColumn<QString>("kifejezes");
-        QTest::addColumn<bool>("kimarad"); // the row is left out
-        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << true;
-        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << true;
-        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << true;
-        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << true;
-        QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << true;
-        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << true;
-        QTest::newRow("a line break in the name") << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << true;
-        QTest::newRow("an escape code in the name") << "megnevezés" << "char(27) || '[31mSzög'" << true;
-        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'" << true;
-        QTest::newRow("an infinite price") << "NETTO" << "1e999" << true;
-        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << true;
-        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << true;
-        QTest::newRow("a remark with a NUL at its end") << "Tartalék26" << "'megjegyzés' || char(0)" << true;
-        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << true;
-        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << true;
-        QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << false;
-        QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << false;
+        QTest::addColumn<QString>("eredmeny"); // "be": booked, "ki": the row left out, else the refusal's text
+        const QString vezerlo = QStringLiteral("a(z) 2. sor %1 mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „%2”");
+        const QString tulNagy = QStringLiteral("a(z) 2. sor %1 mezője túl nagy szám (legfeljebb 15 jegyű lehet)");
+        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << vezerlo.arg("megnevezés", "Sz\\0g");
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << "ki";
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << "ki";
+        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << "ki";
+        QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << "ki";
+        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << vezerlo.arg("megnevezés", "Sz\\x09g");
+        QTest::newRow("a line break in the name")
+            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << vezerlo.arg("megnevezés", "Sz\\x0d\\x0ag");
+        QTest::newRow("an escape code in the name")
+            << "megnevezés" << "char(27) || '[31mSzög'" << vezerlo.arg("megnevezés", "\\x1b[31mSzög");
+        QTest::newRow("a tab in the goods code") << "ARUKOD" << "'A' || char(9) || '2'" << vezerlo.arg("ARUKOD", "A\\x092");
+        QTest::newRow("CR LF in the article number")
+            << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("cikkszám", "SZ-2\\x0d\\x0a");
+        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("vámtarifaszám", "\\x1b7318");
+        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'" << "ki";
+        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor NETTO mezője nem véges szám";
+        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor MENNYISEG mezője nem véges szám";
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor NETTO mezője nem véges szám";
+        QTest::newRow("a remark with a NUL at its end")
+            << "Tartalék26" << "'megjegyzés' || char(0)" << vezerlo.arg("Tartalék26", "megjegyzés\\0");
+        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("NETTO");
+        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("BESZNETTO");
+        QTest::newRow("a negative net price, which its box refuses")
+            << "NETTO" << "-5" << "a(z) 2. sor NETTO mezője negatív szám (a mezőbe nem írható előjel): „-5”";
+        QTest::newRow("a discount longer than its box")
+            << "KVTDKedvezmény" << "12.5" << "a(z) 2. sor KVTDKedvezmény mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
+        QTest::newRow("a taken-over amount that fits its box") << "NAVAtvallaltOsszeg" << "-12345" << "be";
+        QTest::newRow("a taken-over amount longer than its box")
+            << "NAVAtvallaltOsszeg" << "-123456" << "a(z) 2. sor NAVAtvallaltOsszeg mezője túl hosszú szám";
+        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("MENNYISEG");
+        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("MENNYISEG");
+        QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << "be";
+        QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << "be";
     }
     void valuesFromOutsideAreChecked()
     {
         QFETCH(QString, oszlop);
         QFETCH(QString, kifejezes);
-        QFETCH(bool, kimarad);
+        QFETCH(QString, eredmeny);
+        const bool kimarad = eredmeny == QLatin1String("ki");
+        const bool elutasitva = !kimarad && eredmeny != QLatin1String("be");
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
@@ -243,6 +266,8 @@ private slots:
         szamlazo.db.reset();
         ertekek().FakturonUtvonal = szamlazo.mappa.path();
         k.prompts.answer(Answer::Yes).expectMessage();
+        if (elutasitva)
+            k.prompts.expectMessage();
         auto& w = forms::Ablakok::peldany<cikkszamform>();
         int sipszo = 0;
         QString felirat;
@@ -254,12 +279,22 @@ private slots:
             testing::kattint(w, "ex");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(felirat, kimarad ? kHibaFelirat : QString());
-        QCOMPARE(sipszo, kimarad ? 3 : 2); // the question, the row left out, the reminder
+        QCOMPARE(felirat, kimarad || elutasitva ? kHibaFelirat : QString());
+        QCOMPARE(sipszo, kimarad || elutasitva ? 3 : 2); // the question, the row left out or the refusal, the reminder
+        if (elutasitva) {
+            const auto& uzenet = k.prompts.shown().at(1);
+            QVERIFY2(uzenet.text.startsWith(QStringLiteral("Az adatimport nem sikerült, egyetlen cikk sem került át! Hibás adat "
+                                                           "a számlázó cikktörzsében:\n"))
+                         && uzenet.text.contains(eredmeny),
+                     qPrintable(uzenet.text));
+            QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! HIBA!"));
+        }
         QStringList szamok;
         for (const auto& r : k.data.open(kBetarol)->query(QStringLiteral("SELECT \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid")))
             szamok.append(r.at(0).toString());
-        QCOMPARE(szamok, kimarad ? (QStringList{"A-1", "SZ-1", "SZ-3"}) : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
+        QCOMPARE(szamok, elutasitva ? QStringList{"A-1"}
+                         : kimarad  ? (QStringList{"A-1", "SZ-1", "SZ-3"})
+                                    : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
     }
 
     // While another workstation holds the article file's lock, the import

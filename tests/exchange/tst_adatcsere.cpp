@@ -389,6 +389,35 @@ private slots:
         QTest::newRow("a quantity of 16 digits") << "MENNYISEG = 1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„1e+15”";
         QTest::newRow("a negative quantity of 16 digits")
             << "MENNYISEG = -1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„-1e+15”";
+        // Every text is held to the rule of typed texts, every number to
+        // the rule of the boxes that show it.
+        QTest::newRow("a tab in the goods code")
+            << "ARUKOD = 'A' || char(9) || '2'" << "a(z) 2. sor ARUKOD mezője " + vezerlo + "„A\\x092”";
+        QTest::newRow("CR LF in the article number")
+            << "\"Cikkszám\" = '2' || char(13, 10)" << "a(z) 2. sor Cikkszám mezője " + vezerlo + "„2\\x0d\\x0a”";
+        QTest::newRow("LF in the sender's address")
+            << "SAJATCIM = 'Fő utca' || char(10) || '1.'" << "a(z) 2. sor SAJATCIM mezője " + vezerlo + "„Fő utca\\x0a1.”";
+        QTest::newRow("ESC in the tariff number")
+            << "ITJ = char(27) || '7318'" << "a(z) 2. sor ITJ mezője " + vezerlo + "„\\x1b7318”";
+        QTest::newRow("a tab in the unit") << "MENNY_EGYS = 'd' || char(9)" << "a(z) 2. sor MENNY_EGYS mezője " + vezerlo;
+        QTest::newRow("a line break in the packaging material")
+            << "\"CsomagolóAnyag\" = 'fa' || char(10)" << "a(z) 2. sor CsomagolóAnyag mezője " + vezerlo;
+        QTest::newRow("a net price of 1e300") << "NETTO = 1e300" << "a(z) 2. sor NETTO mezője " + tulNagy + "„1e+300”";
+        QTest::newRow("a purchase price of -1e20")
+            << "BESZERZAR = -1e20" << "a(z) 2. sor BESZERZAR mezője " + tulNagy + "„-1e+20”";
+        QTest::newRow("an infinite exchange rate") << "\"Árfolyam\" = 1e999" << "a(z) 2. sor Árfolyam mezője nem véges szám";
+        QTest::newRow("a negative net price, which the article's box refuses")
+            << "NETTO = -5" << "a(z) 2. sor NETTO mezője negatív szám (a mezőbe nem írható előjel): „-5”";
+        QTest::newRow("a negative product-fee rate")
+            << "\"TermékdíjTétel\" = -0.5" << "a(z) 2. sor TermékdíjTétel mezője negatív szám";
+        QTest::newRow("a VAT rate with a fraction, which the receipt's box refuses")
+            << "AFA = 5.5" << "a(z) 2. sor AFA mezője nem egész szám (a mezőbe csak számjegy írható): „5.5”";
+        QTest::newRow("a VAT rate of three digits")
+            << "AFA = 100" << "a(z) 2. sor AFA mezője túl hosszú szám (a mezőbe legfeljebb 2 karakter írható): „100”";
+        QTest::newRow("a purchase VAT rate of three characters")
+            << "AFABESZ = -27" << "a(z) 2. sor AFABESZ mezője túl hosszú szám (a mezőbe legfeljebb 2 karakter írható)";
+        QTest::newRow("a number that no box shows, of 16 digits")
+            << "\"KedvezménySzázalék\" = 1e16" << "a(z) 2. sor KedvezménySzázalék mezője " + tulNagy;
     }
     void aRowThatCannotBeBookedBooksNothing()
     {
@@ -413,17 +442,22 @@ private slots:
         QCOMPARE(i.akciok(), QStringList{});
     }
 
-    // The other side of the 15-digit rule: quantities just below 1e15 are booked.
+    // The other side of the rules: quantities just below 1e15 are booked,
+    // a negative one too (the receipt's box takes a minus), and so are a
+    // purchase VAT rate of "-5", a price with a fraction and a VAT rate of
+    // two digits, and a negative number that no box shows.
     void quantitiesOfFifteenDigitsAreBooked()
     {
         Import i;
         csereSor(i.data, "sok", "1", "1", 999999999999999.0);
         csereSor(i.data, "vissza", "2", "2", -999999999999999.5);
+        i.data.open(kCsere)->execute(QStringLiteral("UPDATE \"KIVETAtadas\" SET AFABESZ = -5, NETTO = 12.25, AFA = 27, "
+                                                    "\"KedvezménySzázalék\" = -3 WHERE rowid = 2"));
         i.prompts.answer(Answer::Yes);
         i.futtat([&] { i.gomb("Command1"); }, "Command3");
         QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
-        const auto bevet = i.data.open(kPolvex)->query(QStringLiteral("SELECT MENNYISEG FROM BEVET ORDER BY rowid"));
-        QCOMPARE(bevet, (QList<QVariantList>{{999999999999999.0}, {-999999999999999.5}}));
+        const auto bevet = i.data.open(kPolvex)->query(QStringLiteral("SELECT MENNYISEG, AFABESZ, NETTO, AFA FROM BEVET ORDER BY rowid"));
+        QCOMPARE(bevet, (QList<QVariantList>{{999999999999999.0, 0.0, 100.0, 0.0}, {-999999999999999.5, -5.0, 12.25, 27.0}}));
     }
 
     // Another workstation's lock is told as a lock, whatever it holds: the

@@ -1,0 +1,30 @@
+#pragma once
+// Values that come from outside (the imports), held to the rules of typed
+// values, and how a refusal names them.
+//
+// The boxes that show the numbers of the articles and the receipt lines,
+// with the rules of their key filters, for the numbers that come from
+// outside (the imports): a number is held to every box that shows it, as if
+// it had been typed there (beirhatatlanSzam); one that no box shows, to the
+// 15 digits alone.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace polvex {
+
+// What is wrong with the number `szam` of the column `oszlop` of the table
+// `tabla` ("Cikkszám", "BEVET"), by the rules of the boxes that show it;
+// nothing when every box could take it.
+std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop, double szam);
+
+// What a refusal says of a text with a control character (a tab, a line
+// break, an escape code), which no box takes.
+QString vezerlokarakterOka();
+
+// An import's refusal of one value: "a(z) 2. sor ARUKOD mezője <ok>: „A\x092”",
+// the value shown with its control characters written out and cut at 40
+// characters, a blob as "bináris adat".
+QString ertekHiba(int sor, const QString& mezo, const QString& ok, const QVariant& ertek);
+
+} // namespace polvex
