@@ -2,6 +2,7 @@
 // opening, activation on show and after a window it opened closes, the close
 // guard), modal opening in its three patterns, the data control's pending
 // edits, and the grid over a recordset.
+#include "Ablakteszt.h"
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
@@ -363,6 +364,57 @@ private slots:
         QTRY_VERIFY(opener.isActiveWindow()); // the keyboard reaches the opener again
         QCOMPARE(opener.aktivalva, activationsBefore + 1); // activated again when the child closed
         QCOMPARE(polvex::ertekek().MenubolNyitva, 1);
+    }
+
+    // A window that several windows open (a print page) takes input from
+    // each of them in turn, whichever pattern opened them and it: a window
+    // disabled for one of its own keeps no window it opened before disabled.
+    void aWindowThatSeveralWindowsOpenTakesInputFromEach_data()
+    {
+        QTest::addColumn<int>("openers");
+        QTest::addColumn<int>("shared");
+        const std::pair<const char*, forms::Minta> minták[] = {
+            {"disable", forms::Minta::Tilt}, {"hide", forms::Minta::Elrejt}, {"plain", forms::Minta::Sima}};
+        for (const auto& [n1, m1] : minták)
+            for (const auto& [n2, m2] : minták)
+                QTest::addRow("openers %s, shared %s", n1, n2) << int(m1) << int(m2);
+    }
+    void aWindowThatSeveralWindowsOpenTakesInputFromEach()
+    {
+        QFETCH(int, openers);
+        QFETCH(int, shared);
+        polvex::ertekekAlaphelyzet();
+        polvex::alapBeallitasok();
+        Szamlalo fo, a, b, lap;
+        auto* tovabb = new QPushButton(QStringLiteral("Tovább"), &lap);
+        QObject::connect(tovabb, &QPushButton::clicked, &lap, &forms::Ablak::bezaras);
+        fo.show();
+        QStringList nemValaszolt;
+        // The page answers its button; one that does not is shut, so that
+        // the test goes on.
+        auto lapKapcsolat = testing::amikorNyitva(lap, [&] {
+            const QString ki = lap.parentWidget() == &a ? QStringLiteral("a") : QStringLiteral("b");
+            if (!lap.isEnabled() || !tovabb->isEnabled())
+                nemValaszolt.append(ki);
+            tovabb->click();
+            if (lap.isVisible()) {
+                lap.SetQui(0);
+                lap.bezaras();
+            }
+        });
+        for (Szamlalo* w : {&a, &b, &a, &b}) {
+            auto c = testing::amikorNyitva(*w, [w, &lap, shared] {
+                w->ModalisMegnyitas(lap, forms::Minta(shared), false);
+                w->SetQui(0);
+                w->bezaras();
+            });
+            fo.ModalisMegnyitas(*w, forms::Minta(openers), false);
+            QObject::disconnect(c);
+        }
+        QObject::disconnect(lapKapcsolat);
+        QCOMPARE(lap.betoltve, 4);
+        QVERIFY2(nemValaszolt.isEmpty(), qPrintable(nemValaszolt.join(QLatin1Char(' '))));
+        QVERIFY(fo.isEnabled() && a.isEnabled() && b.isEnabled());
     }
 
     void messageBoxesDoNotActivate()

@@ -129,6 +129,11 @@ void Ablak::setBillentyuElonezet(bool be)
 
 void Ablak::elokeszites()
 {
+    // The window opens taking input. It may have been disabled while it was
+    // closed: disabling a window disables every window it owns, and a window
+    // keeps the state it got under its former owner when another window
+    // opens it (a print page that several windows share).
+    setEnabled(true);
     // The focus of the last visit does not carry over to this one.
     if (QWidget* f = focusWidget())
         f->clearFocus();
@@ -249,7 +254,7 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
     if (ablak.parentWidget() != this)
         ablak.setParent(this, ablak.windowFlags() | Qt::Dialog);
     switch (minta) {
-    case Minta::Tilt: setEnabled(false); ablak.setEnabled(true); break;
+    case Minta::Tilt: setEnabled(false); break; // the window itself opens enabled (elokeszites)
     case Minta::Elrejt: hide(); break;
     case Minta::Sima: break;
     }

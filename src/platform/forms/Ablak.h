@@ -33,7 +33,9 @@ public:
     // Opens the window modally and returns when it has closed. The creation
     // steps run at the first opening of the run, the load steps at every one.
     // A window that is open already is brought to the front instead: it is
-    // never opened a second time inside its own opening.
+    // never opened a second time inside its own opening. A window opens
+    // enabled, whichever window opened it before and whatever became of that
+    // one since.
     //
     // At every opening the focus starts afresh: where the window's load and
     // activation steps put it, else in its first box (an edit box, a list, a
