@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FileCopy.h"
 #include "platform/db/Value.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MenuBetuk.h"
@@ -707,9 +707,9 @@ void PolvexFormX::importMasolas()
     if (!mappa || mappa->isEmpty())
         return;
     const QString fajl = QStringLiteral("ZirInterface.qxb");
-    QString forras = desktop::joinPath(*mappa, fajl);
+    QString forras = db::joinPath(*mappa, fajl);
     if (!QFileInfo::exists(forras)) {
-        const QString talalt = desktop::findFileNoCase(QFileInfo(forras).path(), fajl);
+        const QString talalt = db::findFileNoCase(QFileInfo(forras).path(), fajl);
         if (!talalt.isEmpty())
             forras = talalt;
     }

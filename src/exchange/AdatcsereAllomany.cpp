@@ -1,7 +1,7 @@
 #include "exchange/AdatcsereAllomany.h"
 
 #include "common/ZarolasKezeles.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "shell/MezoSegedek.h"
 
@@ -151,7 +151,7 @@ std::optional<Ervenytelen> ellenorzes(const QString& path)
 
 bool megnyitasElottiEllenorzes()
 {
-    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), Fajl);
+    const QString fajl = db::findFileNoCase(QDir::currentPath(), Fajl);
     if (fajl.isEmpty())
         return true;
     const auto hiba = ellenorzes(fajl);

@@ -10,7 +10,7 @@
 #include "exchange/AdatcsereAllomany.h"
 #include "platform/db/Database.h"
 #include "platform/db/FileCopy.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
@@ -301,11 +301,11 @@ void KivetelAtadasFormX::MasolaSUSB()
             USBData->close();
         } catch (...) {
         }
-        QString forras = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
+        QString forras = db::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
         if (forras.isEmpty())
             forras = QDir::current().filePath(adatcsere::Fajl);
         p.setBusy(true);
-        const bool ok = db::copyDatabaseFile(forras, desktop::joinPath(*mappa, adatcsere::Fajl));
+        const bool ok = db::copyDatabaseFile(forras, db::joinPath(*mappa, adatcsere::Fajl));
         p.setBusy(false);
         p.beep();
         if (ok) {

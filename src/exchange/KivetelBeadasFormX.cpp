@@ -15,7 +15,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Value.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -366,7 +366,7 @@ void KivetelBeadasFormX::betoltes()
 bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
 {
     // The rows, read from a checked file through a connection that only reads.
-    const QString fajl = desktop::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
+    const QString fajl = db::findFileNoCase(QDir::currentPath(), adatcsere::Fajl);
     if (const auto hiba = adatcsere::ellenorzes(fajl)) {
         if (hiba->zarolt)
             throw db::DbError(db::DbError::Kind::Locked, QStringLiteral("%1: %2").arg(adatcsere::Fajl, hiba->ok), 0,

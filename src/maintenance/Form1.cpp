@@ -3,7 +3,7 @@
 
 #include "maintenance/FajlMegujitas.h"
 #include "platform/desktop/FileErrors.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/VbEgysegek.h"
@@ -230,7 +230,7 @@ bool Form1::elokeszites(Futas& futas)
                 return false;
             continue;
         }
-        QString munkaFajl = desktop::findFileNoCase(m_munkaMappa, bejegyzes);
+        QString munkaFajl = db::findFileNoCase(m_munkaMappa, bejegyzes);
         if (munkaFajl.isEmpty())
             munkaFajl = munka.filePath(bejegyzes);
         auto m = std::make_unique<FajlMegujitas>(munkaFajl, QDir(m_mentesiMappa).filePath(bejegyzes), friss);

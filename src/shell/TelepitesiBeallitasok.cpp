@@ -1,6 +1,6 @@
 #include "shell/TelepitesiBeallitasok.h"
 
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 
 #include <QSettings>
 
@@ -9,7 +9,7 @@ namespace polvex {
 TelepitesiBeallitasok TelepitesiBeallitasok::beolvas(const QString& programMappa)
 {
     TelepitesiBeallitasok b;
-    const QString path = desktop::findFileNoCase(programMappa, fajlNev());
+    const QString path = db::findFileNoCase(programMappa, fajlNev());
     if (path.isEmpty())
         return b;
     QSettings s(path, QSettings::IniFormat);

@@ -13,7 +13,7 @@
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "platform/desktop/FolderLock.h"
-#include "platform/desktop/TempFolder.h"
+#include "platform/db/TempFolder.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "shell/ProgramErtekek.h"
@@ -127,11 +127,11 @@ private slots:
         const QByteArray eddigiTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
         const auto tmpVissza = qScopeGuard([&eddigiTmp] { qputenv("TMPDIR", eddigiTmp); });
-        const desktop::TempFolder futoMasolat(QStringLiteral("polvexw-masolat-"));
+        const db::TempFolder futoMasolat(QStringLiteral("polvexw-masolat-"));
         QVERIFY(futoMasolat.isValid());
         const QString megoltMasolat = QDir(tmp.path()).filePath(QStringLiteral("polvexw-masolat-megolt"));
         QVERIFY(QDir().mkdir(megoltMasolat));
-        QFile megoltZar(QDir(megoltMasolat).filePath(desktop::TempFolder::lockName()));
+        QFile megoltZar(QDir(megoltMasolat).filePath(db::TempFolder::lockName()));
         QVERIFY(megoltZar.open(QIODevice::WriteOnly));
         megoltZar.close();
 

@@ -1,7 +1,7 @@
 // File names matched without regard to case, paths joined from typed
 // folders, and the private temporary folders that a killed process leaves.
-#include "platform/desktop/FileNames.h"
-#include "platform/desktop/TempFolder.h"
+#include "platform/db/FileNames.h"
+#include "platform/db/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +26,10 @@ private slots:
     {
         QTemporaryDir dir;
         write(QDir(dir.path()).filePath(QStringLiteral("betarol.mdb")), "x");
-        QCOMPARE(QFileInfo(desktop::findFileNoCase(dir.path(), QStringLiteral("Betarol.mdb"))).fileName(), QStringLiteral("betarol.mdb"));
-        QVERIFY(desktop::findFileNoCase(dir.path(), QStringLiteral("kitarol.mdb")).isEmpty());
+        QCOMPARE(QFileInfo(db::findFileNoCase(dir.path(), QStringLiteral("Betarol.mdb"))).fileName(), QStringLiteral("betarol.mdb"));
+        QVERIFY(db::findFileNoCase(dir.path(), QStringLiteral("kitarol.mdb")).isEmpty());
         write(QDir(dir.path()).filePath(QStringLiteral("Betarol.mdb")), "y");
-        QCOMPARE(QFileInfo(desktop::findFileNoCase(dir.path(), QStringLiteral("Betarol.mdb"))).fileName(), QStringLiteral("Betarol.mdb"));
+        QCOMPARE(QFileInfo(db::findFileNoCase(dir.path(), QStringLiteral("Betarol.mdb"))).fileName(), QStringLiteral("Betarol.mdb"));
     }
 
     void joinsTypedFolders_data()
@@ -46,7 +46,7 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, joined);
-        QCOMPARE(desktop::joinPath(folder, QStringLiteral("ZirInterface.qxb")), joined);
+        QCOMPARE(db::joinPath(folder, QStringLiteral("ZirInterface.qxb")), joined);
     }
 
     // A private temporary folder goes with its object; one whose process was
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(::pipe(cso), 0);
         const pid_t gyerek = ::fork();
         if (gyerek == 0) { // a process with a folder of its own, killed below
-            desktop::TempFolder sajat(elotag);
+            db::TempFolder sajat(elotag);
             const QByteArray p = QFile::encodeName(sajat.path()) + '\n';
             if (::write(cso[1], p.constData(), size_t(p.size())) < 0)
                 ::_exit(1);
@@ -78,12 +78,12 @@ private slots:
         ::close(cso[1]);
         QVERIFY(QFileInfo(megolt).isDir());
 
-        auto el = std::make_unique<desktop::TempFolder>(elotag);
+        auto el = std::make_unique<db::TempFolder>(elotag);
         const QString elo = el->path();
         const QString keszulo = QDir(tmp.path()).filePath(elotag + QStringLiteral("keszul"));
         QVERIFY(QDir().mkdir(keszulo));
         {
-            desktop::TempFolder kovetkezo(elotag);
+            db::TempFolder kovetkezo(elotag);
             QVERIFY(kovetkezo.isValid());
             QVERIFY(!QFileInfo::exists(megolt));
             QVERIFY(QFileInfo(elo).isDir());

@@ -1,7 +1,8 @@
 # The layers as the build's shape: the small tree of tests/retegek/epites,
 # built by the program's own layer rules, fails to build exactly its files
-# that include against the layers; with the layer check in the build, the
-# check stops it, and names the include written relative to its file too.
+# that include against the layers (a widget in the platform's database part
+# among them); with the layer check in the build, the check stops it, and
+# names the include written relative to its file too.
 # Run as: cmake -DBIN=<build folder> -DMODULE=<cmake/Layers.cmake>
 #   -DSCRIPT=<retegek.cmake> -DGENERATOR=<generator> -DCXX=<compiler> -P epites.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -30,7 +31,8 @@ endfunction()
 configure(OFF)
 build(out)
 set(faults platform/Fel.cpp:shell/Program.h common/Fel.cpp:articles/Cikk.h
-  articles/Szomszed.cpp:reference/Tarifa.h maintenance/Polvex.cpp:common/Rutin.h)
+  articles/Szomszed.cpp:reference/Tarifa.h maintenance/Polvex.cpp:common/Rutin.h
+  platform/db/Ablak.cpp:QWidget platform/db/Urlapra.cpp:platform/forms/Urlap.h)
 set(expected)
 foreach(f IN LISTS faults)
   string(REPLACE ":" ";" f ${f})
@@ -60,7 +62,9 @@ endif()
 # layers, the relative one included.
 configure(ON)
 build(out)
-foreach(line "articles/Relativ.cpp includes ../reference/Tarifa.h" "common/Fel.cpp includes articles/Cikk.h")
+foreach(line "articles/Relativ.cpp includes ../reference/Tarifa.h" "common/Fel.cpp includes articles/Cikk.h"
+    "platform/db/Ablak.cpp includes QWidget (the database part uses Qt Core alone)"
+    "platform/db/Urlapra.cpp includes platform/forms/Urlap.h (the rest of the platform stands above its database part)")
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "The layer check did not name \"${line}\":\n${out}")

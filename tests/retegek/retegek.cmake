@@ -3,7 +3,11 @@
 # a subsystem includes no other subsystem, and Dobrix (src/maintenance)
 # shares only the platform with PolvexW. Every include form counts: quoted
 # and angle-bracket, by a path from src/ or relative to the including file
-# ("../x/y.h"). Run as: cmake -DSRC=<src folder> -P retegek.cmake; every
+# ("../x/y.h"). Within the platform, its database part (platform/db)
+# includes nothing of the rest of the platform and, of Qt, Qt Core alone: a
+# header of another Qt module (<QtWidgets/QLineEdit>, or <QWidget> when
+# QTCORE, Qt Core's header folder, is given) is refused there. Run as:
+# cmake -DSRC=<src folder> [-DQTCORE=<folder>] -P retegek.cmake; every
 # include that breaks a rule is listed and the run fails.
 cmake_minimum_required(VERSION 3.25)
 set(subsystems articles partners reference movements stock summaries orders production admin exchange)
@@ -45,6 +49,23 @@ function(hova file form name out)
   endif()
 endfunction()
 
+# The Qt module whose header an include from outside src/ names: the folder
+# of "QtGui/QColor", or for a bare class header ("QColor", "qcolor.h") Qt
+# Core when QTCORE holds it, else another module ("Qt"); empty for a header
+# that is not Qt's, and for a bare one when QTCORE is not given.
+function(qt_modul name out)
+  set(${out} "" PARENT_SCOPE)
+  if(name MATCHES "^(Qt[A-Za-z0-9]*)/")
+    set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  elseif(DEFINED QTCORE AND name MATCHES "^(Q[A-Za-z0-9]+|q[a-z0-9_]+\\.h)$")
+    if(EXISTS ${QTCORE}/${name})
+      set(${out} QtCore PARENT_SCOPE)
+    else()
+      set(${out} Qt PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
 cmake_path(NORMAL_PATH SRC)
 string(REGEX REPLACE "/$" "" SRC "${SRC}")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp ${SRC}/*.c)
@@ -56,12 +77,28 @@ foreach(f IN LISTS files)
   if(own_level STREQUAL "")
     continue()
   endif()
+  set(database_part FALSE)
+  if(f MATCHES "^platform/db/")
+    set(database_part TRUE)
+  endif()
   file(STRINGS ${SRC}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]+[\">]")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*$" "\\1" form "${line}")
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">].*$" "\\2" name "${line}")
+    if(database_part)
+      qt_modul("${name}" modul)
+      if(modul AND NOT modul STREQUAL "QtCore")
+        string(APPEND faults "  ${f} includes ${name} (the database part uses Qt Core alone)\n")
+        continue()
+      endif()
+    endif()
     hova(${f} "${form}" "${name}" path)
     if(path STREQUAL "")
+      continue()
+    endif()
+    if(database_part AND path MATCHES "^platform/" AND NOT path MATCHES "^platform/db/")
+      math(EXPR checked "${checked} + 1")
+      string(APPEND faults "  ${f} includes ${name} (the rest of the platform stands above its database part)\n")
       continue()
     endif()
     string(REGEX MATCH "^[^/]+" target ${path})

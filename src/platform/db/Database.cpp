@@ -4,7 +4,7 @@
 #include "platform/db/JetPattern.h"
 #include "platform/db/LastAggregate.h"
 #include "platform/db/Statement.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +93,7 @@ void Database::setBusyTimeoutMs(int ms)
 std::shared_ptr<Database> Database::open(const QString& fileName, const QString& folder, Mode mode)
 {
     const QString dir = folderOf(folder);
-    const QString found = desktop::findFileNoCase(dir, fileName);
+    const QString found = db::findFileNoCase(dir, fileName);
     if (found.isEmpty())
         throw DbError(DbError::Kind::Missing,
                       QStringLiteral("A(z) %1 adatbázisfájl nem található: %2")
@@ -535,7 +535,7 @@ QString Database::attachFile(const QString& path)
 {
     QString abs = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(abs)) {
-        const QString found = desktop::findFileNoCase(QFileInfo(abs).path(), QFileInfo(abs).fileName());
+        const QString found = db::findFileNoCase(QFileInfo(abs).path(), QFileInfo(abs).fileName());
         if (!found.isEmpty())
             abs = found;
     }

@@ -1,8 +1,8 @@
 #include "platform/db/ForeignFile.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
-#include "platform/desktop/FileNames.h"
-#include "platform/desktop/TempFolder.h"
+#include "platform/db/FileNames.h"
+#include "platform/db/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +34,7 @@ struct Vizsgalat {
 Vizsgalat vizsgal(const QString& fileName, const QString& folder)
 {
     const QString dir = folder.isEmpty() ? QDir::currentPath() : folder;
-    const QString path = desktop::findFileNoCase(dir, fileName);
+    const QString path = db::findFileNoCase(dir, fileName);
     if (path.isEmpty())
         throw DbError(DbError::Kind::Missing, QStringLiteral("A(z) %1 adatbázisfájl nem található: %2")
                                                   .arg(fileName, QDir::toNativeSeparators(dir)));
@@ -159,13 +159,13 @@ QString masolatElotag()
 
 void removeAbandonedForeignCopies()
 {
-    desktop::TempFolder::removeAbandoned(masolatElotag());
+    db::TempFolder::removeAbandoned(masolatElotag());
 }
 
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder)
 {
     // The folders that killed processes left are removed as this one is made.
-    auto mappa = std::make_shared<desktop::TempFolder>(masolatElotag());
+    auto mappa = std::make_shared<db::TempFolder>(masolatElotag());
     if (!mappa->isValid())
         throw DbError(DbError::Kind::Unreadable, QStringLiteral("Nem hozható létre ideiglenes mappa a(z) %1 másolatának.").arg(fileName));
     const QString nev = QStringLiteral("masolat.db");

@@ -30,7 +30,7 @@ void probeForeign(const QString& fileName, const QString& folder, const QString&
 // A private copy of the file, made with the backup API (so the other
 // program's file is locked only while the copy is made), opened read-only
 // with trusted_schema off. The copy lives in a temporary folder of its own
-// (desktop::TempFolder) that goes with the last reference to the connection;
+// (db::TempFolder) that goes with the last reference to the connection;
 // a killed process's folder goes with a later copy. Fails as probeForeign does.
 std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString& folder);
 

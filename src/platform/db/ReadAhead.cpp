@@ -1,11 +1,28 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/db/Statement.h"
-#include "platform/desktop/Services.h"
 
+#include <QDateTime>
 #include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
+
+namespace {
+ReadAhead::Clock& clock()
+{
+    static ReadAhead::Clock c;
+    return c;
+}
+qint64 msecs()
+{
+    return clock() ? clock()() : QDateTime::currentMSecsSinceEpoch();
+}
+} // namespace
+
+void ReadAhead::setClock(Clock c)
+{
+    clock() = std::move(c);
+}
 
 void ReadAhead::clear()
 {
@@ -75,12 +92,12 @@ void ReadAhead::read(const Database& db, const QString& schema, const QString& q
         if (n == 0)
             m_cellak.push_back(Cella{}); // keeps the row count of the block
     }
-    m_olvasva = desktop::Services::clock().msecs();
+    m_olvasva = msecs();
 }
 
 int ReadAhead::find(qint64 key) const
 {
-    const qint64 kor = desktop::Services::clock().msecs() - m_olvasva;
+    const qint64 kor = msecs() - m_olvasva;
     if (kor < 0 || kor > kAheadMs)
         return -1; // a block of another time (the clock set back counts as old)
     return m_sorok.value(key, -1);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -19,6 +20,11 @@ class ReadAhead {
 public:
     static constexpr qint64 kAheadMs = 100; // how long a block serves
     static constexpr int kRows = 256;       // rows read together
+
+    // The program clock, milliseconds since the epoch: the program's clock
+    // service sets it to its own (tests fix it there); empty, the system's.
+    using Clock = std::function<qint64()>;
+    static void setClock(Clock clock);
 
     // Reads the rows `keys` of the table `qualified` in the file `schema`:
     // the fields of `columns` that `fields` marks.

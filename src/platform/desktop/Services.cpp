@@ -1,4 +1,5 @@
 #include "platform/desktop/Services.h"
+#include "platform/db/ReadAhead.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +28,15 @@ Browser& Services::browser() { return browser_.get(); }
 ProgramEnd& Services::programEnd() { return end_.get(); }
 
 void Services::setPrompts(Prompts* p) { prompts_.current = p; }
-void Services::setClock(Clock* c) { clock_.current = c; }
+void Services::setClock(Clock* c)
+{
+    clock_.current = c;
+    // The database layer's read-ahead blocks age on the same clock.
+    if (c)
+        db::ReadAhead::setClock([c] { return c->msecs(); });
+    else
+        db::ReadAhead::setClock({});
+}
 void Services::setBrowser(Browser* b) { browser_.current = b; }
 void Services::setProgramEnd(ProgramEnd* p) { end_.current = p; }
 

@@ -2,7 +2,7 @@
 #include "ui_HelpFormXZir.h"
 
 #include "shell/SzovegesListaNyomtatas.h"
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 #include "platform/desktop/RtfOlvaso.h"
 #include "platform/desktop/Services.h"
 #include "shell/MezoSegedek.h"
@@ -78,7 +78,7 @@ void HelpFormXZir::aktivalas()
 
 void HelpFormXZir::segedletBetoltese(const QString& fajlnev)
 {
-    const QString utvonal = desktop::findFileNoCase(segedletMappa(), fajlnev);
+    const QString utvonal = db::findFileNoCase(segedletMappa(), fajlnev);
     if (desktop::rtfFajlBeolvasas(utvonal, *ui->RichTextBox1->document()))
         return;
     desktop::Prompts& prompts = desktop::Services::prompts();

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace desktop {
+namespace db {
 
 // A private folder in the system's temporary folder, named by a prefix and a
 // random part, removed with all it holds when the object goes. Its process
@@ -33,4 +33,4 @@ private:
     int m_lock = -1;
 };
 
-} // namespace desktop
+} // namespace db

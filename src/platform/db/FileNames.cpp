@@ -1,9 +1,9 @@
-#include "platform/desktop/FileNames.h"
+#include "platform/db/FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace desktop {
+namespace db {
 
 QString findFileNoCase(const QString& folder, const QString& name)
 {
@@ -29,4 +29,4 @@ QString joinPath(const QString& folder, const QString& fileName)
     return f + fileName;
 }
 
-} // namespace desktop
+} // namespace db

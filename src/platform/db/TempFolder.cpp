@@ -1,4 +1,4 @@
-#include "platform/desktop/TempFolder.h"
+#include "platform/db/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace desktop {
+namespace db {
 
 QString TempFolder::lockName()
 {
@@ -76,4 +76,4 @@ QString TempFolder::filePath(const QString& name) const
     return QDir(m_path).filePath(name);
 }
 
-} // namespace desktop
+} // namespace db

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace desktop {
+namespace db {
 
 // The path of the file `name` in `folder`, matched without regard to case as
 // on the original platform ("Betarol.mdb" finds betarol.mdb); the exact name
@@ -12,4 +12,4 @@ QString findFileNoCase(const QString& folder, const QString& name);
 // "\" in the folder counts as a separator.
 QString joinPath(const QString& folder, const QString& fileName);
 
-} // namespace desktop
+} // namespace db

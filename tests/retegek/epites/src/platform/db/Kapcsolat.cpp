@@ -1,0 +1,2 @@
+#include "platform/db/Kapcsolat.h"
+int dbKapcsolat() { return kapcsolat(); }

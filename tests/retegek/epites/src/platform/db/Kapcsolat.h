@@ -1,0 +1,3 @@
+#pragma once
+#include <QString>
+inline int kapcsolat() { return int(QString(QStringLiteral("db")).size()); }

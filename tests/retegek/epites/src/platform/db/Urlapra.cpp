@@ -1,0 +1,2 @@
+// The rest of the platform stands above its database part.
+#include "platform/forms/Urlap.h"

@@ -1,0 +1,2 @@
+#include "platform/forms/Urlap.h"
+int formsUrlap() { return urlap(); }
