@@ -136,7 +136,7 @@ KivetelAtadasFormX::KivetelAtadasFormX(QWidget* parent)
         {ui->Command2, ui->MasolaSUSB, &KivetelAtadasFormX::MasolaSUSB},
         {ui->Command3, ui->Segedlet, &KivetelAtadasFormX::segedlet},
         {ui->Command4, ui->Kilepes, &KivetelAtadasFormX::ablakElhagyasa},
-        {ui->Command6, nullptr, &KivetelAtadasFormX::SorTorol},
+        {ui->Command6, nullptr, &KivetelAtadasFormX::sorTorol},
         {ui->Command7, nullptr, &KivetelAtadasFormX::MindentTorol},
     };
     for (const auto& p : parancsok) {
@@ -321,7 +321,7 @@ void KivetelAtadasFormX::MasolaSUSB()
     ablakElhagyasa();
 }
 
-void KivetelAtadasFormX::SorTorol()
+void KivetelAtadasFormX::sorTorol()
 {
     if (!ModositasiJog(kSorTorles.funkcio))
         return;

@@ -22,7 +22,7 @@ public:
 
     void AtadaS();       // "Á&tadás", "1.", "- Átadás -"
     void MasolaSUSB();   // "&Másolás USB meghajtóra", "2."
-    void SorTorol();     // "Sort töröl"
+    void sorTorol();     // "Sort töröl"
     void MindentTorol(); // "Mindent töröl"
     void segedlet();     // "&Segédlet"
 

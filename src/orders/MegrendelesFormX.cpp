@@ -199,11 +199,11 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
         QAbstractButton* gomb;
         void (MegrendelesFormX::*parancs)();
     } parancsok[] = {
-        {ui->OKMent, ui->Command1, &MegrendelesFormX::OKMent},
-        {ui->Ujadat, ui->Command2, &MegrendelesFormX::Ujadat},
+        {ui->OKMent, ui->Command1, &MegrendelesFormX::okMent},
+        {ui->Ujadat, ui->Command2, &MegrendelesFormX::ujAdat},
         {ui->NyomtatT, ui->Command11, &MegrendelesFormX::NyomtatT},
         {ui->BeRaktaR, ui->Command12, &MegrendelesFormX::BeRaktaR},
-        {ui->SorTorol, ui->Command3, &MegrendelesFormX::SorTorol},
+        {ui->SorTorol, ui->Command3, &MegrendelesFormX::sorTorol},
         {ui->MindTorol, ui->Command4, &MegrendelesFormX::mindTorol},
         {ui->BeszTorzs, ui->Command5, &MegrendelesFormX::BeszTorzs},
         {ui->CikkTorzS, ui->Command6, &MegrendelesFormX::CikkTorzS},
@@ -322,7 +322,7 @@ void MegrendelesFormX::naplo(const QString& akcio)
 // The number is the last number of the whole table plus 1 (1 for an empty
 // table), read and stored with the new line in one write transaction, so
 // that two workstations never give out the same number.
-void MegrendelesFormX::Ujadat()
+void MegrendelesFormX::ujAdat()
 {
     if (!ModositasiJog(QStringLiteral("Új adat")) || !MegrData->isOpen())
         return;
@@ -367,13 +367,13 @@ void MegrendelesFormX::SorOsszegSzamitas()
         ui->Text18->setText(regionalis::szamSzoveg(mennyiseg.szam() * ar.szam()));
 }
 
-void MegrendelesFormX::OKMent()
+void MegrendelesFormX::okMent()
 {
     if (!ModositasiJog(QStringLiteral("OK mentés")) || !MegrData->isOpen())
         return;
     db::Recordset& rs = MegrData->rs();
     if (rs.recordCount() == 0) {
-        Ujadat();
+        ujAdat();
         return;
     }
     if (!rs.hasCurrentRow())
@@ -381,7 +381,7 @@ void MegrendelesFormX::OKMent()
     SorOsszegSzamitas();
     const KonyvjelzosMentesTag tag{QString::fromLatin1(m_v.ablak), QStringLiteral("OK mentés"),
                                    QStringLiteral("MegrData"), KonyvjelzosMentesTag::UresListan::UjAdat};
-    KonyvjelzosMentes(tag, *MegrData, {[this] { Ujadat(); }, [this] { ablakElhagyasa(); }});
+    KonyvjelzosMentes(tag, *MegrData, {[this] { ujAdat(); }, [this] { ablakElhagyasa(); }});
     m_racs->reload();
 }
 
@@ -495,12 +495,12 @@ void MegrendelesFormX::oszlopRendezes(int oszlop)
 void MegrendelesFormX::mindTorolve()
 {
     if (kerdez(QStringLiteral("Minden adat törölve (Deleted All)! Kér új adatot (New)?"), kFigyelem))
-        Ujadat();
+        ujAdat();
     else
         ablakElhagyasa();
 }
 
-void MegrendelesFormX::SorTorol()
+void MegrendelesFormX::sorTorol()
 {
     if (!ModositasiJog(QStringLiteral("Kijelölt sor törlése")))
         return;

@@ -53,15 +53,15 @@ public:
 
     const MegrendelesValtozat& valtozat() const { return m_v; }
 
-    void OKMent();     // "&OK mentés"
-    void Ujadat();     // "Ú&j adat"
+    void okMent();     // "&OK mentés"
+    void ujAdat();     // "Ú&j adat"
     void NyomtatT();   // "&Nyomtatás"
     void MennyEgysT(); // "&Menny.egység törzs"
     void segedlet();   // "&Segédlet"
     void CsopSzuR();   // "Csoportra"
     void BeszSzuR();   // "Beszállítóra"
     void SzuresKI();   // "Szűrés KI"
-    void SorTorol();   // "Kijelölt sor törlése"
+    void sorTorol();   // "Kijelölt sor törlése"
     void mindTorol();  // "Összes adat törlése"
     void BeszTorzs();  // "&Beszállító törzs" / "V&evők törzs"
     void CikkTorzS();  // "&Cikkszám törzs"

@@ -176,7 +176,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
         QAbstractButton* gomb;
         void (GyartasFormX::*parancs)();
     } gombok[] = {
-        {ui->Command1, &GyartasFormX::OKMent},      {ui->Command2, &GyartasFormX::UjGyartas},
+        {ui->Command1, &GyartasFormX::okMent},      {ui->Command2, &GyartasFormX::UjGyartas},
         {ui->Command3, &GyartasFormX::UjAdatsor},   {ui->Command4, &GyartasFormX::lezaras},
         {ui->Command6, &GyartasFormX::TermekTorzs}, {ui->Command7, &GyartasFormX::SzuresID},
         {ui->Command8, &GyartasFormX::SzuresKI},    {ui->Command9, &GyartasFormX::nyomtatas},
@@ -185,7 +185,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
     for (const auto& g : gombok)
         forms::parancs(g.gomb, &QAbstractButton::clicked, this, g.parancs);
     forms::parancs(ui->KeszletreE, &QAction::triggered, this, &GyartasFormX::KeszletreE);
-    forms::parancs(ui->SorToroL, &QAction::triggered, this, &GyartasFormX::SorToroL);
+    forms::parancs(ui->SorToroL, &QAction::triggered, this, &GyartasFormX::sorTorol);
     for (forms::DataControl* dc : {GyartData, BeData, KiData})
         connect(dc, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(kZarolt, e); });
 }
@@ -311,7 +311,7 @@ void GyartasFormX::UjGyartas()
         forras(false);
         return;
     }
-    OKMent();
+    okMent();
     SzuresID();
     ui->Command5->show();
     Services::prompts().beep();
@@ -349,11 +349,11 @@ void GyartasFormX::UjAdatsor()
     m_szurtAzonosito.clear();
     if (!forras(false) || !ujSor(ertekek))
         return;
-    OKMent();
+    okMent();
     SzuresID();
 }
 
-void GyartasFormX::OKMent()
+void GyartasFormX::okMent()
 {
     if (!ModositasiJog(QStringLiteral("OK-Ment")) || !GyartData->isOpen())
         return;
@@ -501,7 +501,7 @@ void GyartasFormX::nyomtatas()
     ModalisMegnyitas(elonezet, forms::Minta::Sima, false);
 }
 
-void GyartasFormX::SorToroL()
+void GyartasFormX::sorTorol()
 {
     if (!ModositasiJog(QStringLiteral("Törlés (adatsor)")))
         return;
@@ -542,7 +542,7 @@ void GyartasFormX::KeszletreE()
         return;
     }
     SzuresID();
-    OKMent();
+    okMent();
     if (!isVisible() || !GyartData->isOpen())
         return;
     db::Recordset& rs = GyartData->rs();

@@ -23,7 +23,7 @@ public:
     explicit GyartasFormX(QWidget* parent = nullptr);
     ~GyartasFormX() override;
 
-    void OKMent();      // "OK-Ment", the default button
+    void okMent();      // "OK-Ment", the default button
     void UjGyartas();   // "Új gyártás"
     void UjAdatsor();   // "Új adatsor"
     void lezaras();     // "Lezárás"
@@ -32,7 +32,7 @@ public:
     void SzuresKI();    // "Szűrés KI"
     void nyomtatas();   // "Nyomtatás"
     void KeszletreE();  // "&Készletezés"
-    void SorToroL();    // "&Törlés (adatsor)"
+    void sorTorol();    // "&Törlés (adatsor)"
 
 protected:
     void letrehozas() override;

@@ -145,11 +145,11 @@ JogcimFormX::JogcimFormX(QWidget* parent)
         void (JogcimFormX::*parancs)();
         QStyle::StandardPixmap kep;
     } parancsok[] = {
-        {ui->Command1, ui->OKMent, &JogcimFormX::OKMent, QStyle::SP_DialogSaveButton},
+        {ui->Command1, ui->OKMent, &JogcimFormX::okMent, QStyle::SP_DialogSaveButton},
         {ui->Command2, ui->ModosiT, &JogcimFormX::ModosiT, QStyle::SP_FileDialogDetailedView},
         {ui->Command4, ui->UjAdat, &JogcimFormX::ujAdat, QStyle::SP_FileIcon},
         {ui->Command3, ui->KivalaszT, &JogcimFormX::KivalaszT, QStyle::SP_DialogApplyButton},
-        {ui->Command5, ui->SorTorol, &JogcimFormX::SorTorol, QStyle::SP_DialogDiscardButton},
+        {ui->Command5, ui->SorTorol, &JogcimFormX::sorTorol, QStyle::SP_DialogDiscardButton},
         {ui->Command6, ui->MindTorol, &JogcimFormX::mindTorol, QStyle::SP_TrashIcon},
         {ui->Command7, ui->Segedlet, &JogcimFormX::segedlet, QStyle::SP_DialogHelpButton},
         {ui->Command8, ui->Kilepes, &JogcimFormX::Kilepes, QStyle::SP_DialogCloseButton},
@@ -260,7 +260,7 @@ void JogcimFormX::szerkesztesSzine(bool szerkesztheto)
     hatter(ui->NyelvData, szin);
 }
 
-void JogcimFormX::OKMent()
+void JogcimFormX::okMent()
 {
     m_racs->storeOpenEdit();
     KonyvjelzosMentes(kMentes, *NyelvData, {[this] { ujAdat(); }, [this] { Kilepes(); }});
@@ -319,7 +319,7 @@ void JogcimFormX::KivalaszT()
     Kilepes();
 }
 
-void JogcimFormX::SorTorol()
+void JogcimFormX::sorTorol()
 {
     if (!jogosult())
         return;

@@ -23,11 +23,11 @@ public:
     ~JogcimFormX() override;
 
     // The commands, as the menu and the toolbar run them.
-    void OKMent();      // store the row by leaving and returning to it
+    void okMent();      // store the row by leaving and returning to it
     void ModosiT();     // switch editing on
     void ujAdat();      // a new empty title
     void KivalaszT();   // hand the current title back and close
-    void SorTorol();    // delete the current title
+    void sorTorol();    // delete the current title
     void mindTorol();   // delete every title
     void segedlet();
     void Kilepes();     // the exit routine

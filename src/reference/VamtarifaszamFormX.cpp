@@ -104,7 +104,7 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
         QAbstractButton* gomb;
         void (VamtarifaszamFormX::*parancs)();
     } parancsok[] = {
-        {ui->OKment, ui->OKE, &VamtarifaszamFormX::OKment},
+        {ui->OKment, ui->OKE, &VamtarifaszamFormX::okMent},
         {ui->UjVam, ui->Command1, &VamtarifaszamFormX::UjVamtarifaszam},
         {ui->Torles, ui->Command2, &VamtarifaszamFormX::torles},
         {ui->AdatAtadaS, ui->Command3, &VamtarifaszamFormX::VtszAtadas},
@@ -208,7 +208,7 @@ void VamtarifaszamFormX::konyvjelzo()
         ertekek().VtszKonyvjelzo = Vamtarifaszam->rs().bookmark();
 }
 
-void VamtarifaszamFormX::OKment()
+void VamtarifaszamFormX::okMent()
 {
     m_racs->storeOpenEdit();
     if (!vanAktualisSor() || !ModositasiJog(QStringLiteral("OK-ment")))

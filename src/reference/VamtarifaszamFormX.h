@@ -22,7 +22,7 @@ public:
     ~VamtarifaszamFormX() override;
 
     // The commands, as the menu and the toolbar run them.
-    void OKment();
+    void okMent();
     void UjVamtarifaszam();
     void torles();
     void VtszAtadas();
