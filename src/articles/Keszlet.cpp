@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
@@ -20,9 +21,8 @@ namespace {
 // Exact equality: the HU comparison finds the candidates on the index, the
 // byte comparison (COLLATE BINARY) keeps only the lines equal letter for
 // letter. Bytes that are equal are equal under HU too, so nothing is lost.
-const QString kAtiras = QStringLiteral(
-    "UPDATE \"%1\" SET \"MEGNEVEZES\" = ?3"
-    " WHERE \"ARUKOD\" = ?2 AND \"MEGNEVEZES\" = ?1"
+const QString kAtirasFeltetel = QStringLiteral(
+    "\"ARUKOD\" = ?2 AND \"MEGNEVEZES\" = ?1"
     " AND \"ARUKOD\" = ?2 COLLATE BINARY AND \"MEGNEVEZES\" = ?1 COLLATE BINARY");
 
 // The article table as the main database reaches it, when its link leads
@@ -175,11 +175,13 @@ std::optional<AtirasEredmeny> MegnevezesAtiras(db::Database& fo, const KeszletKu
     const bool cikkel = cikkSor.has_value();
     AtirasEredmeny e;
     db::WriteTransaction tx(fo, cikkel ? QStringList{QStringLiteral("BEVET"), cikkszam} : QStringList{});
-    e.bevet = fo.execute(kAtiras.arg(QStringLiteral("BEVET")), ertekek);
-    e.kivet = fo.execute(kAtiras.arg(QStringLiteral("KIVET")), ertekek);
+    using K = db::SetWrite::Kind;
+    const QString nevre = QStringLiteral("\"MEGNEVEZES\" = ?3");
+    e.bevet = int(db::writeSet(fo, {K::Change, QStringLiteral("BEVET"), nevre, kAtirasFeltetel, ertekek}).size());
+    e.kivet = int(db::writeSet(fo, {K::Change, QStringLiteral("KIVET"), nevre, kAtirasFeltetel, ertekek}).size());
+    // The article of the window, or (deleted meanwhile) nothing renamed.
     if (cikkel)
-        fo.execute(QStringLiteral("UPDATE %1 SET \"megnevezés\" = ? WHERE rowid = ?").arg(fo.table(cikkszam).qualifiedName()),
-                   {ujNev, *cikkSor});
+        db::writeSet(fo, {K::Change, cikkszam, QStringLiteral("\"megnevezés\" = ?"), {}, {ujNev}, {*cikkSor}});
     tx.commit();
     return e;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
@@ -94,8 +95,8 @@ QString KilepesiTakaritas::szabad(QVariantList& ertekek) const
 int KilepesiTakaritas::torles(db::Database& db, const QString& ures, const QVariantList& ertekek) const
 {
     QVariantList p = ertekek;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE (%2) AND ").arg(db::quoteIdentifier(m_tag.tabla), ures);
-    return db.execute(sql + szabad(p), p);
+    const QString feltetel = QStringLiteral("(%1) AND ").arg(ures);
+    return int(db::writeSet(db, {db::SetWrite::Kind::Delete, m_tag.tabla, {}, feltetel + szabad(p), p}).size());
 }
 
 bool KilepesiTakaritas::torolheto(db::Database& db, qint64 sor) const

@@ -13,9 +13,10 @@
 #include "exchange/AdatcsereAllomany.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileNames.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Value.h"
-#include "platform/db/FileNames.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -236,9 +237,10 @@ private:
 // Adds a row to a table with the values of `atvitel` and `tobbi`. Every
 // column named is the table's (a name it lacks is a fault of the program,
 // never passed over); a row that the table refuses is the row's fault.
-qint64 sorFelvetel(db::Database& fo, const db::TableInfo& tabla, const CsereSor& sor,
+qint64 sorFelvetel(db::Database& fo, const QString& tablaNev, const CsereSor& sor,
                    const std::vector<Atvitel>& atvitel, const QVariantMap& tobbi)
 {
+    const db::TableInfo& tabla = fo.table(tablaNev);
     QStringList oszlopok, jelek;
     QVariantList ertekek;
     auto hozzaad = [&](const QString& nev, const QVariant& v) {
@@ -254,15 +256,16 @@ qint64 sorFelvetel(db::Database& fo, const db::TableInfo& tabla, const CsereSor&
             hozzaad(QString::fromUtf8(a.cel), sor.ertek(a.forras, a.olvasas));
         for (auto it = tobbi.begin(); it != tobbi.end(); ++it)
             hozzaad(it.key(), it.value());
-        fo.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(tabla.qualifiedName(), oszlopok.join(QLatin1Char(',')), jelek.join(QLatin1Char(','))),
-                   ertekek);
+        return db::writeSet(fo, {db::SetWrite::Kind::Add, tablaNev,
+                                 QStringLiteral("(%1) VALUES (%2)")
+                                     .arg(oszlopok.join(QLatin1Char(',')), jelek.join(QLatin1Char(','))),
+                                 {}, ertekek})
+            .front();
     } catch (const db::DbError& e) {
         if (e.isRefusedValue())
             sor.elutasitva(tabla.name);
         throw;
     }
-    return fo.lastInsertRowid();
 }
 
 } // namespace
@@ -401,11 +404,12 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
     // The receipt lines' connection reaches the articles through the link
     // that the program makes at start, so one transaction covers both files.
     db::Database& fo = BeData->rs().database();
-    if (!CsatolasElerheto(fo, QStringLiteral("Cikkszám")))
-        throw CsatolasHiany(QStringLiteral("Cikkszám"));
-    const db::TableInfo& cikk = fo.table(QStringLiteral("Cikkszám"));
-    const db::TableInfo& bevet = fo.table(QStringLiteral("BEVET"));
-    db::WriteTransaction tr(fo, QStringList{QStringLiteral("BEVET"), QStringLiteral("Cikkszám")}); // both files' locks
+    const QString kCikkTabla = QStringLiteral("Cikkszám");
+    const QString kBevetTabla = QStringLiteral("BEVET");
+    if (!CsatolasElerheto(fo, kCikkTabla))
+        throw CsatolasHiany(kCikkTabla);
+    const db::TableInfo& cikk = fo.table(kCikkTabla);
+    db::WriteTransaction tr(fo, QStringList{kBevetTabla, kCikkTabla}); // both files' locks
     // The mode of the run: whether the article table was empty at its start.
     const bool uresTorzs = fo.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cikk.qualifiedName())).toInt() == 0;
     const QString kereses = QStringLiteral("SELECT rowid FROM %1 WHERE \"megnevezés\" = ?1 AND \"cikkszám\" = ?2 "
@@ -423,21 +427,22 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
         if (talalt.isNull()) {
             if (!uresTorzs)
                 naplok.append(kUjCikk);
-            utolsoCikk = sorFelvetel(fo, cikk, sor, cikkOszlopok, {});
-            sorFelvetel(fo, bevet, sor, bevetOszlopok, bevetTobbi);
+            utolsoCikk = sorFelvetel(fo, kCikkTabla, sor, cikkOszlopok, {});
+            sorFelvetel(fo, kBevetTabla, sor, bevetOszlopok, bevetTobbi);
             if (uresTorzs)
                 naplok.append(kUjCikk);
         } else {
             utolsoCikk = talalt.toLongLong();
-            const QVariant keszlet =
-                fo.scalar(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = coalesce(\"MENNYISEG\", 0) + ?1 WHERE rowid = ?2 "
-                                         "RETURNING \"MENNYISEG\"")
-                              .arg(cikk.qualifiedName()),
-                          {sor.ertek("MENNYISEG", Olvasas::Szam), utolsoCikk});
+            // The stock raised in one statement, never read and written back.
+            db::writeSet(fo, {db::SetWrite::Kind::Change, kCikkTabla,
+                              QStringLiteral("\"MENNYISEG\" = coalesce(\"MENNYISEG\", 0) + ?"),
+                              {}, {sor.ertek("MENNYISEG", Olvasas::Szam)}, {utolsoCikk}});
+            const QVariant keszlet = fo.scalar(
+                QStringLiteral("SELECT \"MENNYISEG\" FROM %1 WHERE rowid = ?").arg(cikk.qualifiedName()), {utolsoCikk});
             if (!std::isfinite(keszlet.toDouble()))
                 sor.nemVeges(QStringLiteral("a cikk készlete"));
             naplok.append(kKeszletezes);
-            sorFelvetel(fo, bevet, sor, bevetOszlopok, bevetTobbi);
+            sorFelvetel(fo, kBevetTabla, sor, bevetOszlopok, bevetTobbi);
         }
     }
     tr.commit();

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
@@ -64,12 +65,11 @@ UjBizonylat KovetkezoSorszam(db::Recordset& bizonylatok, const BizonylatTag& tag
     UjBizonylat uj;
     uj.sorszam = int(*KovetkezoAzonosito(bizonylatok, kSorszam, HianyzoAzonosito::Nulla, ertekek));
     uj.azonosito = bizonylatok.lastModified();
-    const db::TableInfo& sorok = fo.table(u(tag.sorTabla));
-    if (fo.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                       .arg(sorok.qualifiedName(), db::quoteIdentifier(u(tag.sorSzamOszlop))),
-                   {uj.sorszam, sorRowid})
-        != 1)
-        throw db::DbError(db::DbError::Kind::RowDeleted, QStringLiteral("A sort időközben törölték."));
+    // The line the document is made of, or (deleted meanwhile) DbError
+    // RowDeleted and no number taken.
+    db::writeSet(fo, {db::SetWrite::Kind::Change, u(tag.sorTabla),
+                      QStringLiteral("%1 = ?").arg(db::quoteIdentifier(u(tag.sorSzamOszlop))), {}, {uj.sorszam},
+                      {sorRowid}});
     tx.commit();
     return uj;
 }

@@ -17,6 +17,7 @@
 #include "movements/MozgasKozos.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -517,13 +518,19 @@ void UjZirFormX::Keszletezes()
         }
         megvan = vanSor && m_bevet->moveToBookmark(sor);
         if (megvan) {
-            const std::optional<double> keszlet = SzamitottKeszlet(*m_fo, ui->Text11->text(), ui->Text4->text());
-            const bool ugyanaz = ui->Label25->text() == ui->Text11->text() && ui->Label24->text() == ui->Text4->text();
-            if (ugyanaz && keszlet && m_aru->rs().hasCurrentRow()) {
+            // The line as stored and the article as the list reads it.
+            const db::Recordset& sorok = m_bevet->rs();
+            const KeszletKulcs kulcs{NullbolSzoveg(sorok.value(QStringLiteral("ARUKOD"))),
+                                     NullbolSzoveg(sorok.value(QStringLiteral("MEGNEVEZES")))};
+            const std::optional<double> keszlet = SzamitottKeszlet(*m_fo, kulcs);
+            const db::Recordset& aru = m_aru->rs();
+            if (keszlet && aru.hasCurrentRow() && NullbolSzoveg(aru.value(QStringLiteral("ARUKOD"))) == kulcs.arukod
+                && NullbolSzoveg(aru.value(QStringLiteral("megnevezés"))) == kulcs.megnevezes) {
                 tarolando = keszlet;
-                m_fo->execute(QStringLiteral("UPDATE %1 SET \"MENNYISEG\" = ? WHERE rowid = ?")
-                                  .arg(m_fo->table(cikkszam).qualifiedName()),
-                              {*keszlet, m_aru->rs().bookmark()});
+                // Through the main database's link, in this transaction; an
+                // article deleted meanwhile is passed over.
+                db::writeSet(*m_fo, {db::SetWrite::Kind::Change, cikkszam, QStringLiteral("\"MENNYISEG\" = ?"),
+                                     QStringLiteral("rowid = ?"), {*keszlet, aru.bookmark()}});
             }
         }
         tr.commit();

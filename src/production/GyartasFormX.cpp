@@ -10,6 +10,7 @@
 #include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -383,9 +384,8 @@ void GyartasFormX::okMent()
         }
         ertekek << azonosito;
         try {
-            rs.database().execute(QStringLiteral("UPDATE \"GyartasMunkalap\" SET %1 WHERE \"recordID\" = ?")
-                                      .arg(beallitas.join(QStringLiteral(", "))),
-                                  ertekek);
+            db::writeSet(rs.database(), {db::SetWrite::Kind::Change, kTabla, beallitas.join(QStringLiteral(", ")),
+                                         QStringLiteral("\"recordID\" = ?"), ertekek});
         } catch (const db::DbError&) {
             ZarolasKezeles(kZarolt);
             return;
@@ -592,14 +592,18 @@ void GyartasFormX::KeszletreE()
         marKeszleten =
             fo.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"BEVET\" WHERE \"GyártásID\" = ?)"), {azonosito}).toBool();
         if (!marKeszleten) {
-            fo.execute(QStringLiteral("INSERT INTO \"BEVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
-                                      "\"BEDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'GYÁRTÁS', ?)"),
-                       {termek, cikkszam, mennyiseg.szam(), egyseg, ma.toString(Qt::ISODate), azonosito});
+            using K = db::SetWrite::Kind;
+            db::writeSet(fo, {K::Add, QStringLiteral("BEVET"),
+                              QStringLiteral("(\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", \"BEDATUM\", "
+                                             "\"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'GYÁRTÁS', ?)"),
+                              {}, {termek, cikkszam, mennyiseg.szam(), egyseg, ma.toString(Qt::ISODate), azonosito}});
             if (selejt > 0)
-                fo.execute(QStringLiteral("INSERT INTO \"KIVET\" (\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", "
-                                          "\"KIDATUM\", \"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'SELEJT GYÁRTÁS', ?)"),
-                           {termek, cikkszam, selejt, egyseg, ma.toString(Qt::ISODate), azonosito});
-            fo.execute(QStringLiteral("UPDATE \"GyartasMunkalap\" SET \"Készletre\" = -1 WHERE rowid = ?"), {elsoSor});
+                db::writeSet(fo, {K::Add, QStringLiteral("KIVET"),
+                                  QStringLiteral("(\"MEGNEVEZES\", \"Cikkszám\", \"MENNYISEG\", \"MENNY_EGYS\", \"KIDATUM\", "
+                                                 "\"Jogcím\", \"GyártásID\") VALUES (?, ?, ?, ?, ?, 'SELEJT GYÁRTÁS', ?)"),
+                                  {}, {termek, cikkszam, selejt, egyseg, ma.toString(Qt::ISODate), azonosito}});
+            // The sheet's first line, which every check above read.
+            db::writeSet(fo, {K::Change, kTabla, QStringLiteral("\"Készletre\" = -1"), {}, {}, {elsoSor}});
             tr.commit();
         }
     } catch (const db::DbError& e) {

@@ -1,6 +1,7 @@
 #include "production/MunkalapNyomtatas.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "shell/MezoSegedek.h"
@@ -48,7 +49,8 @@ QVariant atvitel(const QVariant& ertek, Fajta f)
 
 print::JelentesAdat MunkalapPuffer(db::Database& fo, const QString& azonosito)
 {
-    const db::TableInfo& puffer = fo.table(QStringLiteral("GyartasMunkalapNyom"));
+    const QString pufferTabla = QStringLiteral("GyartasMunkalapNyom");
+    const db::TableInfo& puffer = fo.table(pufferTabla);
     QStringList forrasNevek;
     const QList<QVariantList> sorok = fo.query(
         QStringLiteral("SELECT * FROM \"GyartasMunkalap\" WHERE \"recordID\" = ? ORDER BY \"Dátum\", rowid"), {azonosito},
@@ -79,9 +81,9 @@ print::JelentesAdat MunkalapPuffer(db::Database& fo, const QString& azonosito)
     const bool marad = fo.writeRefusal().isEmpty();
     const db::Housekeeping nyomtatas;
     db::WriteTransaction tr(fo);
-    fo.execute(QStringLiteral("DELETE FROM %1").arg(puffer.qualifiedName()));
-    fo.execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(puffer.qualifiedName(), jelek.join(QLatin1Char(','))),
-               tarolt);
+    db::writeSet(fo, {db::SetWrite::Kind::Delete, pufferTabla});
+    db::writeSet(fo, {db::SetWrite::Kind::Add, pufferTabla,
+                      QStringLiteral("VALUES (%1)").arg(jelek.join(QLatin1Char(','))), {}, tarolt});
     print::JelentesAdat adat = print::JelentesAdat::lekerdezes(fo, QStringLiteral("SELECT * FROM %1").arg(puffer.qualifiedName()));
     if (marad)
         tr.commit();

@@ -1,8 +1,9 @@
 #include "shell/Naplo.h"
 
 #include "platform/db/Database.h"
-#include "platform/db/WriteRule.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
+#include "platform/db/WriteRule.h"
 #include "platform/desktop/Services.h"
 #include "shell/ProgramErtekek.h"
 
@@ -75,9 +76,10 @@ bool store(db::Database& regiszt, const NaploIro& iro, const QString& akcio, int
     }
     // The audit log records what the user did, whatever their rights.
     const db::Housekeeping naplo;
-    regiszt.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(t.qualifiedName(), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                    params);
+    db::writeSet(regiszt, {db::SetWrite::Kind::Add, kTabla,
+                           QStringLiteral("(%1) VALUES (%2)")
+                               .arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                           {}, params});
     return true;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
 
 namespace polvex::keszlet {
@@ -163,7 +164,10 @@ db::Source LeltarSzures(const QDate& nap, const QString& szoveg)
                       {nap, QLatin1Char('*') + szoveg + QLatin1Char('*')}, {}};
 }
 
-QString LeltarPillanatkepLekerdezes()
+namespace {
+// The snapshot's rows as they are added to LELTAR: its columns and the query
+// that gives them, the day as ?1.
+QString leltarPillanatkepSorai()
 {
     // Each side is summed per goods code first, along the index on (ARUKOD,
     // MEGNEVEZES, MENNY_EGYS, AFA, ...) that holds every column it reads, and
@@ -172,7 +176,7 @@ QString LeltarPillanatkepLekerdezes()
     // line. The average price is the sum of the prices over their count, as
     // avg() takes it (an empty price counts in neither).
     return QStringLiteral(
-        "INSERT INTO \"LELTAR\" (\"TS\", \"NEV\", \"ME\", \"AFA\", \"EAR\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\")"
+        "(\"TS\", \"NEV\", \"ME\", \"AFA\", \"EAR\", \"K\", \"VK\", \"ELT\", \"ELE\", \"ELA\")"
         " SELECT ?1, b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\", b.ear, b.m - coalesce(ki.m, 0),"
         " b.m - coalesce(ki.m, 0), 0, 0, 0"
         " FROM (SELECT \"MEGNEVEZES\", \"MENNY_EGYS\", \"AFA\", sum(s) / sum(n) AS ear, sum(m) AS m"
@@ -186,26 +190,29 @@ QString LeltarPillanatkepLekerdezes()
         " ON ki.\"MEGNEVEZES\" IS b.\"MEGNEVEZES\" AND ki.\"MENNY_EGYS\" IS b.\"MENNY_EGYS\" AND ki.\"AFA\" IS b.\"AFA\""
         " ORDER BY b.\"MEGNEVEZES\", b.\"MENNY_EGYS\", b.\"AFA\"");
 }
+} // namespace
+
+QString LeltarPillanatkepLekerdezes()
+{
+    return QStringLiteral("INSERT INTO %1 %2").arg(db::quoteIdentifier(kLeltar), leltarPillanatkepSorai());
+}
 
 int LeltarPillanatkep(db::Database& fo, const QDate& nap)
 {
     db::WriteTransaction tx(fo);
     if (LeltarSorokSzama(fo, nap) > 0)
         return 0;
-    const int sorok = fo.execute(LeltarPillanatkepLekerdezes(), {nap});
+    const auto sorok = db::writeSet(fo, {db::SetWrite::Kind::Add, kLeltar, leltarPillanatkepSorai(), {}, {nap}});
     tx.commit();
-    return sorok;
+    return int(sorok.size());
 }
 
 void LeltarVisszairas(db::Database& fo, qint64 sor, const LeltarEredmeny& e)
 {
-    db::WriteTransaction tx(fo);
-    const int irt = fo.execute(
-        QStringLiteral("UPDATE \"LELTAR\" SET \"VK\" = ?, \"ELT\" = ?, \"ELE\" = ?, \"ELA\" = ? WHERE rowid = ?"),
-        {e.valosKeszlet, e.elteres, e.elteresErteke, e.elteresAfa, sor});
-    if (irt != 1)
-        throw db::DbError(db::DbError::Kind::RowDeleted, QStringLiteral("LELTAR: a sor már nincs meg"));
-    tx.commit();
+    // The line meant, or (deleted meanwhile) DbError RowDeleted and nothing.
+    db::writeSet(fo, {db::SetWrite::Kind::Change, kLeltar,
+                      QStringLiteral("\"VK\" = ?, \"ELT\" = ?, \"ELE\" = ?, \"ELA\" = ?"),
+                      {}, {e.valosKeszlet, e.elteres, e.elteresErteke, e.elteresAfa}, {sor}});
 }
 
 QString LeltarListaLekerdezes()

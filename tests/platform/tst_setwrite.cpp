@@ -1,0 +1,204 @@
+// The set-wise write: each kind writes the rows it says and gives their
+// keys; the connection's write rule and the row rule are asked, and a
+// refusal, or a meant row that is gone, leaves every row as it was.
+#include "DataFolder.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SetWrite.h"
+#include "platform/db/WriteRule.h"
+
+#include <QScopeGuard>
+#include <QtTest>
+
+using db::DbError;
+using db::SetWrite;
+using K = db::SetWrite::Kind;
+
+namespace {
+const QString kFile = QStringLiteral("kitarol.mdb");
+const QString kTable = QStringLiteral("Címzett");
+
+struct Folder {
+    testing::DataFolder data;
+    std::shared_ptr<db::Database> db = data.open(kFile);
+    std::vector<qint64> keys;
+    Folder()
+    {
+        for (const char* n : {"a", "b", "c"})
+            keys.push_back(data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QString::fromUtf8(n)}}));
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const QVariantList& r : db->query(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\" ORDER BY rowid")))
+            out.append(r.at(0).toString());
+        return out;
+    }
+};
+
+// A write of each kind on the rows a, b, c (keys 0, 1, 2 of the folder).
+SetWrite irasa(const QString& eset, const std::vector<qint64>& keys)
+{
+    const QString nev = QStringLiteral("\"CimNev\" = ?");
+    if (eset == QLatin1String("add"))
+        return {K::Add, kTable, QStringLiteral("(\"CimNev\") VALUES (?)"), {}, {QStringLiteral("d")}};
+    if (eset == QLatin1String("add from a query"))
+        return {K::Add, kTable, QStringLiteral("(\"CimNev\") SELECT \"CimNev\" || '2' FROM \"Címzett\" WHERE \"CimNev\" <> ?"),
+                {}, {QStringLiteral("b")}};
+    if (eset == QLatin1String("change by condition"))
+        return {K::Change, kTable, QStringLiteral("\"CimNev\" = \"CimNev\" || ?"), nev, {QStringLiteral("!"), QStringLiteral("b")}};
+    if (eset == QLatin1String("change by key"))
+        return {K::Change, kTable, nev, {}, {QStringLiteral("x")}, {keys.at(0), keys.at(2)}};
+    if (eset == QLatin1String("delete by condition"))
+        return {K::Delete, kTable, {}, QStringLiteral("\"CimNev\" <> ?"), {QStringLiteral("b")}};
+    return {K::Delete, kTable, {}, {}, {}, {keys.at(1)}};
+}
+
+void esetek()
+{
+    QTest::addColumn<QString>("eset");
+    QTest::addColumn<QStringList>("utana");
+    QTest::addColumn<int>("sorok");
+    QTest::newRow("add") << "add" << QStringList{"a", "b", "c", "d"} << 1;
+    QTest::newRow("add from a query") << "add from a query" << QStringList{"a", "b", "c", "a2", "c2"} << 2;
+    QTest::newRow("change by condition") << "change by condition" << QStringList{"a", "b!", "c"} << 1;
+    QTest::newRow("change by key") << "change by key" << QStringList{"x", "b", "x"} << 2;
+    QTest::newRow("delete by condition") << "delete by condition" << QStringList{"b"} << 2;
+    QTest::newRow("delete by key") << "delete by key" << QStringList{"a", "c"} << 1;
+}
+} // namespace
+
+class TestSetWrite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachKindWritesItsRowsAndGivesTheirKeys_data() { esetek(); }
+    void eachKindWritesItsRowsAndGivesTheirKeys()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QStringList, utana);
+        QFETCH(int, sorok);
+        Folder f;
+        std::vector<std::pair<K, qint64>> kerdezett;
+        const auto irt = db::writeSet(*f.db, irasa(eset, f.keys), [&](K kind, qint64 key, const QVariantList& values) {
+            kerdezett.emplace_back(kind, key);
+            // The row as stored after the write (a deleted one as it was).
+            const QVariantList most = f.db->query(QStringLiteral("SELECT * FROM \"Címzett\" WHERE rowid = ?"), {key})
+                                          .value(0);
+            if (kind != K::Delete && values != most)
+                return QStringLiteral("más");
+            return QString();
+        });
+        QCOMPARE(int(irt.size()), sorok);
+        QCOMPARE(int(kerdezett.size()), sorok); // the rule asked of every row written
+        for (size_t i = 0; i < irt.size(); ++i)
+            QCOMPARE(kerdezett.at(i).second, irt.at(i));
+        QCOMPARE(f.names(), utana);
+    }
+
+    // Refused by the connection's write rule or by the row rule (of one row
+    // among the rows written): DbError Refused with the rule's text, and no
+    // row changed; inside the program's housekeeping neither rule is asked.
+    void aRefusalWritesNothing_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("szabaly");
+        for (const char* szabaly : {"write rule", "row rule"})
+            for (const char* eset : {"add", "add from a query", "change by condition", "change by key",
+                                     "delete by condition", "delete by key"})
+                QTest::addRow("%s, %s", szabaly, eset) << QString::fromUtf8(eset) << QString::fromUtf8(szabaly);
+    }
+    void aRefusalWritesNothing()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, szabaly);
+        Folder f;
+        const bool sorra = szabaly == QLatin1String("row rule");
+        if (!sorra)
+            f.db->setWriteRule([] { return QStringLiteral("Nem szabad."); });
+        int kerdezve = 0;
+        const db::SetRowRule rule = [&](K, qint64, const QVariantList&) {
+            return ++kerdezve == 1 && sorra ? QStringLiteral("Nem szabad.") : QString();
+        };
+        try {
+            db::writeSet(*f.db, irasa(eset, f.keys), rule);
+            QFAIL("written against the rule");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Refused);
+            QCOMPARE(e.message(), QStringLiteral("Nem szabad."));
+        }
+        QCOMPARE(f.names(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(kerdezve, sorra ? 1 : 0); // the write rule first, before any row
+
+        const db::Housekeeping sajat;
+        kerdezve = 0;
+        db::writeSet(*f.db, irasa(eset, f.keys), rule);
+        QCOMPARE(kerdezve, 0);
+        QVERIFY(f.names() != (QStringList{"a", "b", "c"}));
+    }
+
+    // A refused write is refused before it waits for any lock: under another
+    // workstation's write lock the refusal is the rule's, not a lock failure.
+    void aRefusalComesBeforeAnotherWorkstationsLock()
+    {
+        Folder f;
+        f.db->setWriteRule([] { return QStringLiteral("Nem szabad."); });
+        auto masik = f.data.open(kFile);
+        masik->begin(kTable);
+        const auto vege = qScopeGuard([&masik] { masik->rollback(); });
+        try {
+            db::writeSet(*f.db, irasa(QStringLiteral("change by key"), f.keys));
+            QFAIL("written against the rule");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Refused);
+        }
+    }
+
+    // The rows meant by key are all written or none: one deleted meanwhile,
+    // or outside the condition, is DbError RowDeleted, and the others stay.
+    void aMeantRowThatIsNotThereWritesNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("deleted meanwhile") << QString();
+        QTest::newRow("outside the condition") << QStringLiteral("\"CimNev\" <> 'c'");
+    }
+    void aMeantRowThatIsNotThereWritesNothing()
+    {
+        QFETCH(QString, where);
+        Folder f;
+        if (where.isEmpty())
+            f.data.open(kFile)->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {f.keys.at(2)});
+        const QStringList elotte = f.names();
+        for (const K kind : {K::Change, K::Delete}) {
+            SetWrite w{kind, kTable, kind == K::Change ? QStringLiteral("\"CimNev\" = 'x'") : QString(), where, {},
+                       {f.keys.at(0), f.keys.at(2)}};
+            try {
+                db::writeSet(*f.db, w);
+                QFAIL("a row written that was not there");
+            } catch (const DbError& e) {
+                QCOMPARE(e.kind(), DbError::Kind::RowDeleted);
+            }
+            QCOMPARE(f.names(), elotte);
+        }
+    }
+
+    // Inside a transaction of the caller a refusal dooms it: nothing of the
+    // caller's writes before it is stored either.
+    void aRefusalInsideATransactionUndoesItAll()
+    {
+        Folder f;
+        try {
+            db::WriteTransaction tx(*f.db, kTable);
+            db::writeSet(*f.db, {K::Change, kTable, QStringLiteral("\"CimNev\" = 'x'"), {}, {}, {f.keys.at(0)}});
+            db::writeSet(*f.db, {K::Delete, kTable, {}, {}, {}, {f.keys.at(1)}},
+                         [](K, qint64, const QVariantList&) { return QStringLiteral("Nem."); });
+            tx.commit();
+            QFAIL("committed against the rule");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::Refused);
+        }
+        QCOMPARE(f.names(), (QStringList{"a", "b", "c"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetWrite)
+#include "tst_setwrite.moc"
