@@ -222,7 +222,7 @@ private slots:
             };
             elotte = szelessegek();
             w.resize(w.width() + 67, w.height()); // 1000 twips
-            QTest::qWait(10);
+            QVERIFY(QTest::qWaitFor([&] { return szelessegek() != elotte; }));
             utana = szelessegek();
         });
         QCOMPARE(utana.at(0) - elotte.at(0), 67);

@@ -9,6 +9,7 @@
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
+#include "ZarolasProba.h"
 #include "app/Futtatas.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
@@ -45,12 +46,6 @@ const QString kZarfajl = QStringLiteral(
 
 // What holds the folder's lock (or spoils it) when PolvexW starts.
 enum class Eset { Dobrix, DobrixZarfajlNelkul, IdegenZarfajl, MappaAZarfajlHelyen, MasikPolvexW, NincsFoAdatbazis, Sima };
-
-bool zarolva(const QString& mappa, desktop::FolderLock::Kind kind)
-{
-    desktop::FolderLock probe;
-    return probe.take(mappa, kind) == desktop::FolderLock::Result::Held;
-}
 
 QStringList naplo(const DataFolder& data)
 {
@@ -145,12 +140,8 @@ private slots:
             QVERIFY(naplo.open(QIODevice::WriteOnly));
             naplo.write("j");
             naplo.close();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-            masik.setProcessEnvironment(env);
-            masik.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});
-            QVERIFY(masik.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(zarolva(data.path(), desktop::FolderLock::Kind::Shared), 20000);
+            QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, data.path(),
+                                          desktop::FolderLock::Kind::Shared));
             if (eset == Eset::DobrixZarfajlNelkul)
                 QVERIFY(QFile::remove(zarfajl));
         } else if (eset == Eset::IdegenZarfajl) {
@@ -188,7 +179,7 @@ private slots:
             fo = &w;
             lathato = w.isVisible();
             // Dobrix cannot take the folder while PolvexW runs.
-            dobrixAllna = zarolva(data.path(), desktop::FolderLock::Kind::Exclusive);
+            dobrixAllna = testing::mappaZarolva(data.path(), desktop::FolderLock::Kind::Exclusive);
             cikk = &forms::Ablakok::peldany<cikkszamform>();
             w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
             w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(DataFolder::kSzervizJelszo));
@@ -224,7 +215,7 @@ private slots:
         QVERIFY(cikk.isNull());
         QCOMPARE(ablakok(), QStringList{});
         QVERIFY(!forms::Ablakok::letezik<PolvexFormX>());
-        QVERIFY(!zarolva(data.path(), desktop::FolderLock::Kind::Exclusive));
+        QVERIFY(!testing::mappaZarolva(data.path(), desktop::FolderLock::Kind::Exclusive));
         QVERIFY(desktop::Services::prompts().parentWindow() == nullptr);
     }
 };

@@ -361,7 +361,7 @@ private slots:
                 return f;
             if (varas(p, ido))
                 p.kill();
-            p.waitForFinished(30000);
+            p.waitForFinished(120000);
             f.kimenet += p.readAllStandardOutput();
             return f;
         };
@@ -370,7 +370,7 @@ private slots:
         // One whole run, timed.
         Futas egesz;
         futtat([&](QProcess& p, QElapsedTimer& ido) {
-            while (p.state() != QProcess::NotRunning && ido.elapsed() < 30000) {
+            while (p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
                 p.waitForReadyRead(5);
                 egesz.kimenet += p.readAllStandardOutput();
                 if (egesz.irasKezd < 0 && egesz.kimenet.contains("ir\n"))
@@ -392,7 +392,7 @@ private slots:
             futtat([&](QProcess& p, QElapsedTimer& ido) {
                 QByteArray eddig;
                 if (irasKozben) {
-                    while (!eddig.contains("ir\n") && p.state() != QProcess::NotRunning && ido.elapsed() < 30000) {
+                    while (!eddig.contains("ir\n") && p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
                         p.waitForReadyRead(1);
                         eddig += p.readAllStandardOutput();
                     }

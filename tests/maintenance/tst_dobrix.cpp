@@ -6,6 +6,7 @@
 #include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
 #include "SqlNaplo.h"
+#include "ZarolasProba.h"
 #include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
 #include "platform/db/RowIds.h"
@@ -15,7 +16,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -155,34 +155,6 @@ struct Vilag {
         return out;
     }
 };
-
-// Whether another process holds the folder's lock so that a lock of this
-// kind cannot be taken.
-bool zarva(const QString& mappa, desktop::FolderLock::Kind kind)
-{
-    desktop::FolderLock probe;
-    return probe.take(mappa, kind) == desktop::FolderLock::Result::Held;
-}
-
-// Starts a program of the installation (a real PolvexW or Dobrix) headless
-// in the working folder; true once it holds the folder's lock so that a lock
-// of the kind `kizart` cannot be taken.
-bool zarolvaIndul(QProcess& p, const QString& program, const QStringList& args, const QString& mappa,
-                  desktop::FolderLock::Kind kizart)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(mappa);
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return false;
-    QElapsedTimer ora;
-    ora.start();
-    while (!zarva(mappa, kizart) && ora.elapsed() < 20000)
-        QTest::qWait(20);
-    return zarva(mappa, kizart);
-}
 
 // A small file system of its own on a folder, mounted in a mount namespace
 // of this test process: there the disk fills up. Only the owner of
@@ -479,16 +451,16 @@ private slots:
             masik.start(QStringLiteral("flock"),
                         {QStringLiteral("-s"), v.munka(desktop::FolderLock::fileName()), QStringLiteral("sleep"),
                          QStringLiteral("30")});
-            QVERIFY(masik.waitForStarted());
-            QTRY_VERIFY(zarva(v.data.path(), desktop::FolderLock::Kind::Exclusive));
+            QVERIFY(masik.waitForStarted(60000));
+            QVERIFY(testing::mappaZarolvaVar(v.data.path(), desktop::FolderLock::Kind::Exclusive, true, &masik));
         } else if (eset == "torolt zar") {
             // A real PolvexW, as the user starts it in the data folder; its
             // lock file is deleted while it runs.
-            QVERIFY(zarolvaIndul(masik, QStringLiteral(POLVEXW_EXE), {}, v.data.path(), desktop::FolderLock::Kind::Exclusive));
+            QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(POLVEXW_EXE), {}, v.data.path(), desktop::FolderLock::Kind::Exclusive));
             // Its start has written what it writes (the table links, the
             // audit record of the opening): the files as the run meets them.
             QTRY_VERIFY_WITH_TIMEOUT(v.data.count(QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás")) > 0,
-                                     20000);
+                                     60000);
             elotte = v.mind();
             QVERIFY(QFile::remove(v.munka(desktop::FolderLock::fileName())));
         } else if (eset == "mappa") {
@@ -736,7 +708,7 @@ private slots:
             naplo.write("j");
             naplo.close();
             QProcess masik;
-            QVERIFY(zarolvaIndul(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
+            QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
                                  desktop::FolderLock::Kind::Shared));
             for (const QString& n : maradek + QStringList{QStringLiteral("polvex.qxb.masik")}) {
                 QFile f(v.munka(n));

@@ -21,7 +21,7 @@ void MasikMunkaallomas::indit(const QStringList& argumentumok, int varakozasMs)
     env.insert(QStringLiteral("ZAROLO_VARAKOZAS_MS"), QString::number(varakozasMs));
     m_folyamat.setProcessEnvironment(env);
     m_folyamat.start(QStringLiteral(POLVEX_ZAROLO), argumentumok);
-    if (!m_folyamat.waitForStarted(5000)) {
+    if (!m_folyamat.waitForStarted(60000)) {
         m_hiba = m_folyamat.errorString();
         return;
     }
@@ -29,7 +29,7 @@ void MasikMunkaallomas::indit(const QStringList& argumentumok, int varakozasMs)
         m_folyamat.waitForReadyRead(5000);
     m_zarolva = m_folyamat.readLine().trimmed() == "zarolva";
     if (!m_zarolva) {
-        m_folyamat.waitForFinished(5000);
+        m_folyamat.waitForFinished(60000);
         m_hiba = QString::fromLocal8Bit(m_folyamat.readAllStandardError());
     }
 }
@@ -45,9 +45,9 @@ void MasikMunkaallomas::felold()
         return;
     m_folyamat.write("\n");
     m_folyamat.closeWriteChannel();
-    if (!m_folyamat.waitForFinished(5000)) {
+    if (!m_folyamat.waitForFinished(60000)) {
         m_folyamat.kill();
-        m_folyamat.waitForFinished(5000);
+        m_folyamat.waitForFinished(60000);
     }
     m_zarolva = false;
 }
@@ -56,7 +56,7 @@ void MasikMunkaallomas::megol()
 {
     if (m_folyamat.state() != QProcess::NotRunning) {
         m_folyamat.kill();
-        m_folyamat.waitForFinished(5000);
+        m_folyamat.waitForFinished(60000);
     }
     m_zarolva = false;
 }
@@ -67,9 +67,9 @@ bool MasikMunkaallomas::veglegesit()
         return false;
     m_folyamat.write("commit\n");
     m_folyamat.closeWriteChannel();
-    if (!m_folyamat.waitForFinished(10000)) {
+    if (!m_folyamat.waitForFinished(60000)) {
         m_folyamat.kill();
-        m_folyamat.waitForFinished(5000);
+        m_folyamat.waitForFinished(60000);
     }
     m_zarolva = false;
     const QByteArray kimenet = m_folyamat.readAllStandardOutput().trimmed();

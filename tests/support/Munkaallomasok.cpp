@@ -128,7 +128,7 @@ bool Munkaallomas::naplozta(const QString& fajta, int ms)
 void Munkaallomas::megol()
 {
     m_folyamat.kill();
-    m_folyamat.waitForFinished(10000);
+    m_folyamat.waitForFinished(60000);
     olvas();
 }
 

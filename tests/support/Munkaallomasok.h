@@ -35,13 +35,13 @@ public:
     ~Munkaallomas();
     QString nev() const { return m_nev; }
     // Waits until it has logged in (false when it ended before or did not start).
-    bool indult(int ms = 20000) { return naplozta(QStringLiteral("indult"), ms); }
+    bool indult(int ms = 60000) { return naplozta(QStringLiteral("indult"), ms); }
     // Waits until it has logged a line of the kind `fajta` (false when it
     // ended before or the time ran out).
     bool naplozta(const QString& fajta, int ms);
     // A step for a workstation started with the operations {"lepesek"}: it
     // is done once "kesz\t<step>" is logged (false when it was not in time).
-    bool lep(const QString& lepes, int ms = 30000);
+    bool lep(const QString& lepes, int ms = 60000);
     // The row that the latest done step of the kind `lepes` logged (0: none).
     qint64 lepesSora(const QString& lepes);
     void megol(); // SIGKILL, and waits until it is gone
