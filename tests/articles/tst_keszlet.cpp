@@ -319,12 +319,15 @@ private slots:
         const qint64 szog = cikk(d, "A3", "Szög", 7.0);   // no line at all
         const qint64 ures = cikk(d, "A4", "Alátét", QVariant());
         const qint64 iker = cikk(d, "A5", "Csavar", 1.0); // same name, other code
+        const qint64 nulla = cikk(d, "A7", "Csap", QVariant()); // no cache yet, its lines in balance
         be(d, "A1", "Csavar", 10.0);
         be(d, "A1", "csavar", 4.0);
         ki(d, "A1", "Csavar", 3.0);
         ki(d, "A2", "Anya", 2.0);
         be(d, "A4", "Alátét", 9.0);
         be(d, "A5", "Csavar", 2.0);
+        be(d, "A7", "Csap", 2.0);
+        ki(d, "A7", "Csap", 2.0);
         const qint64 torolt = cikk(d, "A6", "Törölt", 4.0);
         be(d, "A6", "Törölt", 1.0);
         const auto fo = foAdatbazis(d, csatolva);
@@ -345,13 +348,15 @@ private slots:
         db::Recordset rs(d.open(kBetarol), nevSorrend());
         // Another workstation deletes an article after the list was read.
         d.open(kBetarol)->execute(QStringLiteral("DELETE FROM \"Cikkszám\" WHERE rowid = ?"), {torolt});
-        QCOMPARE(CikkKeszleteOssz(*fo, rs), 5);
+        QCOMPARE(CikkKeszleteOssz(*fo, rs), 6);
         QVERIFY(rs.eof());
         QCOMPARE(keszletCache(d, csavar).toDouble(), 11.0);
         QCOMPARE(keszletCache(d, anya).toDouble(), 0.0);
         QCOMPARE(keszletCache(d, szog).toDouble(), 0.0);
         QCOMPARE(keszletCache(d, ures).toDouble(), 9.0);
         QCOMPARE(keszletCache(d, iker).toDouble(), 2.0);
+        QVERIFY(!keszletCache(d, nulla).isNull()); // a Null cache becomes 0, as any other
+        QCOMPARE(keszletCache(d, nulla).toDouble(), 0.0);
     }
 
     void theInStockFilterLeavesTheOtherArticlesAlone_data() { csatolasSorok(); }

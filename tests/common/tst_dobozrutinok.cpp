@@ -303,6 +303,10 @@ private slots:
             << nincs << 6 << "Ko" << "vács és Társa" << QStringList{"<End>", "^V"} << "Kovács" << 0;
         QTest::newRow("text box: Ctrl+A and typing in a full box replaces")
             << nincs << 3 << "abc" << "" << QStringList{"^A", "xy"} << "xy" << 0;
+        QTest::newRow("text box: paste over the whole of a full box replaces it")
+            << nincs << 3 << "abc" << "xyz" << QStringList{"^A", "^V"} << "xyz" << 0;
+        QTest::newRow("paste over part of a full box replaces that part")
+            << jegy << 4 << "8517" << "99" << QStringList{"<End>", "<S-Left>", "<S-Left>", "^V"} << "8599" << 0;
     }
 
     void editingKeysAndPaste()

@@ -2,11 +2,15 @@
 // second connection playing another workstation on the same folder: each
 // window removes its own unfinished lines (and the line an order window
 // added for it), and never a line another workstation added today, also
-// when that line came after the other deleted this window's top line.
+// when that line came after the other deleted this window's top line, on a
+// folder that gives the freed row id to the next line too (one made before
+// the row-id guard, not yet renewed): there the line's identifier tells it
+// from the window's own.
 #include "AblakVilag.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
+#include "platform/db/RowIds.h"
 #include "platform/forms/DataControl.h"
 #include "production/GyartasFormX.h"
 #include "shell/ProgramErtekek.h"
@@ -26,6 +30,7 @@ enum class Eset {
     SajatUres,          // the window's own new line, left unfinished
     RendelesSora,       // the line the order window added and handed over
     MasikAzUjraadottAzonositon, // another workstation's new line after this window's top line was deleted
+    MasikAFelszabadultAzonositon, // the same on a folder without the row-id guard: the line takes the freed row id
     MasikUgyanazonLapon, // the same, the line on this window's work sheet
     MasikMaiNullaSora,  // another workstation's line of today at zero, the window only viewing
     MasikRegiNapiSora,  // another workstation's unfinished line of an earlier day, added while the window was open
@@ -109,6 +114,8 @@ private slots:
                 QTest::newRow(n + ": the order window's line") << a.ablak << Eset::RendelesSora << false;
             QTest::newRow(n + ": another's new line after the top one was deleted")
                 << a.ablak << Eset::MasikAzUjraadottAzonositon << true;
+            QTest::newRow(n + ": another's new line at the freed row id, no row-id guard")
+                << a.ablak << Eset::MasikAFelszabadultAzonositon << true;
             if (a.ablak == Ablak::Gyartas)
                 QTest::newRow(n + ": another's new line of the same sheet after the top one was deleted")
                     << a.ablak << Eset::MasikUgyanazonLapon << true;
@@ -149,11 +156,16 @@ private slots:
             break;
         }
         case Eset::MasikAzUjraadottAzonositon:
+        case Eset::MasikAFelszabadultAzonositon:
         case Eset::MasikUgyanazonLapon: {
             // The issue window views an old zero line; the others make a line
             // of their own and store it. The other workstation then deletes
             // that line, the top one, and adds its own: it never gets the
-            // freed row id.
+            // freed row id, but where the folder has no row-id guard.
+            const bool orNelkul = eset == Eset::MasikAFelszabadultAzonositon;
+            if (orNelkul)
+                for (const QString& o : db::rowIdTriggers(t.nev))
+                    masik->execute(QStringLiteral("DROP TRIGGER %1").arg(db::quoteIdentifier(o)));
             if (ablak == Ablak::Kivet)
                 v.data.insert(kPolvex, t.nev, t.regiNullaSor);
             futtat(v, ablak, ablak != Ablak::Kivet, [&](forms::Ablak&, forms::DataControl& l) {
@@ -165,7 +177,10 @@ private slots:
                     masikSora.insert(QStringLiteral("recordID"), l.rs().value(QStringLiteral("recordID")));
                 masik->execute(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(t.nev), {sajat});
                 sor = v.data.insert(kPolvex, t.nev, masikSora);
-                QVERIFY(sor > sajat);
+                if (orNelkul)
+                    QCOMPARE(sor, sajat);
+                else
+                    QVERIFY(sor > sajat);
             });
             jel = QStringLiteral("másik");
             break;

@@ -2,10 +2,14 @@
 // stand in the table, taken in one write transaction with the new row.
 #include "DataFolder.h"
 #include "common/KovetkezoAzonosito.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
+#include <QProcess>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace polvex;
 
@@ -19,6 +23,26 @@ void fill(const testing::DataFolder& data, const QVariantList& ids)
 {
     for (const QVariant& id : ids)
         data.insert(kFile, kTable, {{kId, id}, {QStringLiteral("BerNev"), QStringLiteral("x")}});
+}
+
+// The other workstation: a process of its own that adds `n` rows to the
+// register, each tried again while the other process holds the file.
+int szamozo(const QString& mappa, int n)
+{
+    const QString en = QString::number(QCoreApplication::applicationPid());
+    for (int i = 0; i < n; ++i) {
+        for (int proba = 0;; ++proba) {
+            try {
+                db::Recordset rs(db::Database::open(kFile, mappa), kTable);
+                KovetkezoAzonosito(rs, kId, HianyzoAzonosito::Nulla, {{QStringLiteral("BerNev"), en}});
+                break;
+            } catch (const db::DbError&) {
+                if (proba > 2000)
+                    return 2;
+            }
+        }
+    }
+    return 0;
 }
 } // namespace
 
@@ -78,6 +102,38 @@ private slots:
         QCOMPARE(KovetkezoAzonosito(second, kId, HianyzoAzonosito::Nulla).value_or(-1), 4);
     }
 
+    // Two workstations taking numbers at the same time never take one
+    // number twice: the highest is read under the file's write lock.
+    void twoProcessesNeverShareANumber()
+    {
+        testing::DataFolder data;
+        fill(data, {1});
+        const int n = 60;
+        QList<QProcess*> folyamatok;
+        for (int i = 0; i < 2; ++i) {
+            auto* p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--szamozo"), data.path(), QString::number(n)});
+            folyamatok.append(p);
+        }
+        for (QProcess* p : folyamatok) {
+            QVERIFY(p->waitForFinished(180000));
+            QCOMPARE(p->exitCode(), 0);
+            delete p;
+        }
+        const auto sorok = data.open(kFile)->query(QStringLiteral("SELECT recordID, BerNev FROM beraktar WHERE rowid > 1"));
+        QSet<int> szamok;
+        QSet<QString> irok;
+        for (const auto& r : sorok) {
+            szamok.insert(r.at(0).toInt());
+            irok.insert(r.at(1).toString());
+        }
+        QCOMPARE(sorok.size(), 2 * n);
+        QCOMPARE(szamok.size(), 2 * n); // no number twice
+        QCOMPARE(irok.size(), 2);
+        QCOMPARE(*std::max_element(szamok.begin(), szamok.end()), 2 * n + 1);
+    }
+
     void lockedFileAddsNothing()
     {
         testing::DataFolder data;
@@ -113,5 +169,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestKovetkezoAzonosito)
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--szamozo") == 0)
+        return szamozo(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    TestKovetkezoAzonosito t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_kovetkezoazonosito.moc"

@@ -245,6 +245,11 @@ private slots:
             QStringLiteral("ALTER TABLE \"Címzett\" ADD COLUMN \"Uj\" TEXT DEFAULT 'alap'"));
         sql(v.munka(QStringLiteral("kitarol.mdb")),
             QStringLiteral("INSERT INTO \"Címzett\" (\"Regi\") VALUES ('eldobva')"));
+        // The never-copied table comes as the fresh copy ships it, whatever the backup holds.
+        const QString sohaNem = QStringLiteral("CREATE TABLE \"BetarolasKitarolas\" (\"Jel\" TEXT)");
+        sql(v.friss(QStringLiteral("betarol.mdb")), sohaNem);
+        sql(v.munka(QStringLiteral("betarol.mdb")),
+            sohaNem + QStringLiteral("; INSERT INTO \"BetarolasKitarolas\" VALUES ('régi')"));
         const auto elotte = v.mind();
 
         QSet<QString> latott;
@@ -280,6 +285,8 @@ private slots:
         QCOMPARE(v.data.count(QStringLiteral("betarol.mdb"), QStringLiteral("Orszagjel")), orszagok);
         QCOMPARE(v.data.count(QStringLiteral("betarol.mdb"), QStringLiteral("beraktar")), 1);
         QCOMPARE(v.data.count(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET")), 1);
+        QCOMPARE(sorok(v.munka(QStringLiteral("betarol.mdb")), QStringLiteral("SELECT count(*) FROM \"BetarolasKitarolas\"")),
+                 QStringList{"0"});
         const QString kitarol = v.munka(QStringLiteral("kitarol.mdb"));
         QCOMPARE(sorok(kitarol, QStringLiteral("SELECT \"Uj\" FROM \"Címzett\"")), QStringList{"alap"});
         QCOMPARE(sorok(kitarol, QStringLiteral("SELECT count(*) FROM pragma_table_info('Címzett') WHERE name = 'Regi'")),

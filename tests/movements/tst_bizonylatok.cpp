@@ -142,7 +142,8 @@ private slots:
         QTest::newRow("1 to 9, 9 deleted") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{9} << 9;
     }
     // The receipt window's new document takes the number, and the line
-    // keeps it at once.
+    // keeps it at once. The line has no date (its date picker is blank): the
+    // document is of today.
     void nextNumber()
     {
         QFETCH(QList<int>, szamok);
@@ -171,6 +172,11 @@ private slots:
         QCOMPARE(cimke, QString::number(kovetkezo));
         QCOMPARE(tarolt.toInt(), kovetkezo); // stored with the document, not only when the line is left
         QCOMPARE(v.data.count(kPolvex, kBevetBiz), szamok.size() - torolt.size() + 1);
+        QCOMPARE(lapok.latott.at(0).value("Label7"), QStringLiteral("2024.03.05."));
+        QCOMPARE(v.ertek(kPolvex, QStringLiteral("SELECT \"BevétDátum\" FROM \"BeveteliBizonylat\" WHERE \"Sorszám\" = ?"),
+                         {kovetkezo})
+                     .toDate(),
+                 v.clock.today());
     }
 
     // Two workstations taking numbers at the same time never share one, and

@@ -1,8 +1,9 @@
 // What Qt does by itself in a box, under the window base's filter: an
 // editable multi-line text box takes a paste or a drop as plain text only,
 // an empty clipboard pastes nothing, and a date box's calendar button still
-// opens its calendar while its edge steps nothing, and a list box takes the
-// wheel only in its open list.
+// opens its calendar while its edge steps nothing, a list box takes the
+// wheel only in its open list, and the page keys page in a multi-line box
+// and a grid.
 #include "KulsoBevitel.h"
 #include "platform/forms/Ablak.h"
 
@@ -15,7 +16,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStringListModel>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
@@ -127,6 +130,47 @@ private slots:
         QTRY_VERIFY(d.calendarWidget()->isVisible());
         d.calendarWidget()->window()->close();
         QCOMPARE(d.date(), QDate(2024, 3, 5));
+    }
+
+    // Page Up and Page Down go past a date or number box only (to the
+    // window, as from any box): a multi-line box and a grid still page with
+    // them.
+    void thePageKeysStillPageInTextBoxesAndGrids_data()
+    {
+        QTest::addColumn<bool>("racs");
+        QTest::newRow("multi-line box") << false;
+        QTest::newRow("grid") << true;
+    }
+    void thePageKeysStillPageInTextBoxesAndGrids()
+    {
+        QFETCH(bool, racs);
+        QStringList sorok;
+        for (int i = 0; i < 200; ++i)
+            sorok.append(QString::number(i));
+        // `sor`: the row or line the box stands on.
+        const auto lapoz = [](QWidget& doboz, const std::function<int()>& sor) {
+            QVERIFY(QTest::qWaitForWindowActive(doboz.window()));
+            doboz.setFocus();
+            QTest::keyClick(&doboz, Qt::Key_PageDown);
+            const int lap = sor();
+            QVERIFY2(lap > 1, qPrintable(QString::number(lap)));
+            QTest::keyClick(&doboz, Qt::Key_PageDown);
+            QVERIFY(sor() > lap);
+            QTest::keyClick(&doboz, Qt::Key_PageUp);
+            QTest::keyClick(&doboz, Qt::Key_PageUp);
+            QCOMPARE(sor(), 0);
+        };
+        if (racs) {
+            Ablak<QTableView> a;
+            QStringListModel modell(sorok);
+            a.doboz->setModel(&modell);
+            a.doboz->setCurrentIndex(modell.index(0));
+            lapoz(*a.doboz, [&] { return a.doboz->currentIndex().row(); });
+        } else {
+            Ablak<QTextEdit> a;
+            a.doboz->setPlainText(sorok.join(QLatin1Char('\n')));
+            lapoz(*a.doboz, [&] { return a.doboz->textCursor().blockNumber(); });
+        }
     }
 
     // A list box keeps its choice under the wheel while its list is closed;

@@ -243,11 +243,11 @@ private slots:
         QVERIFY(!w.nyitva());
     }
 
-    // How an opening ends decides what comes next: a window whose creation or
-    // load failed on a fault of its own (told already) does not show and its
-    // opener is not activated again for nothing; one that closed itself while
-    // loading or in its first activation, or that the user closed, has its
-    // opener activated again. Whatever the end, the next opening shows the
+    // How an opening ends decides what comes next: a window whose creation,
+    // load or first activation failed on a fault of its own (told already)
+    // does not show, or closes again, and its opener is not activated again
+    // for nothing; one that closed itself while loading or in its first
+    // activation, or that the user closed, has its opener activated again. Whatever the end, the next opening shows the
     // window with its close guard armed, and a failed creation is tried again.
     void anOpeningsEndDecidesTheOpenersActivation_data()
     {
@@ -260,6 +260,7 @@ private slots:
         QTest::newRow("load tells its own failure") << 2 << false << false << 1;
         QTest::newRow("closed while loading") << 3 << false << true << 1;
         QTest::newRow("closed by its first activation") << 4 << true << true << 1;
+        QTest::newRow("its first activation tells its own failure") << 6 << true << false << 1;
         QTest::newRow("closed by the user") << 5 << true << true << 1;
     }
     void anOpeningsEndDecidesTheOpenersActivation()
@@ -281,6 +282,8 @@ private slots:
             w.betolteskor = [&] { if (elso) w.bezaras(); };
         if (vege == 4)
             w.aktivalaskor = [&] { if (elso) w.bezaras(); };
+        if (vege == 6)
+            w.aktivalaskor = [&] { if (elso) w.nyitasMeghiusult(); };
         QSignalSpy megnyitva(&w, &forms::Ablak::megnyitva);
         QTimer figyelo; // the user closes the window once it shows
         connect(&figyelo, &QTimer::timeout, &w, [&] {

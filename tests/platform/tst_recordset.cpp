@@ -453,6 +453,7 @@ private slots:
         QTest::addColumn<QString>("seen");
         QTest::newRow("within the moment") << 50 << "c";
         QTest::newRow("after it") << 150 << "C2";
+        QTest::newRow("the clock set back") << -3600000 << "C2"; // a block of another time
     }
     void aWalksBlockServesForAMomentOnly()
     {

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("no") << QVariant(false) << false << 0.0 << "0";
         QTest::newRow("date as day number") << QVariant(QDate(1900, 1, 1)) << false << 2.0 << "2";
         QTest::newRow("date and noon") << QVariant(QDateTime(QDate(1899, 12, 31), QTime(12, 0))) << false << 1.5 << "1,5";
+        // Before day 0 the day counts back, its time of day away from day 0 too.
+        QTest::newRow("date and time before day 0")
+            << QVariant(QDateTime(QDate(1899, 12, 29), QTime(6, 0))) << false << -1.25 << "-1,25";
         QTest::newRow("15 digits") << QVariant(1.0 / 3.0) << false << 1.0 / 3.0 << "0,333333333333333";
     }
 
