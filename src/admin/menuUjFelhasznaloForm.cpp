@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
+#include "platform/desktop/Lookalike.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace polvex {
 
@@ -38,9 +40,46 @@ const QString kEredet = QStringLiteral("Eredet");
 const QString kDatum = QStringLiteral("Dátum");
 
 // One name is one user: a name that another row or the service account
-// has is refused at every store, as an empty name is at the save.
+// has, or one that only looks like it, is refused at every store, as an
+// empty name is at the save; so is a name with a blank at either end or a
+// character that shows nothing, which would let two names look alike.
 const QString kNevFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
+const QString kNevLathatatlan = QStringLiteral(
+    "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
 const QString kBevitelSikertelen = QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!");
+// The table always keeps a user: the last one is not deleted.
+const QString kUtolsoFelhasznalo =
+    QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
+const QString kTorlesSikertelen = QStringLiteral("FIGYELEM! A felhasználó törlése sikertelen!");
+
+// A refusal of the window's own rules on `Users`, with its title; none for
+// a rights refusal.
+std::optional<ZarolasUzenet> sajatElutasitas(const QString& szoveg)
+{
+    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan)
+        return ZarolasUzenet{szoveg, kBevitelSikertelen, Prompts::Icon::Warning};
+    if (szoveg == kUtolsoFelhasznalo)
+        return ZarolasUzenet{szoveg, kTorlesSikertelen, Prompts::Icon::Warning};
+    return std::nullopt;
+}
+
+// A name as it is stored: in its composed form (a letter and its accent as
+// one character), whatever way it was typed or pasted.
+QString taroltNev(const QString& nev)
+{
+    return nev.normalized(QString::NormalizationForm_C);
+}
+
+// The refusal of a command of this window: the command given names it; a
+// store or deletion that no command made (a move in the list, a cell, the
+// Delete key) is told as the data change or the deletion it is.
+QString elutasitas(bool torles)
+{
+    const QString parancs = forms::aktualisParancs();
+    if (!parancs.isEmpty())
+        return JogosultsagUzenet(parancs);
+    return JogosultsagUzenet(torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
+}
 
 constexpr quint32 kZold = 0x0000FF00;
 constexpr quint32 kVilagosKek = 0x00FFFF80;
@@ -58,6 +97,12 @@ public:
         if (index.column() == 1 && !szintSzerkesztheto)
             f &= ~Qt::ItemIsEditable;
         return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (index.column() == 0 && role == Qt::EditRole && value.typeId() == QMetaType::QString)
+            return RecordsetModel::setData(index, taroltNev(value.toString()), role);
+        return RecordsetModel::setData(index, value, role);
     }
 };
 
@@ -96,6 +141,16 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
     connect(ui->Text4, &QLineEdit::textChanged, this, [this] {
         if (!m_jelszoToltes)
             m_jelszoValtozott = true;
+    });
+    // A name typed or pasted takes its composed form at once; a stored name
+    // shown in the box stays as it is.
+    connect(ui->Text3, &QLineEdit::textEdited, this, [this](const QString& szoveg) {
+        const QString nev = taroltNev(szoveg);
+        if (nev == szoveg)
+            return;
+        const int kurzor = ui->Text3->cursorPosition() - int(szoveg.size() - nev.size());
+        ui->Text3->setText(nev);
+        ui->Text3->setCursorPosition(std::max(0, kurzor));
     });
     forms::parancs(ui->Text4, &QLineEdit::editingFinished, this, &menuUjFelhasznaloForm::jelszoTarolasa);
     forms::parancs(m_users, &forms::DataControl::repositioned, this, [this] {
@@ -158,8 +213,7 @@ void menuUjFelhasznaloForm::betoltes()
             // The level that counts here is the one the window verified,
             // not the login's: its own rule, and the rule on every row.
             regiszt->setWriteRule([this] {
-                return JogszintSzoveg(m_igazoltJogszint) == QLatin1String("3") ? JogosultsagUzenet(QStringLiteral("Adatmódosítás"))
-                                                                              : QString();
+                return JogszintSzoveg(m_igazoltJogszint) == QLatin1String("3") ? elutasitas(false) : QString();
             });
             m_users->open(regiszt, db::Source{kTabla, {}, {}, {}});
             m_users->rs().setRowRule([this](const db::Recordset& rs, const db::Recordset::RowChange& c) {
@@ -270,30 +324,52 @@ QString menuUjFelhasznaloForm::sorSzabaly(const db::Recordset& rs, const db::Rec
     const QString szerviz = m_beallitasok.szervizNev.toUpper();
     v.szervizFiok = m_szervizSor == c.key && !szerviz.isEmpty() && NullbolSzoveg(c.values.value(nev)).toUpper() == szerviz;
     if (!FelhasznaloSorJog(m_igazoltJogszint, v))
-        return JogosultsagUzenet(v.torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
-    // A new name, or a name changed: never one that another user has.
+        return elutasitas(v.torles);
+    if (v.torles)
+        return masikFelhasznaloMarad({c.key}) ? QString() : kUtolsoFelhasznalo;
+    // A new name, or a name changed: held to the rules of a name. A row
+    // whose name stays as stored is not judged again (an old file's two
+    // rows of one name stay as they are).
     const QString uj = NullbolSzoveg(c.values.value(nev));
     const bool ujNev = c.mode == db::Recordset::EditMode::Add || c.stored.isEmpty()
                        || NullbolSzoveg(c.stored.value(nev)) != uj;
-    if (!v.torles && ujNev
-        && nevFoglalt(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key), v.szervizFiok))
+    if (!ujNev)
+        return {};
+    return nevHiba(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key), v.szervizFiok);
+}
+
+QList<QVariantList> menuUjFelhasznaloForm::nevek() const
+{
+    return m_users->rs().database().query(
+        QStringLiteral("SELECT rowid, \"Felhasználó\", \"JogosultságiSzint\" FROM \"Users\" ORDER BY rowid"));
+}
+
+QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+{
+    if (nev.isEmpty())
+        return {}; // a row without a name is nobody's yet
+    if (nev.front().isSpace() || nev.back().isSpace() || desktop::hasInvisibleCharacter(nev))
+        return kNevLathatatlan;
+    // Letter case aside, and any character taken for another.
+    const QString vaz = desktop::lookalikeSkeleton(nev);
+    const QString& szerviz = m_beallitasok.szervizNev;
+    if (!szervizSor && !szerviz.isEmpty() && desktop::lookalikeSkeleton(szerviz) == vaz)
         return kNevFoglalt;
+    for (const QVariantList& r : nevek()) {
+        if (sor && r.value(0).toLongLong() == *sor)
+            continue;
+        const QString masik = NullbolSzoveg(r.value(1));
+        if (!masik.isEmpty() && desktop::lookalikeSkeleton(masik) == vaz)
+            return kNevFoglalt;
+    }
     return {};
 }
 
-bool menuUjFelhasznaloForm::nevFoglalt(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+bool menuUjFelhasznaloForm::masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const
 {
-    if (nev.isEmpty())
-        return false; // a row without a name is nobody's yet
-    const QString& szerviz = m_beallitasok.szervizNev;
-    if (!szervizSor && !szerviz.isEmpty() && nev.compare(szerviz, Qt::CaseInsensitive) == 0)
-        return true;
-    for (const QVariantList& r : m_users->rs().database().query(QStringLiteral("SELECT rowid, \"Felhasználó\" FROM \"Users\""))) {
-        if (sor && r.value(0).toLongLong() == *sor)
-            continue;
-        if (NullbolSzoveg(r.value(1)).compare(nev, Qt::CaseInsensitive) == 0)
+    for (const QVariantList& r : nevek())
+        if (!torlendo.contains(r.value(0).toLongLong()) && !NullbolSzoveg(r.value(1)).isEmpty())
             return true;
-    }
     return false;
 }
 
@@ -323,17 +399,22 @@ bool menuUjFelhasznaloForm::sorTorolheto(const QVariant& szint) const
     return FelhasznaloSorJog(m_igazoltJogszint, v);
 }
 
-bool menuUjFelhasznaloForm::torolheto(const QString& nev) const
+QSet<db::Recordset::Bookmark> menuUjFelhasznaloForm::nevuSorok(const QString& nev, bool* torolheto) const
 {
-    try {
-        for (const QVariantList& sor : m_users->rs().database().query(
-                 QStringLiteral("SELECT \"JogosultságiSzint\" FROM \"Users\" WHERE \"Felhasználó\" = ?"), {nev}))
-            if (!sorTorolheto(sor.value(0)))
-                return false;
-    } catch (const db::DbError&) {
-        // Told by the deletion itself.
+    // Compared here, character by character: the collation of the column
+    // would take letters of other case, and names that only look alike, for
+    // this one.
+    QSet<db::Recordset::Bookmark> sorok;
+    *torolheto = true;
+    for (const QVariantList& r : nevek()) {
+        const QVariant sorNev = r.value(1);
+        if (db::isNullValue(sorNev) || sorNev.toString() != nev)
+            continue;
+        sorok.insert(r.value(0).toLongLong());
+        if (!sorTorolheto(r.value(2)))
+            *torolheto = false;
     }
-    return true;
+    return sorok;
 }
 
 void menuUjFelhasznaloForm::hibaJelzes(const db::DbError& e)
@@ -345,8 +426,8 @@ void menuUjFelhasznaloForm::hibaJelzes(const db::DbError& e)
     // Nothing of the refused edit stays: the row shows its stored values.
     m_users->discardPending();
     jelszoUrites();
-    if (e.message() == kNevFoglalt)
-        ZarolasKezeles({kNevFoglalt, kBevitelSikertelen, Prompts::Icon::Warning});
+    if (const auto sajat = sajatElutasitas(e.message()))
+        ZarolasKezeles(*sajat);
     else
         ZarolasKezeles({e.message(), JogosultsagCim(m_igazoltJogszint), Prompts::Icon::Warning});
 }
@@ -531,15 +612,20 @@ void menuUjFelhasznaloForm::ok()
         return;
     }
     const TelepitesiBeallitasok& b = m_beallitasok;
-    const bool szervizSor = !b.szervizNev.isEmpty() && ui->Text3->text().toUpper() == b.szervizNev.toUpper()
+    const QString nev = ui->Text3->text();
+    const bool szervizSor = !b.szervizNev.isEmpty() && nev.toUpper() == b.szervizNev.toUpper()
                             && m_jelszoValtozott && hasheltJelszo(b.szervizJelszo)
                             && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik;
-    // A name that another user has: refused as its store would be, nothing
-    // of the frame's edits stays.
-    if (nevFoglalt(ui->Text3->text(), m_users->rs().bookmark(), szervizSor)) {
-        hibaJelzes(db::DbError(db::DbError::Kind::Refused, kNevFoglalt));
-        ui->Text3->setFocus();
-        return;
+    // A name that the rules of a name refuse: refused as its store would
+    // be, nothing of the frame's edits stays. The row's own name, as
+    // stored, is not judged again.
+    const QVariant tarolt = m_users->rs().value(kNev);
+    if (db::isNullValue(tarolt) || tarolt.toString() != nev) {
+        if (const QString hiba = nevHiba(nev, m_users->rs().bookmark(), szervizSor); !hiba.isEmpty()) {
+            hibaJelzes(db::DbError(db::DbError::Kind::Refused, hiba));
+            ui->Text3->setFocus();
+            return;
+        }
     }
     m_szervizSor.reset();
     if (ui->Text5->text().isEmpty())
@@ -559,17 +645,32 @@ void menuUjFelhasznaloForm::ok()
     if (!mentes())
         return;
     m_users->moveFirst();
-    if (sorok() > 1) {
-        // The default user goes once another user is in the table: the
-        // window's own tidying, done for a user who may delete the row, else
-        // left to one who may, without a word (no command of the user's).
-        const QString alap = b.alapFelhasznalo.toUpper();
-        if (!alap.isEmpty())
-            sorokTorlese([this, &alap](const db::Recordset& rs) {
-                return NullbolSzoveg(rs, kNev).toUpper() == alap && sorTorolheto(rs.value(kSzint));
-            });
-        m_users->moveFirst();
+    alapFelhasznaloTakaritas();
+}
+
+void menuUjFelhasznaloForm::alapFelhasznaloTakaritas()
+{
+    // The default user goes once another user is in the table, whoever
+    // saved: the window's own tidying, not a deletion of the user's, so no
+    // rights are asked and nothing is told. It is the way in to a new
+    // installation, never a user beside the real ones.
+    const QString alap = m_beallitasok.alapFelhasznalo.toUpper();
+    if (alap.isEmpty())
+        return;
+    bool alapVan = false;
+    bool masikVan = false;
+    for (const QVariantList& r : nevek()) {
+        const QString nev = NullbolSzoveg(r.value(1));
+        if (nev.toUpper() == alap)
+            alapVan = true;
+        else if (!nev.isEmpty())
+            masikVan = true;
     }
+    if (!alapVan || !masikVan)
+        return;
+    const db::Housekeeping takaritas;
+    sorokTorlese([&alap](const db::Recordset& rs) { return NullbolSzoveg(rs, kNev).toUpper() == alap; });
+    m_users->moveFirst();
 }
 
 void menuUjFelhasznaloForm::sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo)
@@ -629,19 +730,32 @@ void menuUjFelhasznaloForm::torles()
         sorokTorlese([](const db::Recordset& r) { return NullbolSzoveg(r, kNev).isEmpty(); });
         return;
     }
+    auto kesz = qScopeGuard([this] {
+        torlesVege();
+        ui->Frame1->show();
+    });
     // No row above the window's verified level goes (the login's level, or
     // the one a verification in this window set: the delete mode has the
-    // verification boxes disabled); checked before the question.
-    const QString nev = ui->Text6->text();
-    if (!FelhasznaloKezelesiJog(QStringLiteral("Törlés"), m_igazoltJogszint)) {
-        torlesVege();
-        ui->Frame1->show();
+    // verification boxes disabled), nor the last user; checked before the
+    // question. The rows are picked once, by their names as stored, and the
+    // rights, the last user and the deletion all go by those rows.
+    if (!FelhasznaloKezelesiJog(QStringLiteral("Törlés"), m_igazoltJogszint))
+        return;
+    bool szabad = true;
+    bool utolso = false;
+    QSet<db::Recordset::Bookmark> torlendo;
+    try {
+        torlendo = nevuSorok(ui->Text6->text(), &szabad);
+        utolso = !torlendo.isEmpty() && !masikFelhasznaloMarad(torlendo);
+    } catch (const db::DbError&) {
+        // Told by the deletion itself.
+    }
+    if (!szabad) {
+        JogosultsagHiany(QStringLiteral("Törlés"), m_igazoltJogszint);
         return;
     }
-    if (!torolheto(nev)) {
-        JogosultsagHiany(QStringLiteral("Törlés"), m_igazoltJogszint);
-        torlesVege();
-        ui->Frame1->show();
+    if (utolso) {
+        ZarolasKezeles(*sajatElutasitas(kUtolsoFelhasznalo));
         return;
     }
     prompts.setBusy(false);
@@ -650,15 +764,10 @@ void menuUjFelhasznaloForm::torles()
                     QStringLiteral("FIGYELEM! Felhasználó végleges törlése! A művelet nem ajánlott!"), Prompts::Buttons::YesNo,
                     Prompts::Icon::Question) == Prompts::Answer::Yes) {
         prompts.setBusy(true);
-        sorokTorlese([&nev](const db::Recordset& r) {
-            const QVariant v = r.value(kNev);
-            return !db::isNullValue(v) && v.toString() == nev; // exactly, letter case too
-        });
+        sorokTorlese([&torlendo](const db::Recordset& r) { return torlendo.contains(r.bookmark()); });
         if (sorok() == 0)
             alapFelhasznalo(Alapvaltozat::C);
     }
-    torlesVege();
-    ui->Frame1->show();
 }
 
 void menuUjFelhasznaloForm::kivalasztas(int sor)

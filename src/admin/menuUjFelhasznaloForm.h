@@ -62,13 +62,23 @@ private:
     // level, asked by every store and deletion of the window's recordset.
     QString sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const;
     bool sorModosithato() const; // the current row, as the frame would change it
-    // Whether `nev` is another user's: another row's (`sor` is the row that
-    // takes it; none for a row being added) or the service account's, letter
-    // case aside. The row that the save makes from the service account's own
+    // The rows of `Users` as stored now: rowid, name, level.
+    QList<QVariantList> nevek() const;
+    // The refusal of `nev` as the name of row `sor` (none for a row being
+    // added), empty when it may be stored: a blank at either end or a
+    // character that shows nothing; another user's name, another row's or the
+    // service account's, letter case aside and any character taken for
+    // another. The row that the save makes from the service account's own
     // name and password (`szervizSor`) may carry the service account's name.
-    bool nevFoglalt(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
+    QString nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
+    // Whether a row with a name stays when the rows `torlendo` go.
+    bool masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const;
     bool sorTorolheto(const QVariant& szint) const; // a row of that level, by the verified level
-    bool torolheto(const QString& nev) const; // every row of the name
+    // The rows named exactly `nev`; `torolheto` tells whether the verified
+    // level may delete every one of them.
+    QSet<db::Recordset::Bookmark> nevuSorok(const QString& nev, bool* torolheto) const;
+    // The save's removal of the default user beside another user.
+    void alapFelhasznaloTakaritas();
     // A failure of the window's data: a rights refusal titled with the
     // verified level (the edits are dropped), else the lock message.
     void hibaJelzes(const db::DbError& e);

@@ -380,8 +380,6 @@ void KivetFormX::keszletCimke()
 
 void KivetFormX::JogcimValasztas()
 {
-    if (!ModositasiJog(QStringLiteral("Jogcímek törzs")))
-        return;
     polvex::JogcimValasztas(*this, *m_kivet, *ui->Text40);
 }
 

@@ -7,6 +7,7 @@
 #include "shell/AblakJegyzek.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
+#include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
 
 #include <QCheckBox>
@@ -86,11 +87,14 @@ void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& 
         sor = sorok.rs().bookmark();
     }
     pe.JogcimValasztas.elvet();
-    pe.MenubolNyitva = 0;
+    // Level "3" reads the titles and takes none into the line: the window
+    // opens as from the menu, without its hand-over.
+    const bool csakOlvas = !ModositasEngedelyezett();
+    pe.MenubolNyitva = csakOlvas ? 1 : 0;
     // Its closing activates this window again, which fills the title list anew.
     ablak.ModalisMegnyitas(*jogcimek, forms::Minta::Sima, false);
     const std::optional<QString> jogcim = pe.JogcimValasztas.atvesz();
-    if (jogcim && sor) {
+    if (jogcim && sor && !csakOlvas) {
         const bool ott = sorok.rs().hasCurrentRow() && sorok.rs().bookmark() == *sor;
         if (ott || sorok.moveToBookmark(*sor))
             jogcimDoboz.setText(*jogcim);

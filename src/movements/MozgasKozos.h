@@ -49,7 +49,8 @@ void JogcimListaKotes(QComboBox& lista, QLineEdit& jogcimDoboz);
 // The title picker (Command8): the title master opens in picker mode; when it
 // has closed the window's activation fills the list again, and a title handed
 // back goes into the title box of the line that was current when the picker
-// opened, whatever that activation did meanwhile.
+// opened, whatever that activation did meanwhile. At level "3" the title
+// master opens to be read only: no hand-over, and the line stays as it was.
 void JogcimValasztas(forms::Ablak& ablak, forms::DataControl& sorok, QLineEdit& jogcimDoboz);
 
 // The line's boxes and labels, bound to the columns of the current line.

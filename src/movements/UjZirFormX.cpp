@@ -386,8 +386,6 @@ void UjZirFormX::jogcimLista()
 
 void UjZirFormX::JogcimValasztas()
 {
-    if (!ModositasiJog(QStringLiteral("Jogcímek törzs")))
-        return;
     polvex::JogcimValasztas(*this, *m_bevet, *ui->Text40);
 }
 

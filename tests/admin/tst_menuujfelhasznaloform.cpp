@@ -1,10 +1,13 @@
 // The user administration driven headless: the default-user seeds, the
-// verification, new users and changes with their rights, the save's rules,
-// deletion by name, the purge, the exit and the end of the program on an
-// empty table. Passwords are stored only hashed.
+// verification, new users and changes with their rights, the rules of a
+// name, the save's rules, deletion by name and the last user, the purge,
+// the exit and the end of the program on an emptied table. Passwords are
+// stored only hashed.
 #include "AblakVilag.h"
 #include "admin/menuUjFelhasznaloForm.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/db/Database.h"
+#include "platform/db/WriteRule.h"
 #include "platform/forms/DataControl.h"
 #include "shell/Jelszo.h"
 
@@ -37,9 +40,9 @@ struct Vilag : testing::AblakVilag {
     testing::RecordingEnd vege;
     explicit Vilag(const QString& jogszint = QStringLiteral("1")) : AblakVilag(jogszint, QStringLiteral("Anna")) {}
 
-    menuUjFelhasznaloForm& nyit(std::function<void(menuUjFelhasznaloForm&)> lepes)
+    menuUjFelhasznaloForm& nyit(std::function<void(menuUjFelhasznaloForm&)> lepes, Maradek maradek = Maradek::Bezarogomb)
     {
-        return AblakVilag::nyit<menuUjFelhasznaloForm>(lepes);
+        return AblakVilag::nyit<menuUjFelhasznaloForm>(lepes, maradek);
     }
     void felhasznalo(const QVariant& nev, const QString& jelszo, const QString& szint)
     {
@@ -64,6 +67,10 @@ struct Vilag : testing::AblakVilag {
     }
 };
 
+bool ascii(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
 QLineEdit* doboz(QWidget& w, const char* nev)
 {
     return w.findChild<QLineEdit*>(QLatin1String(nev));
@@ -73,12 +80,12 @@ void beir(QWidget& w, const char* nev, const QString& szoveg)
     QLineEdit* e = doboz(w, nev);
     e->setFocus();
     e->clear();
-    // Typed key by key through the box's filter (QTest types only ASCII).
-    const bool ascii = std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) { return c.unicode() < 128; });
-    if (ascii)
+    // Typed key by key through the box's filter (QTest types only ASCII);
+    // other texts go in as a paste does.
+    if (ascii(szoveg))
         QTest::keyClicks(e, szoveg);
     else
-        e->setText(szoveg);
+        e->insert(szoveg);
 }
 void igazol(QWidget& w, const QString& nev, const QString& jelszo)
 {
@@ -89,6 +96,41 @@ void menu(QWidget& w, const char* nev)
 {
     w.findChild<QAction*>(QLatin1String(nev))->trigger();
 }
+// A cell of the list given a new text: typed when it is ASCII (the key opens
+// the cell), else put into the opened cell; Enter commits it.
+void cellabaIr(QWidget& w, int sor, const QString& szoveg)
+{
+    auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+    racs->setFocus();
+    const QModelIndex i = racs->model()->index(sor, 0);
+    racs->setCurrentIndex(i);
+    QLineEdit* cella = nullptr;
+    if (ascii(szoveg) && szoveg.at(0).isLetterOrNumber()) {
+        QTest::keyClick(racs, szoveg.at(0).toLatin1());
+        cella = racs->viewport()->findChild<QLineEdit*>();
+        QVERIFY(cella);
+        QTest::keyClicks(cella, szoveg.mid(1));
+    } else {
+        racs->edit(i);
+        cella = racs->viewport()->findChild<QLineEdit*>();
+        QVERIFY(cella);
+        cella->selectAll();
+        cella->insert(szoveg);
+    }
+    QTest::keyClick(cella, Qt::Key_Return);
+}
+// The table emptied outside the program, and read afresh by the window (as
+// every tenth header click reads it).
+void kivulrolUrit(const testing::DataFolder& data, QWidget& w)
+{
+    const db::Housekeeping kivul;
+    data.open(kRegiszt)->execute(QStringLiteral("DELETE FROM \"Users\""));
+    w.findChild<forms::DataControl*>(QStringLiteral("UserData"))->refresh();
+}
+const QString kFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
+const QString kLathatatlan = QStringLiteral(
+    "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
+const QString kUtolso = QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
 } // namespace
 
 class TestMenuUjFelhasznaloForm : public QObject {
@@ -189,63 +231,90 @@ private slots:
 
     // One name is one user: a new user, or one renamed in the frame or in
     // the list, never takes a name that another row or the service account
-    // has, whatever its letter case, and nothing of it is stored. The row
-    // that the save makes from the service account's own name and password
-    // carries that name; a user keeps their own name in other letters.
+    // has, whatever its letter case, nor one that only looks like it (other
+    // scripts' letters, full-width letters, a decomposed accent, a digit for
+    // a letter), nor a name with a blank at either end or a character that
+    // shows nothing; nothing of it is stored. The row that the save makes
+    // from the service account's own name and password carries that name; a
+    // user keeps their own name in other letters.
     void aNameThatAnotherUserHasIsRefused_data()
     {
-        QTest::addColumn<QString>("hol");         // "new" user, the verified user renamed in the "frame", a row renamed in the "list"
+        QTest::addColumn<QString>("hol");         // "new" user, the verified user renamed in the "frame", Béla's row renamed in the "list"
         QTest::addColumn<QString>("nev");
         QTest::addColumn<QString>("jelszo");      // the new user's password
+        QTest::addColumn<QString>("uzenet");      // the refusal; empty: stored
         QTest::addColumn<QStringList>("utana");   // the names stored afterwards
         const QString szerviz = QString::fromLatin1(testing::DataFolder::kSzervizJelszo);
-        const QStringList elotte{"Szerviz0", "Anna", "Béla"};
-        QTest::newRow("new: another row's name in other letters") << "new" << "szerviz0" << "s1" << elotte;
-        QTest::newRow("new: the service account's name") << "new" << "ZUH" << "s1" << elotte;
-        QTest::newRow("new: the service account's name and password") << "new" << "ZUH" << szerviz << (elotte + QStringList{"ZUH"});
-        QTest::newRow("new: a name of its own") << "new" << "Cecil" << "c1" << (elotte + QStringList{"Cecil"});
-        QTest::newRow("frame: another row's name") << "frame" << "BÉLA" << "" << elotte;
-        QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QStringList{"Szerviz0", "ANNA", "Béla"};
-        QTest::newRow("list: another row's name") << "list" << "anna" << "" << elotte;
-        QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QStringList{"Szerviz0", "Anna", "bella"};
+        const QStringList elotte{"Szerviz0", "Anna", "Béla", "Dénes"};
+        QTest::newRow("new: another row's name in other letters") << "new" << "szerviz0" << "s1" << kFoglalt << elotte;
+        QTest::newRow("new: the service account's name") << "new" << "ZUH" << "s1" << kFoglalt << elotte;
+        QTest::newRow("new: the service account's name and password") << "new" << "ZUH" << szerviz << QString() << (elotte + QStringList{"ZUH"});
+        QTest::newRow("new: a name of its own") << "new" << "Cecil" << "c1" << QString() << (elotte + QStringList{"Cecil"});
+        QTest::newRow("new: a name of its own, its accent decomposed") << "new" << QStringLiteral("Ce\u0301zar") << "c1" << QString()
+                                                                       << (elotte + QStringList{QStringLiteral("C\u00E9zar")});
+        QTest::newRow("frame: another row's name") << "frame" << "BÉLA" << "" << kFoglalt << elotte;
+        QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QString() << QStringList{"Szerviz0", "ANNA", "Béla", "Dénes"};
+        QTest::newRow("list: another row's name") << "list" << "anna" << "" << kFoglalt << elotte;
+        QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QString() << QStringList{"Szerviz0", "Anna", "bella", "Dénes"};
+
+        // The same look-alikes on every path, of a user's name and of the
+        // service account's.
+        const struct {
+            const char* mi;
+            QString nev;
+            QString uzenet;
+        } hasonmasok[] = {
+            {"a blank after a user's name", QStringLiteral("Szerviz0 "), kLathatatlan},
+            {"a blank before a user's name", QStringLiteral(" Szerviz0"), kLathatatlan},
+            {"a zero-width space in a user's name", QStringLiteral("Szerviz0\u200B"), kLathatatlan},
+            {"a no-break space inside a user's name", QStringLiteral("Szer\u00A0viz0"), kLathatatlan},
+            {"a right-to-left mark in a user's name", QStringLiteral("Szerviz0\u200F"), kLathatatlan},
+            {"a Cyrillic letter in a user's name", QStringLiteral("\u0405zerviz0"), kFoglalt},
+            {"full-width letters of a user's name", QStringLiteral("\uFF33\uFF5A\uFF45\uFF52\uFF56\uFF49\uFF5A\uFF10"), kFoglalt},
+            {"the letter O for a user's digit 0", QStringLiteral("SzervizO"), kFoglalt},
+            {"a user's accent decomposed", QStringLiteral("De\u0301nes"), kFoglalt},
+            {"a blank after the service account's name", QStringLiteral("zuh "), kLathatatlan},
+            {"a zero-width joiner in the service account's name", QStringLiteral("zu\u200Dh"), kLathatatlan},
+            {"a Cyrillic letter in the service account's name", QStringLiteral("zu\u04BB"), kFoglalt},
+            {"full-width letters of the service account's name", QStringLiteral("\uFF5A\uFF55\uFF48"), kFoglalt},
+        };
+        for (const char* hol : {"new", "frame", "list"})
+            for (const auto& h : hasonmasok)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(hol), QLatin1String(h.mi))))
+                    << hol << h.nev << (qstrcmp(hol, "new") == 0 ? "u1" : "") << h.uzenet << elotte;
     }
     void aNameThatAnotherUserHasIsRefused()
     {
         QFETCH(QString, hol);
         QFETCH(QString, nev);
         QFETCH(QString, jelszo);
+        QFETCH(QString, uzenet);
         QFETCH(QStringList, utana);
         Vilag v;
         v.felhasznalo(QStringLiteral("Szerviz0"), QStringLiteral("s0"), QStringLiteral("0"));
         v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
         v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
-        const bool foglalt = utana == QStringList{"Szerviz0", "Anna", "Béla"};
-        if (foglalt)
+        v.felhasznalo(QStringLiteral("Dénes"), QStringLiteral("d3"), QStringLiteral("3"));
+        const bool elutasitva = !uzenet.isEmpty();
+        if (elutasitva)
             v.prompts.expectMessage();
         v.nyit([&](menuUjFelhasznaloForm& w) {
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
             if (hol == QLatin1String("list")) {
-                auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-                racs->setFocus();
-                racs->setCurrentIndex(racs->model()->index(2, 0));
-                QTest::keyClick(racs, nev.at(0).toLatin1());
-                auto* cella = racs->viewport()->findChild<QLineEdit*>();
-                QVERIFY(cella);
-                QTest::keyClicks(cella, nev.mid(1));
-                QTest::keyClick(cella, Qt::Key_Return);
+                cellabaIr(w, 2, nev);
                 return;
             }
             beir(w, "Text3", nev);
             if (!jelszo.isEmpty())
                 beir(w, "Text4", jelszo);
             testing::kattint(w, "Command3");
-            if (foglalt)
+            if (elutasitva)
                 QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        if (foglalt) {
-            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!"));
+        if (elutasitva) {
+            QCOMPARE(v.prompts.shown().at(0).text, uzenet);
             QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
         }
         QCOMPARE(v.nevek(), utana);
@@ -288,30 +357,47 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
-    // The save's removal of the default user is the window's own tidying:
-    // it takes the row only for a user who may delete it, and a user who may
-    // not is told nothing of it (their save stands, no refusal of a command
-    // they did not give).
-    void theSaveRemovesTheDefaultUserOnlyForWhoMayDeleteIt_data()
+    // The default user is the way in to a new installation, never a user
+    // beside the real ones: the save that leaves another user in the table
+    // removes it, whoever saves (the window's own tidying: no rights asked,
+    // nothing told). Beside nameless rows alone it stays.
+    void theDefaultUserGoesWithAnySaveBesideAnotherUser_data()
     {
-        QTest::addColumn<QString>("szint");
+        QTest::addColumn<QString>("szint");      // the login's level, and Anna's
+        QTest::addColumn<QString>("igazolo");    // who verifies: "Anna", the service account "zuh", the default user "wurt"
+        QTest::addColumn<QString>("parancs");    // Command1 a new user "Béla", Command4 the verified row's password
+        QTest::addColumn<bool>("nevtelen");      // Anna's row is a row without a name
         QTest::addColumn<QStringList>("utana");
-        QTest::newRow("level 1") << "1" << QStringList{"Anna", "Béla"};
-        QTest::newRow("level 2") << "2" << QStringList{"wurt", "Anna", "Béla"};
+        const QStringList annaBela{"Anna", "Béla"};
+        QTest::newRow("level 2, a new user") << "2" << "Anna" << "Command1" << false << annaBela;
+        QTest::newRow("level 2, its own password") << "2" << "Anna" << "Command4" << false << QStringList{"Anna"};
+        QTest::newRow("level 1, a new user") << "1" << "Anna" << "Command1" << false << annaBela;
+        QTest::newRow("level 0, a new user") << "2" << "zuh" << "Command1" << false << annaBela;
+        QTest::newRow("the default user's own password") << "2" << "wurt" << "Command4" << false << QStringList{"Anna"};
+        QTest::newRow("beside a nameless row alone") << "2" << "wurt" << "Command4" << true << QStringList{"wurt", ""};
     }
-    void theSaveRemovesTheDefaultUserOnlyForWhoMayDeleteIt()
+    void theDefaultUserGoesWithAnySaveBesideAnotherUser()
     {
         QFETCH(QString, szint);
+        QFETCH(QString, igazolo);
+        QFETCH(QString, parancs);
+        QFETCH(bool, nevtelen);
         QFETCH(QStringList, utana);
         Vilag v(szint);
         v.felhasznalo(QStringLiteral("wurt"), QStringLiteral("wurt"), QStringLiteral("1"));
-        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), szint);
+        v.felhasznalo(nevtelen ? QVariant() : QVariant(QStringLiteral("Anna")), QStringLiteral("x1"), szint);
+        const QString jelszo = igazolo == QLatin1String("zuh")    ? QString::fromLatin1(testing::DataFolder::kSzervizJelszo)
+                               : igazolo == QLatin1String("wurt") ? QStringLiteral("wurt")
+                                                                  : QStringLiteral("x1");
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
-            testing::kattint(w, "Command1");
-            beir(w, "Text3", QStringLiteral("Béla"));
+            igazol(w, igazolo, jelszo);
+            testing::kattint(w, qPrintable(parancs));
+            if (parancs == QLatin1String("Command1"))
+                beir(w, "Text3", QStringLiteral("Béla"));
+            else
+                beir(w, "Text4", QStringLiteral("uj"));
             testing::kattint(w, "Command3");
-        });
+        }, Vilag::Maradek::Kenyszer); // the exit would tidy the nameless row too
         QCOMPARE(v.nevek(), utana);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
@@ -343,9 +429,9 @@ private slots:
         QVERIFY(JelszoEllenorzes(QStringLiteral("uj"), s.at(1).jelszo).egyezik);
     }
 
-    // Either command on an emptied table with a name other than the
-    // default-user word ends the program with its own message and audit
-    // record.
+    // Either command on a table emptied outside the program, with a name
+    // other than the default-user word, ends the program with its own
+    // message and audit record.
     void anEmptiedTableEndsTheProgram_data()
     {
         QTest::addColumn<QString>("parancs");
@@ -365,13 +451,11 @@ private slots:
         QFETCH(QString, cim);
         QFETCH(QString, akcio);
         Vilag v;
-        v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
         v.prompts.expectMessage();
         bool bezarult = false;
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            menu(w, "Torol");
-            testing::kattint(w, "Command2"); // the purge: the nameless row goes, nothing is seeded
-            QCOMPARE(v.data.count(kRegiszt, kUsers), 0);
+            kivulrolUrit(v.data, w);
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             testing::kattint(w, qPrintable(parancs));
             bezarult = !w.isVisible();
@@ -397,10 +481,9 @@ private slots:
     {
         QFETCH(QString, parancs);
         Vilag v;
-        v.felhasznalo(QVariant(), QStringLiteral("x"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            menu(w, "Torol");
-            testing::kattint(w, "Command2");
+            kivulrolUrit(v.data, w);
             igazol(w, QStringLiteral("wurt"), QString());
             testing::kattint(w, qPrintable(parancs));
             QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible());
@@ -410,16 +493,77 @@ private slots:
         QCOMPARE(v.sorok().at(0).eredet.toString(), QStringLiteral("első indítás"));
     }
 
-    void deletingTheOnlyUserSeedsTheDefaultUser()
+    // No command leaves the table without a user: the deletion that would
+    // take the last row with a name is refused before its question, at
+    // every level, by name, by Delete in the list and by the purge of a
+    // table of nameless rows, and nothing is deleted.
+    void theLastUserIsNeverDeleted_data()
+    {
+        QTest::addColumn<QString>("belepett");   // the login's level
+        QTest::addColumn<QString>("igazolo");    // who verifies by "Adatmódosítás" first; empty: nobody
+        QTest::addColumn<QString>("ut");         // "name", "list" (Delete on the first row), "purge"
+        QTest::addColumn<QVariantList>("nevek"); // the rows' names (Null: a nameless row), each of level `belepett`
+        QTest::addColumn<QString>("uzenet");
+        const QVariantList anna{QStringLiteral("Anna")};
+        const QString jog = QStringLiteral("A 'Törlés' funkcióra Önnek nincs jogosultsága!");
+        QTest::newRow("level 2, its own row by name") << "2" << "" << "name" << anna << kUtolso;
+        QTest::newRow("level 1, its own row by name") << "1" << "" << "name" << anna << kUtolso;
+        QTest::newRow("level 0, the last row by name") << "2" << "zuh" << "name" << anna << kUtolso;
+        QTest::newRow("level 3, by name") << "3" << "" << "name" << anna << jog;
+        QTest::newRow("level 2, by name beside a nameless row") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QVariant()} << kUtolso;
+        QTest::newRow("level 2, both rows of one name") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("Anna")} << kUtolso;
+        QTest::newRow("level 1, Delete in the list") << "1" << "Anna" << "list" << anna << kUtolso;
+        QTest::newRow("level 0, Delete in the list") << "2" << "zuh" << "list" << anna << kUtolso;
+        QTest::newRow("level 2, the purge of nameless rows") << "2" << "" << "purge" << QVariantList{QVariant(), QVariant()} << kUtolso;
+    }
+    void theLastUserIsNeverDeleted()
+    {
+        QFETCH(QString, belepett);
+        QFETCH(QString, igazolo);
+        QFETCH(QString, ut);
+        QFETCH(QVariantList, nevek);
+        QFETCH(QString, uzenet);
+        Vilag v(belepett);
+        for (const QVariant& n : nevek)
+            v.felhasznalo(n, QStringLiteral("x1"), belepett);
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            if (!igazolo.isEmpty()) {
+                igazol(w, igazolo, igazolo == QLatin1String("zuh") ? QString::fromLatin1(testing::DataFolder::kSzervizJelszo)
+                                                                   : QStringLiteral("x1"));
+                testing::kattint(w, "Command4");
+            }
+            if (ut == QLatin1String("list")) {
+                auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+                racs->setFocus();
+                racs->setCurrentIndex(racs->model()->index(0, 0));
+                QTest::keyClick(racs, Qt::Key_Delete);
+                return;
+            }
+            menu(w, "Torol");
+            if (ut == QLatin1String("name"))
+                doboz(w, "Text6")->setText(QStringLiteral("Anna"));
+            testing::kattint(w, "Command2");
+        }, Vilag::Maradek::Kenyszer);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, uzenet);
+        if (uzenet == kUtolso)
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó törlése sikertelen!"));
+        QCOMPARE(v.data.count(kRegiszt, kUsers), int(nevek.size()));
+    }
+
+    // The default user of a deletion (variant C) comes only into a table
+    // emptied outside the program.
+    void aDeletionOnATableEmptiedElsewhereSeedsTheDefaultUser()
     {
         Vilag v;
         v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
         v.prompts.answer(Answer::Yes);
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             menu(w, "Torol");
             w.kivalasztas(0);
             QCOMPARE(doboz(w, "Text6")->text(), QStringLiteral("Anna"));
+            kivulrolUrit(v.data, w);
             testing::kattint(w, "Command2");
         });
         QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Biztosan törli a felhasználót?"));
@@ -428,6 +572,88 @@ private slots:
         QCOMPARE(s.at(0).nev, QStringLiteral("wurt"));
         QCOMPARE(s.at(0).eredet.toString(), QStringLiteral("wurt"));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // An old file may hold two rows of one name, or of names that only look
+    // alike. A store that keeps the row's name is not judged by the names
+    // again; a deletion by name takes the rows named exactly so, and its
+    // rights are judged on those rows, not on the rows the collation of the
+    // column takes for them.
+    void twoRowsOfOneNameStoreTheirOwnChanges_data()
+    {
+        QTest::addColumn<QString>("ujJelszo"); // empty: "2. OK" with nothing changed
+        QTest::newRow("the password alone") << "uj";
+        QTest::newRow("nothing changed") << "";
+    }
+    void twoRowsOfOneNameStoreTheirOwnChanges()
+    {
+        QFETCH(QString, ujJelszo);
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x2"), QStringLiteral("2"));
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x2"));
+            testing::kattint(w, "Command4");
+            if (!ujJelszo.isEmpty())
+                beir(w, "Text4", ujJelszo);
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(v.nevek(), (QStringList{"Anna", "Anna"}));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), s.at(0).jelszo).egyezik);
+        QVERIFY(JelszoEllenorzes(ujJelszo.isEmpty() ? QStringLiteral("x2") : ujJelszo, s.at(1).jelszo).egyezik);
+    }
+
+    void anOldLookAlikeRowIsDeletedByTheRowItself_data()
+    {
+        QTest::addColumn<QString>("torlendo"); // its level is 2; the row it looks like is of level `masikSzint`
+        QTest::addColumn<QString>("masik");
+        QTest::addColumn<QString>("masikSzint");
+        QTest::newRow("a zero-width space") << QStringLiteral("Szerviz0\u200B") << "Szerviz0" << "0";
+        QTest::newRow("a decomposed accent") << QStringLiteral("Be\u0301la") << "Béla" << "1";
+        QTest::newRow("other letter case") << "Kis" << "KIS" << "0";
+    }
+    void anOldLookAlikeRowIsDeletedByTheRowItself()
+    {
+        QFETCH(QString, torlendo);
+        QFETCH(QString, masik);
+        QFETCH(QString, masikSzint);
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(masik, QStringLiteral("m1"), masikSzint);
+        v.felhasznalo(torlendo, QStringLiteral("t2"), QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.prompts.answer(Answer::Yes);
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            menu(w, "Torol");
+            w.kivalasztas(1);
+            QCOMPARE(doboz(w, "Text6")->text(), torlendo);
+            testing::kattint(w, "Command2");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Biztosan törli a felhasználót?"));
+        QCOMPARE(v.nevek(), (QStringList{masik, QStringLiteral("Anna")}));
+    }
+
+    // A refusal names the command the user gave: a level-2 user's new user
+    // of the service account's name and password would be of level "0", and
+    // "2. OK" is refused as "2. OK" ("Adatmódosítás" is hidden in this mode).
+    void aRefusalNamesTheCommandGiven()
+    {
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            beir(w, "Text3", QStringLiteral("ZUH"));
+            beir(w, "Text4", QString::fromLatin1(testing::DataFolder::kSzervizJelszo));
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A '2. OK' funkcióra Önnek nincs jogosultsága!"));
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 2"));
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
     }
 
     // "Törlés" takes no row above the window's verified level: a level "2"
@@ -658,14 +884,13 @@ private slots:
         });
         QCOMPARE(v.nevek(), QStringList{QStringLiteral("Anna")});
 
-        // Every row deleted in the list: the exit seeds the default user
-        // with today's date, and a password of its own.
+        // The table emptied outside the program while the window is open:
+        // the exit seeds the default user with today's date, and a password
+        // of its own.
         v.nyit([&](menuUjFelhasznaloForm& w) {
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             testing::kattint(w, "Command4");
-            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
-            racs->setFocus();
-            QTest::keyClick(racs, Qt::Key_Delete);
+            kivulrolUrit(v.data, w);
             QCOMPARE(v.data.count(kRegiszt, kUsers), 0);
         });
         const QList<Sor> s = v.sorok();

@@ -12,6 +12,7 @@
 #include "app/PolvexFormX.h"
 #include "shell/TablaCsatolas.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -412,6 +413,38 @@ private slots:
         QCOMPARE(atlepve, QStringLiteral("RÉGI"));
         QCOMPARE(v.prompts.beeps(), 2); // the question's and the refused key's
         QCOMPARE(bevetSor(v, sor, {"Jogcím"}).value(0).toString(), QStringLiteral("MÁSODIK"));
+    }
+
+    // Level "3" reads the titles from the window's title-picker command:
+    // the title master opens with no refusal and no hand-over, and the line
+    // keeps its title.
+    void levelThreeReadsTheTitles()
+    {
+        Vilag v(QStringLiteral("3"));
+        csavar(v);
+        v.sor("TorzsJogcimek", {{QStringLiteral("Jogcím"), QStringLiteral("VÁSÁRLÁS")}});
+        const qint64 sor = v.bevet(kCsavar, 1.0, {{QStringLiteral("Jogcím"), QStringLiteral("RÉGI")}});
+        v.prompts.answer(Answer::No);
+        bool nyitott = false;
+        bool atadhato = true;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            auto& picker = forms::Ablakok::peldany<JogcimFormX>();
+            auto c = testing::amikorNyitva(picker, [&] {
+                nyitott = true;
+                atadhato = picker.findChild<QAction*>(QStringLiteral("KivalaszT"))->isEnabled()
+                           || picker.findChild<QAbstractButton*>(QStringLiteral("Command3"))->isEnabled();
+                picker.KivalaszT(); // handed over all the same: the line takes nothing
+            });
+            w.findChild<QToolButton*>(QStringLiteral("Command8"))->click();
+            QObject::disconnect(c);
+            QCOMPARE(szoveg(w, "Text40"), QStringLiteral("RÉGI"));
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(nyitott);
+        QVERIFY(!atadhato);
+        QCOMPARE(bevetSor(v, sor, {"Jogcím"}).value(0).toString(), QStringLiteral("RÉGI"));
+        QCOMPARE(ertekek().MenubolNyitva, 1);
     }
 
     // Level "3" looks and changes nothing.

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include <exception>
@@ -137,10 +138,11 @@ Keret::~Keret()
 }
 } // namespace detail
 
-QString aktualisFunkcio()
+namespace {
+// The innermost window at work, and the caption of its innermost command
+// (empty when no command of it runs).
+std::pair<const Ablak*, QString> munkaban()
 {
-    // The innermost window at work, and the innermost command of it; a
-    // modal window shown over it is the one at work, whatever runs there.
     const Ablak* ablak = nullptr;
     const auto& k = keretek();
     for (auto it = k.rbegin(); it != k.rend(); ++it) {
@@ -153,8 +155,24 @@ QString aktualisFunkcio()
         else if (a != ablak)
             break;
         if (const QString f = felirata(o); !f.isEmpty())
-            return f;
+            return {ablak, f};
     }
+    return {ablak, QString()};
+}
+} // namespace
+
+QString aktualisParancs()
+{
+    return munkaban().second;
+}
+
+QString aktualisFunkcio()
+{
+    // A modal window shown over the window at work is the one at work,
+    // whatever runs there.
+    const auto [ablak, parancs] = munkaban();
+    if (!parancs.isEmpty())
+        return parancs;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         if (QWidget* modalis = QApplication::activeModalWidget(); modalis && modalis != ablak)
             return modalis->windowTitle();

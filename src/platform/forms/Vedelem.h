@@ -40,6 +40,9 @@ bool vedett(QObject* hol, const std::function<void()>& lepes);
 // menu item's text, without its "&" and its shortcut), else that window's
 // caption; empty when no window is at work.
 QString aktualisFunkcio();
+// The command's caption alone: empty when no command of the window at work
+// runs (a grid's commit, a move in a list).
+QString aktualisParancs();
 
 namespace detail {
 // While it lives, `kuldo` (a command, or a window at work) is among the

@@ -1,0 +1,84 @@
+#include "platform/desktop/Lookalike.h"
+
+#include <memory>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+
+namespace desktop {
+
+namespace {
+icu::UnicodeString icuSzoveg(const QString& s)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(s.utf16()), int32_t(s.size()));
+}
+
+struct Zaro {
+    void operator()(USpoofChecker* sc) const { uspoof_close(sc); }
+};
+
+// One checker for the run: its skeletons need no settings.
+const USpoofChecker* ellenorzo()
+{
+    static const std::unique_ptr<USpoofChecker, Zaro> sc([] {
+        UErrorCode hiba = U_ZERO_ERROR;
+        USpoofChecker* c = uspoof_open(&hiba);
+        return U_SUCCESS(hiba) ? c : nullptr;
+    }());
+    return sc.get();
+}
+} // namespace
+
+QString lookalikeSkeleton(const QString& text)
+{
+    // Case-folded in the compatibility form (a full-width or a ligature
+    // letter is the letter itself; what is ignored when shown goes), mapped
+    // to its prototypes, and folded again: the prototype of a digit may be a
+    // capital ("0" is "O").
+    UErrorCode hiba = U_ZERO_ERROR;
+    const icu::Normalizer2* hajtas = icu::Normalizer2::getNFKCCasefoldInstance(hiba);
+    if (U_FAILURE(hiba))
+        return text.toCaseFolded();
+    icu::UnicodeString s = hajtas->normalize(icuSzoveg(text), hiba);
+    if (const USpoofChecker* sc = ellenorzo(); sc && U_SUCCESS(hiba)) {
+        icu::UnicodeString vaz;
+        uspoof_getSkeletonUnicodeString(sc, 0, s, vaz, &hiba);
+        if (U_SUCCESS(hiba))
+            s = hajtas->normalize(vaz, hiba);
+    }
+    if (U_FAILURE(hiba))
+        return text.toCaseFolded();
+    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
+}
+
+bool looksAlike(const QString& a, const QString& b)
+{
+    return lookalikeSkeleton(a) == lookalikeSkeleton(b);
+}
+
+bool hasInvisibleCharacter(const QString& text)
+{
+    const icu::UnicodeString s = icuSzoveg(text);
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
+        const UChar32 c = s.char32At(i);
+        if (c == U' ')
+            continue;
+        switch (u_charType(c)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_SPACE_SEPARATOR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+        case U_SURROGATE: // half of a pair, alone
+            return true;
+        default:
+            break;
+        }
+        if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isWhitespace(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace desktop
