@@ -2,6 +2,7 @@
 
 #include "app/AblakLista.h"
 #include "app/PolvexFormX.h"
+#include "app/SorazonositoVedelem.h"
 #include "common/Alapbeallitasok.h"
 #include "platform/db/ForeignFile.h"
 #include "platform/desktop/FolderLock.h"
@@ -26,22 +27,41 @@ int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& in
     // A lock that cannot be taken at all is a refused start too: without it
     // the maintenance tool could renew the files under this run.
     desktop::FolderLock mappaZar;
-    switch (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared)) {
-    case desktop::FolderLock::Result::Taken: break;
-    case desktop::FolderLock::Result::Held:
-        desktop::Services::prompts().message(
-            QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
-            QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
+    const auto megosztva = [&mappaZar] {
+        switch (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared)) {
+        case desktop::FolderLock::Result::Taken: return true;
+        case desktop::FolderLock::Result::Held:
+            desktop::Services::prompts().message(
+                QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
+                QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
+            return false;
+        case desktop::FolderLock::Result::NoFile:
+            desktop::Services::prompts().message(
+                QStringLiteral("A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a "
+                               "Dobrix karbantartó program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, "
+                               "vagy kérje a rendszergazda segítségét, majd indítsa újra a PolvexW-t!")
+                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
+                         mappaZar.failure()),
+                QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
+            return false;
+        }
+        return false;
+    };
+    if (!megosztva())
         return 1;
-    case desktop::FolderLock::Result::NoFile:
-        desktop::Services::prompts().message(
-            QStringLiteral("A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a "
-                           "Dobrix karbantartó program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, "
-                           "vagy kérje a rendszergazda segítségét, majd indítsa újra a PolvexW-t!")
-                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
-                     mappaZar.failure()),
-            QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
-        return 1;
+
+    // Files that lack the row-id guard get it while this run holds the
+    // folder alone for a moment (no other run has it); beside another run
+    // the start says so once. A folder that has it is never held alone.
+    if (!sorazonositokMegvannak()) {
+        mappaZar.release();
+        const bool egyedul =
+            mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Exclusive) == desktop::FolderLock::Result::Taken;
+        const bool felvett = egyedul && sorazonositokFelvetele();
+        if (!megosztva())
+            return 1;
+        if (!felvett)
+            sorazonositokHianya();
     }
 
     // The private copies of other programs' files that a killed run of this

@@ -6,7 +6,9 @@ namespace polvex {
 
 // PolvexW's run, as main() starts it once the application object is made:
 // the program-wide settings and the window list, the data folder (the
-// current folder) held shared for the whole run, the private copies that
+// current folder) held shared for the whole run (and alone for a moment,
+// where no other run holds it, when its files lack the row-id guard:
+// SorazonositoVedelem.h), the private copies that
 // killed runs left in the temporary folder removed, the main window started,
 // and the event loop until the program ends. Returns the exit code.
 //

@@ -13,6 +13,7 @@
 #include "app/Futtatas.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
+#include "platform/db/RowIds.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/db/TempFolder.h"
 #include "platform/desktop/Services.h"
@@ -33,6 +34,7 @@
 
 using namespace polvex;
 using testing::DataFolder;
+Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
 
 namespace {
 
@@ -217,6 +219,55 @@ private slots:
         QVERIFY(!forms::Ablakok::letezik<PolvexFormX>());
         QVERIFY(!testing::mappaZarolva(data.path(), desktop::FolderLock::Kind::Exclusive));
         QVERIFY(desktop::Services::prompts().parentWindow() == nullptr);
+    }
+
+    // A folder of the previous version's files (no row-id guard) or of files
+    // renewed before the guard took its present form: a start alone on it
+    // brings the guard to every file and says nothing; a start beside
+    // another PolvexW changes no file and says once that Dobrix should renew
+    // the folder. Either run goes on.
+    void aStartBringsTheRowIdGuardWhenAlone_data()
+    {
+        QTest::addColumn<DataFolder::Vedelem>("vedelem");
+        QTest::addColumn<bool>("egyedul");
+        QTest::newRow("no guard, alone") << DataFolder::Vedelem::Nincs << true;
+        QTest::newRow("no guard, beside another PolvexW") << DataFolder::Vedelem::Nincs << false;
+        QTest::newRow("the guard's earlier form, alone") << DataFolder::Vedelem::Regi << true;
+        QTest::newRow("the guard's earlier form, beside another PolvexW") << DataFolder::Vedelem::Regi << false;
+        QTest::newRow("fresh, beside another PolvexW") << DataFolder::Vedelem::Friss << false;
+    }
+    void aStartBringsTheRowIdGuardWhenAlone()
+    {
+        QFETCH(DataFolder::Vedelem, vedelem);
+        QFETCH(bool, egyedul);
+        DataFolder data;
+        testing::TestClock clock;
+        testing::ScriptedPrompts prompts;
+        data.sorazonositok(vedelem);
+        const bool mondja = !egyedul && vedelem != DataFolder::Vedelem::Friss;
+        if (mondja)
+            prompts.expectMessage();
+        desktop::FolderLock masikPolvexW;
+        if (!egyedul)
+            QCOMPARE(masikPolvexW.take(data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
+        bool futott = false;
+        const int eredmeny = PolvexWFuttatas(data.path(), [&] {
+            futott = true;
+            desktop::Services::programEnd().end(0);
+        });
+        masikPolvexW.release();
+        QCOMPARE(eredmeny, 0);
+        QVERIFY(futott);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        if (mondja) {
+            QCOMPARE(prompts.shown().size(), 1);
+            QVERIFY(prompts.shown().first().text.contains(QStringLiteral("Dobrix")));
+        }
+        for (const QString& f : DataFolder::vedettFajlok()) {
+            const auto d = data.open(f);
+            if (d->tableNames().size() > 1) // a file of no table but the notes has nothing else to guard
+                QCOMPARE(db::keepsRowIdsUnique(*d), egyedul || vedelem == DataFolder::Vedelem::Friss);
+        }
     }
 };
 

@@ -395,10 +395,16 @@ private slots:
             for (const QString& t : db::rowIdTriggers(QStringLiteral("Címzett")))
                 ki->execute(QStringLiteral("DROP TRIGGER %1").arg(db::quoteIdentifier(t)));
             ki->execute(QStringLiteral("DROP TABLE %1").arg(db::quoteIdentifier(QLatin1String(db::rowIdTableName))));
+            // polvex.qxb with the guard's earlier triggers, its notes kept.
+            testing::DataFolder::sorazonositok(*fo, testing::DataFolder::Vedelem::Regi);
+            QVERIFY(!db::keepsRowIdsUnique(*fo));
         }
         v.prompts.expectMessage();
         v.ablak->AdatbazisFrissites();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        // Every renewed file carries the guard as it stands.
+        for (const QString& f : testing::DataFolder::vedettFajlok())
+            QVERIFY2(db::keepsRowIdsUnique(*v.data.open(f)), qPrintable(f));
         const auto ujSor = [&v](const QString& fajl, const QString& tabla, const QString& oszlop) {
             auto d = v.data.open(fajl);
             d->execute(QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES ('új')").arg(tabla, oszlop));

@@ -218,7 +218,7 @@ private slots:
     // A row id once handed out is never handed out again, whoever adds the
     // row and however the rows before it went: the program reads the new
     // row's id as SQLite gives it, no stand-in row is left behind, and a row
-    // added with an id of its own keeps it unless that id was handed out.
+    // added with an id of its own keeps it only above every id handed out.
     // Steps: "+" a row added (its id checked against the next number of
     // `ids`), "-N" the row N deleted, "-*" every row deleted, "=N" a row
     // added with the id N, "!N" the same refused.
@@ -233,8 +233,10 @@ private slots:
         QTest::newRow("a row below deleted") << QStringList{"-2", "+"} << QList<qint64>{4} << QList<qint64>{1, 3, 4};
         QTest::newRow("deleted, added, deleted again") << QStringList{"-3", "+", "-4", "-2", "+"} << QList<qint64>{4, 5}
                                                        << QList<qint64>{1, 5};
-        QTest::newRow("an own id below the handed-out one") << QStringList{"-3", "-2", "=2", "+"} << QList<qint64>{4}
-                                                            << QList<qint64>{1, 2, 4};
+        QTest::newRow("an own id below the handed-out one") << QStringList{"-3", "-2", "!2", "+"} << QList<qint64>{4}
+                                                            << QList<qint64>{1, 4};
+        QTest::newRow("an own id of a row below the top") << QStringList{"-2", "!2", "+"} << QList<qint64>{4}
+                                                          << QList<qint64>{1, 3, 4};
         QTest::newRow("an own id above it") << QStringList{"-3", "=7", "+"} << QList<qint64>{8} << QList<qint64>{1, 2, 7, 8};
         QTest::newRow("the handed-out id itself") << QStringList{"-3", "!3", "+"} << QList<qint64>{4} << QList<qint64>{1, 2, 4};
     }

@@ -9,6 +9,8 @@
 #include <QtTest>
 #include <sqlite3.h>
 
+Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
+
 class TestSchema : public QObject {
     Q_OBJECT
 
@@ -194,6 +196,96 @@ private slots:
             }
         }
         QVERIFY(checked > 30);
+    }
+
+    // The guard against another writer as the sqlite3 shell writes: rows 1
+    // to 5 of which 5 (the top, noted) and 2 (below the top) were deleted.
+    // A row put at an id handed out (over a row, at the noted id, at a
+    // deleted one, by INSERT OR REPLACE or by moving a row) is refused and
+    // the rows stay; a row above every id handed out keeps its id; a row
+    // that SQLite numbers takes the id after the note, and with the table of
+    // notes edited by hand to name a stand-in at row 1, row 1 stays.
+    void theGuardRefusesARowAtAnIdHandedOut_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QList<qint64>>("rows"); // afterwards
+        const QString replace = QStringLiteral("INSERT OR REPLACE INTO \"Címzett\" (rowid, \"CimNev\") VALUES (%1, 'x')");
+        const QList<qint64> as{1, 3, 4};
+        QTest::newRow("INSERT OR REPLACE at the noted id") << replace.arg(5) << true << as;
+        QTest::newRow("INSERT OR REPLACE over the top row") << replace.arg(4) << true << as;
+        QTest::newRow("INSERT OR REPLACE over a row below it") << replace.arg(3) << true << as;
+        QTest::newRow("INSERT at a deleted id below the top")
+            << QStringLiteral("INSERT INTO \"Címzett\" (rowid, \"CimNev\") VALUES (2, 'x')") << true << as;
+        QTest::newRow("a row moved to a deleted id") << QStringLiteral("UPDATE \"Címzett\" SET rowid = 2 WHERE rowid = 4")
+                                                    << true << as;
+        QTest::newRow("a row moved by its oid") << QStringLiteral("UPDATE \"Címzett\" SET oid = 5 WHERE rowid = 4") << true
+                                               << as;
+        QTest::newRow("a row at an id above every one") << replace.arg(7) << false << QList<qint64>{1, 3, 4, 7};
+        QTest::newRow("a row numbered by SQLite") << QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('x')")
+                                                 << false << QList<qint64>{1, 3, 4, 6};
+        QTest::newRow("a row numbered by SQLite, the notes edited by hand")
+            << QStringLiteral("UPDATE \"Sorazonositok\" SET \"Legnagyobb\" = 1, \"Helytarto\" = 1; "
+                              "INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('x')")
+            << false << QList<qint64>{1, 3, 4, 5};
+        QTest::newRow("rows numbered by SQLite in one statement")
+            << QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('x'), ('y')") << false
+            << QList<qint64>{1, 3, 4, 6, 7};
+    }
+    void theGuardRefusesARowAtAnIdHandedOut()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QFETCH(QList<qint64>, rows);
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("kitarol.mdb"));
+        db->executeScript(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('a'), ('b'), ('c'), ('d'), ('e'); "
+                                         "DELETE FROM \"Címzett\" WHERE rowid IN (5, 2);"));
+        bool refusedHere = false;
+        try {
+            db->executeScript(sql);
+        } catch (const db::DbError&) {
+            refusedHere = true;
+        }
+        QCOMPARE(refusedHere, refused);
+        QList<qint64> left;
+        for (const auto& r : db->query(QStringLiteral("SELECT rowid FROM \"Címzett\" ORDER BY rowid")))
+            left.append(r.at(0).toLongLong());
+        QCOMPARE(left, rows);
+        // No stand-in is left, and the rows kept their names.
+        QCOMPARE(data.count(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), QStringLiteral("\"CimNev\" IS NULL")), 0);
+    }
+
+    // A file without the guard (the previous version's), or with its
+    // earlier form, gets it as it stands, its notes kept; a file that has it
+    // is left as it is.
+    void theGuardComesToAFileThatLacksIt_data()
+    {
+        QTest::addColumn<testing::DataFolder::Vedelem>("vedelem");
+        QTest::newRow("fresh") << testing::DataFolder::Vedelem::Friss;
+        QTest::newRow("the guard's earlier form") << testing::DataFolder::Vedelem::Regi;
+        QTest::newRow("no guard") << testing::DataFolder::Vedelem::Nincs;
+    }
+    void theGuardComesToAFileThatLacksIt()
+    {
+        QFETCH(testing::DataFolder::Vedelem, vedelem);
+        testing::DataFolder data;
+        auto db = data.open(QStringLiteral("polvex.qxb"));
+        db->execute(QStringLiteral("INSERT INTO \"BEVET\" (\"MEGNEVEZES\") VALUES ('a'), ('b')"));
+        db->execute(QStringLiteral("DELETE FROM \"BEVET\" WHERE rowid = 2"));
+        for (const QString& f : testing::DataFolder::vedettFajlok()) {
+            testing::DataFolder::sorazonositok(*data.open(f), vedelem);
+            auto d = data.open(f);
+            // A file of no table but the notes has nothing that an earlier
+            // form would guard otherwise.
+            const bool csakJegyzetek = d->tableNames().size() <= 1;
+            QCOMPARE(db::keepsRowIdsUnique(*d),
+                     vedelem == testing::DataFolder::Vedelem::Friss || (csakJegyzetek && vedelem == testing::DataFolder::Vedelem::Regi));
+            db::keepRowIdsUnique(*d);
+            QVERIFY2(db::keepsRowIdsUnique(*d), qPrintable(f));
+        }
+        db->execute(QStringLiteral("INSERT INTO \"BEVET\" (\"MEGNEVEZES\") VALUES ('c')"));
+        QCOMPARE(db->lastInsertRowid(), vedelem == testing::DataFolder::Vedelem::Nincs ? 2 : 3);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/Alapbeallitasok.h"
 #include "platform/db/Database.h"
+#include "platform/db/RowIds.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QFile>
@@ -46,6 +47,67 @@ DataFolder::DataFolder()
     m_previousProgram = pe.ProgramMappa;
     pe.ProgramMappa = path();
     pe.MunkaKonyvtar = path();
+}
+
+QStringList DataFolder::vedettFajlok()
+{
+    return {QStringLiteral("polvex.qxb"),    QStringLiteral("betarol.mdb"),   QStringLiteral("kitarol.mdb"),
+            QStringLiteral("regiszt.mdb"),   QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb"),
+            QStringLiteral("lszamla.mdb")};
+}
+
+void DataFolder::sorazonositok(Vedelem v) const
+{
+    for (const QString& f : vedettFajlok())
+        sorazonositok(*open(f), v);
+}
+
+void DataFolder::sorazonositok(db::Database& db, Vedelem v)
+{
+    if (v == Vedelem::Friss)
+        return;
+    db::WriteTransaction tx(db);
+    const QString s = db::quoteIdentifier(QLatin1String(db::rowIdTableName));
+    for (const auto& r : db.query(QStringLiteral("SELECT DISTINCT tbl_name FROM main.sqlite_schema WHERE type = 'trigger'"))) {
+        const QString table = r.at(0).toString();
+        const QStringList nevek = db::rowIdTriggers(table);
+        for (const QString& n : nevek)
+            db.executeScript(QStringLiteral("DROP TRIGGER IF EXISTS main.%1;").arg(db::quoteIdentifier(n)));
+        if (v == Vedelem::Nincs)
+            continue;
+        // The triggers as the guard's first form wrote them: the stand-in
+        // that goes is whatever row the note names, and a row put at an id
+        // of its own is not asked about.
+        QString n = table;
+        n.replace(QLatin1Char('\''), QLatin1String("''"));
+        n = QLatin1Char('\'') + n + QLatin1Char('\'');
+        const QString t = db::quoteIdentifier(table);
+        const QString jegyzett = QStringLiteral("(SELECT \"Legnagyobb\" FROM %1 WHERE \"Tabla\" = %2)").arg(s, n);
+        const QString helytarto = QStringLiteral("(SELECT \"Helytarto\" FROM %1 WHERE \"Tabla\" = %2)").arg(s, n);
+        const QString legfelso = QStringLiteral("coalesce((SELECT max(rowid) FROM %1), 0)").arg(t);
+        db.executeScript(QStringLiteral(
+                             "CREATE TRIGGER %1 AFTER DELETE ON %2 WHEN OLD.rowid > %6\n"
+                             "BEGIN\n"
+                             "    INSERT INTO %3 (\"Tabla\", \"Legnagyobb\") VALUES (%4, OLD.rowid)\n"
+                             "        ON CONFLICT (\"Tabla\") DO UPDATE SET \"Legnagyobb\" = max(\"Legnagyobb\", excluded.\"Legnagyobb\");\n"
+                             "END;\n"
+                             "CREATE TRIGGER %7 BEFORE INSERT ON %2 WHEN %5 > %6\n"
+                             "BEGIN\n"
+                             "    INSERT INTO %2 (rowid) VALUES (%5);\n"
+                             "    UPDATE %3 SET \"Helytarto\" = \"Legnagyobb\" WHERE \"Tabla\" = %4;\n"
+                             "END;\n"
+                             "CREATE TRIGGER %8 AFTER INSERT ON %2 WHEN %9 IS NOT NULL\n"
+                             "BEGIN\n"
+                             "    DELETE FROM %2 WHERE rowid = %9 AND rowid <> NEW.rowid;\n"
+                             "    UPDATE %3 SET \"Helytarto\" = NULL WHERE \"Tabla\" = %4;\n"
+                             "    DELETE FROM %3 WHERE \"Tabla\" = %4 AND \"Legnagyobb\" < %6;\n"
+                             "END;\n")
+                             .arg(db::quoteIdentifier(nevek.at(0)), t, s, n, jegyzett, legfelso, db::quoteIdentifier(nevek.at(1)),
+                                  db::quoteIdentifier(nevek.at(2)), helytarto));
+    }
+    if (v == Vedelem::Nincs)
+        db.executeScript(QStringLiteral("DROP TABLE IF EXISTS main.%1;").arg(s));
+    tx.commit();
 }
 
 DataFolder::~DataFolder()

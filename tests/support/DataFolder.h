@@ -31,6 +31,15 @@ public:
 
     static QString freshFolder(); // where the fresh databases are built
 
+    // The row-id guard of the folder's files (every file but the exchange
+    // file) as the fresh files carry it, in the earlier form of its
+    // triggers (a folder renewed before the guard took its present form),
+    // or not at all (a folder that the previous version made).
+    enum class Vedelem { Friss, Regi, Nincs };
+    void sorazonositok(Vedelem v) const;
+    static void sorazonositok(db::Database& db, Vedelem v);
+    static QStringList vedettFajlok();
+
     // The service account's password in the tests, not the one an
     // installation ships (at most the 10 characters of the login box); its
     // stored form, made cheap to check, goes into the folder's polvexw.ini.

@@ -1,0 +1,77 @@
+#include "app/SorazonositoVedelem.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RowIds.h"
+#include "platform/db/WriteRule.h"
+#include "platform/desktop/Services.h"
+
+#include <QStringList>
+
+namespace polvex {
+
+namespace {
+
+// The program's own files of the data folder: every one but the exchange
+// file, which comes from outside and holds its table alone.
+const QStringList& vedettFajlok()
+{
+    static const QStringList fajlok{QStringLiteral("polvex.qxb"),    QStringLiteral("betarol.mdb"),
+                                    QStringLiteral("kitarol.mdb"),   QStringLiteral("regiszt.mdb"),
+                                    QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb"),
+                                    QStringLiteral("lszamla.mdb")};
+    return fajlok;
+}
+
+// Whether the file carries the guard afterwards (`felvesz`: given it where
+// it lacks it); a missing file carries nothing to guard, and one that cannot
+// be read now (another workstation's lock) is not told of.
+bool vedett(const QString& fajl, bool felvesz)
+{
+    try {
+        const auto db =
+            db::Database::open(fajl, {}, felvesz ? db::Database::Mode::ReadWrite : db::Database::Mode::ReadOnly);
+        if (db::keepsRowIdsUnique(*db))
+            return true;
+        if (!felvesz)
+            return false;
+        const db::Housekeeping sajat; // the program's own, before any login
+        db::keepRowIdsUnique(*db);
+        return true;
+    } catch (const db::DbError& e) {
+        return !felvesz || e.kind() == db::DbError::Kind::Missing;
+    }
+}
+
+bool mind(bool felvesz)
+{
+    bool mind = true;
+    for (const QString& fajl : vedettFajlok())
+        mind = vedett(fajl, felvesz) && mind;
+    return mind;
+}
+
+} // namespace
+
+bool sorazonositokMegvannak()
+{
+    return mind(false);
+}
+
+bool sorazonositokFelvetele()
+{
+    return mind(true);
+}
+
+void sorazonositokHianya()
+{
+    desktop::Prompts& prompts = desktop::Services::prompts();
+    prompts.beep();
+    prompts.message(QStringLiteral("Az adatmappa adatbázisai a PolvexW egy korábbi változatával készültek: hiányzik belőlük "
+                                   "a sorazonosítók védelme, amely nélkül egy másik munkahely új sora átveheti egy törölt sor "
+                                   "azonosítóját. Amikor egyetlen munkahelyen sem fut a PolvexW, újítsa meg az adatmappát a "
+                                   "Dobrix karbantartó programmal!"),
+                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
+}
+
+} // namespace polvex
