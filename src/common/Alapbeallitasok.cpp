@@ -2,12 +2,14 @@
 
 #include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MagyarFeliratok.h"
 #include "platform/forms/Vedelem.h"
 #include "common/Jogosultsag.h"
+#include "common/SorAzonossag.h"
 #include "common/ZarolasKezeles.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -77,6 +79,7 @@ void alapBeallitasok()
     // its boxes take no typing, and every write of a window is refused.
     m.csakOlvashato = [] { return !ModositasEngedelyezett(); };
     db::setWriteRule(IrasiJogElutasitas);
+    db::setIdentityFields(sorAzonossagok());
     forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }

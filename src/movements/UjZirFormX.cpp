@@ -334,6 +334,8 @@ void UjZirFormX::adatkapcsolatokMegnyitasa()
     auto betarol = db::Database::open(QStringLiteral("betarol.mdb"));
     auto regiszt = db::Database::open(QStringLiteral("regiszt.mdb"));
     m_bevet->open(m_fo, bevetForras());
+    // The posting computes the stock of the line's goods code and name.
+    m_bevet->rs().compareAlso({QStringLiteral("ARUKOD"), QStringLiteral("MEGNEVEZES")});
     m_aru->open(betarol, aruForras());
     m_elado->open(betarol, eladoForras());
     m_jogcim->open(m_fo, db::Source{QStringLiteral("TorzsJogcimek"), {}, {}, {}});

@@ -204,6 +204,8 @@ void GyartasFormX::betoltes()
     if (!TablakMegnyitasa(*this, [this] {
             auto fo = db::Database::open(QStringLiteral("polvex.qxb"));
             GyartData->open(fo, osszesSor());
+            // The posting books the sheet under its product's name and number.
+            GyartData->rs().compareAlso({kTermek, QStringLiteral("Cikkszám")});
             RegisztData->open(db::Database::open(QStringLiteral("regiszt.mdb")),
                               db::Source{QStringLiteral("Regisztrálás"), {}, {}, {}});
             BeData->open(fo, db::Source{QStringLiteral("BEVET"), {}, {}, {}});

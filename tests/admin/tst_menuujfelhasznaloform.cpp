@@ -429,6 +429,40 @@ private slots:
         QVERIFY(JelszoEllenorzes(QStringLiteral("uj"), s.at(1).jelszo).egyezik);
     }
 
+    // Another workstation renames the user whose row the frame shows: the
+    // name typed here is refused with the lock message, with a new password
+    // typed along (which is stored first, as the other left it alone) as
+    // without one, and the row keeps the other's name.
+    void anotherWorkstationsNameStays_data()
+    {
+        QTest::addColumn<QString>("jelszo");
+        QTest::newRow("the name alone") << QString();
+        QTest::newRow("the name and a new password") << QStringLiteral("uj");
+    }
+    void anotherWorkstationsNameStays()
+    {
+        QFETCH(QString, jelszo);
+        Vilag v(QStringLiteral("2"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("2"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            v.data.open(QStringLiteral("regiszt.mdb"))
+                ->execute(QStringLiteral("UPDATE \"Users\" SET \"Felhasználó\" = 'Anna M'"));
+            beir(w, "Text3", QStringLiteral("Anna K"));
+            if (!jelszo.isEmpty())
+                beir(w, "Text4", jelszo);
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), 1);
+        QCOMPARE(s.at(0).nev, QStringLiteral("Anna M"));
+        QVERIFY(JelszoEllenorzes(jelszo.isEmpty() ? QStringLiteral("x1") : jelszo, s.at(0).jelszo).egyezik);
+    }
+
     // Either command on a table emptied outside the program, with a name
     // other than the default-user word, ends the program with its own
     // message and audit record.

@@ -142,6 +142,41 @@ private slots:
         QVERIFY(v.akciok().isEmpty());
     }
 
+    // Another workstation stores the operator's name while the window is
+    // open; the name typed here over the one shown is refused by the save,
+    // although the save first writes the guarantee of its own: the other's
+    // name stays. A name that the other left alone is stored.
+    void anotherWorkstationsNameStaysThoughTheSaveWritesFirst_data()
+    {
+        QTest::addColumn<QString>("masikMezo");
+        QTest::addColumn<QStringList>("nevek");
+        QTest::addColumn<bool>("zarolt");
+        QTest::newRow("the name") << QStringLiteral("UzNev") << QStringList{QStringLiteral("Másik gép Kft")} << true;
+        QTest::newRow("another field") << QStringLiteral("UzCim") << QStringList{QStringLiteral("Ez a gép Kft")} << false;
+    }
+    void anotherWorkstationsNameStaysThoughTheSaveWritesFirst()
+    {
+        QFETCH(QString, masikMezo);
+        QFETCH(QStringList, nevek);
+        QFETCH(bool, zarolt);
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        if (zarolt)
+            v.prompts.expectMessage();
+        bool nyitva = false;
+        v.nyit([&](UzemeltetokForm& w) {
+            v.data.open(kBetarol)->execute(QStringLiteral("UPDATE \"Bettorzs\" SET \"%1\" = 'Másik gép Kft'").arg(masikMezo));
+            doboz(w, "Text2")->setText(QStringLiteral("Ez a gép Kft"));
+            mentesKilepes(w);
+            nyitva = w.isVisible();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(nyitva, zarolt);
+        QCOMPARE(v.nevek(), nevek);
+        if (zarolt)
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+    }
+
     void anotherWorkstationsLockKeepsTheWindowOpen()
     {
         Vilag v;

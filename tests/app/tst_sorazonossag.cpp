@@ -109,6 +109,7 @@ void parancs(forms::Ablak& w, const char* nev)
 
 Q_DECLARE_METATYPE(Ablak)
 Q_DECLARE_METATYPE(Mivel)
+Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
 
 class TestSorazonossag : public QObject {
     Q_OBJECT
@@ -123,8 +124,7 @@ class TestSorazonossag : public QObject {
         QVariantMap sora = l.masikSora;
         if (l.tabla == QLatin1String("GyartasMunkalap")) // a line of the same sheet
             sora.insert(QStringLiteral("recordID"), lista.rs().value(QStringLiteral("recordID")));
-        const qint64 masikSora = v.data.insert(l.fajl, l.tabla, sora);
-        return masikSora > sajat ? masikSora : -1;
+        return v.data.insert(l.fajl, l.tabla, sora);
     }
 
     // A line's fields as texts: those the other gave its line, as given
@@ -152,24 +152,40 @@ private slots:
     // A value typed into the window's row, which the other workstation
     // deleted and replaced with a line of its own: the window's store (its
     // command, or its exit) says the save message once and writes nothing.
+    // On fresh files and on those renewed before the guard took its present
+    // form the other's line takes a new id; on the previous version's files
+    // (no guard: a start beside another workstation's PolvexW cannot bring
+    // it) it takes the window's id, and the row's identity (the receipt
+    // line's identifier, the article number) tells it apart.
     void aStoreIntoAReplacedRowWritesNothing_data()
     {
         QTest::addColumn<Ablak>("ablak");
         QTest::addColumn<Mivel>("mivel");
+        QTest::addColumn<testing::DataFolder::Vedelem>("vedelem");
+        using V = testing::DataFolder::Vedelem;
         const struct {
             const char* nev;
             Ablak a;
-        } ablakok[] = {{"receipt", Ablak::Bevet}, {"issue", Ablak::Kivet}, {"work sheet", Ablak::Gyartas}, {"article", Ablak::Cikk}};
-        for (const auto& a : ablakok) {
-            QTest::newRow(QByteArray(a.nev) + ": its command") << a.a << Mivel::Parancs;
-            QTest::newRow(QByteArray(a.nev) + ": its exit") << a.a << Mivel::Kilepes;
-        }
+            QList<V> mappak;
+        } ablakok[] = {{"receipt", Ablak::Bevet, {V::Friss, V::Regi, V::Nincs}},
+                       {"issue", Ablak::Kivet, {V::Friss, V::Regi}},
+                       {"work sheet", Ablak::Gyartas, {V::Friss, V::Regi}},
+                       {"article", Ablak::Cikk, {V::Friss, V::Regi, V::Nincs}}};
+        const char* mappaNevek[] = {"fresh", "the guard's earlier form", "no guard"};
+        for (const auto& a : ablakok)
+            for (const V m : a.mappak) {
+                const QByteArray mappa = QByteArray(", ") + mappaNevek[int(m)];
+                QTest::newRow(QByteArray(a.nev) + ": its command" + mappa) << a.a << Mivel::Parancs << m;
+                QTest::newRow(QByteArray(a.nev) + ": its exit" + mappa) << a.a << Mivel::Kilepes << m;
+            }
     }
     void aStoreIntoAReplacedRowWritesNothing()
     {
         QFETCH(Ablak, ablak);
         QFETCH(Mivel, mivel);
+        QFETCH(testing::DataFolder::Vedelem, vedelem);
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        v.data.sorazonositok(vedelem);
         const Leiras l = leiras(ablak, v.clock.today());
         v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
                       {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
@@ -177,9 +193,11 @@ private slots:
         if (kerdezNyitaskor(ablak))
             v.prompts.answer(Answer::Yes);
         v.prompts.expectMessage();
+        qint64 sajat = 0;
         futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
             QVERIFY(lista.storePending());
             w.findChild<QLineEdit*>(QLatin1String(l.doboz))->setText(l.gepelt);
+            sajat = lista.rs().bookmark();
             masikSora = masikCsereli(v, l, lista);
             if (mivel == Mivel::Parancs)
                 parancs(w, l.tarolas);
@@ -187,7 +205,7 @@ private slots:
                 w.close();
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        QVERIFY(masikSora > 0);
+        QCOMPARE(masikSora == sajat, vedelem == testing::DataFolder::Vedelem::Nincs);
         QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, l.mentes);
         QCOMPARE(sorAllapota(v, l, masikSora), sorAllapota(v, l));
         QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(l.mezo)), {l.gepelt}), 0);
@@ -251,6 +269,39 @@ private slots:
                      ->scalar(QStringLiteral("SELECT \"MEGJEGYZES\" FROM \"Cikkszám\" WHERE rowid = ?"), {cikk})
                      .toString(),
                  QStringLiteral("A másiké"));
+    }
+
+    // The receipt posted after the other changed what the line is a line
+    // of (its goods name and code): the posting books nothing under the
+    // article the poster never saw. The lock message; the line keeps the
+    // other's article and its quantity, and neither article's stock changes.
+    void aPostingOverAnotherArticleIsLocked()
+    {
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const QString betarol = QStringLiteral("betarol.mdb"), cikkTabla = QStringLiteral("Cikkszám");
+        v.data.insert(betarol, cikkTabla,
+                      {{"cikkszám", "C-3"}, {"megnevezés", "Régi 3"}, {"mennyiségi egység", "db"}, {"MENNYISEG", 0.0}});
+        v.data.insert(betarol, cikkTabla,
+                      {{"cikkszám", "C-2"}, {"megnevezés", "Termék 2"}, {"mennyiségi egység", "db"}, {"MENNYISEG", 0.0}});
+        const qint64 sor = v.data.insert(QStringLiteral("polvex.qxb"), QStringLiteral("BEVET"),
+                                         {{"MEGNEVEZES", "Régi 3"}, {"ARUKOD", "RA-3"}, {"MENNYISEG", 2.0},
+                                          {"BEDATUM", v.clock.today()}, {"recordID", "r6"}});
+        v.prompts.answer(Answer::No).expectMessage();
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            w.findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("9"));
+            v.data.open(QStringLiteral("polvex.qxb"))
+                ->execute(QStringLiteral("UPDATE \"BEVET\" SET \"MEGNEVEZES\" = 'Termék 2', \"ARUKOD\" = 'A-2' WHERE rowid = ?"),
+                          {sor});
+            parancs(w, "Command1");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        const auto fo = v.data.open(QStringLiteral("polvex.qxb"));
+        QCOMPARE(fo->query(QStringLiteral("SELECT \"MEGNEVEZES\", \"ARUKOD\", \"MENNYISEG\" FROM \"BEVET\" WHERE rowid = ?"), {sor})
+                     .value(0),
+                 (QVariantList{QStringLiteral("Termék 2"), QStringLiteral("A-2"), 2.0}));
+        QCOMPARE(v.oszlop(betarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\" ORDER BY rowid")),
+                 (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     }
 
     // The receipt posted after the other stored another quantity into the

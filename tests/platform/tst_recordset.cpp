@@ -363,61 +363,105 @@ private slots:
         QCOMPARE(data.count(kFile, kTable, QStringLiteral("\"CimNev\" IN ('Anna', 'Béla')")), 2);
     }
 
-    // A store or a deletion writes only the row this recordset read, as it
-    // read it. The recordset stands on Béla, the top row, and stores a new
-    // name into it (or deletes it) after `meanwhile` ran, on another
-    // workstation's connection or on its own: a row deleted, or deleted and
-    // another added after it, is the deleted-row case; a name that another
-    // stored since is refused as a lock and stays. Another field, the name
-    // typed here, a name changed and back, and the connection's own writes
-    // count as nothing in between. `walk`: the row became current from the
-    // block of a walk.
+    // The row as this recordset saw it, and another workstation (a second
+    // connection) meanwhile. A row that is gone, another row at its id (a
+    // file without the row-id guard, or an INSERT OR REPLACE there), or a
+    // row whose identity (its record number) changed is the deleted-row
+    // case; a name that another stored since, or a field that the window's
+    // computation reads (the town), is refused as a lock; nothing is
+    // written then. Another field, the name typed here, a name changed and
+    // back, and the connection's own writes count as nothing in between.
+    // `walk`: the row became current from the block of a walk; `guard`: the
+    // file keeps its row ids; `ruled`: a row rule judges the write (it lets
+    // everything pass); `ownFirst`: this recordset first stores a field of
+    // its own into the row (the mobile number), and the name after it.
     void aWriteTakesOnlyTheRowAsItWasRead_data()
     {
         QTest::addColumn<QStringList>("meanwhile"); // "?" the row
         QTest::addColumn<bool>("own");
         QTest::addColumn<bool>("walk");
+        QTest::addColumn<bool>("guard");
+        QTest::addColumn<bool>("ruled");
+        QTest::addColumn<bool>("ownFirst");
         QTest::addColumn<bool>("deletes");
         QTest::addColumn<int>("failure"); // a DbError::Kind, -1: none
         QTest::addColumn<QStringList>("names"); // the names in the file afterwards
         const QString setName = QStringLiteral("UPDATE \"Címzett\" SET \"CimNev\" = '%1' WHERE rowid = ?");
         const QString del = QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?");
-        const QString add = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('Cecil')");
+        const QString add = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\", \"recordID\") VALUES ('Cecil', 3)");
+        const QString replace =
+            QStringLiteral("INSERT OR REPLACE INTO \"Címzett\" (rowid, \"CimNev\", \"recordID\") VALUES (?, 'Cecil', 3)");
+        const QString identity = QStringLiteral("UPDATE \"Címzett\" SET \"recordID\" = 9 WHERE rowid = ?");
+        const QString town = QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'Győr' WHERE rowid = ?");
         const int none = -1, deleted = int(DbError::Kind::RowDeleted), changed = int(DbError::Kind::RowChanged);
-        QTest::newRow("another field") << QStringList{QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1' WHERE rowid = ?")}
-                                       << false << false << false << none << QStringList{"Anna", "Béla K"};
-        QTest::newRow("the name") << QStringList{setName.arg("Béla B")} << false << false << false << changed
-                                  << QStringList{"Anna", "Béla B"};
-        QTest::newRow("the name, during a walk") << QStringList{setName.arg("Béla B")} << false << true << false << changed
-                                                 << QStringList{"Anna", "Béla B"};
-        QTest::newRow("the name typed here") << QStringList{setName.arg("Béla K")} << false << false << false << none
-                                             << QStringList{"Anna", "Béla K"};
-        QTest::newRow("the name and back") << QStringList{setName.arg("X"), setName.arg("Béla")} << false << false << false
-                                           << none << QStringList{"Anna", "Béla K"};
-        QTest::newRow("the name, by its own connection") << QStringList{setName.arg("Béla B")} << true << false << false
-                                                         << none << QStringList{"Anna", "Béla K"};
-        QTest::newRow("deleted") << QStringList{del} << false << false << false << deleted << QStringList{"Anna"};
-        QTest::newRow("deleted, another added") << QStringList{del, add} << false << false << false << deleted
-                                                << QStringList{"Anna", "Cecil"};
-        QTest::newRow("deleted, another added, during a walk") << QStringList{del, add} << false << true << false << deleted
-                                                               << QStringList{"Anna", "Cecil"};
-        QTest::newRow("deletion: the name") << QStringList{setName.arg("Béla B")} << false << false << true << none
-                                            << QStringList{"Anna"};
-        QTest::newRow("deletion: deleted, another added") << QStringList{del, add} << false << false << true << deleted
-                                                          << QStringList{"Anna", "Cecil"};
+        const QStringList mine{"Anna", "Béla K"}, theirs{"Anna", "Béla"}, cecil{"Anna", "Cecil"};
+        const struct {
+            const char* name;
+            QStringList meanwhile;
+            bool own, walk, guard, ruled, ownFirst, deletes;
+            int failure;
+            QStringList names;
+        } rows[] = {
+            {"another field", {QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1' WHERE rowid = ?")},
+             false, false, true, false, false, false, none, mine},
+            {"the name", {setName.arg("Béla B")}, false, false, true, false, false, false, changed, {"Anna", "Béla B"}},
+            {"the name, during a walk", {setName.arg("Béla B")}, false, true, true, false, false, false, changed, {"Anna", "Béla B"}},
+            {"the name, a row rule judges", {setName.arg("Béla B")}, false, false, true, true, false, false, changed, {"Anna", "Béla B"}},
+            {"the name, then a store of its own", {setName.arg("Béla B")}, false, false, true, false, true, false, changed,
+             {"Anna", "Béla B"}},
+            {"the name, then a store of its own, a row rule judges", {setName.arg("Béla B")}, false, false, true, true, true,
+             false, changed, {"Anna", "Béla B"}},
+            {"another field, then a store of its own", {QStringLiteral("UPDATE \"Címzett\" SET \"CimFax\" = '1' WHERE rowid = ?")},
+             false, false, true, false, true, false, none, mine},
+            {"the name typed here", {setName.arg("Béla K")}, false, false, true, false, false, false, none, mine},
+            {"the name and back", {setName.arg("X"), setName.arg("Béla")}, false, false, true, false, false, false, none, mine},
+            {"the name, by its own connection", {setName.arg("Béla B")}, true, false, true, false, false, false, none, mine},
+            {"deleted", {del}, false, false, true, false, false, false, deleted, {"Anna"}},
+            {"deleted, another added", {del, add}, false, false, true, false, false, false, deleted, cecil},
+            {"deleted, another added, during a walk", {del, add}, false, true, true, false, false, false, deleted, cecil},
+            {"deleted, another at its id (no guard)", {del, add}, false, false, false, false, false, false, deleted, cecil},
+            {"deleted, another at its id (no guard), during a walk", {del, add}, false, true, false, false, false, false, deleted,
+             cecil},
+            {"deleted, another at its id (no guard), a row rule judges", {del, add}, false, false, false, true, false, false,
+             deleted, cecil},
+            {"replaced at its id (no guard)", {replace}, false, false, false, false, false, false, deleted, cecil},
+            {"replaced at its id: the guard refuses it", {replace}, false, false, true, false, false, false, none, mine},
+            {"its identity", {identity}, false, false, true, false, false, false, deleted, theirs},
+            {"a field its computation reads", {town}, false, false, true, false, false, false, changed, theirs},
+            {"deletion: the name", {setName.arg("Béla B")}, false, false, true, false, false, true, none, {"Anna"}},
+            {"deletion: deleted, another added", {del, add}, false, false, true, false, false, true, deleted, cecil},
+            {"deletion: deleted, another at its id (no guard)", {del, add}, false, false, false, false, false, true, deleted, cecil},
+            {"deletion: replaced at its id (no guard)", {replace}, false, false, false, false, false, true, deleted, cecil},
+            {"deletion: its identity", {identity}, false, false, true, false, false, true, deleted, theirs},
+            {"deletion: a field its computation reads", {town}, false, false, true, false, false, true, changed, theirs},
+        };
+        for (const auto& r : rows)
+            QTest::newRow(r.name) << r.meanwhile << r.own << r.walk << r.guard << r.ruled << r.ownFirst << r.deletes
+                                  << r.failure << r.names;
     }
     void aWriteTakesOnlyTheRowAsItWasRead()
     {
         QFETCH(QStringList, meanwhile);
         QFETCH(bool, own);
         QFETCH(bool, walk);
+        QFETCH(bool, guard);
+        QFETCH(bool, ruled);
+        QFETCH(bool, ownFirst);
         QFETCH(bool, deletes);
         QFETCH(int, failure);
         QFETCH(QStringList, names);
         testing::DataFolder data;
-        addNames(data, {QStringLiteral("Anna"), QStringLiteral("Béla")});
+        db::setIdentityFields({{kTable, {QStringLiteral("recordID")}}});
+        const auto identities = qScopeGuard([] { db::setIdentityFields({}); });
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Anna")}, {QStringLiteral("recordID"), 1}});
+        data.insert(kFile, kTable, {{QStringLiteral("CimNev"), QStringLiteral("Béla")}, {QStringLiteral("recordID"), 2}});
+        if (!guard)
+            data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
         auto db = data.open(kFile);
         Recordset rs(db, kTable);
+        rs.compareAlso({QStringLiteral("CimSzekhely")});
+        if (ruled)
+            rs.setRowRule([](const Recordset&, const Recordset::RowChange&) { return QString(); });
         QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Anna"));
         if (walk)
             rs.moveNext();
@@ -425,9 +469,17 @@ private slots:
             rs.moveLast();
         const Recordset::Bookmark bela = rs.bookmark();
         auto other = own ? db : data.open(kFile);
-        for (const QString& sql : meanwhile)
-            other->execute(sql, sql.contains(u'?') ? QVariantList{bela} : QVariantList{});
+        for (const QString& sql : meanwhile) {
+            try {
+                other->execute(sql, sql.contains(u'?') ? QVariantList{bela} : QVariantList{});
+                QVERIFY(!guard || !sql.startsWith(QLatin1String("INSERT OR REPLACE")));
+            } catch (const DbError&) {
+                QVERIFY(guard); // the guard refuses a row at an id handed out
+            }
+        }
         try {
+            if (ownFirst)
+                rs.writeRow(Recordset::EditMode::Edit, [](Recordset& r) { r.setValue(QStringLiteral("CimMobil"), QStringLiteral("2")); });
             if (deletes)
                 rs.deleteCurrent();
             else

@@ -72,7 +72,7 @@ bool sameValue(const QVariant& a, const QVariant& b)
 }
 
 // A stored value (toStored's result) as a function's result, as a statement binds it.
-void eredmeny(sqlite3_context* ctx, const QVariant& v)
+void setResult(sqlite3_context* ctx, const QVariant& v)
 {
     if (isNullValue(v)) {
         sqlite3_result_null(ctx);
@@ -89,7 +89,7 @@ void eredmeny(sqlite3_context* ctx, const QVariant& v)
     }
 }
 // A value of a function's argument as the layer reads a stored value.
-QVariant ertekbol(sqlite3_value* v)
+QVariant fromArgument(sqlite3_value* v)
 {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return qlonglong(sqlite3_value_int64(v));
@@ -101,10 +101,22 @@ QVariant ertekbol(sqlite3_value* v)
     default: return QVariant();
     }
 }
+QHash<QString, QStringList>& identities()
+{
+    static QHash<QString, QStringList> byTable; // lower-case table name -> fields
+    return byTable;
+}
 } // namespace
 
+void setIdentityFields(const QHash<QString, QStringList>& byTable)
+{
+    identities().clear();
+    for (auto it = byTable.begin(); it != byTable.end(); ++it)
+        identities().insert(it.key().toLower(), it.value());
+}
+
 // The values of a change of a list's rows as its UPDATE asks for them, field
-// by field: a row's values, given before (`kesz`) or made from the fields
+// by field: a row's values, given before (`given`) or made from the fields
 // read as the statement meets the row, once a row.
 struct Recordset::RowValues {
     // The list-wide write in progress on this thread: what the statement's
@@ -119,12 +131,12 @@ struct Recordset::RowValues {
     }
 
     const Write& w;
-    const QHash<Bookmark, QVariantList>& kesz;
+    const QHash<Bookmark, QVariantList>& given;
     QList<ColumnKind> kinds = {}; // of the fields read
-    Bookmark sor = 0;
-    bool van = false;
-    QVariantList ertekek = {};
-    std::exception_ptr hiba = {};
+    Bookmark key = 0;
+    bool has = false;
+    QVariantList values = {};
+    std::exception_ptr error = {};
 
     static void function(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     {
@@ -134,23 +146,23 @@ struct Recordset::RowValues {
             return;
         }
         try {
-            const Bookmark sor = sqlite3_value_int64(argv[0]);
-            if (!k->van || sor != k->sor) {
-                k->van = false;
-                if (const auto it = k->kesz.constFind(sor); it != k->kesz.constEnd()) {
-                    k->ertekek = it.value();
+            const Bookmark key = sqlite3_value_int64(argv[0]);
+            if (!k->has || key != k->key) {
+                k->has = false;
+                if (const auto it = k->given.constFind(key); it != k->given.constEnd()) {
+                    k->values = it.value();
                 } else {
-                    QVariantList olvasott;
+                    QVariantList read;
                     for (int i = 2; i < argc; ++i)
-                        olvasott.append(fromStored(ertekbol(argv[i]), k->kinds.at(i - 2)));
-                    k->ertekek = k->w.values(sor, olvasott);
+                        read.append(fromStored(fromArgument(argv[i]), k->kinds.at(i - 2)));
+                    k->values = k->w.values(key, read);
                 }
-                k->sor = sor;
-                k->van = true;
+                k->key = key;
+                k->has = true;
             }
-            eredmeny(ctx, k->ertekek.at(sqlite3_value_int(argv[1])));
+            setResult(ctx, k->values.at(sqlite3_value_int(argv[1])));
         } catch (...) {
-            k->hiba = std::current_exception();
+            k->error = std::current_exception();
             sqlite3_result_error(ctx, "polvex_ertek", -1);
         }
     }
@@ -296,6 +308,14 @@ void Recordset::openTable()
     m_schema = info.schema;
     m_columns = info.columns;
     m_used.assign(size_t(m_columns.size()), false);
+    m_identity.clear();
+    for (const QString& name : identities().value(m_source.table.toLower()))
+        if (const int f = fieldIndex(name); f >= 0) {
+            m_identity.append(f);
+            m_used[size_t(f)] = true; // a walk's block holds what a write compares
+        }
+    for (int f : m_compared)
+        m_used[size_t(f)] = true;
     QString sql = QStringLiteral("SELECT rowid FROM ") + m_qualified;
     if (!m_source.where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + m_source.where;
@@ -374,8 +394,8 @@ void Recordset::setCurrent(const QVariantList& row, qint64 version) const
     m_current = row;
     m_currentLoaded = !row.isEmpty();
     m_fromBlock = -1;
-    m_read = row;
-    m_readVersion = version;
+    m_seen = row;
+    m_seenVersion = version;
 }
 
 void Recordset::loadCurrent()
@@ -427,14 +447,24 @@ void Recordset::refreshCurrent()
 void Recordset::setSeenValue(int field, const QVariant& value)
 {
     require(CurrentRow);
-    if (m_fromBlock >= 0 || m_read.isEmpty())
+    if (m_fromBlock >= 0 || m_seen.isEmpty())
         loadCurrent();
-    if (m_read.isEmpty())
+    if (m_seen.isEmpty())
         throw rowDeleted();
     if (field < 0 || field >= m_columns.size())
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2. mező").arg(m_source.table).arg(field));
-    m_read[field] = value;
-    m_readVersion = -1; // compared, whoever stored since
+    m_seen[field] = value;
+    m_seenVersion = -1; // compared, whoever stored since
+}
+
+void Recordset::compareAlso(const QStringList& fields)
+{
+    m_compared = fieldIndexes(fields);
+    for (int f : m_compared)
+        if (!m_used[size_t(f)]) {
+            m_used[size_t(f)] = true;
+            m_usedGrew = true;
+        }
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -461,6 +491,15 @@ bool Recordset::hasCurrentRow() const
     return m_pos >= 0 && m_pos < rowCount() && !m_currentDeleted && m_currentLoaded;
 }
 
+QVariantList Recordset::blockOver(const QVariantList& fresh) const
+{
+    QVariantList row = fresh;
+    for (int f = 0; f < m_columns.size(); ++f)
+        if (m_ahead.holds(f))
+            row[f] = m_ahead.value(m_fromBlock, f);
+    return row;
+}
+
 QVariant Recordset::value(int field) const
 {
     if (field < 0 || field >= m_columns.size())
@@ -479,19 +518,14 @@ QVariant Recordset::value(int field) const
             return m_ahead.value(m_fromBlock, field);
         // A field that the block does not hold: the whole row, fresh. What
         // the walk took from the block stays what this recordset read.
-        qint64 version = -1;
-        const QVariantList row = readRow(m_keys.at(size_t(m_pos)), &version);
+        const QVariantList row = readRow(m_keys.at(size_t(m_pos)));
         if (row.isEmpty()) {
             setCurrent({}, -1);
             throw rowDeleted();
         }
-        QVariantList read = row;
-        for (int f = 0; f < m_columns.size(); ++f)
-            if (m_ahead.holds(f))
-                read[f] = m_ahead.value(m_fromBlock, f);
-        const qint64 blockVersion = m_ahead.version();
-        setCurrent(row, blockVersion);
-        m_read = read;
+        const QVariantList seen = blockOver(row);
+        setCurrent(row, m_ahead.version());
+        m_seen = seen;
     }
     return m_current.at(field);
 }
@@ -622,21 +656,18 @@ void Recordset::edit()
     // What this recordset read stays what a store compares with: the row as
     // it became current (a walk's fields as the block gave them), else as
     // it is now.
-    QVariantList read = m_read;
-    qint64 readVersion = m_readVersion;
+    QVariantList seen = m_seen;
+    qint64 seenVersion = m_seenVersion;
     if (m_fromBlock >= 0) {
-        read = row;
-        for (int f = 0; f < m_columns.size(); ++f)
-            if (m_ahead.holds(f))
-                read[f] = m_ahead.value(m_fromBlock, f);
-        readVersion = m_ahead.version();
-    } else if (read.isEmpty()) {
-        read = row;
-        readVersion = version;
+        seen = blockOver(row);
+        seenVersion = m_ahead.version();
+    } else if (seen.isEmpty()) {
+        seen = row;
+        seenVersion = version;
     }
     dropAhead();
-    setCurrent(row, readVersion);
-    m_read = read;
+    setCurrent(row, seenVersion);
+    m_seen = seen;
     m_buffer = row;
     m_changed.assign(size_t(m_columns.size()), false);
     m_editMode = EditMode::Edit;
@@ -677,6 +708,13 @@ void Recordset::update()
         w.keys = {m_keys.at(size_t(m_pos))};
         w.current = true;
     }
+    // What the user saw of the row, with this store's own values once it
+    // is written: the row read again afterwards would take another
+    // workstation's values of the other fields as seen here.
+    QVariantList seen = m_editMode == EditMode::Edit ? m_seen : QVariantList();
+    const qint64 seenVersion = m_seenVersion;
+    if (!seen.isEmpty())
+        seen = merged(w, seen, values);
     write(w);
     if (m_editMode == EditMode::Add) {
         const bool atEnd = m_pos >= rowCount();
@@ -690,167 +728,235 @@ void Recordset::update()
     m_buffer.clear();
     m_changed.clear();
     loadCurrent();
+    if (!seen.isEmpty() && !m_seen.isEmpty()) {
+        m_seen = seen;
+        m_seenVersion = seenVersion;
+    }
 }
 
-int Recordset::write(const Write& w)
-{
-    const auto merged = [this, &w](QVariantList row, const QVariantList& values) {
-        if (row.isEmpty())
-            row = QVariantList(m_columns.size());
-        for (int k = 0; k < w.fields.size(); ++k) {
-            const int f = w.fields.at(k);
-            row[f] = fromStored(values.at(k), m_columns.at(f).kind);
-        }
-        return row;
-    };
-    // "a" = ?, "b" = ?; or each field's value by the function of the statement.
-    const auto sets = [this, &w](bool function) {
-        QString olvasott;
-        for (int f : w.reads)
-            olvasott += QStringLiteral(", ") + quoteIdentifier(m_columns.at(f).name);
-        QStringList out;
-        for (int k = 0; k < w.fields.size(); ++k)
-            out.append(quoteIdentifier(m_columns.at(w.fields.at(k)).name)
-                       + (function ? QStringLiteral(" = polvex_ertek(rowid, %1%2)").arg(k).arg(olvasott) : QStringLiteral(" = ?")));
-        return out.join(QStringLiteral(", "));
-    };
+// What write() reads of the rows it changes, as they are stored now.
+struct Recordset::Stored {
+    bool read = false;                 // read before anything is written (else the list's UPDATE reads them)
+    std::vector<Bookmark> keys;        // the rows there, in the write's order
+    QHash<Bookmark, QVariantList> rows; // each row's fields read, at their places (the others Null)
+    qint64 version = -1;               // the file's data version as they were read
+};
 
-    WriteTransaction tx(*m_db, m_source.table);
-    if (w.mode == EditMode::Add) {
-        const QVariantList values = w.values(0, {});
-        if (m_rowRule)
-            askRowRule({EditMode::Add, 0, {}, merged({}, values)});
-        QStringList cols, marks;
-        for (int f : w.fields) {
-            cols.append(quoteIdentifier(m_columns.at(f).name));
-            marks.append(QStringLiteral("?"));
-        }
-        m_db->execute(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_qualified)
-                                     : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                           .arg(m_qualified, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                      values);
-        const Bookmark key = m_db->lastInsertRowid();
-        tx.commit();
-        m_lastModified = key;
-        return 1;
-    }
-
-    // What of each row is read as it is stored now, inside the transaction
-    // (what another workstation changed or deleted meanwhile counts), before
-    // anything is written: the whole row for the row rule; else, of the
-    // current row, the fields that its store changes (compared with what
-    // this recordset read), the fields its values come from and whether it
-    // is there at all. A list that no row rule judges is read by its one
-    // UPDATE itself, which meets only the rows that are there and computes
-    // each row's values from the fields it reads as it meets the row.
-    const bool szabaly = m_rowRule && !housekeepingScope(); // the program's own writes pass it
-    const bool elore = w.current || szabaly;
-    QList<int> lies;
-    if (szabaly) {
-        for (int f = 0; f < m_columns.size(); ++f)
-            lies.append(f);
-    } else if (w.current) {
-        lies = w.reads;
-        if (w.mode == EditMode::Edit)
-            for (int f : w.fields)
-                if (!lies.contains(f))
-                    lies.append(f);
-    }
+// What write() writes: the rows, and each changed row's values in the form stored.
+struct Recordset::Plan {
     std::vector<Bookmark> keys;
     QHash<Bookmark, QVariantList> values;
-    if (!elore)
-        keys = w.keys;
-    for (size_t from = 0; elore && from < w.keys.size(); from += kChunk) {
-        qint64 version = -1;
-        const QHash<Bookmark, QVariantList> stored = readRows(w.keys, from, kChunk, &lies, w.current ? &version : nullptr);
+};
+
+QVariantList Recordset::merged(const Write& w, QVariantList row, const QVariantList& values) const
+{
+    if (row.isEmpty())
+        row = QVariantList(m_columns.size());
+    for (int k = 0; k < w.fields.size(); ++k) {
+        const int f = w.fields.at(k);
+        row[f] = fromStored(values.at(k), m_columns.at(f).kind);
+    }
+    return row;
+}
+
+bool Recordset::ruled() const
+{
+    return m_rowRule && !housekeepingScope(); // the program's own writes pass it
+}
+
+Recordset::Stored Recordset::readStored(const Write& w) const
+{
+    // Read inside the write transaction (what another workstation changed
+    // or deleted meanwhile counts), before anything is written: the whole
+    // row for the row rule; else, of the current row, what the check
+    // compares (the fields its store changes, those that make the row that
+    // row, those the window's computation reads), the fields its values
+    // come from, and whether it is there at all. A list that no row rule
+    // judges is read by its one UPDATE itself, which meets only the rows
+    // that are there and computes each row's values from the fields it
+    // reads as it meets the row.
+    Stored stored;
+    if (w.mode == EditMode::Add)
+        return stored;
+    stored.read = w.current || ruled();
+    if (!stored.read) {
+        stored.keys = w.keys;
+        return stored;
+    }
+    QList<int> fields;
+    const auto add = [&fields](const QList<int>& more) {
+        for (int f : more)
+            if (!fields.contains(f))
+                fields.append(f);
+    };
+    if (ruled()) {
+        for (int f = 0; f < m_columns.size(); ++f)
+            fields.append(f);
+    } else {
+        add(w.reads);
+        if (w.mode == EditMode::Edit)
+            add(w.fields);
+        add(m_identity);
+        add(m_compared);
+    }
+    for (size_t from = 0; from < w.keys.size(); from += kChunk) {
+        const QHash<Bookmark, QVariantList> rows =
+            readRows(w.keys, from, kChunk, &fields, w.current ? &stored.version : nullptr);
         for (size_t i = from; i < std::min(w.keys.size(), from + kChunk); ++i) {
             const Bookmark key = w.keys[i];
-            const auto it = stored.constFind(key);
-            if (it == stored.constEnd()) {
+            const auto it = rows.constFind(key);
+            if (it == rows.constEnd()) {
                 if (w.current)
                     throw rowDeleted();
                 continue; // deleted meanwhile: passed over
             }
-            // The row with each field read at its place.
             QVariantList row(m_columns.size());
-            for (int k = 0; k < lies.size(); ++k)
-                row[lies.at(k)] = it.value().at(k);
-            QVariantList v;
-            if (w.mode == EditMode::Edit) {
-                QVariantList olvasott;
-                for (int f : w.reads)
-                    olvasott.append(row.at(f));
-                v = w.values(key, olvasott);
-            }
-            if (w.current && w.mode == EditMode::Edit)
-                requireUnchanged(row, version, w.fields, v);
-            if (szabaly)
-                askRowRule({w.mode, key, row, w.mode == EditMode::Edit ? merged(row, v) : QVariantList()});
-            keys.push_back(key);
-            if (w.mode == EditMode::Edit)
-                values.insert(key, v);
+            for (int k = 0; k < fields.size(); ++k)
+                row[fields.at(k)] = it.value().at(k);
+            stored.keys.push_back(key);
+            stored.rows.insert(key, row);
         }
     }
-
-    int changed = 0;
-    sqlite3* h = m_db->handle();
-    if (w.mode == EditMode::None) {
-        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
-        changed = keyChunks(st, h, keys);
-    } else if (w.fields.isEmpty()) {
-        changed = int(keys.size()); // nothing to write
-    } else if (w.current) {
-        QVariantList params = values.value(keys.front());
-        params.append(keys.front());
-        changed = m_db->execute(
-            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets(false)), params);
-    } else {
-        // One UPDATE over a chunk of keys: each field takes its row's value
-        // through a function of the statement, which gets the row's key, the
-        // field and the values of the fields read.
-        RowValues kitoltes{w, values};
-        for (int f : w.reads)
-            kitoltes.kinds.append(m_columns.at(f).kind);
-        const int nArg = 2 + int(w.reads.size());
-        RowValues* const elozo = std::exchange(RowValues::current(), &kitoltes);
-        sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, &RowValues::function, nullptr, nullptr,
-                                   nullptr);
-        const auto leszedes = qScopeGuard([h, nArg, elozo] {
-            RowValues::current() = elozo;
-            sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
-        });
-        Statement st(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
-                                .arg(m_qualified, sets(true)));
-        try {
-            changed = keyChunks(st, h, keys);
-        } catch (...) {
-            // A value that could not be given is its own failure.
-            if (kitoltes.hiba)
-                std::rethrow_exception(kitoltes.hiba);
-            throw;
-        }
-    }
-    if (w.current && changed == 0)
-        throw rowDeleted();
-    tx.commit();
-    return changed;
+    return stored;
 }
 
-void Recordset::requireUnchanged(const QVariantList& stored, qint64 version, const QList<int>& fields,
-                                 const QVariantList& values) const
+Recordset::Plan Recordset::check(const Write& w, const Stored& stored) const
+{
+    Plan plan;
+    if (w.mode == EditMode::Add) {
+        const QVariantList values = w.values(0, {});
+        if (ruled())
+            askRowRule({EditMode::Add, 0, {}, merged(w, {}, values)});
+        plan.values.insert(0, values);
+        return plan;
+    }
+    plan.keys = stored.keys;
+    if (!stored.read)
+        return plan; // the list's UPDATE gives each row its values
+    for (const Bookmark key : stored.keys) {
+        const QVariantList& row = stored.rows.value(key);
+        QVariantList values;
+        if (w.mode == EditMode::Edit) {
+            QVariantList from;
+            for (int f : w.reads)
+                from.append(row.at(f));
+            values = w.values(key, from);
+            plan.values.insert(key, values);
+        }
+        if (w.current)
+            requireSeen(row, stored.version, w.fields, values);
+        if (ruled())
+            askRowRule({w.mode, key, row, w.mode == EditMode::Edit ? merged(w, row, values) : QVariantList()});
+    }
+    return plan;
+}
+
+Recordset::Applied Recordset::apply(const Write& w, const Plan& plan)
+{
+    sqlite3* h = m_db->handle();
+    QStringList columns;
+    for (int f : w.fields)
+        columns.append(quoteIdentifier(m_columns.at(f).name));
+    if (w.mode == EditMode::Add) {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        m_db->execute(columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_qualified)
+                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                              .arg(m_qualified, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      plan.values.value(0));
+        return {1, m_db->lastInsertRowid()};
+    }
+    if (w.mode == EditMode::None) {
+        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
+        return {keyChunks(st, h, plan.keys), 0};
+    }
+    if (w.fields.isEmpty())
+        return {int(plan.keys.size()), 0}; // nothing to write
+    if (w.current) {
+        QStringList sets;
+        for (const QString& c : columns)
+            sets.append(c + QStringLiteral(" = ?"));
+        QVariantList params = plan.values.value(plan.keys.front());
+        params.append(plan.keys.front());
+        return {m_db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_qualified, sets.join(QStringLiteral(", "))),
+                              params),
+                0};
+    }
+    // One UPDATE over a chunk of keys: each field takes its row's value
+    // through a function of the statement, which gets the row's key, the
+    // field and the values of the fields read.
+    QString readList;
+    for (int f : w.reads)
+        readList += QStringLiteral(", ") + quoteIdentifier(m_columns.at(f).name);
+    QStringList sets;
+    for (qsizetype k = 0; k < columns.size(); ++k)
+        sets.append(columns.at(k) + QStringLiteral(" = polvex_ertek(rowid, %1%2)").arg(k).arg(readList));
+    RowValues fill{w, plan.values};
+    for (int f : w.reads)
+        fill.kinds.append(m_columns.at(f).kind);
+    const int nArg = 2 + int(w.reads.size());
+    RowValues* const previous = std::exchange(RowValues::current(), &fill);
+    sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, &RowValues::function, nullptr, nullptr,
+                               nullptr);
+    const auto unregister = qScopeGuard([h, nArg, previous] {
+        RowValues::current() = previous;
+        sqlite3_create_function_v2(h, "polvex_ertek", nArg, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
+    Statement st(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid IN (SELECT value FROM json_each(?))")
+                            .arg(m_qualified, sets.join(QStringLiteral(", "))));
+    try {
+        return {keyChunks(st, h, plan.keys), 0};
+    } catch (...) {
+        // A value that could not be given is its own failure.
+        if (fill.error)
+            std::rethrow_exception(fill.error);
+        throw;
+    }
+}
+
+int Recordset::write(const Write& w)
+{
+    WriteTransaction tx(*m_db, m_source.table);
+    const Stored stored = readStored(w);
+    const Plan plan = check(w, stored);
+    const Applied applied = apply(w, plan);
+    if (w.current && applied.changed == 0)
+        throw rowDeleted();
+    tx.commit();
+    if (w.mode == EditMode::Add)
+        m_lastModified = applied.added;
+    return applied.changed;
+}
+
+void Recordset::requireSeen(const QVariantList& stored, qint64 version, const QList<int>& fields,
+                            const QVariantList& values) const
 {
     // Nobody else has stored anything in the file since the row was read:
     // whatever differs is this connection's own.
-    if (m_read.isEmpty() || (m_readVersion >= 0 && version == m_readVersion))
+    if (m_seen.isEmpty() || (m_seenVersion >= 0 && version == m_seenVersion))
         return;
+    // Another row at this row's id, or this row made another one.
+    for (int f : m_identity)
+        if (!sameValue(stored.at(f), m_seen.at(f)))
+            throw DbError(DbError::Kind::RowDeleted,
+                          QStringLiteral("A sor helyén egy másik munkahely másik sort tárolt (%1).").arg(m_columns.at(f).name),
+                          0, m_db->fileName());
+    const auto changed = [this](int f) {
+        return DbError(DbError::Kind::RowChanged,
+                       QStringLiteral("A sort egy másik munkahely módosította (%1), mióta itt beolvasta.").arg(m_columns.at(f).name),
+                       0, m_db->fileName());
+    };
+    // What the window's own computation took from the row.
+    for (int f : m_compared)
+        if (!sameValue(stored.at(f), m_seen.at(f)))
+            throw changed(f);
+    // What the store changes, unless the other stored the same.
     for (int k = 0; k < fields.size(); ++k) {
         const int f = fields.at(k);
         const QVariant now = stored.at(f);
-        if (!sameValue(now, m_read.at(f)) && !sameValue(now, fromStored(values.at(k), m_columns.at(f).kind)))
-            throw DbError(DbError::Kind::RowChanged,
-                          QStringLiteral("A sort egy másik munkahely módosította (%1), mióta itt beolvasta.")
-                              .arg(m_columns.at(f).name),
-                          0, m_db->fileName());
+        if (!sameValue(now, m_seen.at(f)) && !sameValue(now, fromStored(values.at(k), m_columns.at(f).kind)))
+            throw changed(f);
     }
 }
 
@@ -888,8 +994,13 @@ void Recordset::writeRow(EditMode mode, const std::function<void(Recordset&)>& f
 
 void Recordset::deleteCurrent()
 {
-    dropAhead();
     require(Writable | NoEdit | CurrentRow);
+    if (m_fromBlock >= 0) {
+        // What the walk's block showed of the row is what was seen of it.
+        m_seen = blockOver(QVariantList(m_columns.size()));
+        m_seenVersion = m_ahead.version();
+    }
+    dropAhead();
     Write w;
     w.keys = {m_keys.at(size_t(m_pos))};
     w.current = true;
@@ -926,8 +1037,8 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
         return 0;
     w.keys = m_keys;
     w.reads = fieldIndexes(read);
-    w.values = [this, &w, &fill](Bookmark, const QVariantList& olvasott) {
-        const QVariantList result = fill(olvasott);
+    w.values = [this, &w, &fill](Bookmark, const QVariantList& read) {
+        const QVariantList result = fill(read);
         if (result.size() != w.fields.size())
             throw DbError(DbError::Kind::Query, QStringLiteral("%1 érték helyett %2").arg(w.fields.size()).arg(result.size()));
         QVariantList stored;
@@ -951,18 +1062,18 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
     if (values.empty())
         return 0;
     // Each row's value by its key.
-    QHash<Bookmark, QVariant> ertekek;
-    ertekek.reserve(int(values.size()));
+    QHash<Bookmark, QVariant> byKey;
+    byKey.reserve(int(values.size()));
     Write w;
     w.mode = EditMode::Edit;
     w.fields = {f};
     w.keys.reserve(values.size());
     const Column& c = m_columns.at(f);
     for (const auto& [key, v] : values) {
-        ertekek.insert(key, toStored(v, c.kind, c.name));
+        byKey.insert(key, toStored(v, c.kind, c.name));
         w.keys.push_back(key);
     }
-    w.values = [&ertekek](Bookmark key, const QVariantList&) { return QVariantList{ertekek.value(key)}; };
+    w.values = [&byKey](Bookmark key, const QVariantList&) { return QVariantList{byKey.value(key)}; };
     const int changed = write(w);
     if (hasCurrentRow())
         loadCurrent();

@@ -42,14 +42,28 @@ struct Source {
 // the last (EOF).
 //
 // A write changes only the row this recordset read (row ids are never handed
-// out twice, RowIds.h): a row deleted meanwhile is DbError RowDeleted. A store
-// into the current row whose changed fields no longer hold in the file the
-// values read here (another workstation stored others since) is DbError
-// RowChanged, and nothing is written; this connection's own writes never
-// count as another's.
+// out twice, RowIds.h): a row deleted meanwhile is DbError RowDeleted, and so
+// is one whose identity (the fields that make a row of its table that row,
+// setIdentityFields) no longer holds in the file what was seen here: another
+// row at its id, on a file without the row-id guard, or the row made
+// another one. A store into the current row whose changed fields, or the
+// fields the window's computation took from it (compareAlso), no longer hold
+// in the file the values seen here (another workstation stored others since)
+// is DbError RowChanged; the same for a deletion of the current row. Nothing
+// is then written. The values seen are those the row had when it became
+// current (or was read again, refreshCurrent), with what this recordset's
+// own stores wrote into it since; this connection's own writes never count
+// as another's.
 //
 // Over any other query (a snapshot): the rows are fetched whole when it opens,
 // and it cannot be changed.
+// The fields that make a row of a table that row (its identifier or key),
+// by table name (compared without regard to case), as the program declares
+// them for every recordset over the table: a store into the current row or
+// its deletion compares them with what was seen, besides what it changes.
+// A field that a table lacks is passed over.
+void setIdentityFields(const QHash<QString, QStringList>& byTable);
+
 class Recordset {
 public:
     enum class EditMode { None, Edit, Add };
@@ -105,6 +119,11 @@ public:
     // grid's cell, read before the row became current): a store that changes
     // the field is refused (RowChanged) when the file no longer holds it.
     void setSeenValue(int field, const QVariant& value);
+    // Fields of the current row that the window's own computation reads
+    // (a posting's goods code and name): a store into the row, or its
+    // deletion, is refused (RowChanged) when the file no longer holds what
+    // was seen of them, as for the fields it changes.
+    void compareAlso(const QStringList& fields);
 
     // Bookmarks: the row's key. Moving to a row deleted meanwhile is
     // DbError RowDeleted and leaves the position as it was.
@@ -244,15 +263,35 @@ private:
         // is RowChanged; the rows of a list that are gone are passed over.
         bool current = false;
     };
-    // The one write routine: in one write transaction it reads of each row
-    // as stored what it needs, asks the row rule of each add, edit and
-    // delete, and writes them all or (on a DbError) none. Returns the rows
-    // written; an added row's key becomes lastModified().
+    // The one write routine, in one write transaction and three steps: it
+    // reads of each row as stored what it needs (readStored), checks each
+    // row against what was seen of it and asks the row rule of each add,
+    // edit and delete (check), and writes them all (apply), or on a DbError
+    // none. Returns the rows written; an added row's key becomes
+    // lastModified().
     int write(const Write& w);
     struct RowValues;
-    void requireUnchanged(const QVariantList& stored, qint64 version, const QList<int>& fields,
-                          const QVariantList& values) const;
+    struct Stored;
+    struct Plan;
+    struct Applied {
+        int changed = 0;
+        Bookmark added = 0; // the key of a row added
+    };
+    Stored readStored(const Write& w) const;
+    Plan check(const Write& w, const Stored& stored) const;
+    Applied apply(const Write& w, const Plan& plan);
+    bool ruled() const; // a row rule judges the write
+    // The current row as stored, against what was seen of it: RowDeleted
+    // when its identity changed, RowChanged when a compared field or one
+    // that `values` change holds another's value.
+    void requireSeen(const QVariantList& stored, qint64 version, const QList<int>& fields,
+                     const QVariantList& values) const;
     void askRowRule(const RowChange& change) const;
+    // `row` (an empty one when empty) with the values of w's fields.
+    QVariantList merged(const Write& w, QVariantList row, const QVariantList& values) const;
+    // The current row as the walk's block gave it: the fields the block
+    // holds from it, the others from `fresh`.
+    QVariantList blockOver(const QVariantList& fresh) const;
 
     std::shared_ptr<Database> m_db;
     Source m_source;
@@ -279,11 +318,14 @@ private:
     // find only while the file's data are as they were (dataState).
     mutable QVariantList m_current;     // values of the current row (unless from the block)
     mutable bool m_currentLoaded = false;
-    // The current row as this recordset read it, and the file's data
-    // version then: a store into it is refused when another connection has
-    // stored other values of the fields it changes since (RowChanged).
-    mutable QVariantList m_read;
-    mutable qint64 m_readVersion = -1;
+    // The current row as seen here, and the file's data version when it
+    // was read: a store into it is refused when another connection has
+    // stored other values since into what it compares (RowChanged,
+    // RowDeleted).
+    mutable QVariantList m_seen;
+    mutable qint64 m_seenVersion = -1;
+    QList<int> m_identity;              // the fields that make a row that row
+    QList<int> m_compared;              // the fields the window's computation reads
     mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key
     ReadAhead m_ahead;
     mutable int m_fromBlock = -1;              // the current row's row in the block, or -1

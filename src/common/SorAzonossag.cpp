@@ -1,0 +1,20 @@
+#include "common/SorAzonossag.h"
+
+namespace polvex {
+
+const QHash<QString, QStringList>& sorAzonossagok()
+{
+    static const QHash<QString, QStringList> tablak{
+        {QStringLiteral("Cikkszám"), {QStringLiteral("cikkszám")}},
+        {QStringLiteral("beraktar"), {QStringLiteral("recordID")}},
+        {QStringLiteral("Címzett"), {QStringLiteral("recordID")}},
+        {QStringLiteral("MegrendelesBE"), {QStringLiteral("Rendelésszám")}},
+        {QStringLiteral("MegrendelesKI"), {QStringLiteral("Rendelésszám")}},
+        {QStringLiteral("BEVET"), {QStringLiteral("recordID")}},
+        {QStringLiteral("GyartasMunkalap"), {QStringLiteral("recordID")}},
+        {QStringLiteral("Bettorzs"), {QStringLiteral("recordID")}},
+    };
+    return tablak;
+}
+
+} // namespace polvex
