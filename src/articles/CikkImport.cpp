@@ -3,12 +3,14 @@
 #include "common/Alapbeallitasok.h"
 #include "common/KulsoErtekek.h"
 #include "platform/db/DbError.h"
+#include "platform/db/RowIdsAside.h"
 #include "platform/db/Statement.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace polvex::cikkimport {
 
@@ -43,7 +45,7 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
 // text, a number that is not one the boxes showing its column could take
 // (more than 15 digits, not finite, a minus or a fraction or a length that
 // the box refuses).
-std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
+std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c, const SzamDobozSzabaly& szabaly)
 {
     if (c.kind == db::ColumnKind::Text)
         return v.typeId() == QMetaType::QString && vezerlokarakteres(v.toString()) ? std::optional(vezerlokarakterOka())
@@ -52,7 +54,7 @@ std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
         return std::nullopt;
     bool szam = false;
     const double d = v.toDouble(&szam);
-    return szam && v.typeId() != QMetaType::QString ? szamDobozHiba(kTabla, c.name, d) : std::nullopt;
+    return szam && v.typeId() != QMetaType::QString ? szabaly.hiba(d) : std::nullopt;
 }
 
 } // namespace
@@ -61,10 +63,16 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
 {
     const db::TableInfo cel = cikkek.table(kTabla);
     const int oszlopok = qMin(kOszlopok, int(cel.columns.size()));
+    std::vector<SzamDobozSzabaly> szabalyok;
+    for (int i = 0; i < oszlopok; ++i)
+        szabalyok.emplace_back(kTabla, cel.columns.at(i).name);
     Eredmeny e;
     // One statement per set of copied positions, most rows share one.
     QHash<QString, std::shared_ptr<db::Statement>> utasitasok;
     db::WriteTransaction tx(cikkek);
+    // The rows go in without the row-id guard's work row by row: it is done
+    // once, when they are in.
+    db::RowIdsAside felre(cikkek, cel);
     int sorok = 0;
     while (forras.next()) {
         ++sorok;
@@ -84,7 +92,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            if (const auto ok = nemBeirhato(ertek, c)) {
+            if (const auto ok = nemBeirhato(ertek, c, szabalyok.at(size_t(i)))) {
                 // Nothing is stored: the transaction is given up.
                 e.ujSorok.clear();
                 e.elutasitas = ertekHiba(sorok, c.name, *ok, forras.value(i));
@@ -124,6 +132,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
             sorUtan(sorok);
     }
     utasitasok.clear();
+    felre.finish();
     tx.commit();
     return e;
 }

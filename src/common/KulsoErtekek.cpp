@@ -47,15 +47,26 @@ const SzamDoboz kSzamDobozok[] = {
 
 } // namespace
 
-std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop, double szam)
+SzamDobozSzabaly::SzamDobozSzabaly(const QString& tabla, const QString& oszlop)
 {
     for (const SzamDoboz& d : kSzamDobozok)
         if (tabla.compare(QString::fromUtf8(d.tabla), Qt::CaseInsensitive) == 0
             && oszlop.compare(QString::fromUtf8(d.oszlop), Qt::CaseInsensitive) == 0)
-            if (auto ok = beirhatatlanSzam(szam, d.szuro, d.hossz))
-                return ok;
+            m_dobozok.append({int(d.szuro), d.hossz});
+}
+
+std::optional<QString> SzamDobozSzabaly::hiba(double szam) const
+{
+    for (const auto& [szuro, hossz] : m_dobozok)
+        if (auto ok = beirhatatlanSzam(szam, Szuro(szuro), hossz))
+            return ok;
     // Every box takes the 15 digits at most.
     return beirhatatlanSzam(szam, Szuro::ElojelesSzamSzuro);
+}
+
+std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop, double szam)
+{
+    return SzamDobozSzabaly(tabla, oszlop).hiba(szam);
 }
 
 QString vezerlokarakterOka()

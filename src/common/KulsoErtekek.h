@@ -7,15 +7,28 @@
 // outside (the imports): a number is held to every box that shows it, as if
 // it had been typed there (beirhatatlanSzam); one that no box shows, to the
 // 15 digits alone.
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 namespace polvex {
 
-// What is wrong with the number `szam` of the column `oszlop` of the table
-// `tabla` ("Cikkszám", "BEVET"), by the rules of the boxes that show it;
-// nothing when every box could take it.
+// The rules of the boxes that show one column of a table ("Cikkszám",
+// "BEVET"), looked up once for many values.
+class SzamDobozSzabaly {
+public:
+    SzamDobozSzabaly(const QString& tabla, const QString& oszlop);
+    // What is wrong with the number `szam` by those rules; nothing when
+    // every box could take it.
+    std::optional<QString> hiba(double szam) const;
+
+private:
+    QList<std::pair<int, int>> m_dobozok; // each box's key filter and maximum
+};
+
+// The same for one value.
 std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop, double szam);
 
 // What a refusal says of a text with a control character (a tab, a line

@@ -1,4 +1,5 @@
 #include "platform/db/Recordset.h"
+#include "platform/db/RowIdsAside.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
@@ -868,8 +869,19 @@ Recordset::Applied Recordset::apply(const Write& w, const Plan& plan)
         return {1, m_db->lastInsertRowid()};
     }
     if (w.mode == EditMode::None) {
-        Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
-        return {keyChunks(st, h, plan.keys), 0};
+        // A deletion over the list does the row-id guard's work once, not
+        // row by row.
+        std::optional<RowIdsAside> felre;
+        if (!w.current)
+            felre.emplace(*m_db, m_db->table(m_source.table));
+        int deleted = 0;
+        {
+            Statement st(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT value FROM json_each(?))").arg(m_qualified));
+            deleted = keyChunks(st, h, plan.keys);
+        }
+        if (felre)
+            felre->finish();
+        return {deleted, 0};
     }
     if (w.fields.isEmpty())
         return {int(plan.keys.size()), 0}; // nothing to write
