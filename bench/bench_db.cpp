@@ -22,6 +22,7 @@
 // its command is done; the shell runs the statements the window runs. The
 // table shows the median of the passes: the work of each, their ratio, the
 // whole process of each and the layer's peak memory.
+#include "articles/CikkImport.h"
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
 #include "common/OszlopRendezes.h"
@@ -34,6 +35,8 @@
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForeignFile.h"
+#include "platform/db/RowIds.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Statement.h"
 #include "platform/desktop/Services.h"
@@ -62,6 +65,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
@@ -495,6 +499,19 @@ void check(bool ok, const char* what)
         fail(what);
 }
 
+// A table without the triggers of the row-id guard, as the files were
+// before it: what the guard costs is the difference.
+void withoutTheGuard(const QString& file, const QString& table)
+{
+    sqlite3* h = nullptr;
+    check(sqlite3_open_v2(QFile::encodeName(file).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "unguarded copy");
+    for (const QString& t : db::rowIdTriggers(table))
+        check(sqlite3_exec(h, QStringLiteral("DROP TRIGGER %1").arg(db::quoteIdentifier(t)).toUtf8().constData(), nullptr,
+                           nullptr, nullptr) == SQLITE_OK,
+              "unguarded copy: a trigger");
+    sqlite3_close(h);
+}
+
 // A list's keys as the layer reads them, with the condition's "?" written in.
 QString kulcsSql(const db::Source& f)
 {
@@ -616,6 +633,7 @@ enum class Mappa {
     Dobrix,     // a fresh copy of the read folder
     Uj,         // a fresh copy of the read folder, for the postings
     RegiIndex,  // a fresh copy of the read folder with the indexes of the previous version
+    IrasOrNelkul, // a fresh copy of bench-writes/ without the row-id guard on the articles
 };
 
 struct Lepes {
@@ -677,6 +695,17 @@ QStringList cikkOszlopok()
 }
 
 constexpr int kIrasok = 50; // the writes of a write-cost step
+// The writes of a write-cost step without the disk's flush: what the
+// indexes cost, apart from waiting for the disk.
+int flushOutWrites() { return g_meretJel == QLatin1String("small") ? 100 : 1000; }
+
+// The flush out of the figure: on this copy, nothing waits for the disk.
+const QString kFlushOutSql = QStringLiteral("PRAGMA synchronous=OFF;\n");
+void flushOut(db::Database& d)
+{
+    for (const auto& r : d.query(QStringLiteral("SELECT name FROM pragma_database_list")))
+        d.executeScript(QStringLiteral("PRAGMA %1.synchronous=OFF;").arg(db::quoteIdentifier(r.at(0).toString())));
+}
 
 // A receipt or issue line's values as the windows store them.
 QVariantMap sorErtekek(bool bevet, int i)
@@ -695,13 +724,15 @@ QVariantMap sorErtekek(bool bevet, int i)
 // The layer's postings or saves: the line added with its date, then its
 // values stored (with the article's stock computed in the same transaction
 // for a receipt). The time of the writes alone, in ms.
-double sorIrasok(bool bevet)
+double sorIrasok(bool bevet, int irasok = kIrasok)
 {
     const QString tabla = bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET");
     auto fo = watched(QStringLiteral("polvex.qxb"), postingFolder());
+    if (irasok != kIrasok)
+        flushOut(*fo);
     Recordset rs(fo, db::Source{tabla, {}, {}, {}});
     double ms = 0;
-    for (int n = 0; n < kIrasok; ++n) {
+    for (int n = 0; n < irasok; ++n) {
         const int cikk = (n * 4999) % g_meret.cikkek;
         const QVariantMap ertekek = sorErtekek(bevet, cikk);
         const Stopper t;
@@ -722,11 +753,11 @@ double sorIrasok(bool bevet)
     return ms;
 }
 
-QString sorIrasokSql(bool bevet)
+QString sorIrasokSql(bool bevet, int irasok = kIrasok)
 {
     const QString tabla = bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET");
-    QString sql;
-    for (int n = 0; n < kIrasok; ++n) {
+    QString sql = irasok != kIrasok ? kFlushOutSql : QString();
+    for (int n = 0; n < irasok; ++n) {
         const int cikk = (n * 4999) % g_meret.cikkek;
         const QVariantMap ertekek = sorErtekek(bevet, cikk);
         QStringList sets;
@@ -747,12 +778,14 @@ QString sorIrasokSql(bool bevet)
 
 // The layer's document numbering: the next number over the document list,
 // the document stored and its line given the number, one transaction each.
-double bizonylatSzamozas()
+double bizonylatSzamozas(int irasok = kIrasok)
 {
     auto fo = watched(QStringLiteral("polvex.qxb"), postingFolder());
+    if (irasok != kIrasok)
+        flushOut(*fo);
     Recordset bizonylatok(fo, db::Source{QStringLiteral("BeveteliBizonylat"), {}, {}, {db::SortKey{QStringLiteral("Sorszám")}}});
     double ms = 0;
-    for (int n = 0; n < kIrasok; ++n) {
+    for (int n = 0; n < irasok; ++n) {
         const Stopper t;
         polvex::KovetkezoSorszam(bizonylatok, polvex::bizonylat::Bevet, {{QStringLiteral("Megnevezés"), articleName(n)}}, 1 + n * 7);
         ms += t.ms();
@@ -760,10 +793,10 @@ double bizonylatSzamozas()
     return ms;
 }
 
-QString bizonylatSzamozasSql()
+QString bizonylatSzamozasSql(int irasok = kIrasok)
 {
-    QString sql;
-    for (int n = 0; n < kIrasok; ++n)
+    QString sql = irasok != kIrasok ? kFlushOutSql : QString();
+    for (int n = 0; n < irasok; ++n)
         sql += QStringLiteral("BEGIN IMMEDIATE;\nSELECT max(\"Sorszám\") FROM \"BeveteliBizonylat\";\n"
                               "INSERT INTO \"BeveteliBizonylat\" (\"Sorszám\", \"Megnevezés\") VALUES "
                               "((SELECT coalesce(max(\"Sorszám\"), 0) + 1 FROM \"BeveteliBizonylat\"), %1);\n"
@@ -1109,21 +1142,63 @@ QList<Lepes> lepesek()
         l.append({"docnumber" + vege, QStringLiteral("50 receipt documents numbered%1").arg(melyik), mappa,
                   [] { g_sajatMs = bizonylatSzamozas(); }, [] { return bizonylatSzamozasSql(); }, "polvex.qxb"});
     }
-    l.append({"deleteall", QStringLiteral("\"Törlés-MINDEN ADAT\" over the %1 articles").arg(szam(m.irasSorok)), Mappa::Iras,
-              [] {
-                  forms::DataControl lista(QStringLiteral("Cikkszam"));
-                  lista.open(watched(QStringLiteral("betarol.mdb"), writeFolder()), polvex::keszletszuro::Cikkszamform.teljes);
-                  check(polvex::MindenSorTorlese(lista, polvex::zarolas::CikkZarolt) == g_meret.irasSorok, "deleteall");
-              },
-              [] {
-                  // The rows of the list, by their keys: not the truncation
-                  // that a DELETE without a condition gets.
-                  return QStringLiteral("SELECT rowid FROM \"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
-                                        "BEGIN IMMEDIATE;\n"
-                                        "DELETE FROM \"Cikkszám\" WHERE rowid IN (SELECT rowid FROM \"Cikkszám\");\n"
-                                        "COMMIT;");
-              },
-              "betarol.mdb"});
+    // The same writes with the disk's flush out of the figure
+    // (synchronous=OFF on the copy), a thousand of each.
+    for (const bool regi : {false, true}) {
+        const QByteArray vege = QByteArray(regi ? "_oldindex" : "") + "_noflush";
+        const QString melyik = regi ? QStringLiteral(", the previous version's indexes") : QString();
+        const QString n = szam(flushOutWrites());
+        const Mappa mappa = regi ? Mappa::RegiIndex : Mappa::Uj;
+        l.append({"receiptpost" + vege, QStringLiteral("%1 receipt postings%2, without the disk's flush").arg(n, melyik), mappa,
+                  [] { g_sajatMs = sorIrasok(true, flushOutWrites()); }, [] { return sorIrasokSql(true, flushOutWrites()); },
+                  "polvex.qxb"});
+        l.append({"issuesave" + vege, QStringLiteral("%1 issue saves%2, without the disk's flush").arg(n, melyik), mappa,
+                  [] { g_sajatMs = sorIrasok(false, flushOutWrites()); }, [] { return sorIrasokSql(false, flushOutWrites()); },
+                  "polvex.qxb"});
+        l.append({"docnumber" + vege, QStringLiteral("%1 receipt documents numbered%2, without the disk's flush").arg(n, melyik),
+                  mappa, [] { g_sajatMs = bizonylatSzamozas(flushOutWrites()); },
+                  [] { return bizonylatSzamozasSql(flushOutWrites()); }, "polvex.qxb"});
+    }
+    // "Törlés-MINDEN ADAT" and the article import, on a file with the row-id
+    // guard and on one without it.
+    for (const bool or_ : {true, false}) {
+        const QByteArray vege = or_ ? "" : "_noguard";
+        const QString melyik = or_ ? QString() : QStringLiteral(", without the row-id guard");
+        const Mappa mappa = or_ ? Mappa::Iras : Mappa::IrasOrNelkul;
+        l.append({"deleteall" + vege, QStringLiteral("\"Törlés-MINDEN ADAT\" over the %1 articles%2").arg(szam(m.irasSorok), melyik),
+                  mappa,
+                  [] {
+                      forms::DataControl lista(QStringLiteral("Cikkszam"));
+                      lista.open(watched(QStringLiteral("betarol.mdb"), writeFolder()), polvex::keszletszuro::Cikkszamform.teljes);
+                      check(polvex::MindenSorTorlese(lista, polvex::zarolas::CikkZarolt) == g_meret.irasSorok, "deleteall");
+                  },
+                  [] {
+                      // The rows of the list, by their keys: not the truncation
+                      // that a DELETE without a condition gets.
+                      return QStringLiteral("SELECT rowid FROM \"Cikkszám\" ORDER BY \"megnevezés\", rowid;\n"
+                                            "BEGIN IMMEDIATE;\n"
+                                            "DELETE FROM \"Cikkszám\" WHERE rowid IN (SELECT rowid FROM \"Cikkszám\");\n"
+                                            "COMMIT;");
+                  },
+                  "betarol.mdb"});
+        l.append({"import" + vege,
+                  QStringLiteral("\"Adatimport számlázóból\": %1 articles into the %2%3").arg(szam(m.importSorok), szam(m.irasSorok), melyik),
+                  mappa,
+                  [] {
+                      auto masolat = db::openForeignCopy(polvex::cikkimport::kFajl, QDir(writeFolder()).filePath(QStringLiteral("szamla")));
+                      db::BoundedRowReader forras(*masolat, polvex::cikkimport::kTabla, polvex::cikkimport::kLeghosszabbErtek);
+                      auto cikkek = watched(QStringLiteral("betarol.mdb"), writeFolder());
+                      const Stopper t;
+                      const auto e = polvex::cikkimport::Import(forras, *cikkek);
+                      g_sajatMs = t.ms();
+                      check(e.ujSorok.size() == g_meret.importSorok && !e.elutasitas, "import");
+                  },
+                  [] {
+                      return QStringLiteral("ATTACH 'szamla/Betarol.mdb' AS s;\nBEGIN IMMEDIATE;\n"
+                                            "INSERT INTO \"Cikkszám\" SELECT * FROM s.\"Cikkszám\" ORDER BY rowid;\nCOMMIT;");
+                  },
+                  "betarol.mdb"});
+    }
     l.append({"rate", QStringLiteral("the rate into the %1 issue lines").arg(szam(m.irasSorok)), Mappa::Iras,
               [] {
                   forms::DataControl ki(QStringLiteral("KIVET"));
@@ -1131,7 +1206,7 @@ QList<Lepes> lepesek()
                   check(polvex::ArfolyamKivetekbe(ki.rs(), QStringLiteral("EUR"), 391.25) == g_meret.irasSorok, "rate");
               },
               [] {
-                  return QStringLiteral("SELECT rowid FROM \"KIVET\";\nBEGIN IMMEDIATE;\n"
+                  return QStringLiteral("SELECT rowid FROM \"KIVET\" ORDER BY rowid;\nBEGIN IMMEDIATE;\n"
                                         "UPDATE \"KIVET\" SET \"Devizanem\" = 'EUR', \"Árfolyam\" = 391.25, \"DevizaÁrfolyam\" = 391.25,"
                                         " \"NettoDevizaEgységár\" = round(coalesce(\"NETTO\", 0) / 391.25, 2);\nCOMMIT;");
               },
@@ -1204,6 +1279,8 @@ QList<Lepes> lepesek()
     return l;
 }
 
+QString collationModule();
+
 // The peak resident memory of this process alone: the high-water mark of
 // its own address space (a spawned process's ru_maxrss carries its parent's).
 double sajatCsucsMb()
@@ -1228,6 +1305,87 @@ int runStep(const QString& name)
         s.reteg();
         const double ms = g_sajatMs >= 0 ? g_sajatMs : t.nsecsElapsed() / 1e6;
         std::printf("work_ms %.1f lock_ms %.1f peak_mb %.1f\n", ms, g_zarak.leghosszabb / 1e6, sajatCsucsMb());
+        return 0;
+    }
+    fail("no such step");
+    return 2;
+}
+
+// ---- the floor: the step's statements on SQLite alone ---------------------
+
+// What SQLite itself takes for a step's statements: the shell side's
+// statements, in their order, on one connection with the collation module
+// loaded as the shell loads it; every row of every statement stepped and
+// every column of it read by its type (nothing formatted); a dot command
+// ".backup" through SQLite's backup API, the others skipped. Each
+// statement is timed, as the shell's timer times it.
+int runFloor(const QString& name)
+{
+    for (const Lepes& s : lepesek()) {
+        if (QLatin1String(s.nev) != name)
+            continue;
+        sqlite3* h = nullptr;
+        check(sqlite3_open_v2(s.shellFajl, &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "floor: open");
+        sqlite3_enable_load_extension(h, 1);
+        char* hiba = nullptr;
+        check(sqlite3_load_extension(h, QFile::encodeName(collationModule()).constData(), nullptr, &hiba) == SQLITE_OK,
+              "floor: the collation module");
+        const QByteArray sql = s.shell().toUtf8();
+        const char* p = sql.constData();
+        const char* const vege = p + sql.size();
+        double osszeg = 0, leghosszabb = 0;
+        quint64 olvasott = 0; // what the columns gave, so that nothing is read in vain
+        const auto ido = [&](double ms) {
+            osszeg += ms;
+            leghosszabb = std::max(leghosszabb, ms);
+        };
+        while (p < vege) {
+            while (p < vege && (*p == ' ' || *p == '\n' || *p == '\t' || *p == '\r'))
+                ++p;
+            if (p >= vege)
+                break;
+            if (*p == '.') {
+                const char* sor = static_cast<const char*>(std::memchr(p, '\n', size_t(vege - p)));
+                const QStringList parancs = QString::fromUtf8(p, int((sor ? sor : vege) - p)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                p = sor ? sor + 1 : vege;
+                if (parancs.value(0) != QLatin1String(".backup"))
+                    continue;
+                const Stopper t;
+                sqlite3* cel = nullptr;
+                check(sqlite3_open(QFile::encodeName(parancs.value(2)).constData(), &cel) == SQLITE_OK, "floor: backup target");
+                sqlite3_backup* b = sqlite3_backup_init(cel, "main", h, parancs.value(1).toUtf8().constData());
+                check(b && sqlite3_backup_step(b, -1) == SQLITE_DONE && sqlite3_backup_finish(b) == SQLITE_OK, "floor: backup");
+                sqlite3_close(cel);
+                ido(t.ms());
+                continue;
+            }
+            sqlite3_stmt* st = nullptr;
+            const char* maradek = nullptr;
+            const Stopper t;
+            if (sqlite3_prepare_v2(h, p, int(vege - p), &st, &maradek) != SQLITE_OK)
+                fail(qPrintable(QStringLiteral("floor: ") + QString::fromUtf8(sqlite3_errmsg(h))));
+            p = maradek;
+            if (!st)
+                continue;
+            int rc;
+            const int oszlopok = sqlite3_column_count(st);
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (int i = 0; i < oszlopok; ++i)
+                    switch (sqlite3_column_type(st, i)) {
+                    case SQLITE_INTEGER: olvasott += quint64(sqlite3_column_int64(st, i)); break;
+                    case SQLITE_FLOAT: olvasott += quint64(sqlite3_column_double(st, i)); break;
+                    case SQLITE_TEXT: olvasott += quint64(*sqlite3_column_text(st, i)) + quint64(sqlite3_column_bytes(st, i)); break;
+                    case SQLITE_BLOB: olvasott += quint64(sqlite3_column_bytes(st, i)); break;
+                    default: ++olvasott; break;
+                    }
+            if (rc != SQLITE_DONE)
+                fail(qPrintable(QStringLiteral("floor: ") + QString::fromUtf8(sqlite3_errmsg(h))));
+            sqlite3_finalize(st);
+            ido(t.ms());
+        }
+        sqlite3_close(h);
+        const double ms = s.shellIdo == Lepes::Ido::Leghosszabb ? leghosszabb : osszeg;
+        std::printf("work_ms %.1f lock_ms 0 peak_mb %.1f read %llu\n", ms, sajatCsucsMb(), static_cast<unsigned long long>(olvasott));
         return 0;
     }
     fail("no such step");
@@ -1292,6 +1450,10 @@ QString prepare(const Lepes& s)
         return readFolder();
     case Mappa::Iras:
         freshWriteCopy();
+        return writeFolder();
+    case Mappa::IrasOrNelkul:
+        freshWriteCopy();
+        withoutTheGuard(QDir(writeFolder()).filePath(QStringLiteral("betarol.mdb")), QStringLiteral("Cikkszám"));
         return writeFolder();
     case Mappa::Uj:
         copyFolder(readFolder(), postingFolder());
@@ -1358,6 +1520,21 @@ Futas runShell(const Lepes& s)
     return f;
 }
 
+Futas runFloorSide(const Lepes& s)
+{
+    const QString dir = prepare(s);
+    QByteArray out;
+    Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--floor"), QString::fromLatin1(s.nev),
+                     QStringLiteral("--") + (g_meretJel.isEmpty() ? QStringLiteral("full") : g_meretJel)},
+                    {}, dir, &out);
+    const auto parts = QString::fromLatin1(out).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() < 6)
+        fail("no figures from the floor");
+    f.munkaMs = parts.at(1).toDouble();
+    f.csucsMb = parts.at(5).toDouble();
+    return f;
+}
+
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -1375,47 +1552,88 @@ int runAll(int passes, const QString& only)
                 qPrintable(readFolder()), qPrintable(szam(m.cikkek)), qPrintable(szam(m.tulajdonosok)),
                 qPrintable(szam(m.vevok)), qPrintable(szam(m.bevet)), qPrintable(szam(m.kivet)), kBizonylatKoz,
                 qPrintable(writeTemplate()), qPrintable(szam(m.irasSorok)), t.elapsed(), passes);
-    std::printf("| step | layer work ms | shell work ms | layer/shell | layer lock ms | layer process ms | shell process ms | layer peak MB |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
-    QHash<QString, double> retegMs, shellMs;
-    for (const Lepes& s : lepesek()) {
+    std::printf("| step | layer work ms | floor work ms | layer/floor | shell work ms | layer/shell | layer lock ms | layer process ms | layer peak MB |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    // What a user waits for is also measured against the walk over the
+    // receipt lines: each window step and each sort. Its walk runs beside
+    // it, a pair in each pass, so that both see the same machine.
+    const auto besideTheWalk = [](const QByteArray& n) {
+        static const QList<QByteArray> ablakok{"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall",
+                                               "customer", "receiptdocs", "issuedocs"};
+        return ablakok.contains(n) || n.startsWith("stocksort_") || n.startsWith("articlesort_") || n.endsWith("docsort");
+    };
+    const QList<Lepes> osszes = lepesek();
+    const Lepes* walk = nullptr;
+    for (const Lepes& s : osszes)
+        if (s.nev == "walk")
+            walk = &s;
+    QHash<QString, double> retegMs, shellMs, floorMs;
+    QStringList walkSorok;
+    for (const Lepes& s : osszes) {
         if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QLatin1String(s.nev)))
             continue;
-        QList<double> lw, sw, lz, lp, sp, mb;
+        QList<double> lw, fw, sw, lz, lp, mb, aranyok, walks;
         for (int p = 0; p < passes; ++p) {
             const Futas a = runLayer(s);
+            if (besideTheWalk(s.nev)) {
+                const Futas w = runLayer(*walk);
+                walks << w.munkaMs;
+                aranyok << (w.munkaMs > 0 ? a.munkaMs / w.munkaMs : 0.0);
+            }
+            const Futas f = runFloorSide(s);
             const Futas b = runShell(s);
             lw << a.munkaMs; lz << a.zarMs; lp << a.egeszMs; mb << a.csucsMb;
-            sw << b.munkaMs; sp << b.egeszMs;
+            fw << f.munkaMs;
+            sw << b.munkaMs;
         }
-        const double l = median(lw), sh = median(sw);
+        const double l = median(lw), fl = median(fw), sh = median(sw);
         retegMs.insert(QLatin1String(s.nev), l);
+        floorMs.insert(QLatin1String(s.nev), fl);
         shellMs.insert(QLatin1String(s.nev), sh);
-        std::printf("| %s: %s | %.0f | %.0f | %.2f | %s | %.0f | %.0f | %.0f |\n", s.nev.constData(), qPrintable(s.leiras), l, sh,
-                    sh > 0 ? l / sh : 0.0, s.mappa == Mappa::Iras ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
-                    median(lp), median(sp), median(mb));
+        std::printf("| %s: %s | %.0f | %.0f | %.2f | %.0f | %.2f | %s | %.0f | %.0f |\n", s.nev.constData(), qPrintable(s.leiras), l,
+                    fl, fl > 0 ? l / fl : 0.0, sh, sh > 0 ? l / sh : 0.0,
+                    s.mappa == Mappa::Iras || s.mappa == Mappa::IrasOrNelkul ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
+                    median(lp), median(mb));
         std::fflush(stdout);
+        if (!aranyok.isEmpty()) {
+            std::sort(aranyok.begin(), aranyok.end());
+            walkSorok << QStringLiteral("%1: %2 ms, %3 x the walk beside it (%4-%5 over %6 pairs; the walk %7 ms)")
+                             .arg(QString::fromLatin1(s.nev))
+                             .arg(l, 0, 'f', 0)
+                             .arg(median(aranyok), 0, 'f', 2)
+                             .arg(aranyok.first(), 0, 'f', 2)
+                             .arg(aranyok.last(), 0, 'f', 2)
+                             .arg(aranyok.size())
+                             .arg(median(walks), 0, 'f', 0);
+        }
     }
     std::printf("\n");
     if (retegMs.value(QStringLiteral("sort_hu")) > 0 && retegMs.value(QStringLiteral("sort_binary")) > 0)
         std::printf("HU sort / BINARY sort in the layer: %.2f\n",
                     retegMs.value(QStringLiteral("sort_hu")) / retegMs.value(QStringLiteral("sort_binary")));
-    // What a user waits for, against the walk over the receipt lines: each
-    // window step and each sort.
-    if (const double walk = retegMs.value(QStringLiteral("walk")); walk > 0)
-        for (const Lepes& s : lepesek()) {
-            static const QList<QByteArray> ablakok{"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall",
-                                                   "customer", "receiptdocs", "issuedocs"};
-            const QString n = QString::fromLatin1(s.nev);
-            if (retegMs.contains(n) && (ablakok.contains(s.nev) || s.nev.startsWith("stocksort_") || s.nev.startsWith("articlesort_") || s.nev.endsWith("docsort")))
-                std::printf("%s: %.0f ms, %.2f x the walk\n", s.nev.constData(), retegMs.value(n), retegMs.value(n) / walk);
-        }
+    for (const QString& w : walkSorok)
+        std::printf("%s\n", qPrintable(w));
     // What the new indexes cost where users write.
     for (const char* w : {"receiptpost", "issuesave", "docnumber"}) {
         const QString uj = QLatin1String(w), regi = uj + QStringLiteral("_oldindex");
         if (retegMs.value(regi) > 0)
             std::printf("%s: %.0f ms with the new indexes, %.0f ms with the previous ones: %.2f\n", w, retegMs.value(uj),
                         retegMs.value(regi), retegMs.value(uj) / retegMs.value(regi));
+    }
+    // What the flush takes out of the index costs.
+    for (const char* w : {"receiptpost", "issuesave", "docnumber"}) {
+        const QString uj = QLatin1String(w) + QStringLiteral("_noflush"), regi = QLatin1String(w) + QStringLiteral("_oldindex_noflush");
+        if (retegMs.value(regi) > 0)
+            std::printf("%s without the flush: %.0f ms with the new indexes, %.0f ms with the previous ones: %.2f\n", w,
+                        retegMs.value(uj), retegMs.value(regi), retegMs.value(uj) / retegMs.value(regi));
+    }
+    // What the row-id guard costs: in the layer, whose bulk paths set it
+    // aside, and in SQLite itself, which runs the triggers row by row.
+    for (const char* w : {"deleteall", "import"}) {
+        const QString v = QLatin1String(w), n = v + QStringLiteral("_noguard");
+        if (retegMs.value(n) > 0 && floorMs.value(n) > 0)
+            std::printf("%s with the row-id guard / without it: %.2f in the layer, %.2f on the floor\n", w,
+                        retegMs.value(v) / retegMs.value(n), floorMs.value(v) / floorMs.value(n));
     }
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
         std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
@@ -1442,6 +1660,9 @@ int main(int argc, char** argv)
     const int step = int(args.indexOf(QStringLiteral("--step")));
     if (step >= 0 && step + 1 < args.size())
         return runStep(args.at(step + 1));
+    const int floor = int(args.indexOf(QStringLiteral("--floor")));
+    if (floor >= 0 && floor + 1 < args.size())
+        return runFloor(args.at(floor + 1));
     int passes = 3;
     if (const int i = int(args.indexOf(QStringLiteral("--passes"))); i >= 0 && i + 1 < args.size())
         passes = std::max(1, args.at(i + 1).toInt());
