@@ -4,12 +4,10 @@
 #include "common/KulsoErtekek.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowIdsAside.h"
-#include "platform/db/Statement.h"
+#include "platform/db/SetWrite.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace polvex::cikkimport {
@@ -67,8 +65,6 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
     for (int i = 0; i < oszlopok; ++i)
         szabalyok.emplace_back(kTabla, cel.columns.at(i).name);
     Eredmeny e;
-    // One statement per set of copied positions, most rows share one.
-    QHash<QString, std::shared_ptr<db::Statement>> utasitasok;
     db::WriteTransaction tx(cikkek);
     // The rows go in without the row-id guard's work row by row: it is done
     // once, when they are in.
@@ -103,35 +99,27 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
             ertekek.append(ertek);
         }
         if (!elutasitva) {
-            const QString lista = nevek.join(QStringLiteral(", "));
-            std::shared_ptr<db::Statement>& st = utasitasok[lista];
-            if (!st) {
-                const QString sql = nevek.isEmpty()
-                                        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(cel.qualifiedName())
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(cel.qualifiedName(), lista,
-                                                   QStringList(nevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-                st = std::make_shared<db::Statement>(cikkek, sql);
-            }
-            st->reset();
+            // Most rows share one set of copied positions, so one statement
+            // text, which the connection keeps prepared.
+            const QString sor = nevek.isEmpty()
+                                    ? QStringLiteral("DEFAULT VALUES")
+                                    : QStringLiteral("(%1) VALUES (%2)")
+                                          .arg(nevek.join(QStringLiteral(", ")),
+                                               QStringList(nevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
             try {
-                st->bindAll(ertekek);
-                st->step();
-                e.ujSorok.append(cikkek.lastInsertRowid());
+                e.ujSorok.append(db::writeSet(cikkek, {db::SetWrite::Kind::Add, kTabla, sor, {}, ertekek}).front());
             } catch (const db::DbError& hiba) {
                 // Only a refused row is left out; anything else ends the run.
                 if (!hiba.isRefusedValue())
                     throw;
                 elutasitva = true;
             }
-            st->reset();
         }
         if (elutasitva)
             ++e.elutasitottSorok;
         if (sorUtan)
             sorUtan(sorok);
     }
-    utasitasok.clear();
     felre.finish();
     tx.commit();
     return e;

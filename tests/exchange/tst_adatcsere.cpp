@@ -10,6 +10,7 @@
 #include "exchange/KivetelAtadasFormX.h"
 #include "exchange/KivetelBeadasFormX.h"
 #include "platform/db/FileCopy.h"
+#include "platform/db/WriteRule.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/segedlet/HelpFormXZir.h"
 #include "shell/TablaCsatolas.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -440,6 +442,29 @@ private slots:
         QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 0);
         QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
         QCOMPARE(i.akciok(), QStringList{});
+    }
+
+    // The import's writes (a new article, the stock raised on an article it
+    // finds, the receipt lines) ask the program's rule where they write:
+    // refused there, nothing is booked and the stock stays.
+    void aRefusalAtTheWritesBooksNothing()
+    {
+        Import i;
+        i.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                      {{"megnevezés", "tea"}, {"cikkszám", "C-1"}, {"ARUKOD", "T1"}, {"MENNYISEG", 1.0}});
+        csereSor(i.data, "tea", "C-1", "T1", 3);
+        csereSor(i.data, "kávé", "C-2", "K1", 2);
+        auto vege = qScopeGuard([] { db::setWriteRule({}); });
+        i.prompts.answer(Answer::Yes)
+            .meanwhile([] { db::setWriteRule([] { return QStringLiteral("Nem szabad."); }); })
+            .expectMessage();
+        i.futtat([&] { i.gomb("Command1"); }, "Command3");
+        db::setWriteRule({});
+        QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
+        QCOMPARE(i.prompts.shown().last().text, QStringLiteral("Nem szabad."));
+        QCOMPARE(i.data.count(kBetarol, "Cikkszám"), 1);
+        QCOMPARE(i.data.open(kBetarol)->scalar("SELECT \"MENNYISEG\" FROM \"Cikkszám\"").toDouble(), 1.0);
+        QCOMPARE(i.data.count(kPolvex, "BEVET"), 0);
     }
 
     // The other side of the rules: quantities just below 1e15 are booked,

@@ -181,6 +181,23 @@ private slots:
         }
     }
 
+    // Values that the file refuses undo the statement alone: the caller's
+    // transaction goes on and stores its other writes.
+    void aRefusedValueLeavesTheCallersTransactionGoing()
+    {
+        Folder f;
+        db::WriteTransaction tx(*f.db, kTable);
+        try {
+            db::writeSet(*f.db, {K::Add, kTable, QStringLiteral("(\"CimNev\") VALUES (?)"), {}, {qInf()}});
+            QFAIL("an infinite number stored");
+        } catch (const DbError& e) {
+            QVERIFY(e.isRefusedValue());
+        }
+        db::writeSet(*f.db, {K::Add, kTable, QStringLiteral("(\"CimNev\") VALUES (?)"), {}, {QStringLiteral("d")}});
+        tx.commit();
+        QCOMPARE(f.names(), (QStringList{"a", "b", "c", "d"}));
+    }
+
     // Inside a transaction of the caller a refusal dooms it: nothing of the
     // caller's writes before it is stored either.
     void aRefusalInsideATransactionUndoesItAll()

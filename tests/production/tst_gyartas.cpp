@@ -318,6 +318,40 @@ private slots:
         QCOMPARE(v.akciok(), QStringList{"Gyártás lap ellenőrzés és kilépés"});
     }
 
+    // The posting's writes ask the program's rule where they write, and
+    // write the sheet's line they mean: refused there, or with the line
+    // deleted while the question is read, nothing is posted.
+    void aPostingStoppedAtItsWritesLeavesNothing_data()
+    {
+        QTest::addColumn<bool>("szabaly"); // the rule refuses; else the line goes meanwhile
+        QTest::newRow("refused by the rule") << true;
+        QTest::newRow("the sheet's line deleted meanwhile") << false;
+    }
+    void aPostingStoppedAtItsWritesLeavesNothing()
+    {
+        QFETCH(bool, szabaly);
+        Vilag v;
+        lap(v, "7", 1, 25, 2);
+        auto vege = qScopeGuard([] { db::setWriteRule({}); });
+        v.prompts.answer(Answer::Yes)
+            .meanwhile([&] {
+                if (szabaly)
+                    db::setWriteRule([] { return QStringLiteral("Nem szabad."); });
+                else
+                    v.data.open(kPolvex)->execute(QStringLiteral("DELETE FROM \"GyartasMunkalap\""));
+            })
+            .expectMessage();
+        v.futtat([&] { v.menu("KeszletreE"); });
+        db::setWriteRule({});
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(v.prompts.shown().last().text.startsWith(QStringLiteral("A készletezés nem sikerült")));
+        if (szabaly)
+            QVERIFY(v.prompts.shown().last().text.endsWith(QStringLiteral("Nem szabad.")));
+        QCOMPARE(v.data.count(kPolvex, "BEVET"), 0);
+        QCOMPARE(v.data.count(kPolvex, "KIVET"), 0);
+        QCOMPARE(v.data.count(kPolvex, "GyartasMunkalap", "\"Készletre\" <> 0"), 0);
+    }
+
     void aSheetWithoutProductOrQuantityIsRefused_data()
     {
         QTest::addColumn<QString>("termek");

@@ -47,17 +47,29 @@ std::vector<qint64> writeSet(Database& db, const SetWrite& w, const SetRowRule& 
     QVariantList params = w.params;
     if (!w.keys.empty())
         params.append(keyArray(w.keys, 0, w.keys.size()));
-    st.bindAll(params);
     std::vector<qint64> written;
     QList<QVariantList> rows;
-    while (st.step()) {
-        written.push_back(st.int64(0));
-        if (askRows) {
-            QVariantList row;
-            for (int i = 1; i < st.columnCount(); ++i)
-                row.append(st.value(i));
-            rows.append(row);
+    try {
+        st.bindAll(params);
+        while (st.step()) {
+            written.push_back(st.int64(0));
+            if (askRows) {
+                QVariantList row;
+                for (int i = 1; i < st.columnCount(); ++i)
+                    row.append(st.value(i));
+                rows.append(row);
+            }
         }
+    } catch (const DbError& e) {
+        // Values the file refuses: the statement is undone and wrote
+        // nothing, and the caller's transaction goes on (an import leaves
+        // out the row and takes the next).
+        if (e.isRefusedValue())
+            try {
+                tx.commit();
+            } catch (const DbError&) {
+            }
+        throw;
     }
     st.reset();
     // The rows meant by key: every one of them written, or none.

@@ -46,7 +46,9 @@ using SetRowRule = std::function<QString(SetWrite::Kind, qint64 key, const QVari
 // writeRefusal) is asked, then the statement runs and `rowRule` is asked of
 // every row it wrote. A refusal is DbError Refused, a meant key that is not
 // there (deleted meanwhile, or outside the condition) DbError RowDeleted;
-// either leaves every row as it was. The program's housekeeping writes
+// either leaves every row as it was. Values that the file refuses
+// (DbError::isRefusedValue) undo the statement alone: a transaction of the
+// caller goes on. The program's housekeeping writes
 // (WriteRule.h) pass both rules. Returns the keys of the rows written, in
 // the statement's order.
 std::vector<qint64> writeSet(Database& db, const SetWrite& w, const SetRowRule& rowRule = {});
