@@ -119,6 +119,53 @@ private slots:
         QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("CimNev = 'Béta Kft'")), 1);
     }
 
+    // A phone typed into the shown recipient while another workstation
+    // moves the row: deleted and another recipient put at its id (a folder
+    // without the row-id guard), its record number changed, or its phone
+    // stored. "OK-Mentés" says one message and writes nothing; the other's
+    // row stays as the other left it.
+    void aPhoneStoredOverAnothersMoveWritesNothing_data()
+    {
+        QTest::addColumn<QStringList>("masik"); // "?" the row
+        QTest::addColumn<bool>("vedelem");
+        QTest::addColumn<QStringList>("utana"); // name, record number, phone of every row
+        const QString torol = QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?");
+        const QString uj = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\", \"recordID\") VALUES ('Béta', 2)");
+        QTest::newRow("deleted, another at its id (no guard)") << QStringList{torol, uj} << false
+                                                               << QStringList{"Béta 2 "};
+        QTest::newRow("its record number") << QStringList{QStringLiteral("UPDATE \"Címzett\" SET \"recordID\" = 5 WHERE rowid = ?")}
+                                           << true << QStringList{"Alfa 5 "};
+        QTest::newRow("its phone") << QStringList{QStringLiteral("UPDATE \"Címzett\" SET \"CimTelefon\" = '111' WHERE rowid = ?")}
+                                   << true << QStringList{"Alfa 1 111"};
+    }
+    void aPhoneStoredOverAnothersMoveWritesNothing()
+    {
+        QFETCH(QStringList, masik);
+        QFETCH(bool, vedelem);
+        QFETCH(QStringList, utana);
+        partnerteszt::Kornyezet k;
+        cimzett(k.data, QStringLiteral("Alfa"), 1);
+        if (!vedelem)
+            k.data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
+        k.prompts.expectMessage();
+        auto& w = forms::Ablakok::peldany<CimzettForm>();
+        nyitva(w, [&] {
+            const qint64 sor = lista(w).rs().bookmark();
+            doboz(w, "Text6")->setText(QStringLiteral("222"));
+            auto other = k.data.open(kFile);
+            for (const QString& sql : masik)
+                other->execute(sql, sql.contains(u'?') ? QVariantList{sor} : QVariantList{});
+            gomb(w, "Command4");
+            lista(w).discardPending();
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QStringList sorok;
+        for (const auto& r : k.data.open(kFile)->query(
+                 QStringLiteral("SELECT \"CimNev\", \"recordID\", coalesce(\"CimTelefon\", '') FROM \"Címzett\" ORDER BY rowid")))
+            sorok.append(QStringLiteral("%1 %2 %3").arg(r.at(0).toString(), r.at(1).toString(), r.at(2).toString()));
+        QCOMPARE(sorok, utana);
+    }
+
     void saveStoresFirstAndThenWritesItsAuditRecord_data()
     {
         QTest::addColumn<bool>("locked");
