@@ -1598,7 +1598,7 @@ int runAll(int passes, const QString& only)
         if (!aranyok.isEmpty()) {
             std::sort(aranyok.begin(), aranyok.end());
             walkSorok << QStringLiteral("%1: %2 ms, %3 x the walk beside it (%4-%5 over %6 pairs; the walk %7 ms)")
-                             .arg(QString::fromLatin1(s.nev))
+                             .arg(QString::fromUtf8(s.nev))
                              .arg(l, 0, 'f', 0)
                              .arg(median(aranyok), 0, 'f', 2)
                              .arg(aranyok.first(), 0, 'f', 2)
