@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/SetWrite.h"
+#include "platform/db/TextRule.h"
 
 #include <QStringDecoder>
 #include <cmath>
@@ -46,7 +47,7 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
 std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c, const SzamDobozSzabaly& szabaly)
 {
     if (c.kind == db::ColumnKind::Text)
-        return v.typeId() == QMetaType::QString && vezerlokarakteres(v.toString()) ? std::optional(vezerlokarakterOka())
+        return v.typeId() == QMetaType::QString && db::hasControlCharacter(v.toString()) ? std::optional(db::controlCharacterReason())
                                                                                   : std::nullopt;
     if (c.kind != db::ColumnKind::Real && c.kind != db::ColumnKind::Integer)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
@@ -20,19 +21,15 @@ namespace polvex {
 
 namespace {
 constexpr double kLegnagyobbBeirt = 1e15;
+// The stored texts that may hold a line break ("table.column"): those whose
+// box is one that Enter types a line break into. Every box of a stored text
+// is a one-line box, so none does.
+const QStringList kSortoresesMezok = {};
 } // namespace
 
 bool tulNagySzam(double szam)
 {
     return !(std::fabs(szam) < kLegnagyobbBeirt);
-}
-
-bool vezerlokarakteres(const QString& szoveg)
-{
-    for (const QChar c : szoveg)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
 }
 
 QString tulNagySzamOka()
@@ -80,6 +77,7 @@ void alapBeallitasok()
     m.csakOlvashato = [] { return !ModositasEngedelyezett(); };
     db::setWriteRule(IrasiJogElutasitas);
     db::setIdentityFields(sorAzonossagok());
+    db::setLineBreakColumns(kSortoresesMezok);
     forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }

@@ -12,8 +12,8 @@ void alapBeallitasok();
 // 1e15 or more cannot be typed (nor one that is no finite number);
 bool tulNagySzam(double szam);
 // no control character (a tab, a line break, an escape code) can be typed
-// into a box.
-bool vezerlokarakteres(const QString& szoveg);
+// into a box: db::hasControlCharacter (platform/db/TextRule.h), which every
+// store of a text is held to as well.
 // What the user is told of a number too large: "túl nagy szám (legfeljebb 15
 // jegyű lehet)".
 QString tulNagySzamOka();

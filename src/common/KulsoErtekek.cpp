@@ -1,6 +1,7 @@
 #include "common/KulsoErtekek.h"
 
 #include "common/DobozRutinok.h"
+#include "platform/db/TextRule.h"
 
 namespace polvex {
 
@@ -69,11 +70,6 @@ std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop
     return SzamDobozSzabaly(tabla, oszlop).hiba(szam);
 }
 
-QString vezerlokarakterOka()
-{
-    return QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód)");
-}
-
 QString ertekHiba(int sor, const QString& mezo, const QString& ok, const QVariant& ertek)
 {
     QString lathato;
@@ -81,9 +77,9 @@ QString ertekHiba(int sor, const QString& mezo, const QString& ok, const QVarian
         lathato = QStringLiteral("bináris adat");
     else
         for (const QChar c : ertek.toString())
-            lathato += c.category() != QChar::Other_Control ? QString(c)
-                       : c == QChar(0)                      ? QStringLiteral("\\0")
-                                                            : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            lathato += !db::isControlCharacter(c) ? QString(c)
+                       : c == QChar(0)              ? QStringLiteral("\\0")
+                                                    : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
     if (lathato.size() > 40)
         lathato = lathato.left(40) + QStringLiteral("…");
     return QStringLiteral("a(z) %1. sor %2 mezője %3: „%4”").arg(sor).arg(mezo, ok, lathato);

@@ -32,8 +32,8 @@ private:
 std::optional<QString> szamDobozHiba(const QString& tabla, const QString& oszlop, double szam);
 
 // What a refusal says of a text with a control character (a tab, a line
-// break, an escape code), which no box takes.
-QString vezerlokarakterOka();
+// break, an escape code), which no box takes: db::controlCharacterReason
+// (platform/db/TextRule.h), as every store says it.
 
 // An import's refusal of one value: "a(z) 2. sor ARUKOD mezője <ok>: „A\x092”",
 // the value shown with its control characters written out and cut at 40

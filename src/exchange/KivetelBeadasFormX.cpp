@@ -16,6 +16,7 @@
 #include "platform/db/FileNames.h"
 #include "platform/db/SetWrite.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TextRule.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
@@ -177,8 +178,8 @@ public:
         case Olvasas::Szoveg:
         case Olvasas::Nyers:
             v = szovegkent(nev, v);
-            if (o == Olvasas::Szoveg && vezerlokarakteres(v.toString()))
-                hibas(nev, vezerlokarakterOka(), v);
+            if (o == Olvasas::Szoveg && db::hasControlCharacter(v.toString()))
+                hibas(nev, db::controlCharacterReason(), v);
             break;
         case Olvasas::Datum: break;
         }

@@ -89,6 +89,18 @@ Eset eset(int i)
                     });
                 },
                 {{kBetarol, QStringLiteral("SELECT \"BESZNETTO\" FROM \"Cikkszám\"")}}};
+    case 5: // the article's name given control characters by a path that no box's rule holds
+        return {[](V& v) {
+                    v.data.insert(kBetarol, QStringLiteral("Cikkszám"), {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}});
+                },
+                [](V& v) {
+                    v.nyit<cikkszamform>([](cikkszamform& w) {
+                        ir(w, "Text2", QStringLiteral("Zs\x01k\x1b[2J\x07\tx\r\nY"));
+                        lista(w, "Cikkszam").moveFirst();
+                        testing::kattint(w, "ex");
+                    });
+                },
+                {{kBetarol, QStringLiteral("SELECT \"megnevezés\" FROM \"Cikkszám\"")}}};
     case 4: // the work sheet's quantity with a minus sign inside
         return {[](V& v) {
                     v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
@@ -133,6 +145,11 @@ private slots:
             << 3 << "A beírt érték nem menthető: „12,345,678” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
         QTest::newRow("work-sheet quantity 1-2")
             << 4 << "A beírt érték nem menthető: „1-2” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+        QTest::newRow("article name with control characters")
+            << 5
+            << "A beírt érték nem menthető: a(z) „Megnevezés” mezőbe írt szöveg vezérlőkaraktert tartalmaz (tabulátor, "
+               "sortörés, vezérlőkód)! Javítsa ki, majd mentse újra!"
+            << kHibasAdat << 2;
     }
     void refusedWithTheirMessageNothingStored()
     {

@@ -4,6 +4,7 @@
 #include "Doubles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
 
 #include <QScopeGuard>
@@ -121,6 +122,62 @@ private slots:
         QCOMPARE(rows.at(1).at(0).toString(), QStringLiteral("Második"));
         QCOMPARE(rows.at(1).at(1).toString(), QStringLiteral("Győr")); // untouched field not written back
         QCOMPARE(rows.at(2).at(0).toString(), QStringLiteral("Ikrek"));
+    }
+
+    // A stored text holds no control character, whatever put it into the
+    // edit buffer: the store is refused naming the column, and nothing is
+    // written; a column that the program lets hold line breaks keeps them,
+    // and nothing else.
+    void aStoredTextHoldsNoControlCharacter_data()
+    {
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<bool>("sortoreses"); // CimNev may hold line breaks
+        QTest::addColumn<bool>("tarolva");
+        QTest::newRow("accents and an emoji") << QStringLiteral("Zsák Ödön \U0001F600") << false << true;
+        QTest::newRow("escape codes") << QStringLiteral("Zs\x01k\x1b[2J\x07") << false << false;
+        QTest::newRow("a tab") << QStringLiteral("Zsák\tKft") << false << false;
+        QTest::newRow("CR LF") << QStringLiteral("Zsák\r\nKft") << false << false;
+        QTest::newRow("a Backspace character") << QStringLiteral("12\b3") << false << false;
+        QTest::newRow("a C1 control character") << QStringLiteral("Zs\u0085k") << false << false;
+        QTest::newRow("a line break where the column keeps them") << QStringLiteral("Zsák\r\nKft") << true << true;
+        QTest::newRow("a tab where the column keeps line breaks") << QStringLiteral("Zsák\tKft") << true << false;
+    }
+    void aStoredTextHoldsNoControlCharacter()
+    {
+        QFETCH(QString, szoveg);
+        QFETCH(bool, sortoreses);
+        QFETCH(bool, tarolva);
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Anna")});
+        db::setLineBreakColumns(sortoreses ? QStringList{QStringLiteral("címzett.cimnev")} : QStringList{});
+        const auto vissza = qScopeGuard([] { db::setLineBreakColumns({}); });
+        auto db = data.open(kFile);
+        for (const bool uj : {false, true}) {
+            Recordset rs(db, kTable);
+            try {
+                rs.writeRow(uj ? Recordset::EditMode::Add : Recordset::EditMode::Edit, [&](Recordset& r) {
+                    r.setValue(QStringLiteral("CimSzekhely"), QStringLiteral("Pécs"));
+                    r.setValue(QStringLiteral("CimNev"), szoveg);
+                });
+                QVERIFY(tarolva);
+            } catch (const DbError& e) {
+                QVERIFY2(!tarolva, qPrintable(e.message()));
+                QVERIFY(e.isRefusedValue());
+                QCOMPARE(e.refusedColumn(), QStringLiteral("CimNev"));
+                QCOMPARE(e.refusedReason([](const QString&) { return QStringLiteral("Név:"); }),
+                         QStringLiteral("a(z) „Név:” mezőbe írt szöveg vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód)"));
+            }
+        }
+        const auto rows = db->query(QStringLiteral("SELECT \"CimNev\", \"CimSzekhely\" FROM \"Címzett\" ORDER BY rowid"));
+        if (tarolva) {
+            QCOMPARE(rows.size(), 2);
+            QCOMPARE(rows.at(0).at(0).toString(), szoveg);
+            QCOMPARE(rows.at(1).at(0).toString(), szoveg);
+        } else {
+            QCOMPARE(rows.size(), 1); // nothing of the refused row, nor of the edit
+            QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("Anna"));
+            QVERIFY(rows.at(0).at(1).isNull());
+        }
     }
 
     // A change of every row of the list: each row from its own values, rows

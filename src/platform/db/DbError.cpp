@@ -41,8 +41,17 @@ DbError DbError::refusedValue(const QString& reason)
     return e;
 }
 
+DbError DbError::refusedText(const QString& column, const QString& what)
+{
+    DbError e(Kind::WriteFailed, what, SQLITE_MISMATCH);
+    e.m_column = column;
+    return e;
+}
+
 QString DbError::refusedColumn() const
 {
+    if (!m_column.isEmpty())
+        return m_column;
     if (m_reason || !isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
         return {};
     // "CHECK constraint failed: length("Kieg") <= 20", "NOT NULL constraint failed: T.oszlop"
@@ -58,14 +67,18 @@ QString DbError::refusedReason(const std::function<QString(const QString& column
         return m_message;
     if (!isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
         return {};
+    const auto nevvel = [&caption](const QString& oszlop) {
+        const QString nev = caption ? caption(oszlop) : QString();
+        return nev.isEmpty() ? oszlop : nev;
+    };
+    if (!m_column.isEmpty())
+        return QStringLiteral("a(z) „%1” mezőbe írt szöveg %2").arg(nevvel(m_column), m_message);
     if ((m_code & 0xff) == SQLITE_TOOBIG)
         return QStringLiteral("a beírt adat túl hosszú");
     const QString oszlop = refusedColumn();
     if (oszlop.isEmpty())
         return QStringLiteral("a tábla nem fogadja el a beírt adatot");
-    QString nev = caption ? caption(oszlop) : QString();
-    if (nev.isEmpty())
-        nev = oszlop;
+    const QString nev = nevvel(oszlop);
     if (m_message.contains(QLatin1String("length(")))
         return QStringLiteral("a(z) „%1” mezőbe írt szöveg túl hosszú").arg(nev);
     return QStringLiteral("a(z) „%1” mező nem fogadja el a beírt adatot").arg(nev);

@@ -32,6 +32,10 @@ public:
     // date, a number too large to hold), refused before it reaches the file;
     // `reason` says so to the user ("„12,345,678” nem szám").
     static DbError refusedValue(const QString& reason);
+    // A text refused for what it holds, before it reaches the file: `what`
+    // says so ("vezérlőkaraktert tartalmaz"), and the column is named as
+    // refusedReason() names it ("a(z) „Megnevezés” mezőbe írt szöveg ...").
+    static DbError refusedText(const QString& column, const QString& what);
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
@@ -65,6 +69,7 @@ private:
     int m_code;
     QString m_file;
     bool m_reason = false; // the message is the reason of a refusedValue()
+    QString m_column;      // the column of a refusedText(); its message says what it holds
 };
 
 } // namespace db

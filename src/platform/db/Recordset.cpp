@@ -2,6 +2,7 @@
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "platform/db/TextRule.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -704,6 +705,7 @@ void Recordset::update()
         w.fields.append(i);
         values.append(toStored(m_buffer.at(i), m_columns.at(i).kind, m_columns.at(i).name));
     }
+    checkStoredTexts(m_source.table, m_columns, w.fields, values);
     w.values = [&values](Bookmark, const QVariantList&) { return values; };
     if (m_editMode == EditMode::Edit) {
         w.keys = {m_keys.at(size_t(m_pos))};
