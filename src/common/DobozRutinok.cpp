@@ -215,6 +215,22 @@ void DobozRutinok::felvesz(const Doboz& sor)
         w->installEventFilter(this);
         connect(w, &QObject::destroyed, this, [this, w] { m_vezerlok.remove(w); });
     }
+    // What a paste or a drop brings is held to the same rule as typing.
+    if (QLineEdit* le = szovegDoboz(w)) {
+        const std::weak_ptr<Allapot> gyenge = a;
+        forms::BeillesztesiSzabaly szabaly;
+        if (szabalyos(sor)) {
+            szabaly.karakter = [gyenge](const QString& eddig, QChar c) {
+                const auto s = gyenge.lock();
+                return s ? DobozKarakter(s->sor, c.unicode(), eddig.size()) : KarakterDontes::Atmegy;
+            };
+            szabaly.billentyuElott = [gyenge] {
+                const auto s = gyenge.lock();
+                return !s || !s->sor.billentyuElott || s->sor.billentyuElott();
+            };
+        }
+        forms::beillesztesiSzabaly(*le, szabaly);
+    }
     // Listed while it has the focus: it is entered now, as it would have been.
     if (w->hasFocus())
         belepes(w);
@@ -301,28 +317,6 @@ bool DobozRutinok::billentyu(Allapot& a, QKeyEvent* e)
     return true; // the code becomes 0: nothing is inserted
 }
 
-bool DobozRutinok::beillesztes(Allapot& a, QEvent* e)
-{
-    QLineEdit* le = szovegDoboz(a.sor.vezerlo);
-    if (!le)
-        return false;
-    // A paste by the keyboard is a key press: the box's rule before it runs first.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) &&
-        a.sor.billentyuElott && !a.sor.billentyuElott())
-        return false;
-    const std::weak_ptr<Allapot> sor = allapot(a.sor.vezerlo);
-    return BeillesztesSzurese(
-        *le, e,
-        [sor](const QString& eddig, QChar c) {
-            const auto s = sor.lock();
-            return s ? DobozKarakter(s->sor, c.unicode(), eddig.size()) : KarakterDontes::Atmegy;
-        },
-        [](const SzurtSzoveg& szurt) {
-            if (szurt.elutasitott)
-                desktop::Services::prompts().beep();
-        });
-}
-
 bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
 {
     const auto a = allapot(o);
@@ -350,16 +344,9 @@ bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
     }
     case QEvent::KeyPress:
         if (szabalyos(a->sor))
-            return beillesztes(*a, e) || billentyu(*a, static_cast<QKeyEvent*>(e));
-        break;
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-        if (szabalyos(a->sor))
-            return beillesztes(*a, e);
+            return billentyu(*a, static_cast<QKeyEvent*>(e));
         break;
     case QEvent::MouseButtonRelease: {
-        if (szabalyos(a->sor) && beillesztes(*a, e))
-            return true; // the middle button's paste
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton || !w->rect().contains(m->position().toPoint()))
             break;

@@ -27,7 +27,7 @@
 //
 // The routines act on the window's user-interface thread inside the box's own
 // focus, key and mouse events (an event filter on each listed control).
-#include "common/BeillesztesSzuro.h"
+#include "platform/forms/BeillesztesSzuro.h"
 
 #include <QColor>
 #include <QHash>
@@ -45,6 +45,8 @@ class QWidget;
 namespace forms { class DataControl; }
 
 namespace polvex {
+
+using forms::KarakterDontes;
 
 // A colour as the original wrote it, &H00BBGGRR (red in the lowest byte).
 QColor vbSzin(quint32 bbggrr);
@@ -90,7 +92,7 @@ enum class Szuro {
 // alone, Alt and Meta combinations (menus and mnemonics; they insert
 // nothing anywhere), and every Ctrl combination: the editing keys (Ctrl+A,
 // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z) pass every filter, and what a paste brings
-// is filtered as it arrives (BeillesztesSzuro.h). A character typed with
+// is held to the box's rule as it arrives (platform/forms/BeillesztesSzuro.h). A character typed with
 // AltGr is judged as any typed character.
 std::optional<int> BillentyuKod(const QKeyEvent& e);
 // Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
@@ -203,7 +205,6 @@ private:
     };
     std::shared_ptr<Allapot> allapot(const QObject* o) const;
     bool billentyu(Allapot& a, QKeyEvent* e);
-    bool beillesztes(Allapot& a, QEvent* e);
     QHash<const QObject*, std::shared_ptr<Allapot>> m_vezerlok;
 };
 

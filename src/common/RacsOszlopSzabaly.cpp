@@ -1,6 +1,7 @@
 #include "common/RacsOszlopSzabaly.h"
 
 #include "common/DobozRutinok.h"
+#include "platform/forms/BeillesztesSzuro.h"
 #include "platform/desktop/Services.h"
 
 #include <QAbstractItemView>
@@ -116,6 +117,16 @@ private:
     const RacsSzabaly& m_szabaly;
 };
 
+// What a column tells after the beep of a character outside its set.
+void oszlopUzenet(const RacsSzabaly& szabaly, int oszlop)
+{
+    if (oszlop < 0 || oszlop >= int(szabaly.oszlopok.size()))
+        return;
+    const RacsOszlop& o = szabaly.oszlopok.at(size_t(oszlop));
+    if (!o.uzenet.isEmpty())
+        desktop::Services::prompts().message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
+}
+
 // The grid's delegate: the view puts it on every editor it opens as the
 // editor's event filter, so it sees each key, the one that opened the editor
 // included, before the cell does.
@@ -126,50 +137,46 @@ public:
     {
     }
 
+    // The cell's editor, with the column's rule on what a paste or a drop
+    // brings into it: its characters as if typed. The message of a refused
+    // character is told once the paste is over (the editor may be closed by
+    // then: the message does not need it).
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* sor = qobject_cast<QLineEdit*>(editor);
+        if (!sor)
+            return editor;
+        const RacsSzabaly& szabaly = m_szabaly;
+        const int oszlop = index.column();
+        forms::BeillesztesiSzabaly b;
+        b.karakter = [&szabaly, oszlop](const QString& eddig, QChar c) {
+            switch (RacsOszlopVizsgalat(szabaly, oszlop, eddig, c)) {
+            case RacsDontes::Atmegy: return forms::KarakterDontes::Atmegy;
+            case RacsDontes::Karakter: return forms::KarakterDontes::Elutasitva;
+            case RacsDontes::Hossz: break;
+            }
+            return forms::KarakterDontes::Betelt;
+        };
+        b.jelzes = [&szabaly, oszlop](const forms::SzurtSzoveg& szurt) {
+            if (szurt.elutasitott)
+                oszlopUzenet(szabaly, oszlop);
+            else
+                desktop::Services::prompts().beep(); // the cell is full, as typed
+        };
+        forms::beillesztesiSzabaly(*sor, b);
+        return editor;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (beillesztes(watched, event))
-            return true;
         if (event->type() == QEvent::KeyPress && ellenoriz(watched, static_cast<QKeyEvent*>(event)))
             return true;
         return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
-    // A paste or a drop into the cell: its characters as if typed.
-    bool beillesztes(QObject* editor, QEvent* e) const
-    {
-        auto* sor = qobject_cast<QLineEdit*>(editor);
-        const QAbstractItemView* r = racs();
-        if (!sor || !r)
-            return false;
-        const QModelIndex index = r->currentIndex();
-        if (!index.isValid())
-            return false;
-        const int oszlop = index.column();
-        const RacsSzabaly& szabaly = m_szabaly;
-        return BeillesztesSzurese(
-            *sor, e,
-            [&szabaly, oszlop](const QString& eddig, QChar c) {
-                switch (RacsOszlopVizsgalat(szabaly, oszlop, eddig, c)) {
-                case RacsDontes::Atmegy: return KarakterDontes::Atmegy;
-                case RacsDontes::Karakter: return KarakterDontes::Elutasitva;
-                case RacsDontes::Hossz: break;
-                }
-                return KarakterDontes::Betelt;
-            },
-            [&szabaly, oszlop](const SzurtSzoveg& szurt) {
-                auto& prompts = desktop::Services::prompts();
-                prompts.beep();
-                if (szurt.elutasitott && oszlop < int(szabaly.oszlopok.size())) {
-                    const RacsOszlop& o = szabaly.oszlopok.at(size_t(oszlop));
-                    if (!o.uzenet.isEmpty())
-                        prompts.message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
-                }
-            });
-    }
-
     // True when the key is dropped.
     bool ellenoriz(QObject* editor, const QKeyEvent* e) const
     {
@@ -190,14 +197,9 @@ private:
         const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, index.column(), marad, karakter);
         if (d == RacsDontes::Atmegy)
             return false;
-        auto& prompts = desktop::Services::prompts();
-        prompts.beep();
-        const int oszlop = index.column();
-        if (d == RacsDontes::Karakter && oszlop >= 0 && oszlop < int(m_szabaly.oszlopok.size())) {
-            const RacsOszlop& o = m_szabaly.oszlopok.at(size_t(oszlop));
-            if (!o.uzenet.isEmpty())
-                prompts.message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
-        }
+        desktop::Services::prompts().beep();
+        if (d == RacsDontes::Karakter)
+            oszlopUzenet(m_szabaly, index.column());
         return true;
     }
 

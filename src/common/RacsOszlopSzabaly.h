@@ -74,7 +74,9 @@ void RacsOszlopSzabalyListara(QAbstractItemView* racs, const RacsSzabaly& szabal
 // Puts the rule on a grid: every character key typed into one of its cells,
 // the key that starts editing included, is checked; a dropped key beeps and
 // never reaches the cell; a text pasted or dropped into a cell is held to the
-// same rule character by character. Other keys (arrows, Enter, Delete, the
+// same rule character by character, and one character outside the column's
+// set refuses it whole (platform/forms/BeillesztesSzuro.h); the column's
+// message then follows the paste. Other keys (arrows, Enter, Delete, the
 // editing keys with Ctrl) are left alone.
 // The grid takes a delegate of its own; `szabaly` must outlive it.
 void RacsOszlopSzabalyFelszerel(QAbstractItemView* racs, const RacsSzabaly& szabaly);

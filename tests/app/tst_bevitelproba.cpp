@@ -7,6 +7,13 @@
 //    a rich text (HTML): the program lives, a read-only widget keeps its
 //    text, and so does every text box that no data control binds (a legend
 //    shows a fixed text);
+//  - in every one-line box and every editable grid cell: each paste way
+//    (the middle button too) and a drop, with characters a box refuses,
+//    control characters, an HTML table, a file list and an emoji across the
+//    box's limit: the box holds only what typing could have put there, a
+//    grid column's message comes after the paste (its editor closed
+//    meanwhile), and the files hold only what typing could have stored once
+//    the window is left;
 //  - in every widget that takes the focus: Alt and Meta with a letter that no
 //    mnemonic of the window takes: no text of the window changes;
 //  - every date and number box: clicks on every pixel row of its edge and
@@ -19,6 +26,7 @@
 #include "AblakVilag.h"
 #include "KulsoBevitel.h"
 #include "platform/forms/Ablak.h"
+#include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
 
@@ -28,6 +36,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +48,10 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -204,6 +218,117 @@ QString leiras(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// What typing could put into a one-line box: no control character (C0, C1),
+// no line or paragraph separator, no bidirectional embedding, override or
+// isolate, no half of a character (nor the mark of one stored).
+bool gepelhetoSzoveg(const QString& s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E)
+            || (c >= 0x2066 && c <= 0x2069) || c == 0xFFFD || QChar::isLowSurrogate(c))
+            return false;
+        if (QChar::isHighSurrogate(c) && (++i >= s.size() || !s.at(i).isLowSurrogate()))
+            return false;
+    }
+    return true;
+}
+
+// Whether `utana` (a box that held `elotte`, `kijelolt` characters of it
+// replaced) took `hozott` whole, as far as it fitted: its first characters,
+// and past the box's limit only the commas a grid's limit lets through.
+bool egeszeben(const QString& elotte, qsizetype kijelolt, const QString& utana, const QString& hozott)
+{
+    const qsizetype beirt = utana.size() - (elotte.size() - kijelolt);
+    for (qsizetype eleje = 0; beirt > 0 && eleje + beirt <= utana.size(); ++eleje) {
+        const QString resz = utana.mid(eleje, beirt);
+        qsizetype k = 0;
+        while (k < resz.size() && k < hozott.size() && resz.at(k) == hozott.at(k))
+            ++k;
+        if (resz.mid(k).count(QLatin1Char(',')) == resz.size() - k)
+            return true;
+    }
+    return false;
+}
+
+// What a paste or a drop brings into the one-line boxes and the grids' cells.
+enum class Hozott { Elutasitott, Vezerlo, HtmlTablazat, Fajllista, Emoji };
+const Hozott kHozottak[] = {Hozott::Elutasitott, Hozott::Vezerlo, Hozott::HtmlTablazat, Hozott::Fajllista, Hozott::Emoji};
+
+const char* nev(Hozott h)
+{
+    switch (h) {
+    case Hozott::Elutasitott: return "elutasított karakterek";
+    case Hozott::Vezerlo: return "vezérlőkarakterek";
+    case Hozott::HtmlTablazat: return "HTML-táblázat";
+    case Hozott::Fajllista: return "fájllista";
+    case Hozott::Emoji: return "emoji a határon";
+    }
+    return "";
+}
+
+// `doboz`: the box it goes into (the emoji stands across its limit).
+QMimeData* adat(Hozott h, const QLineEdit& doboz)
+{
+    auto* m = new QMimeData;
+    switch (h) {
+    case Hozott::Elutasitott: m->setText(QStringLiteral("12,5x-3.1")); break;
+    case Hozott::Vezerlo: m->setText(QStringLiteral("Zs\x01k\x1b[2J\x07\tx\r\nY\u202E12\b3\x7f")); break;
+    case Hozott::HtmlTablazat:
+        m->setHtml(QStringLiteral("<table><tr><td>Név</td><td>Ár</td></tr><tr><td>Alma</td><td>12,5</td></tr></table>"));
+        m->setText(QStringLiteral("Név\tÁr\nAlma\t12,5\n"));
+        break;
+    case Hozott::Fajllista:
+        m->setUrls({QUrl(QStringLiteral("file:///etc/hostname")), QUrl(QStringLiteral("file:///etc/passwd"))});
+        m->setText(QStringLiteral("file:///etc/hostname\r\nfile:///etc/passwd\r\n"));
+        break;
+    case Hozott::Emoji: {
+        const QString emoji = QStringLiteral("\U0001F600");
+        const qsizetype hely = doboz.maxLength() - (doboz.text().size() - doboz.selectedText().size());
+        m->setText(doboz.maxLength() < 32767 && hely > 0 ? QString(hely - 1, QLatin1Char('x')) + emoji + emoji
+                                                          : QStringLiteral("xy") + emoji + emoji);
+        break;
+    }
+    }
+    return m;
+}
+
+const Muvelet kBeillesztesekKozeppel[] = {
+    kBeillesztesek[0],
+    kBeillesztesek[1],
+    {"a középső gomb", [](QWidget* c, Vagolap) { QTest::mouseClick(c, Qt::MiddleButton, Qt::NoModifier, c->rect().center()); }},
+    kBeillesztesek[2],
+};
+
+// Every one-line box of the window that takes typing (not a date or number
+// box's line, which its own form holds).
+QList<QPointer<QLineEdit>> sorDobozok(QWidget& ablak)
+{
+    QList<QPointer<QLineEdit>> out;
+    for (QLineEdit* e : sajat<QLineEdit>(ablak))
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+            && !qobject_cast<QAbstractItemView*>(e->parentWidget() ? e->parentWidget()->parentWidget() : nullptr))
+            out.append(e);
+    return out;
+}
+
+// Every text of every table of the folder's files that typing could not have stored.
+QStringList nemGepelhetoTarolt(const testing::DataFolder& data)
+{
+    QStringList out;
+    for (const QString& f : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
+        const auto db = data.open(f);
+        for (const auto& t : db->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            const QString tabla = t.at(0).toString();
+            for (const auto& sor : db->query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla)))
+                for (const QVariant& v : sor)
+                    if (v.typeId() == QMetaType::QString && !gepelhetoSzoveg(v.toString()))
+                        out.append(QStringLiteral("%1, %2: %3").arg(f, tabla, v.toString().toUtf8().toPercentEncoding(" ")));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_bevitelproba : public QObject {
@@ -212,7 +337,8 @@ class tst_bevitelproba : public QObject {
     // Opens the window of the sweep with its rows and runs `lepes` in it
     // (the main window waits for the login). The errors of the step, or why
     // the window did not open.
-    static QStringList ablakban(int index, const std::function<void(QWidget&, QStringList&)>& lepes)
+    static QStringList ablakban(int index, const std::function<void(QWidget&, QStringList&)>& lepes, bool kilepessel = false,
+                                const std::function<void(const testing::DataFolder&, QStringList&)>& utana = {})
     {
         QStringList hibak;
         testing::AblakVilag vilag;
@@ -224,9 +350,11 @@ class tst_bevitelproba : public QObject {
         forms::Ablak* w = ablakja(a);
         if (!w)
             return {QStringLiteral("nincs ilyen ablak")};
-        if (!nyitva(*w, [&] { lepes(*w, hibak); }))
+        if (!nyitva(*w, [&] { lepes(*w, hibak); }, kilepessel))
             return {QStringLiteral("az ablak nem nyílt meg: ") + valaszok.uzenetek.join(QStringLiteral(" | "))};
         forms::Ablakok::mindTorol();
+        if (utana)
+            utana(vilag.data, hibak);
         QGuiApplication::clipboard()->clear();
         return hibak + kivetelek;
     }
@@ -259,6 +387,124 @@ private slots:
                     }
                 }
             }
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Every one-line box and every editable cell of every grid, by each way
+    // a text arrives (Ctrl+V, Shift+Insert, the middle button, the context
+    // menu, a drop), with characters that a box refuses, control
+    // characters, an HTML table, a file list and an emoji across the box's
+    // limit: the box holds only what typing could have put there, and a
+    // text with a character that no key types leaves it as it was; a text
+    // that a box refuses in part is refused whole or taken whole (as far as
+    // it fits). A message of a grid's column comes after the paste, while
+    // its own window takes the focus from the cell, whose editor the grid
+    // closes meanwhile. The window is then left as the user leaves it, and
+    // the files hold only what typing could have stored.
+    void pastesAndDropsBringOnlyWhatTypingCould_data() { ablakSorok(); }
+    void pastesAndDropsBringOnlyWhatTypingCould()
+    {
+        QFETCH(int, ablak);
+        const auto lepes = [](QWidget& w, QStringList& hibak) {
+            // One step on one box: the errors of what it holds after it.
+            const auto beillesztes = [&](QLineEdit* doboz, const QString& mi, const Muvelet& m, Hozott h) {
+                const QPointer<QLineEdit> d(doboz);
+                d->setFocus(Qt::OtherFocusReason);
+                QWidget* cel = QApplication::focusWidget() && (QApplication::focusWidget() == d
+                                                               || QApplication::focusWidget()->isAncestorOf(d))
+                                   ? QApplication::focusWidget()
+                                   : d.data();
+                const std::unique_ptr<QMimeData> hozott(adat(h, *d));
+                QGuiApplication::clipboard()->setMimeData(adat(h, *d));
+                if (QGuiApplication::clipboard()->supportsSelection())
+                    QGuiApplication::clipboard()->setMimeData(adat(h, *d), QClipboard::Selection);
+                const QString elotte = d->text();
+                const bool ejtes = m.nev == kBeillesztesek[3].nev;
+                const qsizetype kijelolt = ejtes ? 0 : d->selectedText().size(); // a drop keeps the selection's text
+                if (ejtes)
+                    testing::ejtes(*d, *hozott);
+                else
+                    m.futtat(cel, Vagolap::Sima);
+                nyitottMenukZarasa();
+                if (!d)
+                    return;
+                const QString utana = d->text();
+                const QString hol = QStringLiteral("%1, %2 (%3)").arg(mi, QString::fromUtf8(m.nev), QString::fromUtf8(nev(h)));
+                const QString latszo = QString::fromLatin1(utana.toUtf8().toPercentEncoding(" "));
+                if (!gepelhetoSzoveg(utana))
+                    hibak.append(hol + QStringLiteral(": gépeléssel nem beírható szöveg: ") + latszo);
+                else if ((h == Hozott::Vezerlo || h == Hozott::HtmlTablazat || h == Hozott::Fajllista) && utana != elotte)
+                    hibak.append(hol + QStringLiteral(": a beillesztés nem maradt el: ") + latszo);
+                else if (h == Hozott::Elutasitott && utana != elotte && !egeszeben(elotte, kijelolt, utana, hozott->text()))
+                    hibak.append(hol + QStringLiteral(": részben beillesztve: ") + latszo);
+                else if (utana.size() > d->maxLength())
+                    hibak.append(hol + QStringLiteral(": hosszabb, mint a doboz: ") + latszo);
+            };
+            const QList<Muvelet> modok = {kBeillesztesekKozeppel[0], kBeillesztesekKozeppel[1], kBeillesztesekKozeppel[2],
+                                          kBeillesztesekKozeppel[3], kBeillesztesek[3]};
+            for (const QPointer<QLineEdit>& d : sorDobozok(w))
+                for (const Muvelet& m : modok)
+                    for (const Hozott h : kHozottak)
+                        if (d && d->isVisible() && d->isEnabled() && w.isVisible())
+                            beillesztes(d, leiras(d->parentWidget() && qobject_cast<QComboBox*>(d->parentWidget()) ? d->parentWidget() : d),
+                                        m, h);
+            // The grids' cells, each with a column's message answered as a
+            // message box is: its window takes the focus, its loop runs.
+            auto* valaszok = dynamic_cast<Valaszolo*>(&desktop::Services::prompts());
+            for (const QPointer<QAbstractItemView> racs : sajat<QAbstractItemView>(w)) {
+                if (!racs->isVisible() || !racs->isEnabled() || racs->editTriggers() == QAbstractItemView::NoEditTriggers
+                    || !racs->model() || racs->model()->rowCount() == 0)
+                    continue;
+                if (valaszok)
+                    valaszok->uzenetAlatt = [racs] {
+                        QEventLoop hurok;
+                        QTimer::singleShot(0, &hurok, [racs] {
+                            // The message's window takes the focus from the cell's editor.
+                            for (QLineEdit* e : racs ? racs->viewport()->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
+                                QFocusEvent ki(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                                QApplication::sendEvent(e, &ki);
+                            }
+                        });
+                        QTimer::singleShot(20, &hurok, &QEventLoop::quit);
+                        hurok.exec();
+                    };
+                const int sor = racs->currentIndex().isValid() ? racs->currentIndex().row() : 0;
+                for (int oszlop = 0; racs && oszlop < racs->model()->columnCount(); ++oszlop) {
+                    auto* tabla = qobject_cast<QTableView*>(racs.data());
+                    const QModelIndex cella = racs->model()->index(sor, oszlop);
+                    if ((tabla && tabla->isColumnHidden(oszlop)) || !(cella.flags() & Qt::ItemIsEditable))
+                        continue;
+                    const QString mi = QStringLiteral("%1 %2. oszlop").arg(leiras(racs)).arg(oszlop);
+                    for (const Muvelet& m : modok)
+                        for (const Hozott h : kHozottak) {
+                            if (!racs || !racs->isVisible() || !w.isVisible())
+                                break;
+                            const auto szerkesztoje = [&racs]() -> QLineEdit* {
+                                for (QLineEdit* e : racs->viewport()->findChildren<QLineEdit*>())
+                                    if (e->isVisible())
+                                        return e;
+                                return nullptr;
+                            };
+                            racs->setCurrentIndex(cella);
+                            if (!szerkesztoje())
+                                racs->edit(cella);
+                            QLineEdit* szerkeszto = szerkesztoje();
+                            if (!szerkeszto)
+                                break; // the cell takes no editor here
+                            szerkeszto->selectAll();
+                            beillesztes(szerkeszto, mi, m, h);
+                        }
+                    if (racs)
+                        racs->setFocus(Qt::OtherFocusReason); // the cell's editor closes: its text is stored
+                }
+                if (valaszok)
+                    valaszok->uzenetAlatt = {};
+            }
+        };
+        const QStringList hibak = ablakban(ablak, lepes, true, [](const testing::DataFolder& data, QStringList& hibak) {
+            for (const QString& t : nemGepelhetoTarolt(data))
+                hibak.prepend(QStringLiteral("tárolva: ") + t); // told first: what the files hold
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
     }

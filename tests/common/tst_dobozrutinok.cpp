@@ -59,7 +59,11 @@ class TestDobozRutinok : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { alapBeallitasok(); }
+    void initTestCase()
+    {
+        alapBeallitasok();
+        forms::bevitelOrTelepites(); // as every window of the program has it
+    }
 
     // --- colours ------------------------------------------------------------
 
@@ -289,18 +293,40 @@ private slots:
             << szam << 0 << "12,5" << "" << QStringList{"^A", "^X", "^Z"} << "12,5" << 0;
         QTest::newRow("Ctrl+X empties the box")
             << szam << 0 << "12,5" << "" << QStringList{"^A", "^X"} << "" << 0;
-        QTest::newRow("paste: refused characters dropped")
-            << szam << 0 << "" << "1.234,5 Ft" << QStringList{"^V"} << "1234,5" << 1;
+        // A paste with one character the box refuses inserts nothing.
+        QTest::newRow("paste: a refused character refuses the whole text")
+            << szam << 0 << "" << "1.234,5 Ft" << QStringList{"^V"} << "" << 1;
+        QTest::newRow("net price: letters, minus and point among the digits")
+            << szam << 0 << "" << "12,5x-3.1" << QStringList{"^V"} << "" << 1;
+        QTest::newRow("net price: a minus sign the box refuses")
+            << szam << 0 << "7" << "-3,5" << QStringList{"^A", "^V"} << "7" << 1;
+        QTest::newRow("net price: a decimal point")
+            << szam << 0 << "" << "3.5" << QStringList{"^V"} << "" << 1;
         QTest::newRow("paste over a selection replaces it")
             << elojeles << 0 << "99" << "-3,5" << QStringList{"^A", "^V"} << "-3,5" << 0;
         QTest::newRow("paste of nothing that passes keeps the box")
             << szam << 0 << "99" << "abc" << QStringList{"^A", "^V"} << "99" << 1;
         QTest::newRow("paste: no digits")
-            << nemjegy << 0 << "" << "N1i" << QStringList{"^V"} << "Ni" << 1;
+            << nemjegy << 0 << "" << "N1i" << QStringList{"^V"} << "" << 1;
+        // A pasted code 8 or 127 is a character, never the key.
+        QTest::newRow("paste: a Backspace character")
+            << szam << 0 << "12" << "\b3" << QStringList{"<End>", "^V"} << "12" << 1;
+        QTest::newRow("paste: a Delete character")
+            << szam << 0 << "12" << "\x7f" "3" << QStringList{"<End>", "^V"} << "12" << 1;
         QTest::newRow("paste: cut at the typed maximum, no beep")
             << jegy << 4 << "" << "85171234" << QStringList{"^V"} << "8517" << 0;
         QTest::newRow("text box: paste cut at the typed maximum")
             << nincs << 6 << "Ko" << "vács és Társa" << QStringList{"<End>", "^V"} << "Kovács" << 0;
+        QTest::newRow("text box: the typed maximum never cuts an emoji in half")
+            << nincs << 5 << "" << "xy\U0001F600\U0001F600" << QStringList{"^V"} << "xy\U0001F600" << 0;
+        QTest::newRow("text box without a rule: control characters")
+            << nincs << 0 << "Zs" << "\x01k\x1b[2J\x07" << QStringList{"<End>", "^V"} << "Zs" << 1;
+        QTest::newRow("text box without a rule: a tab and a line break")
+            << nincs << 0 << "" << "Név\tÁr\r\nAlma" << QStringList{"^V"} << "" << 1;
+        QTest::newRow("text box without a rule: a bidirectional override")
+            << nincs << 0 << "" << "Zsák\u202E" << QStringList{"^V"} << "" << 1;
+        QTest::newRow("text box without a rule: an emoji and accents")
+            << nincs << 0 << "" << "Zsák \U0001F600 ÁÉŐŰ" << QStringList{"^V"} << "Zsák \U0001F600 ÁÉŐŰ" << 0;
         QTest::newRow("text box: Ctrl+A and typing in a full box replaces")
             << nincs << 3 << "abc" << "" << QStringList{"^A", "xy"} << "xy" << 0;
         QTest::newRow("text box: paste over the whole of a full box replaces it")
@@ -341,8 +367,9 @@ private slots:
         QCOMPARE(p.beeps(), sipolas);
     }
 
-    // The context menu's paste and a drop are held to the rule too; a box
-    // without a rule takes them as they are.
+    // The context menu's paste and a drop are held to the rule too, and a
+    // refused character refuses the whole text; a box without a rule takes
+    // them as they are.
     void theMenusPasteAndADropAreFiltered()
     {
         testing::ScriptedPrompts p;
@@ -365,8 +392,13 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("x1.5"));
         t.a->setFocus();
         menuBeillesztes(t.a);
+        QCOMPARE(t.a->text(), QString());
+        QCOMPARE(p.beeps(), 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("15"));
+        menuBeillesztes(t.a);
         QCOMPARE(t.a->text(), QStringLiteral("15"));
         QCOMPARE(p.beeps(), 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("x1.5"));
         t.b->setFocus();
         menuBeillesztes(t.b);
         QCOMPARE(t.b->text(), QStringLiteral("x1.5"));
@@ -382,12 +414,16 @@ private slots:
             QApplication::sendEvent(doboz, &e);
         };
         ejtes(t.a, QStringLiteral(",2 kg"));
+        QCOMPARE(t.a->text(), QStringLiteral("15"));
+        QCOMPARE(p.beeps(), 2);
+        ejtes(t.a, QStringLiteral(",2"));
         QCOMPARE(t.a->text(), QStringLiteral("15,2"));
         QCOMPARE(p.beeps(), 2);
-        ejtes(t.a, QStringLiteral("kg"));
-        QCOMPARE(t.a->text(), QStringLiteral("15,2"));
-        QCOMPARE(p.beeps(), 3);
         ejtes(t.b, QStringLiteral(" kg"));
+        QCOMPARE(t.b->text(), QStringLiteral("x1.5 kg"));
+        QCOMPARE(p.beeps(), 2);
+        // A dropped file list: its lines refuse it in every one-line box.
+        ejtes(t.b, QStringLiteral("file:///etc/hostname\r\n"));
         QCOMPARE(t.b->text(), QStringLiteral("x1.5 kg"));
         QCOMPARE(p.beeps(), 3);
     }

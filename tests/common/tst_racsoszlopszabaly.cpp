@@ -1,6 +1,8 @@
 // The key rule of editable grids: per column a limit and the characters
 // allowed; at the limit only Backspace and the comma (or Backspace alone).
+#include "KulsoBevitel.h"
 #include "ScriptedPrompts.h"
+#include "platform/forms/BevitelOr.h"
 #include "common/RacsOszlopSzabaly.h"
 
 #include <QApplication>
@@ -8,6 +10,10 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QClipboard>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QtTest>
 
@@ -29,6 +35,8 @@ class TestRacsOszlopSzabaly : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { forms::bevitelOrTelepites(); } // as every window of the program has it
+
     void keyRule_data()
     {
         QTest::addColumn<QString>("member");
@@ -104,8 +112,9 @@ private slots:
         QCOMPARE(prompts.beeps(), 3);
     }
 
-    // A text pasted into a cell is held to the column's rule as if typed;
-    // Ctrl+A passes, and typing then replaces the selection.
+    // A text pasted into a cell is held to the column's rule as if typed: a
+    // character outside the column's set refuses it whole, the limit cuts
+    // it; Ctrl+A passes, and typing then replaces the selection.
     void aPasteIntoACellIsHeldToTheRule()
     {
         testing::ScriptedPrompts prompts;
@@ -124,15 +133,78 @@ private slots:
         QVERIFY(editor);
         QGuiApplication::clipboard()->setText(QStringLiteral("Cseh 2 Köztársaság és Szlovákia"));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        // The digit dropped, the rest up to the column's 20 characters.
-        QCOMPARE(editor->text(), QStringLiteral("Cseh  Köztársaság és"));
-        QCOMPARE(editor->text().size(), 20);
+        QCOMPARE(editor->text(), QString()); // the digit refuses it
         QCOMPARE(prompts.beeps(), 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cseh Köztársaság és Szlovákia"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        // Up to the column's 20 characters; the rest beeps as typed.
+        QCOMPARE(editor->text(), QStringLiteral("Cseh Köztársaság és "));
+        QTRY_COMPARE(prompts.beeps(), 2);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(editor->selectedText().size(), 20);
         QTest::keyClicks(editor, QStringLiteral("Ausztria"));
         QCOMPARE(editor->text(), QStringLiteral("Ausztria"));
+        QCOMPARE(prompts.beeps(), 2);
+    }
+
+    // A paste that a column with a message refuses, by every way a text
+    // reaches a cell: the message shows once the paste is over, and the
+    // message's own window takes the focus from the cell, whose editor the
+    // grid closes and deletes meanwhile (as a modal message box does): nothing
+    // works on the editor after it is gone, and the cell keeps its value.
+    void aRefusedPasteShowsItsMessageAfterThePaste_data()
+    {
+        QTest::addColumn<QString>("mod");
+        QTest::addColumn<QString>("vagolap");
+        for (const char* mod : {"Ctrl+V", "Shift+Insert", "menu", "drop"}) {
+            QTest::addRow("%s, a letter", mod) << mod << "12x";
+            QTest::addRow("%s, a letter and a Backspace character", mod) << mod << "12x\b";
+        }
+    }
+    void aRefusedPasteShowsItsMessageAfterThePaste()
+    {
+        QFETCH(QString, mod);
+        QFETCH(QString, vagolap);
+        const RacsSzabaly uzenetes{"Proba", "DBGrid1",
+                                   {{2, K::Csak, QStringLiteral("0123456789"), QStringLiteral("Csak számjegy!"),
+                                     QStringLiteral("FIGYELEM!")}},
+                                   RacsSzabaly::Hataron::Semmi};
+        QStandardItemModel model(1, 1);
+        model.setItem(0, 0, new QStandardItem(QStringLiteral("3")));
+        QWidget ablak;
+        auto* view = new QTableView(&ablak);
+        auto* masik = new QLineEdit(&ablak); // where the message takes the focus
+        masik->move(0, 200);
+        view->setModel(&model);
+        RacsOszlopSzabalyFelszerel(view, uzenetes);
+        ablak.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ablak));
+        view->setCurrentIndex(model.index(0, 0));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_F2);
+        QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+
+        testing::ScriptedPrompts prompts;
+        prompts.expectMessage().meanwhile([masik] {
+            // The message's own loop: its window takes the focus, the
+            // editor loses it and the grid closes and deletes it.
+            QEventLoop hurok;
+            QTimer::singleShot(0, &hurok, [masik] { masik->setFocus(); });
+            QTimer::singleShot(20, &hurok, &QEventLoop::quit);
+            hurok.exec();
+        });
+        QMimeData adat;
+        adat.setText(vagolap);
+        testing::behozas(*editor, mod, adat);
+        if (editor)
+            QCOMPARE(editor->text(), QStringLiteral("3")); // nothing inserted
         QCOMPARE(prompts.beeps(), 1);
+        QTRY_VERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Csak számjegy!")});
+        QTRY_VERIFY(!editor);
+        QCOMPARE(model.item(0, 0)->text(), QStringLiteral("3"));
     }
 };
 

@@ -2,9 +2,11 @@
 // editable multi-line text box takes a paste or a drop as plain text only,
 // an empty clipboard pastes nothing, and a date box's calendar button still
 // opens its calendar while its edge steps nothing, a list box takes the
-// wheel only in its open list, and the page keys page in a multi-line box
-// and a grid.
+// wheel only in its open list, the page keys page in a multi-line box and a
+// grid, and a one-line box takes from a paste or a drop only what typing
+// could put there.
 #include "KulsoBevitel.h"
+#include "ScriptedPrompts.h"
 #include "platform/forms/Ablak.h"
 
 #include <QAbstractItemView>
@@ -13,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
@@ -88,23 +91,85 @@ private slots:
         a.doboz->setPlainText(QStringLiteral("Eleje"));
         a.doboz->moveCursor(QTextCursor::End);
         a.doboz->setFocus();
-        const std::unique_ptr<QMimeData> m = adat(tartalom);
-        if (muvelet == u"drop") {
-            testing::ejtes(*a.doboz, *m);
-        } else {
-            QGuiApplication::clipboard()->setMimeData(adat(tartalom).release());
-            if (muvelet == u"Ctrl+V")
-                QTest::keyClick(a.doboz, Qt::Key_V, Qt::ControlModifier);
-            else if (muvelet == u"Shift+Insert")
-                QTest::keyClick(a.doboz, Qt::Key_Insert, Qt::ShiftModifier);
-            else
-                testing::menuBeillesztes(*a.doboz);
-        }
+        testing::behozas(*a.doboz, muvelet, *adat(tartalom));
         QCOMPARE(a.doboz->toPlainText(), utana);
         // Nothing of the rich text: no table, no bold, one paragraph.
         QCOMPARE(a.doboz->document()->blockCount(), 1);
         QVERIFY(a.doboz->document()->rootFrame()->childFrames().isEmpty());
         QVERIFY(!a.doboz->toHtml().contains(QLatin1String("font-weight:700")));
+        QGuiApplication::clipboard()->clear();
+    }
+
+    // A one-line box that no rule of its own filters (a window's box, a
+    // grid's cell editor, an editable list box) takes from a paste or a
+    // drop only what typing could put there: a text with a character that
+    // no key types is refused whole with one beep, and the box's maximum
+    // length cuts before an emoji, never in its middle.
+    void aOneLineBoxTakesOnlyWhatTypingCould_data()
+    {
+        QTest::addColumn<QString>("muvelet");
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("vagolap");
+        QTest::addColumn<QString>("utana");
+        QTest::addColumn<int>("sipolas");
+        const struct {
+            const char* nev;
+            const char* vagolap;
+            const char* utana;
+            int sipolas;
+        } esetek[] = {
+            {"plain text", "é1", "Abé1", 0},
+            {"plain text past the limit", "é123", "Abé12", 0},
+            {"control characters", "Zs\x01k\x1b[2J\x07\tx\r\nY\u202E", "Ab", 1},
+            {"a table's plain text", "Név\tÁr\nAlma\t12,5\n", "Ab", 1},
+            {"a file list", "file:///etc/hostname\r\n", "Ab", 1},
+            {"a Backspace character", "1\b2", "Ab", 1},
+            {"a C1 control character", "x\u0085y", "Ab", 1},
+            {"a line separator", "x\u2028y", "Ab", 1},
+            {"a right-to-left isolate", "x\u2067y", "Ab", 1},
+            {"half an emoji", "x#", "Ab", 1}, // "#": the first half of one
+            {"emoji at the limit", "\U0001F600\U0001F600\U0001F600", "Ab\U0001F600", 0},
+        };
+        for (const char* d : {"box", "list box"})
+            for (const auto& e : esetek)
+                for (const char* m : {"Ctrl+V", "Shift+Insert", "menu", "drop"})
+                    QTest::addRow("%s, %s, %s", d, e.nev, m)
+                        << QString::fromLatin1(m) << QString::fromLatin1(d) << QString::fromUtf8(e.vagolap)
+                        << QString::fromUtf8(e.utana) << e.sipolas;
+    }
+    void aOneLineBoxTakesOnlyWhatTypingCould()
+    {
+        QFETCH(QString, muvelet);
+        QFETCH(QString, doboz);
+        QFETCH(QString, vagolap);
+        QFETCH(QString, utana);
+        QFETCH(int, sipolas);
+        vagolap.replace(QLatin1Char('#'), QChar(0xD83D));
+        testing::ScriptedPrompts prompts;
+        Ablak<QComboBox> a;
+        QVERIFY(QTest::qWaitForWindowActive(&a.w));
+        QWidget* cel = a.doboz;
+        QLineEdit* sor = nullptr;
+        std::unique_ptr<QLineEdit> sajat;
+        if (doboz == u"list box") {
+            a.doboz->setEditable(true);
+            sor = a.doboz->lineEdit();
+        } else {
+            sajat = std::make_unique<QLineEdit>(&a.w);
+            a.w.layout()->addWidget(sajat.get());
+            sajat->show();
+            sor = sajat.get();
+            cel = sor;
+        }
+        sor->setMaxLength(5);
+        sor->setText(QStringLiteral("Ab"));
+        cel->setFocus();
+        sor->end(false);
+        QMimeData m;
+        m.setText(vagolap);
+        testing::behozas(*sor, muvelet, m, cel);
+        QCOMPARE(sor->text(), utana);
+        QCOMPARE(prompts.beeps(), sipolas);
         QGuiApplication::clipboard()->clear();
     }
 

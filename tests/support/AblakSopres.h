@@ -82,7 +82,15 @@ public:
     ~Valaszolo() override { desktop::Services::setPrompts(nullptr); }
     QStringList uzenetek;
     int kerdesek = 0;
-    void message(const QString& text, const QString& title, Icon) override { uzenetek.append(title + QStringLiteral(": ") + text); }
+    // Runs while a message shows, before it is answered (what its own window
+    // does meanwhile: it takes the focus, and runs the events).
+    std::function<void()> uzenetAlatt;
+    void message(const QString& text, const QString& title, Icon) override
+    {
+        uzenetek.append(title + QStringLiteral(": ") + text);
+        if (uzenetAlatt)
+            uzenetAlatt();
+    }
     Answer valasz = Answer::Yes; // what every question gets
     Answer ask(const QString&, const QString&, Buttons, Icon) override
     {

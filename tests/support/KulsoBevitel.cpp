@@ -4,6 +4,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -121,6 +123,29 @@ void ejtes(QWidget& cel, const QMimeData& adat)
         return;
     QDropEvent ejt(QPointF(p), Qt::CopyAction, &adat, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(hova, &ejt);
+}
+
+void behozas(QWidget& cel, const QString& mod, const QMimeData& adat, QWidget* billentyuk)
+{
+    if (mod == QLatin1String("drop")) {
+        ejtes(cel, adat);
+        return;
+    }
+    auto* masolat = new QMimeData;
+    if (adat.hasHtml())
+        masolat->setHtml(adat.html());
+    if (adat.hasUrls())
+        masolat->setUrls(adat.urls());
+    if (adat.hasFormat(QStringLiteral("text/plain")))
+        masolat->setText(adat.text());
+    QGuiApplication::clipboard()->setMimeData(masolat);
+    QWidget* hova = billentyuk ? billentyuk : &cel;
+    if (mod == QLatin1String("Ctrl+V"))
+        QTest::keyClick(hova, Qt::Key_V, Qt::ControlModifier);
+    else if (mod == QLatin1String("Shift+Insert"))
+        QTest::keyClick(hova, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        menuBeillesztes(cel);
 }
 
 } // namespace testing

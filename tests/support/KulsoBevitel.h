@@ -9,6 +9,7 @@
 class QAbstractSpinBox;
 class QMenu;
 class QMimeData;
+class QString;
 class QWidget;
 
 namespace testing {
@@ -33,5 +34,11 @@ void menuBeillesztes(QWidget& cel);
 // A drop of `adat` on `cel` (the viewport of a scrolled box): entering,
 // moving, dropping, each only when the one before was accepted.
 void ejtes(QWidget& cel, const QMimeData& adat);
+
+// `adat` brought into the box `cel` by one of the ways a user has: "Ctrl+V",
+// "Shift+Insert", "menu" (the context menu's paste), each with the clipboard
+// holding it, or "drop". The keys go to `billentyuk` where the box takes its
+// keys through another control (an editable list box), else to `cel`.
+void behozas(QWidget& cel, const QString& mod, const QMimeData& adat, QWidget* billentyuk = nullptr);
 
 } // namespace testing

@@ -1,4 +1,5 @@
 #include "platform/forms/BevitelOr.h"
+#include "platform/forms/BeillesztesSzuro.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -54,6 +55,17 @@ QAbstractSpinBox* leptetoDoboz(QObject* o)
         return s;
     if (auto* e = qobject_cast<QLineEdit*>(o))
         return qobject_cast<QAbstractSpinBox*>(e->parentWidget());
+    return nullptr;
+}
+
+// The one-line box that `o` is, or whose keys it takes (an editable list
+// box); a date or number box's line is held to the box's own form instead.
+QLineEdit* sorDoboz(QObject* o)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        return qobject_cast<QAbstractSpinBox*>(e->parentWidget()) ? nullptr : e;
+    if (auto* c = qobject_cast<QComboBox*>(o))
+        return c->isEditable() ? c->lineEdit() : nullptr;
     return nullptr;
 }
 
@@ -149,6 +161,9 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        // A paste or a drop into a one-line box: what typing could put there.
+        if (QLineEdit* sor = sorDoboz(o); sor && BeillesztesSzurese(*sor, e))
+            return true;
         switch (e->type()) {
         case QEvent::KeyPress: return billentyu(o, static_cast<QKeyEvent*>(e));
         case QEvent::Wheel:

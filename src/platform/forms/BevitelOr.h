@@ -16,6 +16,10 @@
 //   while its list is not showing: the wheel goes on to what lies beneath
 //   the box; its open list still scrolls, and the keyboard and a click on
 //   the list choose.
+// - A one-line box (a window's box, a grid's cell editor, an editable list
+//   box) takes from a paste or a drop only what typing could put there, by
+//   each way a text arrives: the paste shortcuts, the context menu's paste,
+//   the middle button, a drop (BeillesztesSzuro.h).
 // - An editable multi-line text box takes a paste or a drop as plain text
 //   only, and an empty clipboard pastes nothing: the clipboard's own data
 //   never reaches Qt's rich-text insertion.
