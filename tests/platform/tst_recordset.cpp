@@ -9,6 +9,7 @@
 
 #include <QScopeGuard>
 #include <functional>
+#include <limits>
 #include <sqlite3.h>
 
 #include <QtTest>
@@ -191,6 +192,8 @@ private slots:
         QTest::newRow("every value fits") << -1 << QVariant();
         QTest::newRow("a text for a number") << 1 << QVariant(QStringLiteral("12x"));
         QTest::newRow("too long a text") << 0 << QVariant(QString(300, QLatin1Char('x')));
+        QTest::newRow("a number past the finite range") << 1 << QVariant(std::numeric_limits<double>::infinity());
+        QTest::newRow("an undefined number") << 1 << QVariant(std::numeric_limits<double>::quiet_NaN());
     }
     void updateAllChangesEveryRowOrNone()
     {

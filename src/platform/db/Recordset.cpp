@@ -90,6 +90,14 @@ void setResult(sqlite3_context* ctx, const QVariant& v)
         sqlite3_result_text64(ctx, t.constData(), sqlite3_uint64(t.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 }
+// A value on its way into the file through setResult: the checks that a
+// bound parameter gets on its way in (setResult cannot refuse anything).
+QVariant storedForFunction(const QVariant& v, const Column& c)
+{
+    QVariant stored = toStored(v, c.kind, c.name);
+    refuseInfinite(stored);
+    return stored;
+}
 // A value of a function's argument as the layer reads a stored value.
 QVariant fromArgument(sqlite3_value* v)
 {
@@ -1058,7 +1066,7 @@ int Recordset::updateAll(const QStringList& read, const QStringList& write,
         QVariantList stored;
         for (int k = 0; k < result.size(); ++k) {
             const Column& c = m_columns.at(w.fields.at(k));
-            stored.append(toStored(result.at(k), c.kind, c.name));
+            stored.append(storedForFunction(result.at(k), c));
         }
         return stored;
     };
@@ -1084,7 +1092,7 @@ int Recordset::writeField(const QString& field, const std::vector<std::pair<Book
     w.keys.reserve(values.size());
     const Column& c = m_columns.at(f);
     for (const auto& [key, v] : values) {
-        byKey.insert(key, toStored(v, c.kind, c.name));
+        byKey.insert(key, storedForFunction(v, c));
         w.keys.push_back(key);
     }
     w.values = [&byKey](Bookmark key, const QVariantList&) { return QVariantList{byKey.value(key)}; };

@@ -44,10 +44,7 @@ void Statement::bind(int index, const QVariant& in)
         switch (v.typeId()) {
         case QMetaType::Double:
         case QMetaType::Float:
-            // An infinite or undefined number (a sum past the range of
-            // numbers) is no value the file may hold, nor compare with.
-            if (!std::isfinite(v.toDouble()))
-                throw DbError::refusedValue(QStringLiteral("a szám túl nagy, nem tárolható"));
+            refuseInfinite(v);
             rc = sqlite3_bind_double(m_stmt, index, v.toDouble());
             break;
         case QMetaType::QByteArray: {

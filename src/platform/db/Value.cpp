@@ -91,7 +91,7 @@ QVariant asNumber(const QVariant& v, bool integer, const QString& column)
     case QMetaType::Float: {
         const double d = v.toDouble();
         // A whole value within the range of whole numbers is one (a cast of
-        // any other is undefined); an infinite one is refused where it is bound.
+        // any other is undefined); an infinite one is refused where it is written.
         if (integer && std::isfinite(d) && std::fabs(d) < 9.2e18 && d == double(qlonglong(d)))
             return qlonglong(d);
         return d;
@@ -154,6 +154,12 @@ ColumnKind kindFromDeclaredType(const QString& declaredType)
         || t.contains(QLatin1String("DOUB")))
         return ColumnKind::Real;
     return ColumnKind::Other;
+}
+
+void refuseInfinite(const QVariant& value)
+{
+    if ((value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) && !std::isfinite(value.toDouble()))
+        throw DbError::refusedValue(QStringLiteral("a szám túl nagy, nem tárolható"));
 }
 
 QVariant toStored(const QVariant& value, ColumnKind kind, const QString& column)

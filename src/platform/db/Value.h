@@ -20,6 +20,11 @@ ColumnKind kindFromDeclaredType(const QString& declaredType);
 QVariant toStored(const QVariant& value, ColumnKind kind = ColumnKind::Other,
                   const QString& columnName = {});
 
+// An infinite or undefined number (a sum past the range of numbers) is no
+// value the file may hold, nor compare with: refused with DbError as a value
+// the user typed. Any other value passes.
+void refuseInfinite(const QVariant& value);
+
 // A stored value read back: dates, times and date-times as QDate, QTime and
 // QDateTime, numbers as qlonglong or double, texts as QString, NULL as QVariant().
 QVariant fromStored(const QVariant& stored, ColumnKind kind);
