@@ -631,6 +631,10 @@ void PolvexFormX::ablakMegnyitasa(const QString& ablak, Minta minta, bool menubo
 
 void PolvexFormX::menuParancs(const QString& menupont)
 {
+    // Under a modal window the main window takes no input: none of its
+    // commands runs, the exit neither, whatever way it came.
+    if (!forms::bemenetetFogad(this))
+        return;
     if (menupont == QLatin1String("Kilepes")) {
         ProgramKilepes();
         return;

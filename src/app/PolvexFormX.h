@@ -36,7 +36,8 @@ public:
 
     // Opens a window from a menu item with its pattern (the issue question,
     // the import copy and the stock-taking window have their own steps).
-    // Before the login it runs only the items of the menus that stay open.
+    // Before the login it runs only the items of the menus that stay open;
+    // under a modal window it runs nothing.
     void menuParancs(const QString& menupont);
     QAction* menuPont(const QString& nev) const;
     QMenu* menu(const QString& nev) const;

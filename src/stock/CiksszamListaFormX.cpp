@@ -227,11 +227,9 @@ CiksszamListaFormX::CiksszamListaFormX(QWidget* parent)
                      {ui->Command3, &kereses::CikkszamformCommand3},
                      {ui->Command4, &kereses::CikkszamformCommand4}};
     for (const auto& k : keresesek)
-        connect(k.gomb, &QPushButton::clicked, this, [this, tag = k.tag] {
-            forms::vedett(this, [this, tag] {
-                if (m_cikkszam->isOpen())
-                    KeresoKerdes(*tag, *m_cikkszam);
-            });
+        forms::parancs(k.gomb, &QPushButton::clicked, this, [this, tag = k.tag] {
+            if (m_cikkszam->isOpen())
+                KeresoKerdes(*tag, *m_cikkszam);
         });
     for (const GyorsKeresesTag& tag : kGyorsKeresesek)
         GyorsKeresesBekotes(*this, *m_cikkszam, tag);
@@ -258,11 +256,11 @@ void CiksszamListaFormX::menukFelepitese()
     auto tetel = [this](QMenu* menu, const char* nev, const QString& felirat, Menu m) {
         QAction* a = menu ? menu->addAction(felirat) : m_menuSor->addAction(felirat);
         a->setObjectName(QLatin1String(nev));
-        connect(a, &QAction::triggered, this, [this, m] {
+        forms::parancs(a, &QAction::triggered, this, [this, m] {
             switch (m) {
             case Menu::Vissza: Kilepes(); break;
-            case Menu::OsszKeszlet: forms::vedett(this, [this] { OsszKeszlet(); }); break;
-            case Menu::ArukodKeszlet: forms::vedett(this, [this] { ArukodKeszlet(); }); break;
+            case Menu::OsszKeszlet: OsszKeszlet(); break;
+            case Menu::ArukodKeszlet: ArukodKeszlet(); break;
             case Menu::CikkNyomMindet: CikkNyomMindet(); break;
             }
         });

@@ -7,6 +7,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/Regionalis.h"
@@ -188,13 +189,13 @@ void ArutulajOsszesitoForm::letrehozas()
     ui->DTPicker2->installEventFilter(this);
 
     connect(ui->DBGrid1, &QTableView::doubleClicked, this, &ArutulajOsszesitoForm::SorEsemeny);
-    connect(ui->Command1, &QPushButton::clicked, this, &ArutulajOsszesitoForm::MindenAdatra);
-    connect(ui->Command2, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Beszallitasok);
-    connect(ui->Command3, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Visszavetel);
-    connect(ui->Command4, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Keszlet);
-    connect(ui->Command5, &QPushButton::clicked, this, &ArutulajOsszesitoForm::DatumSzuro);
-    connect(ui->CimzettNyom, &QAction::triggered, this, &ArutulajOsszesitoForm::ArutulajNyomtatas);
-    connect(ui->Kilepes, &QAction::triggered, this, &ArutulajOsszesitoForm::Kilepes);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &ArutulajOsszesitoForm::MindenAdatra);
+    forms::parancs(ui->Command2, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Beszallitasok);
+    forms::parancs(ui->Command3, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Visszavetel);
+    forms::parancs(ui->Command4, &QPushButton::clicked, this, &ArutulajOsszesitoForm::Keszlet);
+    forms::parancs(ui->Command5, &QPushButton::clicked, this, &ArutulajOsszesitoForm::DatumSzuro);
+    forms::parancs(ui->CimzettNyom, &QAction::triggered, this, &ArutulajOsszesitoForm::ArutulajNyomtatas);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &ArutulajOsszesitoForm::Kilepes);
 }
 
 void ArutulajOsszesitoForm::betoltes()

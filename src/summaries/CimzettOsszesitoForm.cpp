@@ -7,6 +7,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
@@ -114,12 +115,12 @@ void CimzettOsszesitoForm::letrehozas()
     m_dobozok = DobozRutinok::telepit(this, {Doboz(ui->DBGrid1)});
     ui->DBGrid1->installEventFilter(this);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &CimzettOsszesitoForm::VevoForgalom);
+    forms::parancs(ui->Command1, &QPushButton::clicked, this, &CimzettOsszesitoForm::VevoForgalom);
     connect(ui->DBGrid1, &QTableView::clicked, this, [this] { osszegAlaphelyzet(kNyugalmi); });
     connect(ui->DBGrid1, &QTableView::doubleClicked, this, &CimzettOsszesitoForm::VevoForgalom);
-    connect(ui->CimzettNyom, &QAction::triggered, this, &CimzettOsszesitoForm::CimzettNyomtatas);
-    connect(ui->VevoVasarlasai, &QAction::triggered, this, &CimzettOsszesitoForm::VasarlasNyomtatas);
-    connect(ui->Kilepes, &QAction::triggered, this, &CimzettOsszesitoForm::Kilepes);
+    forms::parancs(ui->CimzettNyom, &QAction::triggered, this, &CimzettOsszesitoForm::CimzettNyomtatas);
+    forms::parancs(ui->VevoVasarlasai, &QAction::triggered, this, &CimzettOsszesitoForm::VasarlasNyomtatas);
+    forms::parancs(ui->Kilepes, &QAction::triggered, this, &CimzettOsszesitoForm::Kilepes);
 }
 
 void CimzettOsszesitoForm::betoltes()

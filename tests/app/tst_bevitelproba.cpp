@@ -20,17 +20,24 @@
 //    turns of the wheel over it leave its value; so do Page Up, Page Down
 //    and every command of its context menu, while Up and Down on its
 //    focused section step it;
-//  - every list box (combo box): turns of the wheel over it leave its choice.
+//  - every list box (combo box): turns of the wheel over it leave its choice;
+//  - under every window, open modally over the logged-in main window, every
+//    item of the main menu triggered (trigger(), a screen reader's press),
+//    every toolbar button clicked: nothing runs.
 // A new window joins with its entry in the window list of the sweeps.
 #include "AblakSopres.h"
 #include "AblakVilag.h"
 #include "KulsoBevitel.h"
+#include "app/PolvexFormX.h"
 #include "platform/forms/Ablak.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "shell/AblakJegyzek.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -329,6 +336,24 @@ QStringList nemGepelhetoTarolt(const testing::DataFolder& data)
     return out;
 }
 
+// While it lives, the windows of the program that show, but `sajat`.
+class AblakFigyelo : public QObject {
+public:
+    explicit AblakFigyelo(const QWidget* sajat) : m_sajat(sajat) { qApp->installEventFilter(this); }
+    QStringList megjelent;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o != m_sajat && qobject_cast<forms::Ablak*>(o))
+            megjelent.append(o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+        return false;
+    }
+
+private:
+    const QWidget* m_sajat;
+};
+
 } // namespace
 
 class tst_bevitelproba : public QObject {
@@ -507,6 +532,74 @@ private slots:
                 hibak.prepend(QStringLiteral("tárolva: ") + t); // told first: what the files hold
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // Under every modal window of the sweep the main window's commands run
+    // nothing, whatever triggers them (QAction::trigger, a screen reader's
+    // press on every item of the menu bar and of every menu, a toolbar
+    // button's click, the command routine itself): no window shows, no
+    // question or message, no audit record, the program does not end.
+    void mainMenuRunsNothingUnderAModalWindow_data() { ablakSorok(); }
+    void mainMenuRunsNothingUnderAModalWindow()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        if (QLatin1String(a.nev) == QLatin1String("PolvexFormX"))
+            QSKIP("the main window is the one whose commands are triggered");
+        testing::AblakVilag vilag;
+        Valaszolo valaszok;
+        QStringList kivetelek;
+        const KivetelGyujto gyujto(kivetelek);
+        feltolt(ablakok().at(0), vilag.data);
+        feltolt(a, vilag.data);
+        auto& fo = forms::Ablakok::peldany<polvex::PolvexFormX>();
+        QVERIFY(fo.inditas());
+        testing::belepes(fo);
+        forms::Ablak* w = ablakja(a);
+        QVERIFY(w);
+        QMenuBar* sor = fo.findChild<QMenuBar*>(QStringLiteral("menuSor"));
+        QVERIFY(sor);
+        QStringList hibak;
+        const bool nyilt = nyitva(*w, [&] {
+            const QStringList akciok = vilag.akciok();
+            const int kerdesek = valaszok.kerdesek;
+            const qsizetype uzenetek = valaszok.uzenetek.size();
+            AblakFigyelo figyelo(w);
+            QStringList pontok;
+            for (QAction* p : sor->findChildren<QAction*>())
+                if (!p->isSeparator() && !p->menu() && !p->objectName().isEmpty()) {
+                    pontok.append(p->objectName());
+                    p->trigger();
+                }
+            QList<QAccessibleInterface*> kozvetitok{QAccessible::queryAccessibleInterface(sor)};
+            for (QMenu* m : sor->findChildren<QMenu*>())
+                kozvetitok.append(QAccessible::queryAccessibleInterface(m));
+            for (QAccessibleInterface* k : kozvetitok)
+                for (int i = 0; k && i < k->childCount(); ++i)
+                    if (QAccessibleActionInterface* t = k->child(i)->actionInterface())
+                        t->doAction(QAccessibleActionInterface::pressAction());
+            for (QToolButton* b : fo.findChildren<QToolButton*>())
+                if (b->window() == &fo && b->objectName().startsWith(QLatin1String("Command")))
+                    b->click();
+            for (const QString& p : std::as_const(pontok))
+                fo.menuParancs(p);
+            if (pontok.size() < 20)
+                hibak.append(QStringLiteral("csak %1 menüpont").arg(pontok.size()));
+            if (!figyelo.megjelent.isEmpty())
+                hibak.append(QStringLiteral("megnyílt: ") + figyelo.megjelent.join(QStringLiteral(", ")));
+            if (valaszok.kerdesek != kerdesek || valaszok.uzenetek.size() != uzenetek)
+                hibak.append(QStringLiteral("kérdés vagy üzenet: ") + valaszok.uzenetek.mid(uzenetek).join(QStringLiteral(" | ")));
+            if (vilag.akciok() != akciok)
+                hibak.append(QStringLiteral("napló: ") + vilag.akciok().mid(akciok.size()).join(QStringLiteral(", ")));
+            if (desktop::Services::programEnd().requested())
+                hibak.append(QStringLiteral("a program véget ért"));
+            if (!w->isVisible())
+                hibak.append(QStringLiteral("az ablak bezárult"));
+        });
+        forms::Ablakok::mindTorol();
+        QVERIFY2(nyilt, "az ablak nem nyílt meg");
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QLatin1Char('\n'))));
     }
 
     void altAndMetaTypeNothing_data() { ablakSorok(); }

@@ -10,7 +10,10 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
 
+#include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -26,6 +29,26 @@ db::DbError zarolt()
 {
     return db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("betarol.mdb: database is locked"), 5);
 }
+
+// A window with one command on a button and on a menu item, counting its runs.
+class Parancsos : public forms::Ablak {
+public:
+    int futott = 0;
+    QPushButton* gomb;
+    QMenu* menu;
+    QAction* parancs;
+
+    explicit Parancsos(QWidget* szulo = nullptr) : forms::Ablak(szulo), gomb(new QPushButton(QStringLiteral("Felvitel"), this))
+    {
+        if (szulo)
+            setWindowFlag(Qt::Window);
+        auto* sor = new QMenuBar(this);
+        menu = sor->addMenu(QStringLiteral("&Adatok"));
+        parancs = menu->addAction(QStringLiteral("&Felvitel"));
+        forms::parancs(gomb, &QPushButton::clicked, this, [this] { ++futott; });
+        forms::parancs(parancs, &QAction::triggered, this, [this] { ++futott; });
+    }
+};
 
 // A window whose steps fail on request and that reports failures itself.
 class Hibas : public forms::Ablak {
@@ -191,6 +214,61 @@ private slots:
     // reported as the guard reports it, and told on standard error as every
     // exception that reaches the application's event dispatch: a handler
     // outside the guard is a fault of the program.
+    // A window's command runs only while its window takes input: under a
+    // modal window it does nothing, whatever triggers it (a click, an
+    // action's trigger, a screen reader's press), and runs again once that
+    // window has closed. The modal window's commands run, and so do those of
+    // a window it owns.
+    void aCommandRunsOnlyWhileItsWindowTakesInput_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::newRow("click") << 0;
+        QTest::newRow("trigger") << 1;
+        QTest::newRow("a screen reader presses the button") << 2;
+        QTest::newRow("a screen reader presses the menu item") << 3;
+    }
+    void aCommandRunsOnlyWhileItsWindowTakesInput()
+    {
+        QFETCH(int, mod);
+        Parancsos alatta, modalis;
+        Parancsos sajat(&modalis); // a window the modal one owns, beside it
+        auto futtat = [mod](Parancsos& w) {
+            switch (mod) {
+            case 0: w.gomb->click(); break;
+            case 1: w.parancs->trigger(); break;
+            case 2:
+                QAccessible::queryAccessibleInterface(w.gomb)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                QTest::qWait(250); // a pressed button clicks a moment later
+                break;
+            case 3:
+                QAccessible::queryAccessibleInterface(w.menu)->child(0)->actionInterface()->doAction(
+                    QAccessibleActionInterface::pressAction());
+                break;
+            }
+        };
+        alatta.show();
+        futtat(alatta);
+        QCOMPARE(alatta.futott, 1);
+        bool lefutott = false;
+        QTimer::singleShot(0, &modalis, [&] {
+            lefutott = true;
+            sajat.show();
+            futtat(alatta);
+            futtat(modalis);
+            futtat(sajat);
+            sajat.hide();
+            modalis.bezaras();
+        });
+        modalis.megnyitas();
+        QVERIFY(lefutott);
+        QCOMPARE(alatta.futott, 1); // nothing ran under the modal window
+        QCOMPARE(modalis.futott, 1);
+        QCOMPARE(sajat.futott, 1);
+        futtat(alatta);
+        QCOMPARE(alatta.futott, 2);
+    }
+
     void aDatabaseFailureThatReachesTheEventDispatchIsTold()
     {
         QStringList jelentesek;

@@ -179,6 +179,27 @@ QString aktualisFunkcio()
     return ablak ? ablak->windowTitle() : QString();
 }
 
+bool bemenetetFogad(const QObject* hol)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return true;
+    const QWidget* modalis = QApplication::activeModalWidget();
+    if (!modalis)
+        return true;
+    const QObject* o = hol;
+    while (o && !o->isWidgetType())
+        o = o->parent();
+    if (!o)
+        return true;
+    // The modal window itself, or a window it owns (a window opened from it
+    // beside it, a menu of it), takes input; every other window waits.
+    for (const QWidget* w = static_cast<const QWidget*>(o)->window(); w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w == modalis)
+            return true;
+    return false;
+}
+
 bool vedett(QObject* hol, const std::function<void()>& lepes)
 {
     detail::Keret keret(hol);

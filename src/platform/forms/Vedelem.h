@@ -44,6 +44,14 @@ QString aktualisFunkcio();
 // runs (a grid's commit, a move in a list).
 QString aktualisParancs();
 
+// Whether the window that `hol` belongs to takes input now: no modal window
+// stands above it (a window it opened, a message box). A window's command
+// runs only then, whatever triggers it: the keyboard and the mouse cannot
+// reach a window under a modal one, and a screen reader's action or a call
+// of QAction::trigger() or QAbstractButton::click() does nothing there
+// either. Something that is no widget's (no window) takes input.
+bool bemenetetFogad(const QObject* hol);
+
 namespace detail {
 // While it lives, `kuldo` (a command, or a window at work) is among the
 // steps that run; aktualisFunkcio() reads them.
@@ -66,6 +74,8 @@ struct Hivas<R (C::*)(A...) const> {
     static auto burkol(QObject* hol, F f, const QObject* kuldo)
     {
         return [hol, kuldo, f = std::move(f)](A... a) {
+            if (kuldo && !bemenetetFogad(hol))
+                return; // a command of a window under a modal one
             Keret k(kuldo);
             vedett(hol, [&] { f(std::forward<A>(a)...); });
         };
@@ -83,6 +93,8 @@ auto vedve(O* obj, R (C::*f)(A...), const QObject* kuldo = nullptr)
 {
     C* c = obj;
     return [c, f, kuldo](A... a) {
+        if (kuldo && !bemenetetFogad(c))
+            return; // a command of a window under a modal one
         detail::Keret k(kuldo);
         vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
     };
@@ -92,6 +104,8 @@ auto vedve(O* obj, R (C::*f)(A...) const, const QObject* kuldo = nullptr)
 {
     C* c = obj;
     return [c, f, kuldo](A... a) {
+        if (kuldo && !bemenetetFogad(c))
+            return; // a command of a window under a modal one
         detail::Keret k(kuldo);
         vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
     };
@@ -102,7 +116,8 @@ auto vedve(QObject* hol, F f, const QObject* kuldo = nullptr)
     return detail::Hivas<F>::burkol(hol, std::move(f), kuldo);
 }
 
-// connect() with the slot inside the guard; the sender is the command.
+// connect() with the slot inside the guard; the sender is the command, which
+// runs only while its window takes input (bemenetetFogad).
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* receiver, Slot slot,
                                 Qt::ConnectionType type = Qt::AutoConnection)

@@ -1,6 +1,7 @@
 #include "platform/print/JelentesElonezet.h"
 
 #include "platform/desktop/Services.h"
+#include "platform/forms/Vedelem.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -42,9 +43,9 @@ JelentesElonezet::JelentesElonezet(Jelentes jelentes, QWidget* parent)
     QPushButton* nyomtat = gomb("Nyomtatas", QStringLiteral("Nyomtatás"));
     QPushButton* pdf = gomb("PdfMentes", QStringLiteral("Mentés PDF-be"));
     QPushButton* bezar = gomb("Bezaras", QStringLiteral("Bezárás"));
-    connect(nyomtat, &QPushButton::clicked, this, &JelentesElonezet::nyomtatas);
-    connect(pdf, &QPushButton::clicked, this, &JelentesElonezet::pdfMentes);
-    connect(bezar, &QPushButton::clicked, this, [this] { ablakElhagyasa(); });
+    forms::parancs(nyomtat, &QPushButton::clicked, this, &JelentesElonezet::nyomtatas);
+    forms::parancs(pdf, &QPushButton::clicked, this, &JelentesElonezet::pdfMentes);
+    forms::parancs(bezar, &QPushButton::clicked, this, [this] { ablakElhagyasa(); });
 
     auto* gombok = new QHBoxLayout;
     gombok->addWidget(nyomtat);

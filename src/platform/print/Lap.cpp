@@ -3,6 +3,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/VbEgysegek.h"
+#include "platform/forms/Vedelem.h"
 #include "platform/print/Printer.h"
 
 #include <QLabel>
@@ -116,9 +117,9 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
     m_nyomtat = gomb(QStringLiteral("Command2"), m_terv.nyomtatGomb,
                      QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)), 1);
     m_megse = gomb(QStringLiteral("Command3"), QStringLiteral("Mégse"), style()->standardIcon(QStyle::SP_DialogCancelButton), 2);
-    connect(m_tovabb, &QPushButton::clicked, this, &Lap::tovabb);
-    connect(m_nyomtat, &QPushButton::clicked, this, &Lap::nyomtat);
-    connect(m_megse, &QPushButton::clicked, this, &Lap::megse);
+    forms::parancs(m_tovabb, &QPushButton::clicked, this, &Lap::tovabb);
+    forms::parancs(m_nyomtat, &QPushButton::clicked, this, &Lap::nyomtat);
+    forms::parancs(m_megse, &QPushButton::clicked, this, &Lap::megse);
     // Closed, the page forgets what was written into it.
     connect(this, &forms::Ablak::bezarva, this, [this] { m_betoltve = false; });
 }
