@@ -13,6 +13,8 @@
 #include "platform/forms/Vedelem.h"
 #include "shell/ProgramErtekek.h"
 
+#include <algorithm>
+
 namespace polvex {
 
 using desktop::Prompts;
@@ -34,6 +36,9 @@ NyelvFormX::NyelvFormX(QWidget* parent)
                        "szöveg helyett jelenjen meg az okmányokon (számlákon stb.)! A szöveg hosszok fixáltak a nyomat miatt!"));
     m_nyelv->bind(ui->Check1, QStringLiteral("Aktív"));
     connect(m_nyelv, &forms::DataControl::storeFailed, this, [](const db::DbError& e) { ZarolasKezeles(admin::NyelvZarolt, e); });
+    // The bold save button is never narrower than its caption, whatever
+    // width the window has to give its row.
+    ui->Command1->setMinimumWidth(std::max(ui->Command1->minimumWidth(), ui->Command1->sizeHint().width()));
     forms::parancs(ui->Command1, &QPushButton::clicked, this, &NyelvFormX::okMentes);
     forms::parancs(ui->UjAdat, &QAction::triggered, this, &NyelvFormX::uresAdatsor);
     forms::parancs(ui->Kilepes, &QAction::triggered, this, &NyelvFormX::ablakElhagyasa);

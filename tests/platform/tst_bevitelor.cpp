@@ -245,7 +245,7 @@ private slots:
         Ablak<QComboBox> a;
         QVERIFY(QTest::qWaitForWindowActive(&a.w));
         QComboBox& l = *a.doboz;
-        for (int i = 0; i < 50; ++i)
+        for (int i = 0; i < 200; ++i) // more than an open list shows on a tall screen
             l.addItem(QString::number(i));
         l.setCurrentIndex(20);
         for (int fordulat : {3, -3}) {

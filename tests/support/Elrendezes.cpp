@@ -1,5 +1,6 @@
 #include "Elrendezes.h"
 #include "platform/desktop/Prompts.h"
+#include "platform/forms/Ablak.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -79,6 +83,12 @@ QString nev(const QWidget* w)
     return n;
 }
 
+QScrollArea* ablakGorgeto(QWidget* ablak)
+{
+    auto* a = qobject_cast<forms::Ablak*>(ablak);
+    return a ? a->gorgeto() : nullptr;
+}
+
 struct Darab {
     QWidget* w;
     QRect hely; // in the window's coordinates
@@ -95,7 +105,11 @@ void bejar(QWidget* top, QWidget* szulo, const std::function<void(QWidget* w, QW
         if (w->isWindow() || !w->isVisibleTo(top))
             continue;
         f(w, szulo);
-        if (!egyDarab(w))
+        // The scroll area that holds the controls of a window larger than
+        // its screen is no control of its own: what it holds is checked.
+        if (auto* gorgeto = qobject_cast<QScrollArea*>(w); gorgeto && gorgeto == ablakGorgeto(top) && gorgeto->widget())
+            bejar(top, gorgeto->widget(), f);
+        else if (!egyDarab(w))
             bejar(top, w, f);
     }
 }
@@ -273,6 +287,48 @@ void szovegek(QWidget* w, QStringList& hibak)
     }
 }
 
+// The window lies within its screen's available area, frame and all, and
+// every control of a window that scrolls can be scrolled into sight.
+QStringList kepernyoHibak(QWidget& ablak)
+{
+    QStringList hibak;
+    const QScreen* s = ablak.screen();
+    if (!ablak.isWindow() || !s)
+        return hibak;
+    const QRect hely = s->availableGeometry();
+    const QRect keret = ablak.frameGeometry();
+    if (!hely.contains(keret))
+        hibak << QStringLiteral("the window (%1,%2 %3x%4 with its frame) is not within the screen's available area (%5x%6)")
+                     .arg(keret.x()).arg(keret.y()).arg(keret.width()).arg(keret.height())
+                     .arg(hely.width()).arg(hely.height());
+    QScrollArea* gorgeto = ablakGorgeto(&ablak);
+    if (!gorgeto || !gorgeto->widget())
+        return hibak;
+    QWidget* tartalom = gorgeto->widget();
+    QWidget* nezet = gorgeto->viewport();
+    const QRect lathato = nezet->rect();
+    // Each control's top left corner, and its bottom right one, scrolled
+    // to the view's same corner, shows.
+    bejar(&ablak, tartalom, [&](QWidget* w, QWidget*) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || w->geometry().isEmpty())
+            return;
+        const QRect r(w->mapTo(tartalom, QPoint(0, 0)), w->size());
+        for (const bool also : {false, true}) {
+            const QPoint sarok = also ? r.bottomRight() : r.topLeft();
+            gorgeto->horizontalScrollBar()->setValue(also ? sarok.x() - lathato.width() + 1 : sarok.x());
+            gorgeto->verticalScrollBar()->setValue(also ? sarok.y() - lathato.height() + 1 : sarok.y());
+            const QPoint hol = tartalom->mapTo(nezet, sarok);
+            if (!lathato.contains(hol))
+                hibak << QStringLiteral("%1 cannot be scrolled into sight: its corner %2,%3 stays at %4,%5 of a view of %6x%7")
+                             .arg(nev(w)).arg(sarok.x()).arg(sarok.y()).arg(hol.x()).arg(hol.y())
+                             .arg(lathato.width()).arg(lathato.height());
+        }
+    });
+    gorgeto->horizontalScrollBar()->setValue(0);
+    gorgeto->verticalScrollBar()->setValue(0);
+    return hibak;
+}
+
 } // namespace
 
 QStringList elrendezesHibak(QWidget& ablak)
@@ -297,6 +353,7 @@ QStringList elrendezesHibak(QWidget& ablak)
     if (const int cim = desktop::titleWidth(ablak, 1);
         ablak.isWindow() && !(ablak.windowFlags() & Qt::FramelessWindowHint) && !ablak.windowTitle().isEmpty() && ablak.width() < cim)
         hibak << QStringLiteral("the window's title \"%1\" needs %2 pixels, the window has %3").arg(ablak.windowTitle()).arg(cim).arg(ablak.width());
+    hibak << kepernyoHibak(ablak);
     if (ablak.layout()) {
         const QSize kell = ablak.layout()->minimumSize();
         if (kell.width() > ablak.width() || kell.height() > ablak.height())

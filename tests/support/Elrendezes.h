@@ -16,6 +16,9 @@ namespace testing {
 //   at its end, its start, or both when it is centred),
 // - a date picker that shows its date otherwise than "2024.03.05.",
 // - a window narrower than its title,
+// - a window that does not lie within its screen's available area, frame
+//   and all; in a window that scrolls (larger than its screen), a control
+//   that cannot be scrolled into sight,
 // - a text that does not fit its control: a label's or a button's caption,
 //   a frame's title, a grid's column heading, a date picker's date, the text
 //   of a text box that cannot scroll.

@@ -17,7 +17,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -55,6 +61,39 @@ int dobozRang(const QWidget* w)
     if (qobject_cast<const QAbstractItemView*>(w))
         return 1;
     return 0;
+}
+
+// What the scroll area of a window larger than its screen holds: the
+// window's controls at their own places, never smaller than the window was
+// and never smaller than its layout asks (a caption grows it as it would
+// have grown the window).
+class GorgetettTartalom : public QWidget {
+public:
+    explicit GorgetettTartalom(const QSize& termeszetes) : m_termeszetes(termeszetes) {}
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(m_termeszetes); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
+
+private:
+    QSize m_termeszetes;
+};
+
+// The frame that the window system draws around a window: the window's own
+// once it shows, else that of a window of the program that shows.
+QMargins keret(const QWidget& ablak)
+{
+    auto kerete = [](const QWidget* w) -> std::optional<QMargins> {
+        if (w && w->isVisible() && w->windowHandle())
+            return w->windowHandle()->frameMargins();
+        return std::nullopt;
+    };
+    if (const auto k = kerete(&ablak))
+        return *k;
+    for (const QWidget* o = ablak.parentWidget(); o; o = o->parentWidget())
+        if (const auto k = kerete(o->window()))
+            return *k;
+    if (const auto k = kerete(QApplication::activeWindow()))
+        return *k;
+    return {};
 }
 } // namespace
 
@@ -154,6 +193,86 @@ void Ablak::elokeszites()
     menuSorokRendszerSzinnel(*this);
     if (!m_kulsoFelirat.isEmpty())
         setWindowTitle(m_kulsoFelirat);
+    if (m_allapot == Allapot::Nyilik)
+        kepernyonBelul();
+}
+
+void Ablak::kepernyonBelul()
+{
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    const QRect hely = s->availableGeometry();
+    const QMargins k = keret(*this);
+    const QSize szabad = hely.size().shrunkBy(k);
+    if (QLayout* l = layout())
+        l->activate(); // the size it shows at: its layout's minimum at least
+    const QSize meret = size();
+    if (meret.width() > szabad.width() || meret.height() > szabad.height()) {
+        if (!m_gorgeto)
+            gorgetoBe(meret);
+        const QPoint kozep = pos() + QPoint((meret.width() + k.left() + k.right()) / 2, (meret.height() + k.top() + k.bottom()) / 2);
+        resize(meret.boundedTo(szabad));
+        move(kozep - QPoint((width() + k.left() + k.right()) / 2, (height() + k.top() + k.bottom()) / 2));
+    }
+    // The frame's top left corner, so that the whole frame lies in the area.
+    const QSize keretben = size().grownBy(k);
+    move(std::clamp(pos().x(), hely.left(), std::max(hely.left(), hely.right() + 1 - keretben.width())),
+         std::clamp(pos().y(), hely.top(), std::max(hely.top(), hely.bottom() + 1 - keretben.height())));
+}
+
+void Ablak::gorgetoBe(const QSize& meret)
+{
+    // The menu bar stays at the top of the window, above the scroll area.
+    QMenuBar* menuSor = nullptr;
+    QLayout* l = layout();
+    if (l) {
+        menuSor = qobject_cast<QMenuBar*>(l->menuBar());
+        if (menuSor)
+            l->setMenuBar(nullptr);
+        else
+            for (QMenuBar* m : findChildren<QMenuBar*>(Qt::FindDirectChildrenOnly))
+                if (l->indexOf(m) >= 0) {
+                    l->removeWidget(m);
+                    menuSor = m;
+                    break;
+                }
+    }
+    const int menuMagas = menuSor ? menuSor->sizeHint().height() : 0;
+    const QSize termeszetes(meret.width(), meret.height() - menuMagas);
+    auto* tartalom = new GorgetettTartalom(termeszetes);
+    tartalom->setObjectName(QStringLiteral("AblakTartalom"));
+    if (l)
+        tartalom->setLayout(l); // with every control it holds
+    // The controls that stand in the window by their own places keep them.
+    for (QObject* o : children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == tartalom || w == menuSor)
+            continue;
+        const QRect hely = w->geometry().translated(0, -menuMagas);
+        const bool rejtett = w->isHidden();
+        w->setParent(tartalom);
+        w->setGeometry(hely);
+        w->setVisible(!rejtett);
+    }
+    // A window of a fixed size keeps that size for its controls; the
+    // window itself may now be smaller, never larger.
+    const bool rogzitett = minimumSize() == maximumSize();
+    if (rogzitett)
+        tartalom->setFixedSize(termeszetes);
+    setMinimumSize(0, 0);
+    setMaximumSize(rogzitett ? meret : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    m_gorgeto = new QScrollArea(this);
+    m_gorgeto->setObjectName(QStringLiteral("AblakGorgeto"));
+    m_gorgeto->setFrameShape(QFrame::NoFrame);
+    m_gorgeto->setFocusPolicy(Qt::NoFocus); // the focus goes to the controls, as before
+    m_gorgeto->setWidgetResizable(true);
+    m_gorgeto->setWidget(tartalom);
+    auto* elrendezes = new QVBoxLayout(this);
+    elrendezes->setContentsMargins(0, 0, 0, 0);
+    elrendezes->setSpacing(0);
+    elrendezes->setMenuBar(menuSor);
+    elrendezes->addWidget(m_gorgeto);
 }
 
 void Ablak::gombokAlaphelyzete()
@@ -410,6 +529,7 @@ void Ablak::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (m_allapot != Allapot::Nyilik)
         return; // shown again, or not opening
+    kepernyonBelul(); // its frame is known now
     m_allapot = Allapot::Aktivalodik;
     aktivalasVedve();
     if (m_allapot == Allapot::Aktivalodik) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class QKeyEvent;
+class QScrollArea;
 namespace db { class DbError; }
 
 namespace forms {
@@ -70,6 +71,12 @@ public:
 
     // Puts the window in the middle of its screen.
     void kozepre();
+
+    // A window larger than its screen's available area opens within it:
+    // its controls keep their places and sizes inside a scroll area that
+    // fills the window below its menu bar. The scroll area is made at the
+    // first opening that needs it and kept; nullptr until then.
+    QScrollArea* gorgeto() const { return m_gorgeto; }
 
     // The window's default button: Enter presses it wherever the focus is in
     // the window (a tool button too), except on a push button, which Enter
@@ -165,6 +172,8 @@ private:
     void kilepesVedve(); // the exit routine, inside the guard
 
     void kulsoFeliratVege();
+    void kepernyonBelul(); // within the screen's available area, frame and all
+    void gorgetoBe(const QSize& meret);
 
     QPointer<QAbstractButton> m_alapGomb;
     Elonezo* m_elonezo = nullptr; // the key preview, while the window has one
@@ -175,6 +184,7 @@ private:
     QString m_sajatFelirat; // the caption it replaced
     int m_kilepesOrLetrehozaskor = 0;
     Allapot m_allapot = Allapot::Epul;
+    QScrollArea* m_gorgeto = nullptr;
 };
 
 // The window objects of the run: each is created the first time anything

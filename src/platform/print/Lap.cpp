@@ -39,6 +39,33 @@ protected:
     }
 };
 
+// The page itself: a white sheet with the layout's lines, under its labels.
+// It is what prints, and what a window larger than the screen scrolls.
+class Oldal : public QWidget {
+public:
+    Oldal(const QList<VonalTerv>& vonalak, QWidget* ablak) : QWidget(ablak), m_vonalak(vonalak)
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (const VonalTerv& v : m_vonalak) {
+            p.setPen(QPen(Qt::black, v.vastag ? 2 : 1));
+            p.drawLine(forms::twip(v.x1), forms::twip(v.y1), forms::twip(v.x2), forms::twip(v.y2));
+        }
+    }
+
+private:
+    const QList<VonalTerv>& m_vonalak;
+};
+
 // The type sizes of the old forms are whole pixels at 96 dpi (9.75 points
 // are 13 pixels); the page keeps them in pixels, so that it lays out the
 // same on every screen and scales as one piece onto the paper.
@@ -62,15 +89,17 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
     else
         setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     // The whole page is the window's client area: what shows is what prints.
-    setFixedSize(forms::twip(m_terv.szelesseg), forms::twip(m_terv.magassag));
+    const QSize meret(forms::twip(m_terv.szelesseg), forms::twip(m_terv.magassag));
+    setFixedSize(meret);
+    m_oldal = new Oldal(m_terv.vonalak, this);
+    m_oldal->setFixedSize(meret);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    setAutoFillBackground(true);
 
     for (const CimkeTerv& t : std::as_const(m_terv.cimkek)) {
-        auto* l = new LapCimke(this);
+        auto* l = new LapCimke(m_oldal);
         l->setObjectName(t.nev);
         l->setTextFormat(Qt::PlainText);
         l->setFont(betu(m_terv, t));
@@ -104,7 +133,7 @@ Lap::Lap(LapTerv terv, QWidget* parent) : forms::Ablak(parent), m_terv(std::move
     }
 
     auto gomb = [this](const QString& nev, const QString& felirat, const QIcon& kep, int sorszam) {
-        auto* b = new QPushButton(kep, felirat, this);
+        auto* b = new QPushButton(kep, felirat, m_oldal);
         b->setObjectName(nev);
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: #00ffff; color: black; }"));
         b->setFocusPolicy(Qt::TabFocus);
@@ -179,16 +208,6 @@ void Lap::igazit(Cimke& c)
     l->move(bal, forms::twip(c.terv->felso) - l->contentsMargins().top());
 }
 
-void Lap::paintEvent(QPaintEvent* e)
-{
-    forms::Ablak::paintEvent(e);
-    QPainter p(this);
-    for (const VonalTerv& v : m_terv.vonalak) {
-        p.setPen(QPen(Qt::black, v.vastag ? 2 : 1));
-        p.drawLine(forms::twip(v.x1), forms::twip(v.y1), forms::twip(v.x2), forms::twip(v.y2));
-    }
-}
-
 void Lap::gombokLathatok(bool lathato)
 {
     m_tovabb->setVisible(lathato);
@@ -216,7 +235,7 @@ void Lap::nyomtat()
     // reaches it: the page itself is printed, not the window around it.
     gombokLathatok(false);
     printer.setOrientation(m_terv.irany); // a printer that is not there fails below
-    if (!printer.printWidget(*this, m_terv.nev)) {
+    if (!printer.printWidget(*m_oldal, m_terv.nev)) {
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(m_terv.hibaUzenet, m_terv.hibaCim, m_terv.hibaIkon);

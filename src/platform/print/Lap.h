@@ -80,7 +80,6 @@ protected:
     virtual void megszakitva() {}
 
     void betoltes() override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     struct Cimke {
@@ -96,6 +95,7 @@ private:
     void gombokLathatok(bool lathato);
 
     LapTerv m_terv;
+    QWidget* m_oldal = nullptr; // the page: its ground, lines, labels and buttons, which print
     QHash<QString, Cimke> m_cimkek;
     QPushButton* m_tovabb = nullptr;
     QPushButton* m_nyomtat = nullptr;
