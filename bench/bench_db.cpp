@@ -577,14 +577,14 @@ QString customerShell(const QString& vevo)
 class Valaszok : public desktop::Prompts {
 public:
     explicit Valaszok(Answer valasz, bool uzenetek = false) : m_valasz(valasz), m_uzenetek(uzenetek) {}
-    void message(const QString& szoveg, const QString&, Icon) override
+    void showMessage(const QString& szoveg, const QString&, Icon) override
     {
         if (!m_uzenetek)
             fail(qPrintable(QStringLiteral("unexpected message: ") + szoveg));
     }
-    Answer ask(const QString&, const QString&, Buttons, Icon) override { return m_valasz; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    Answer showQuestion(const QString&, const QString&, Buttons, Icon) override { return m_valasz; }
+    std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> showSaveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void beep() override {}
     void setBusy(bool) override {}
     bool busy() const override { return false; }

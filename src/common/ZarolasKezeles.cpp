@@ -2,6 +2,7 @@
 #include "common/Jogosultsag.h"
 #include "shell/ProgramErtekek.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/MezoFelirat.h"
@@ -10,10 +11,16 @@ namespace polvex {
 
 void ZarolasKezeles(const ZarolasUzenet& uzenet)
 {
-    auto& prompts = desktop::Services::prompts();
-    prompts.setBusy(false);
-    prompts.beep();
-    prompts.message(uzenet.szoveg, uzenet.cim, uzenet.ikon);
+    // A failure met inside a transaction (the caller's, which the failure
+    // undoes) is told once that transaction has ended: the message waits
+    // for the user, and the transaction's locks would keep every other
+    // workstation from writing meanwhile.
+    db::Database::whenNoTransaction([uzenet] {
+        auto& prompts = desktop::Services::prompts();
+        prompts.setBusy(false);
+        prompts.beep();
+        prompts.message(uzenet.szoveg, uzenet.cim, uzenet.ikon);
+    });
 }
 
 namespace {

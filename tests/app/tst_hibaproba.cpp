@@ -6,9 +6,10 @@
 // and every window opened (d) while its files are missing or (e) locked
 // exclusively by another process. Each time the program lives on (no
 // exception reaches the test or the event dispatch), shows at most one
-// message, and leaves no hourglass, and no guard met an exception that is no
+// message, and leaves no hourglass, no guard met an exception that is no
 // database failure (a program fault, such as a control that a table names
-// missing from the form). "One message" counts against a run of the same
+// missing from the form), and no message, question or window waited for the
+// user while the program held a transaction or a statement open. "One message" counts against a run of the same
 // command without the fault: the fault may add one message, never a cascade.
 // A window still open past its time limit fails at once and is closed.
 //
@@ -177,6 +178,9 @@ private:
                     }
                     if (e.hiba.isEmpty() && !kivetelek.isEmpty())
                         e.hiba = kivetelek.join(QStringLiteral(" | "));
+                    if (e.hiba.isEmpty() && !valaszok.nyitottMunka.isEmpty())
+                        e.hiba = valaszok.nyitottMunka.join(QStringLiteral(" | "));
+                    valaszok.nyitottMunka.clear();
                     e.uzenetek = valaszok.uzenetek;
                     e.homokora = valaszok.busy();
                     valaszok.setBusy(false);
@@ -322,6 +326,7 @@ private slots:
         QVERIFY2(kivetel.isEmpty(), qPrintable(kivetel));
         QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QStringLiteral(" | "))));
         QVERIFY2(valaszok.uzenetek.size() <= 1, qPrintable(valaszok.uzenetek.join(QStringLiteral(" | "))));
+        QVERIFY2(valaszok.nyitottMunka.isEmpty(), qPrintable(valaszok.nyitottMunka.join(QStringLiteral(" | "))));
         QVERIFY(!valaszok.busy());
         forms::Ablakok::mindTorol();
     }

@@ -27,18 +27,18 @@ namespace {
 class NezoValaszok : public desktop::Prompts {
 public:
     QStringList latott;
-    void message(const QString& text, const QString& title, Icon) override { latott << title + QStringLiteral(": ") + text; }
-    Answer ask(const QString& text, const QString& title, Buttons, Icon) override
+    void showMessage(const QString& text, const QString& title, Icon) override { latott << title + QStringLiteral(": ") + text; }
+    Answer showQuestion(const QString& text, const QString& title, Buttons, Icon) override
     {
         latott << title + QStringLiteral(": ") + text;
         return Answer::No;
     }
-    std::optional<QString> input(const QString& prompt, const QString&, const QString&) override
+    std::optional<QString> showInput(const QString& prompt, const QString&, const QString&) override
     {
         latott << prompt;
         return std::nullopt;
     }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> showSaveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void beep() override {}
     void setBusy(bool busy) override { m_busy = busy; }
     bool busy() const override { return m_busy; }

@@ -114,7 +114,7 @@ QStringList mentesJel(const QString& mappa)
 // run's own; messages are recorded as ever.
 class DobodoKerdes : public ScriptedPrompts {
 public:
-    Answer ask(const QString&, const QString&, Buttons, Icon) override
+    Answer showQuestion(const QString&, const QString&, Buttons, Icon) override
     {
         throw std::runtime_error("a kérdés nem jelenhet meg");
     }

@@ -2,6 +2,11 @@
 // show its whole window title, however short its text, and shows its whole
 // text; each belongs to the window the user works in, so that closing it gives
 // the keys back there.
+#include "DataFolder.h"
+#include "ScriptedPrompts.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/desktop/Prompts.h"
 
 #include <QApplication>
@@ -81,6 +86,9 @@ QWidget* ownerOfBox(Kind kind, desktop::WidgetPrompts& prompts)
     return owner;
 }
 
+// What the program holds open while a box comes up.
+enum class Open { Nothing, WriteTransaction, NestedScope, ReadTransaction, UnfinishedStatement, AnotherWorkstation };
+
 // Which window is active when the box comes up.
 enum class Active { Main, Beside, Progress, None };
 
@@ -88,11 +96,112 @@ enum class Active { Main, Beside, Progress, None };
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Active)
+Q_DECLARE_METATYPE(Open)
 
 class TestPrompts : public QObject {
     Q_OBJECT
 
 private slots:
+    // No box waits for the user while the program holds a file's lock: a
+    // transaction or a statement not yet finished. Another workstation
+    // writes while the box is up.
+    void noBoxWhileAFileIsHeld_data()
+    {
+        QTest::addColumn<Open>("open");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("nothing open") << Open::Nothing << false;
+        QTest::newRow("a write transaction") << Open::WriteTransaction << true;
+        QTest::newRow("a nested scope of one") << Open::NestedScope << true;
+        QTest::newRow("a read transaction") << Open::ReadTransaction << true;
+        QTest::newRow("a statement not finished") << Open::UnfinishedStatement << true;
+        QTest::newRow("another workstation's transaction") << Open::AnotherWorkstation << false;
+    }
+    void noBoxWhileAFileIsHeld()
+    {
+        QFETCH(Open, open);
+        QFETCH(bool, fault);
+        testing::DataFolder data;
+        const int wait = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(100);
+        auto program = db::Database::open(QStringLiteral("parameter.mdb"), data.path());
+        auto other = data.open(QStringLiteral("parameter.mdb"));
+        db::Database::setBusyTimeoutMs(wait);
+        std::optional<db::WriteTransaction> tx;
+        std::optional<db::WriteTransaction> inner;
+        std::optional<db::ReadTransaction> read;
+        std::optional<db::Statement> st;
+        auto& held = open == Open::AnotherWorkstation ? *other : *program;
+        switch (open) {
+        case Open::Nothing: break;
+        case Open::WriteTransaction:
+        case Open::AnotherWorkstation: tx.emplace(held); break;
+        case Open::NestedScope:
+            tx.emplace(held);
+            inner.emplace(held);
+            inner->commit();
+            break;
+        case Open::ReadTransaction:
+            read.emplace(held);
+            held.scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+            break;
+        case Open::UnfinishedStatement:
+            st.emplace(held, QStringLiteral("SELECT name FROM sqlite_schema"));
+            QVERIFY(st->step());
+            break;
+        }
+        if (tx)
+            held.execute(QStringLiteral("CREATE TABLE Proba (a)"));
+
+        testing::ScriptedPrompts prompts;
+        QString written;
+        prompts.expectMessage().meanwhile([&] {
+            try {
+                other->execute(QStringLiteral("CREATE TABLE Masik (a)"));
+                written = QStringLiteral("ok");
+            } catch (const db::DbError& e) {
+                written = e.message();
+            }
+        });
+        prompts.message(QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"), QStringLiteral("Adatzárolás"));
+        QCOMPARE(!prompts.errors().isEmpty(), fault);
+        if (open == Open::Nothing)
+            QCOMPARE(written, QStringLiteral("ok"));
+        QVERIFY(prompts.errors().join(u' ').contains(QStringLiteral("parameter.mdb")) == fault);
+    }
+
+    // A failure met inside a transaction is told once the transaction has
+    // ended, committed or undone, and no sooner.
+    void toldOnceNoTransactionIsOpen_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::newRow("undone") << false;
+        QTest::newRow("committed") << true;
+    }
+    void toldOnceNoTransactionIsOpen()
+    {
+        QFETCH(bool, commit);
+        testing::DataFolder data;
+        auto program = db::Database::open(QStringLiteral("parameter.mdb"), data.path());
+        auto second = db::Database::open(QStringLiteral("regiszt.mdb"), data.path());
+        int told = 0;
+        db::Database::whenNoTransaction([&] { ++told; });
+        QCOMPARE(told, 1); // nothing open: at once
+        {
+            db::WriteTransaction tx(*program);
+            {
+                db::WriteTransaction other(*second);
+                db::Database::whenNoTransaction([&] { ++told; });
+                other.commit();
+            }
+            QCOMPARE(told, 1); // the first connection's is still open
+            if (commit)
+                tx.commit();
+            else
+                QCOMPARE(told, 1);
+        }
+        QCOMPARE(told, 2);
+    }
+
     void boxShowsItsWholeTitle_data()
     {
         QTest::addColumn<Kind>("kind");

@@ -85,24 +85,31 @@ public:
     // Runs while a message shows, before it is answered (what its own window
     // does meanwhile: it takes the focus, and runs the events).
     std::function<void()> uzenetAlatt;
-    void message(const QString& text, const QString& title, Icon) override
+    void showMessage(const QString& text, const QString& title, Icon) override
     {
         uzenetek.append(title + QStringLiteral(": ") + text);
         if (uzenetAlatt)
             uzenetAlatt();
     }
     Answer valasz = Answer::Yes; // what every question gets
-    Answer ask(const QString&, const QString&, Buttons, Icon) override
+    Answer showQuestion(const QString&, const QString&, Buttons, Icon) override
     {
         ++kerdesek;
         return valasz;
     }
     QString bevitel = QStringLiteral("1"); // what every input box gets
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return bevitel; }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return bevitel; }
+    std::optional<QString> showSaveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void beep() override {}
     void setBusy(bool b) override { m_busy = b; }
     bool busy() const override { return m_busy; }
+    // The waits for the user that began while the program held its files
+    // open (a transaction, a statement not finished): faults of the program.
+    QStringList nyitottMunka;
+    void openWorkMet(const QString& what, const QStringList& work) override
+    {
+        nyitottMunka.append(QStringLiteral("várakozás nyitott munka közben (%1): %2").arg(work.join(QStringLiteral("; ")), what));
+    }
 
 private:
     bool m_busy = false;

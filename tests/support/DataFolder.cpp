@@ -123,6 +123,7 @@ std::shared_ptr<db::Database> DataFolder::open(const QString& name) const
     // one who prepares the folder: the rights of the program's user do not
     // hold for it.
     db->setWriteRule([] { return QString(); });
+    db->setBesideProgram(true);
     return db;
 }
 

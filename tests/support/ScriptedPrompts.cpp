@@ -81,31 +81,36 @@ std::optional<ScriptedPrompts::Step> ScriptedPrompts::next(Kind kind, const QStr
     return s;
 }
 
-void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
+void ScriptedPrompts::showMessage(const QString& text, const QString& title, Icon icon)
 {
     m_shown.append({Kind::Message, text, title, icon});
     next(Kind::Message, text);
 }
 
-desktop::Prompts::Answer ScriptedPrompts::ask(const QString& text, const QString& title, Buttons, Icon icon)
+desktop::Prompts::Answer ScriptedPrompts::showQuestion(const QString& text, const QString& title, Buttons, Icon icon)
 {
     m_shown.append({Kind::Question, text, title, icon});
     const auto s = next(Kind::Question, text);
     return s ? s->answer : Answer::Cancel;
 }
 
-std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title, const QString&)
+std::optional<QString> ScriptedPrompts::showInput(const QString& prompt, const QString& title, const QString&)
 {
     m_shown.append({Kind::Input, prompt, title, Icon::None});
     const auto s = next(Kind::Input, prompt);
     return s ? s->text : std::nullopt;
 }
 
-std::optional<QString> ScriptedPrompts::saveFileName(const QString& title, const QString& suggested, const QString&)
+std::optional<QString> ScriptedPrompts::showSaveFileName(const QString& title, const QString& suggested, const QString&)
 {
     m_shown.append({Kind::SaveFile, suggested, title, Icon::None});
     const auto s = next(Kind::SaveFile, suggested);
     return s ? s->text : std::nullopt;
+}
+
+void ScriptedPrompts::openWorkMet(const QString& what, const QStringList& work)
+{
+    m_errors.append(QStringLiteral("shown while open (%1): %2").arg(work.join(QStringLiteral("; ")), what));
 }
 
 QStringList ScriptedPrompts::texts() const

@@ -35,13 +35,17 @@ public:
     // what another workstation does while the user reads a question.
     ScriptedPrompts& meanwhile(std::function<void()> f);
 
-    void message(const QString& text, const QString& title, Icon icon) override;
-    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
+    void showMessage(const QString& text, const QString& title, Icon icon) override;
+    Answer showQuestion(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> showSaveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override { ++m_beeps; }
     void setBusy(bool busy) override { m_busy = busy; }
     bool busy() const override { return m_busy; }
+
+    // A prompt shown while the program held a transaction or a statement
+    // open is an error of the test.
+    void openWorkMet(const QString& what, const QStringList& work) override;
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList texts() const;

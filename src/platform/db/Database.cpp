@@ -11,9 +11,50 @@
 #include <QSet>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
+#include <mutex>
 #include <sqlite3.h>
+#include <thread>
 
 namespace db {
+
+namespace {
+// The connections of the process, each with the thread that opened it, and
+// what waits for the end of the transactions of a thread.
+struct Kapcsolat {
+    const Database* db;
+    std::thread::id szal;
+};
+struct Varakozo {
+    std::function<void()> f;
+    std::thread::id szal;
+};
+std::mutex g_kapcsolatokZar;
+QList<Kapcsolat> g_kapcsolatok;
+QList<Varakozo> g_varakozok;
+
+void bejegyez(const Database* db)
+{
+    const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
+    g_kapcsolatok.append({db, std::this_thread::get_id()});
+}
+
+void kivesz(const Database* db)
+{
+    const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
+    g_kapcsolatok.removeIf([db](const Kapcsolat& k) { return k.db == db; });
+}
+
+QList<const Database*> szalKapcsolatai()
+{
+    const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
+    QList<const Database*> out;
+    for (const Kapcsolat& k : std::as_const(g_kapcsolatok))
+        if (k.szal == std::this_thread::get_id())
+            out.append(k.db);
+    return out;
+}
+} // namespace
+
 
 namespace {
 
@@ -139,10 +180,12 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
         m_prepared.clear();
         throw;
     }
+    bejegyez(this);
 }
 
 Database::~Database()
 {
+    kivesz(this);
     if (m_depth > 0)
         try { rollbackAll(); } catch (...) {}
     for (sqlite3_stmt* st : std::as_const(m_prepared))
@@ -339,6 +382,66 @@ void Database::lockFile(const QString& schema)
     m_locked.append(schema);
 }
 
+QStringList Database::openWork()
+{
+    QStringList out;
+    for (const Database* db : szalKapcsolatai()) {
+        if (db->besideProgram())
+            continue;
+        if (!sqlite3_get_autocommit(db->handle()))
+            out.append(QStringLiteral("%1: nyitott tranzakció").arg(db->fileName()));
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db->handle(), nullptr); st; st = sqlite3_next_stmt(db->handle(), st))
+            if (sqlite3_stmt_busy(st))
+                out.append(QStringLiteral("%1: befejezetlen utasítás: %2")
+                               .arg(db->fileName(), QString::fromUtf8(sqlite3_sql(st))));
+    }
+    return out;
+}
+
+namespace {
+bool nyitottTranzakcio()
+{
+    for (const Database* db : szalKapcsolatai())
+        if (!db->besideProgram() && !sqlite3_get_autocommit(db->handle()))
+            return true;
+    return false;
+}
+} // namespace
+
+void Database::whenNoTransaction(std::function<void()> f)
+{
+    if (!nyitottTranzakcio()) {
+        f();
+        return;
+    }
+    const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
+    g_varakozok.append({std::move(f), std::this_thread::get_id()});
+}
+
+void Database::transactionEnded()
+{
+    if (nyitottTranzakcio())
+        return;
+    QList<std::function<void()>> futok;
+    {
+        const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
+        for (auto it = g_varakozok.begin(); it != g_varakozok.end();) {
+            if (it->szal == std::this_thread::get_id()) {
+                futok.append(std::move(it->f));
+                it = g_varakozok.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // Each in turn; one that fails keeps none of the others from running.
+    for (const auto& f : std::as_const(futok))
+        try {
+            f();
+        } catch (...) {
+        }
+}
+
 void Database::begin(const QString& table)
 {
     begin(QStringList{table});
@@ -394,6 +497,8 @@ ReadTransaction::~ReadTransaction()
     if (m_own && !sqlite3_get_autocommit(m_db.handle())
         && sqlite3_exec(m_db.handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (m_own)
+        Database::transactionEnded();
 }
 
 void Database::commit()
@@ -417,6 +522,7 @@ void Database::commit()
         raise(rc, msg);
     }
     m_locked.clear();
+    transactionEnded();
 }
 
 void Database::rollback()
@@ -437,6 +543,7 @@ void Database::rollbackAll()
     m_locked.clear();
     if (!sqlite3_get_autocommit(handle()))
         sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    transactionEnded();
 }
 
 QStringList Database::tableNames() const

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -101,6 +102,24 @@ public:
     void rollback();
     bool inTransaction() const { return m_depth > 0; }
 
+    // What the program's connections of this thread hold open now: each
+    // one inside a transaction (a write's or a read's) or with a statement
+    // not yet finished, in words ("polvex.qxb: nyitott tranzakció"); empty
+    // when none. Either holds a lock of its file that keeps every other
+    // workstation from writing it, so nothing that waits for the user may
+    // run while it is not empty (desktop::Prompts asks it).
+    static QStringList openWork();
+    // Runs `f` once no connection of this thread holds a transaction: at
+    // once when none does, else when the last one ends (committed or
+    // undone). What the program tells the user of a failure met inside a
+    // transaction waits so for the transaction's end.
+    static void whenNoTransaction(std::function<void()> f);
+    // A connection that stands beside the program (a test's own, playing
+    // another workstation in this process): what it holds open is not the
+    // program's, and openWork() leaves it out.
+    void setBesideProgram(bool beside) { m_beside = beside; }
+    bool besideProgram() const { return m_beside; }
+
     // Stores the links in place of those of the same names in one
     // transaction: every file and source table is checked first; a failure
     // leaves every stored link as it was.
@@ -139,6 +158,7 @@ private:
     void detachUnused();
     void lockFile(const QString& schema);
     void rollbackAll();
+    static void transactionEnded();
     QString lockTable(const QString& schema) const;
     const TableInfo* findTable(const QString& name) const;
     TableInfo readTableInfo(const QString& schema, const QString& table) const;
@@ -155,6 +175,8 @@ private:
     int m_nextAlias = 1;
     mutable QHash<QString, sqlite3_stmt*> m_prepared;
     WriteRule m_writeRule;
+    bool m_beside = false;
+    friend class ReadTransaction;
 };
 
 // A write transaction that rolls back unless committed.

@@ -1,5 +1,7 @@
 #include "platform/desktop/Prompts.h"
 
+#include "platform/db/Database.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -124,7 +126,44 @@ int titleWidth(const QWidget& window, int buttons)
     return screen ? qMin(width, screen->availableGeometry().width()) : width;
 }
 
-void WidgetPrompts::message(const QString& text, const QString& title, Icon icon)
+void Prompts::beforeWait(const QString& what)
+{
+    const QStringList work = db::Database::openWork();
+    if (!work.isEmpty())
+        openWorkMet(what, work);
+}
+
+void Prompts::openWorkMet(const QString& what, const QStringList& work)
+{
+    qWarning("Felhasználóra várakozás nyitott adatbázis-munka közben (%s): %s", qPrintable(what),
+             qPrintable(work.join(QStringLiteral("; "))));
+}
+
+void Prompts::message(const QString& text, const QString& title, Icon icon)
+{
+    beforeWait(text);
+    showMessage(text, title, icon);
+}
+
+Prompts::Answer Prompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    beforeWait(text);
+    return showQuestion(text, title, buttons, icon);
+}
+
+std::optional<QString> Prompts::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    beforeWait(prompt);
+    return showInput(prompt, title, defaultText);
+}
+
+std::optional<QString> Prompts::saveFileName(const QString& title, const QString& suggested, const QString& filter)
+{
+    beforeWait(title);
+    return showSaveFileName(title, suggested, filter);
+}
+
+void WidgetPrompts::showMessage(const QString& text, const QString& title, Icon icon)
 {
     ArrowWhileShown arrow(m_busy);
     MessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, boxOwner(parentWindow()));
@@ -132,7 +171,7 @@ void WidgetPrompts::message(const QString& text, const QString& title, Icon icon
     box.exec();
 }
 
-Prompts::Answer WidgetPrompts::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)
+Prompts::Answer WidgetPrompts::showQuestion(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     ArrowWhileShown arrow(m_busy);
     QMessageBox::StandardButtons set;
@@ -152,7 +191,7 @@ Prompts::Answer WidgetPrompts::ask(const QString& text, const QString& title, Bu
     }
 }
 
-std::optional<QString> WidgetPrompts::input(const QString& prompt, const QString& title, const QString& defaultText)
+std::optional<QString> WidgetPrompts::showInput(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ArrowWhileShown arrow(m_busy);
     QInputDialog dlg(boxOwner(parentWindow()));
@@ -171,7 +210,7 @@ std::optional<QString> WidgetPrompts::input(const QString& prompt, const QString
     return dlg.textValue();
 }
 
-std::optional<QString> WidgetPrompts::saveFileName(const QString& title, const QString& suggested,
+std::optional<QString> WidgetPrompts::showSaveFileName(const QString& title, const QString& suggested,
                                                    const QString& filter)
 {
     ArrowWhileShown arrow(m_busy);

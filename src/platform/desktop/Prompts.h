@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -17,19 +18,26 @@ public:
 
     virtual ~Prompts() = default;
 
+    // Every one of these waits for the user, and none may begin while the
+    // program holds a transaction or an unfinished statement open (the
+    // file's lock would keep every other workstation from writing as long as
+    // the box stays): each asks the database layer first, and what it finds
+    // open is a fault of the program, given to openWorkMet().
+
     // A message box with one "OK" button.
-    virtual void message(const QString& text, const QString& title, Icon icon = Icon::None) = 0;
+    void message(const QString& text, const QString& title, Icon icon = Icon::None);
     // A question; the default button is the first one ("Igen" or "OK").
-    virtual Answer ask(const QString& text, const QString& title, Buttons buttons = Buttons::YesNo,
-                       Icon icon = Icon::Question) = 0;
+    Answer ask(const QString& text, const QString& title, Buttons buttons = Buttons::YesNo, Icon icon = Icon::Question);
     // An input box: the typed text, or nothing when "Mégse" was pressed
     // (which differs from an empty "OK").
-    virtual std::optional<QString> input(const QString& prompt, const QString& title,
-                                         const QString& defaultText = {}) = 0;
+    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText = {});
     // The name of a file to write ("Mentés"), or nothing when "Mégse" was
     // pressed; `filter` as "PDF (*.pdf)".
-    virtual std::optional<QString> saveFileName(const QString& title, const QString& suggested,
-                                                const QString& filter) = 0;
+    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString& filter);
+    // Any other wait for the user (a modal window, a print page) asks the
+    // same before it begins: `what` names it.
+    void beforeWait(const QString& what);
+
     virtual void beep() = 0;
 
     // The mouse pointer: the hourglass is a state that is set, never a stack.
@@ -45,6 +53,16 @@ public:
     bool yes(const QString& text, const QString& title) { return ask(text, title) == Answer::Yes; }
 
 protected:
+    virtual void showMessage(const QString& text, const QString& title, Icon icon) = 0;
+    virtual Answer showQuestion(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    virtual std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    virtual std::optional<QString> showSaveFileName(const QString& title, const QString& suggested,
+                                                    const QString& filter) = 0;
+    // A wait for the user (`what`: its text) began while `work` was open:
+    // said on standard error, as the guard says every fault of the program
+    // (the box still shows; tests fail on it).
+    virtual void openWorkMet(const QString& what, const QStringList& work);
+
     QWidget* m_parent = nullptr;
 };
 
@@ -57,13 +75,15 @@ int titleWidth(const QWidget& window, int buttons = 3);
 // The real message boxes.
 class WidgetPrompts : public Prompts {
 public:
-    void message(const QString& text, const QString& title, Icon icon) override;
-    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
-    std::optional<QString> saveFileName(const QString& title, const QString& suggested, const QString& filter) override;
     void beep() override;
     void setBusy(bool busy) override;
     bool busy() const override { return m_busy; }
+
+protected:
+    void showMessage(const QString& text, const QString& title, Icon icon) override;
+    Answer showQuestion(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> showSaveFileName(const QString& title, const QString& suggested, const QString& filter) override;
 
 private:
     bool m_busy = false;

@@ -328,6 +328,8 @@ void Ablak::megnyitas()
         return;
     }
     setModal(true);
+    // A modal window waits for the user as a message box does.
+    desktop::Services::prompts().beforeWait(objectName());
     exec();
     if (m_allapot != Allapot::Meghiusult)
         m_allapot = Allapot::Zarva;

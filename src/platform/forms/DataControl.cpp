@@ -1,4 +1,5 @@
 #include "platform/forms/DataControl.h"
+#include "platform/db/Database.h"
 #include "platform/db/WriteRule.h"
 
 #include <QCalendarWidget>
@@ -298,7 +299,7 @@ DataControl::Tarolas DataControl::tarolas()
             // user could not have typed are not the user's to be told of.
             showCurrent();
             if (!Megjelenites::aktualis().olvasasra())
-                emit storeFailed(e);
+                hibaJelzes(e);
             return Tarolas::Elutasitva;
         }
         if (e.kind() == db::DbError::Kind::RowDeleted) {
@@ -319,7 +320,7 @@ DataControl::Tarolas DataControl::tarolas()
             if (haztartas)
                 return Tarolas::Kesz;
         }
-        emit storeFailed(e);
+        hibaJelzes(e);
         return Tarolas::Hiba;
     }
     for (Kotes& k : m_kotesek) {
@@ -328,6 +329,17 @@ DataControl::Tarolas DataControl::tarolas()
     }
     emit rowStored();
     return Tarolas::Kesz;
+}
+
+void DataControl::hibaJelzes(const db::DbError& e)
+{
+    // A store that joined a larger write transaction (a posting's) is told
+    // once that transaction has ended: the message waits for the user, and
+    // the transaction's locks would keep every other workstation out.
+    db::Database::whenNoTransaction([self = QPointer<DataControl>(this), e] {
+        if (self)
+            emit self->storeFailed(e);
+    });
 }
 
 QList<DataControl::Fuggo> DataControl::pendingEdits() const
@@ -427,7 +439,7 @@ bool DataControl::addRow(const QVariantMap& values)
                 rs.setValue(it.key(), it.value());
         });
     } catch (const db::DbError& e) {
-        emit storeFailed(e);
+        hibaJelzes(e);
         return false;
     }
     emit reread(); // one row more

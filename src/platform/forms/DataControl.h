@@ -147,6 +147,7 @@ private:
     };
     enum class Tarolas { Kesz, Hiba, Elutasitva };
     Tarolas tarolas();
+    void hibaJelzes(const db::DbError& e);
     bool guarded(const std::function<void()>& move);
     void setControl(Kotes& k, const QVariant& v);
     QVariant controlValue(const Kotes& k) const;

@@ -106,7 +106,7 @@ public:
                || szoveg.contains(QStringLiteral("zárol"), Qt::CaseInsensitive);
     }
 
-    void message(const QString& text, const QString& title, Icon) override
+    void showMessage(const QString& text, const QString& title, Icon) override
     {
         if (zarUzenet(text)) {
             ++zarak;
@@ -126,7 +126,7 @@ public:
         }
         varatlan(text + QStringLiteral(" | ") + title);
     }
-    Answer ask(const QString& text, const QString& title, Buttons, Icon) override
+    Answer showQuestion(const QString& text, const QString& title, Buttons, Icon) override
     {
         if (text == QStringLiteral("Bevételez új árut?"))
             return ujBevet ? Answer::Yes : Answer::No;
@@ -137,14 +137,14 @@ public:
         varatlan(text + QStringLiteral(" | ") + title);
         return Answer::No;
     }
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString&) override
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString&) override
     {
         if (prompt.startsWith(QStringLiteral("Kérem az állomány forrás helyét")))
             return forrasMappa;
         varatlan(prompt + QStringLiteral(" | ") + title);
         return std::nullopt;
     }
-    std::optional<QString> saveFileName(const QString& title, const QString&, const QString&) override
+    std::optional<QString> showSaveFileName(const QString& title, const QString&, const QString&) override
     {
         varatlan(title);
         return std::nullopt;
