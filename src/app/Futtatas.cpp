@@ -4,6 +4,9 @@
 #include "app/PolvexFormX.h"
 #include "app/SorazonositoVedelem.h"
 #include "common/Alapbeallitasok.h"
+#include "common/KilepesLezaras.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ForeignFile.h"
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
@@ -13,9 +16,53 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 namespace polvex {
+
+void ElhagyottSorokTakaritasa()
+{
+    try {
+        auto fo = db::Database::open(QStringLiteral("polvex.qxb"));
+        std::shared_ptr<db::Database> regiszt;
+        try {
+            regiszt = db::Database::open(QStringLiteral("regiszt.mdb"));
+        } catch (const db::DbError&) {
+            // No audit log to write into: the records are dropped, as ever.
+        }
+        ElhagyottSorokTorlese(*fo, regiszt.get());
+    } catch (const db::DbError&) {
+        // A file missing or held: the main window's start says what it meets.
+    }
+}
+
+void IndulasEgyedul()
+{
+    // Files that lack the row-id guard (of the previous version) get it.
+    if (!sorazonositokMegvannak())
+        sorazonositokFelvetele();
+    ElhagyottSorokTakaritasa();
+}
+
+desktop::FolderLock::Result MappaZarolas(desktop::FolderLock& zar, const QString& mappa)
+{
+    using Result = desktop::FolderLock::Result;
+    using Kind = desktop::FolderLock::Kind;
+    Result r = zar.take(mappa, Kind::Exclusive);
+    if (r == Result::Taken) {
+        IndulasEgyedul();
+        return zar.change(Kind::Shared) ? Result::Taken : Result::Held;
+    }
+    // Another PolvexW may hold the folder alone for its start's moment.
+    constexpr int kProbak = 60, kSzunetMs = 50;
+    for (int i = 0; r == Result::Held && i < kProbak; ++i) {
+        r = zar.take(mappa, Kind::Shared);
+        if (r == Result::Held)
+            QThread::msleep(kSzunetMs);
+    }
+    return r;
+}
 
 int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& indulva)
 {
@@ -27,42 +74,28 @@ int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& in
     // A lock that cannot be taken at all is a refused start too: without it
     // the maintenance tool could renew the files under this run.
     desktop::FolderLock mappaZar;
-    const auto megosztva = [&mappaZar] {
-        switch (mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Shared)) {
-        case desktop::FolderLock::Result::Taken: return true;
-        case desktop::FolderLock::Result::Held:
-            desktop::Services::prompts().message(
-                QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
-                QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
-            return false;
-        case desktop::FolderLock::Result::NoFile:
-            desktop::Services::prompts().message(
-                QStringLiteral("A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a "
-                               "Dobrix karbantartó program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, "
-                               "vagy kérje a rendszergazda segítségét, majd indítsa újra a PolvexW-t!")
-                    .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
-                         mappaZar.failure()),
-                QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
-            return false;
-        }
-        return false;
-    };
-    if (!megosztva())
+    switch (MappaZarolas(mappaZar, QDir::currentPath())) {
+    case desktop::FolderLock::Result::Taken: break;
+    case desktop::FolderLock::Result::Held:
+        desktop::Services::prompts().message(
+            QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!"),
+            QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
         return 1;
-
-    // Files that lack the row-id guard get it while this run holds the
-    // folder alone for a moment (no other run has it); beside another run
-    // the start says so once. A folder that has it is never held alone.
-    if (!sorazonositokMegvannak()) {
-        mappaZar.release();
-        const bool egyedul =
-            mappaZar.take(QDir::currentPath(), desktop::FolderLock::Kind::Exclusive) == desktop::FolderLock::Result::Taken;
-        const bool felvett = egyedul && sorazonositokFelvetele();
-        if (!megosztva())
-            return 1;
-        if (!felvett)
-            sorazonositokHianya();
+    case desktop::FolderLock::Result::NoFile:
+        desktop::Services::prompts().message(
+            QStringLiteral("A(z) %1 zárolófájl nem nyitható meg írásra: %2! A PolvexW enélkül nem indítható, mert a "
+                           "Dobrix karbantartó program megújíthatná alatta az adatbázisokat. Szüntesse meg az okát, "
+                           "vagy kérje a rendszergazda segítségét, majd indítsa újra a PolvexW-t!")
+                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
+                     mappaZar.failure()),
+            QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
+        return 1;
     }
+
+    // Files that still lack the row-id guard (the start did not hold the
+    // folder alone, or a file could not take it): the start says so once.
+    if (!sorazonositokMegvannak())
+        sorazonositokHianya();
 
     // The private copies of other programs' files that a killed run of this
     // user left in the temporary folder.

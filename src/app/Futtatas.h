@@ -1,8 +1,26 @@
 #pragma once
+#include "platform/desktop/FolderLock.h"
+
 #include <QString>
 #include <functional>
 
 namespace polvex {
+
+// The data folder's lock for the run, held shared. When no other program is
+// at work in the folder, it is first taken exclusively for the moment of the
+// steps that need the folder alone (IndulasEgyedul), then held shared. Held
+// while another PolvexW holds the folder alone for such a moment: the start
+// tries again for a few seconds before it gives up.
+desktop::FolderLock::Result MappaZarolas(desktop::FolderLock& zar, const QString& mappa);
+
+// The steps of a start that holds the data folder alone, in the current
+// folder: the row-id guard brought to files that lack it, and the lines left
+// unfinished removed; a failure of one is passed over (the start tells what
+// it meets).
+void IndulasEgyedul();
+// One of them: the lines that workstations ended without their exits left
+// (ElhagyottSorokTorlese).
+void ElhagyottSorokTakaritasa();
 
 // PolvexW's run, as main() starts it once the application object is made:
 // the program-wide settings and the window list, the data folder (the

@@ -4,16 +4,45 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
+#include "platform/db/WriteRule.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Vezerlo.h"
+#include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
 
-void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag)
+bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
 {
+    for (const KilepesLepes& l : tag.lepesek) {
+        auto* dc = &forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo);
+        if (!dc->isOpen() || !dc->hasPendingEdits())
+            continue;
+        bool megvaltozott = false;
+        const auto figyelo = QObject::connect(dc, &forms::DataControl::storeFailed, &ablak, [&](const db::DbError& e) {
+            megvaltozott = e.kind() == db::DbError::Kind::RowChanged;
+        });
+        const bool tarolva = dc->storePending();
+        QObject::disconnect(figyelo);
+        // The typing stays (a refused value, a lock), or the row shows what
+        // another workstation stored meanwhile: the user sees it before
+        // leaving. A row gone meanwhile, or edits the user may not store,
+        // leave nothing to keep.
+        if (!tarolva && (dc->hasPendingEdits() || megvaltozott)) {
+            ablak.SetQui(1);
+            desktop::Services::prompts().setBusy(false);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag)
+{
+    if (!KilepesiMentes(ablak, tag))
+        return false;
     bool hiba = false;
     for (const KilepesLepes& l : tag.lepesek) {
         auto* dc = &forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo);
@@ -42,6 +71,7 @@ void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag)
     ablak.SetQui(0);
     desktop::Services::prompts().setBusy(false);
     ablak.bezaras();
+    return true;
 }
 
 void KilepesiTakaritas::nyitas(db::Database& db)
@@ -92,10 +122,10 @@ QString KilepesiTakaritas::szabad(QVariantList& ertekek) const
     return QLatin1Char('(') + feltetel + QLatin1Char(')');
 }
 
-int KilepesiTakaritas::torles(db::Database& db, const QString& ures, const QVariantList& ertekek) const
+int KilepesiTakaritas::torles(db::Database& db) const
 {
-    QVariantList p = ertekek;
-    const QString feltetel = QStringLiteral("(%1) AND ").arg(ures);
+    QVariantList p;
+    const QString feltetel = QStringLiteral("(%1) AND ").arg(m_tag.ures);
     return int(db::writeSet(db, {db::SetWrite::Kind::Delete, m_tag.tabla, {}, feltetel + szabad(p), p}).size());
 }
 
@@ -104,6 +134,24 @@ bool KilepesiTakaritas::torolheto(db::Database& db, qint64 sor) const
     QVariantList p{sor};
     const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE rowid = ? AND ").arg(db::quoteIdentifier(m_tag.tabla));
     return db.scalar(sql + szabad(p) + QLatin1Char(')'), p).toBool();
+}
+
+int ElhagyottSorokTorlese(db::Database& fo, db::Database* regiszt)
+{
+    // Each table with the audit writer of its window.
+    const std::pair<const KilepesiTakaritasTag*, const NaploIro*> tablak[] = {
+        {&kilepes::BevetTakaritas, &naplo::Bevet},
+        {&kilepes::KivetTakaritas, &naplo::Kivet},
+        {&kilepes::GyartasTakaritas, &naplo::Gyartas}};
+    const db::Housekeeping sajat;
+    int osszes = 0;
+    for (const auto& [tag, iro] : tablak) {
+        const int torolve = int(db::writeSet(fo, {db::SetWrite::Kind::Delete, tag->tabla, {}, tag->ures, {}}).size());
+        if (torolve > 0)
+            NaploBejegyzes(regiszt, *iro, tag->naploSzoveg);
+        osszes += torolve;
+    }
+    return osszes;
 }
 
 } // namespace polvex

@@ -13,9 +13,9 @@ namespace polvex {
 // close box while the close guard is armed) first does the window's own
 // steps (removing unfinished rows, an audit record, checks), then closes the
 // recordsets of its data controls one by one and unloads the window with the
-// close guard disarmed and the arrow pointer. A failure does not stop it:
-// pending edits that cannot be stored are reported by the window's
-// store-failure message (once) and dropped, and the window closes.
+// close guard disarmed and the arrow pointer. Pending edits that cannot be
+// stored keep the window open (KilepesiMentes); a failure of the closing
+// itself does not stop it.
 struct KilepesLepes {
     QString adatvezerlo;      // the data control, by its name
     bool ujraolvasas = false; // read again (storing its pending edits) instead of closed
@@ -40,10 +40,23 @@ inline const KilepesLezarasTag CikkszamformTorles{
     {{QStringLiteral("Regisztrálás")}, {QStringLiteral("Cikkszam")}, {QStringLiteral("Vamtarifaszam")}}};
 } // namespace kilepes
 
+// The exit's store: the pending edits of the window's data controls (those
+// of the tag's steps, in order) are stored before anything else of the exit
+// happens. A store that fails has been told by the window's store-failure
+// message; after a refused value or a lock the window stays open on the
+// values as typed, after a row another workstation changed meanwhile on
+// the row as it is now, with its close guard armed, and the exit ends there
+// (false): a window closes only after a store that succeeded, or once the
+// user has dropped the typing. A row gone meanwhile, or edits the user may
+// not store (both dropped by the data control), keep nothing: the exit goes on.
+bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag);
+
 // The closing steps and the unloading; the window's own steps come first.
-// A data control that is not open is passed over; one the window does not
-// have is a fault of the program (forms::HianyzoVezerlo).
-void KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag);
+// It begins with the exit's store (KilepesiMentes): false when that failed
+// and the window stays open. A data control that is not open is passed
+// over; one the window does not have is a fault of the program
+// (forms::HianyzoVezerlo).
+bool KilepesLezaras(forms::Ablak& ablak, const KilepesLezarasTag& tag);
 
 // The exit clean-up of the receipt, issue and work-sheet windows: the rows
 // they remove as unfinished. What counts as unfinished is each window's own
@@ -61,16 +74,34 @@ struct KilepesiTakaritasTag {
     QString azonosito;     // the identifier column; empty where the table has none (KIVET)
     QString datum;         // the day the row was made
     bool datumNelkulRegi;  // a row without that day is an old one (every new row gets it at once)
+    QString ures;          // the exit's test of an unfinished row, a condition over the row
+    QString naploSzoveg;   // the exit's audit record of a clean-up that removed rows
 };
 
 namespace kilepes {
-inline const KilepesiTakaritasTag BevetTakaritas{QStringLiteral("BEVET"), QStringLiteral("recordID"),
-                                                 QStringLiteral("BEDATUM"), true};
-// An issue line gets its day with its first save: one without is being filled.
-inline const KilepesiTakaritasTag KivetTakaritas{QStringLiteral("KIVET"), {}, QStringLiteral("KIDATUM"), false};
-inline const KilepesiTakaritasTag GyartasTakaritas{QStringLiteral("GyartasMunkalap"), QStringLiteral("recordID"),
-                                                   QStringLiteral("NytDátum"), true};
+inline const KilepesiTakaritasTag BevetTakaritas{
+    QStringLiteral("BEVET"), QStringLiteral("recordID"), QStringLiteral("BEDATUM"), true,
+    QStringLiteral("\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0"),
+    QStringLiteral("Bevét törlés kilépéskor")};
+// An issue line gets its day with its first save: one without is being
+// filled. A line left at 0 (or empty) is no issue; a negative one stays (the
+// window reads it from its quantity box, which shows the stored value).
+inline const KilepesiTakaritasTag KivetTakaritas{QStringLiteral("KIVET"), {}, QStringLiteral("KIDATUM"), false,
+                                                 QStringLiteral("coalesce(\"MENNYISEG\", 0) = 0"),
+                                                 QStringLiteral("Kivétből kilépés")};
+inline const KilepesiTakaritasTag GyartasTakaritas{
+    QStringLiteral("GyartasMunkalap"), QStringLiteral("recordID"), QStringLiteral("NytDátum"), true,
+    QStringLiteral("coalesce(\"Terméknév\", '') = ''"),
+    QStringLiteral("Gyártás lap ellenőrzés és kilépés")};
 } // namespace kilepes
+
+// Lines that a workstation left when it ended without its window's exit
+// (killed, its power gone): at a start that holds the data folder alone, no
+// line is being filled anywhere, so every line of the three tables that its
+// exit's own test finds unfinished is such a line, and goes, each table's
+// with its exit's audit record. The program's own housekeeping, before any
+// login. Returns how many went.
+int ElhagyottSorokTorlese(db::Database& fo, db::Database* regiszt);
 
 class KilepesiTakaritas {
 public:
@@ -84,11 +115,11 @@ public:
     // A row the window deleted itself: its id may go to another's row.
     void torolve(qint64 sor);
 
-    // Deletes the rows that `ures` (a condition over the row, with bound
-    // `ertekek`) finds unfinished and that the clean-up may touch; returns
-    // how many. DbError as the delete.
-    int torles(db::Database& db, const QString& ures, const QVariantList& ertekek = {}) const;
-    // Whether the clean-up may touch the row `sor`; read it inside the write
+    // Deletes the rows that the tag's test finds unfinished and that the
+    // clean-up may touch; returns how many. DbError as the delete.
+    int torles(db::Database& db) const;
+    // Whether the clean-up may touch the row `sor` (the issue window, which
+    // reads its test from its quantity box); read it inside the write
     // transaction that deletes it.
     bool torolheto(db::Database& db, qint64 sor) const;
 

@@ -35,11 +35,20 @@ void TorlesJelentes(const TorlesUzenet& uzenet)
 
 bool SorTorles(forms::DataControl& lista, const ZarolasUzenet& hiba)
 {
+    return SorTorles(lista, [&hiba](const db::DbError& e) { ZarolasKezeles(hiba, e); });
+}
+
+bool SorTorles(forms::DataControl& lista, const std::function<void(const db::DbError&)>& jelzes)
+{
     if (!lista.isOpen() || !lista.rs().hasCurrentRow())
         return false;
     lista.discardPending();
-    if (!ZarolasKezeles(hiba, [&] { lista.rs().deleteCurrent(); }))
+    try {
+        lista.rs().deleteCurrent();
+    } catch (const db::DbError& e) {
+        jelzes(e);
         return false;
+    }
     lista.moveNext();
     return true;
 }

@@ -8,6 +8,8 @@
 
 namespace forms { class DataControl; }
 
+namespace db { class DbError; }
+
 namespace polvex {
 
 // TorlesMegerositessel: deletion after confirmation. A deletion command
@@ -69,6 +71,9 @@ void TorlesJelentes(const TorlesUzenet& uzenet);
 // the last. A failure is reported with `hiba` and the row stays. False when
 // there was no current row or the delete failed.
 bool SorTorles(forms::DataControl& lista, const ZarolasUzenet& hiba);
+// The same, the failure told by `jelzes` (a window whose texts tell a row's
+// cases apart).
+bool SorTorles(forms::DataControl& lista, const std::function<void(const db::DbError&)>& jelzes);
 
 // Deletes the rows of the list from the first to the end, one after another,
 // in one write transaction: every row of the list or, when one of them cannot

@@ -515,7 +515,8 @@ void KivetFormX::Kilepes()
     SetQui(0);
     if (m_kivet->isOpen() && m_kivet->rs().recordCount() > 0) {
         const double mennyiseg = NullbolSzam(ui->Text2->text()).szam();
-        // A line left at 0 (or empty) is not an issue; level "3" removes nothing.
+        // A line left at 0 (or empty) is not an issue, and goes with its
+        // edits; level "3" removes nothing.
         if (mennyiseg == 0 && m_kivet->rs().hasCurrentRow() && pe.jogszint() < 3 && kilepesiTorles()) {
             m_kivetModell->reload();
             if (m_kivet->rs().recordCount() == 0)
@@ -524,8 +525,11 @@ void KivetFormX::Kilepes()
                 m_kivet->moveLast();
         }
     }
+    // What cannot be stored keeps the window open on it, told once.
+    if (!KilepesiMentes(*this, kKilepes))
+        return;
     m_atadas.reset();
-    naplo(QStringLiteral("Kivétből kilépés"));
+    naplo(kilepes::KivetTakaritas.naploSzoveg);
     m_fo.reset();
     m_betarol.reset();
     KilepesLezaras(*this, kKilepes);

@@ -145,6 +145,19 @@ enum class Parancs { OkMent, BevetUj, BevBiz, NyomtataS, BeTorol, Kilepes };
 
 QString szam(double v) { return regionalis::szamSzoveg(v); }
 
+// The window's texts of a line's failures: a line gone or replaced
+// meanwhile, and one another workstation changed meanwhile, each with one
+// text on every path (a store, the posting, the deletion, a command's
+// guard); any other failure with the path's own text.
+void bevetHiba(const ZarolasUzenet& sajat, const db::DbError& e)
+{
+    using K = db::DbError::Kind;
+    ZarolasKezeles(e.kind() == K::RowDeleted   ? zarolas::MozgasMentes
+                   : e.kind() == K::RowChanged ? zarolas::MozgasZarolt
+                                               : sajat,
+                   e);
+}
+
 } // namespace
 
 UjZirFormX::UjZirFormX(QWidget* parent)
@@ -220,7 +233,7 @@ UjZirFormX::UjZirFormX(QWidget* parent)
 
     for (forms::DataControl* dc : {m_bevet, m_aru})
         connect(dc, &forms::DataControl::storeFailed, this,
-                [](const db::DbError& e) { TarolasiHiba(zarolas::MozgasMentes, zarolas::MozgasZarolt, e); });
+                [](const db::DbError& e) { bevetHiba(zarolas::MozgasMentes, e); });
     dobozokTelepitese();
 }
 
@@ -540,7 +553,7 @@ void UjZirFormX::Keszletezes()
         if (vanSor && m_bevet->rs().hasCurrentRow() && m_bevet->rs().bookmark() == sor)
             m_bevet->restorePending(gepelt);
         m_bevetModell->reload();
-        ZarolasKezeles(zarolas::MozgasMentes, e);
+        bevetHiba(zarolas::MozgasMentes, e);
         return;
     }
     if (!megvan) {
@@ -584,7 +597,7 @@ void UjZirFormX::BevetTorles()
     if (!TorlesMegerositessel(kTorles))
         return;
     const db::Recordset::Bookmark sor = m_bevet->rs().bookmark();
-    if (!SorTorles(*m_bevet, zarolas::MozgasZarolt)) {
+    if (!SorTorles(*m_bevet, [](const db::DbError& e) { bevetHiba(zarolas::MozgasZarolt, e); })) {
         m_bevetModell->reload();
         return; // told; the line stays
     }
@@ -603,20 +616,20 @@ void UjZirFormX::BevetTorles()
 
 void UjZirFormX::Kilepes()
 {
+    // What cannot be stored keeps the window open on it, told once.
+    if (!KilepesiMentes(*this, kKilepes))
+        return;
     if (m_bevet->isOpen()) {
-        if (!m_bevet->storePending())
-            m_bevet->discardPending();
         // Level "3" removes nothing.
         int torolve = 0;
         // The lines left without a name or with a zero quantity, every
         // user's: this window's own, and those of earlier days.
         if (ertekek().jogszint() < 3
             && !ZarolasKezeles(zarolas::MozgasZarolt, [&] {
-                   torolve = m_takaritas.torles(
-                       *m_fo, QStringLiteral("\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0"));
+                   torolve = m_takaritas.torles(*m_fo);
                }))
             torolve = 0;
-        naplo(torolve > 0 ? QStringLiteral("Bevét törlés kilépéskor") : QStringLiteral("Bevétből kilép"));
+        naplo(torolve > 0 ? kilepes::BevetTakaritas.naploSzoveg : QStringLiteral("Bevétből kilép"));
     }
     SetQui(0);
     m_fo.reset();
@@ -683,7 +696,7 @@ void UjZirFormX::naplo(const QString& akcio)
 
 void UjZirFormX::adatbazisHiba(const db::DbError& e)
 {
-    ZarolasKezeles(zarolas::MozgasMentes, e);
+    bevetHiba(zarolas::MozgasMentes, e);
 }
 
 } // namespace polvex

@@ -218,8 +218,9 @@ void CimzettForm::Kilepes()
                 ZarolasKezeles(partner::Zarolt);
         }
     }
-    // Typed values that cannot be stored are told once, then dropped.
-    m_partnerek->storePending();
+    // Typed values that cannot be stored are told once, and keep the window open on them.
+    if (!KilepesiMentes(*this, partner::CimzettKilepes))
+        return;
     m_tarolasCsendben = true;
     KilepesLezaras(*this, partner::CimzettKilepes);
     m_tarolasCsendben = false;

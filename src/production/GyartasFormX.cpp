@@ -633,18 +633,18 @@ void GyartasFormX::KeszletreE()
 
 void GyartasFormX::ablakElhagyasa()
 {
-    naplo(QStringLiteral("Gyártás lap ellenőrzés és kilépés"));
+    // What cannot be stored keeps the window open on it, told once.
+    if (!KilepesiMentes(*this, kKilepes))
+        return;
+    naplo(kilepes::GyartasTakaritas.naploSzoveg);
     ertekek().TermekValasztas.elvet();
     if (GyartData->isOpen()) {
-        // What cannot be stored is told once and dropped.
-        if (!GyartData->storePending())
-            GyartData->discardPending();
         // Lines without a product go: this window's own, and those of
         // earlier days. The clean-up is a change of data: skipped for a user
         // without the right.
         try {
             if (ModositasEngedelyezett())
-                m_takaritas.torles(GyartData->rs().database(), QStringLiteral("coalesce(\"Terméknév\", '') = ''"));
+                m_takaritas.torles(GyartData->rs().database());
         } catch (const db::DbError&) {
         }
     }

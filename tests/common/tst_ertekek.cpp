@@ -72,7 +72,7 @@ Eset eset(int i)
                             ir(w, "Text5", QStringLiteral("1") + QString(308, QLatin1Char('0')));
                         testing::kattint(w, "Command1");
                         w.findChild<QAction*>(QStringLiteral("Kilepes"))->trigger();
-                    });
+                    }, testing::AblakVilag::Maradek::Kenyszer);
                 },
                 {{kPolvex, QStringLiteral("SELECT \"MENNYISEG\" FROM \"BEVET\" ORDER BY rowid")},
                  {kBetarol, QStringLiteral("SELECT \"MENNYISEG\" FROM \"Cikkszám\"")}}};
@@ -86,7 +86,7 @@ Eset eset(int i)
                         ir(w, "Text12", QStringLiteral("12,345,678"));
                         lista(w, "Cikkszam").moveFirst();
                         testing::kattint(w, "ex");
-                    });
+                    }, testing::AblakVilag::Maradek::Kenyszer);
                 },
                 {{kBetarol, QStringLiteral("SELECT \"BESZNETTO\" FROM \"Cikkszám\"")}}};
     case 5: // the article's name given control characters by a path that no box's rule holds
@@ -111,7 +111,7 @@ Eset eset(int i)
                         ir(w, "Text3", QStringLiteral("1-2"));
                         testing::kattint(w, "Command1");
                         testing::kattint(w, "Kilepes");
-                    });
+                    }, testing::AblakVilag::Maradek::Kenyszer);
                 },
                 {{kPolvex, QStringLiteral("SELECT \"Mennyiség\" FROM \"GyartasMunkalap\"")}}};
     }
@@ -131,7 +131,9 @@ private slots:
         QTest::addColumn<int>("eset");
         QTest::addColumn<QString>("szoveg");
         QTest::addColumn<QString>("cim");
-        QTest::addColumn<int>("uzenetek"); // the action's message, and the exit's that drops the value
+        // The action's message, and the exit's, which keeps the window open
+        // on the value (the test then shuts it without its exit routine).
+        QTest::addColumn<int>("uzenetek");
         QTest::newRow("order number past the 32-bit range")
             << 0 << "Az adat jelenleg zárolt vagy nem menthető! Próbálja újra!" << "FIGYELEM! Adatzárolás (lock)!" << 1;
         QTest::newRow("receipt quantity of 309 digits")
@@ -200,13 +202,18 @@ private slots:
         v.data.insert(kBetarol, QStringLiteral("Cikkszám"),
                       {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}, {"BESZNETTO", 12.5}});
         if (!tarolt.isValid())
-            v.prompts.expectMessage().expectMessage(); // the store's, and the exit's that drops the value
-        v.nyit<cikkszamform>([&](cikkszamform& w) {
-            ir(w, "Text12", beirt);
-            lista(w, "Cikkszam").moveFirst();
-            testing::kattint(w, "ex");
-        });
+            v.prompts.expectMessage().expectMessage(); // the store's, and the exit's, which keeps the window open
+        bool nyitvaMaradt = false;
+        v.nyit<cikkszamform>(
+            [&](cikkszamform& w) {
+                ir(w, "Text12", beirt);
+                lista(w, "Cikkszam").moveFirst();
+                testing::kattint(w, "ex");
+                nyitvaMaradt = w.isVisible();
+            },
+            testing::AblakVilag::Maradek::Kenyszer);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(nyitvaMaradt, !tarolt.isValid());
         for (const auto& u : v.prompts.shown())
             QCOMPARE(u.text, "A beírt érték nem menthető: „" + beirt
                                  + "” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!");

@@ -7,6 +7,8 @@
 // the row-id guard, not yet renewed): there the line's identifier tells it
 // from the window's own.
 #include "AblakVilag.h"
+#include "app/Futtatas.h"
+#include "platform/desktop/FolderLock.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
@@ -15,6 +17,8 @@
 #include "production/GyartasFormX.h"
 #include "shell/ProgramErtekek.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -89,8 +93,24 @@ void futtat(testing::AblakVilag& v, Ablak a, bool uj, const std::function<void(f
     }
 }
 
+// The window's exit command: the menu item "Kilépés" of the receipt window,
+// the button of the others.
+void kilepesParancs(forms::Ablak& w)
+{
+    if (auto* a = w.findChild<QAction*>(QStringLiteral("Kilepes")))
+        a->trigger();
+    else if (auto* b = w.findChild<QAbstractButton*>(QStringLiteral("Kilepes")))
+        b->click();
+    else
+        QFAIL("no exit command");
+}
+
+// What keeps the exit's store from storing the typing.
+enum class Akadaly { TulHosszu, NemSzam, Zarolas };
+
 } // namespace
 
+Q_DECLARE_METATYPE(Akadaly)
 Q_DECLARE_METATYPE(Ablak)
 Q_DECLARE_METATYPE(Eset)
 
@@ -242,6 +262,160 @@ private slots:
                ablak == Ablak::Kivet);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.data.count(kPolvex, t.nev), 0);
+    }
+
+    // An exit whose store fails keeps the window open on the typing, by its
+    // exit command and by its close box alike; the next exit, once the
+    // store can succeed, stores it and closes.
+    void aRefusedStoreAtTheExitKeepsTheTyping_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<Akadaly>("akadaly");
+        QTest::addColumn<bool>("bezarogomb");
+        for (const bool b : {false, true}) {
+            const QByteArray m = b ? " (close box)" : " (exit command)";
+            QTest::newRow("receipt: 260 letters for the seller" + m) << Ablak::Bevet << "Text16" << Akadaly::TulHosszu << b;
+            QTest::newRow("receipt: another's lock" + m) << Ablak::Bevet << "Text16" << Akadaly::Zarolas << b;
+            QTest::newRow("issue: 260 letters for the recipient" + m) << Ablak::Kivet << "Text13" << Akadaly::TulHosszu << b;
+            QTest::newRow("issue: another's lock" + m) << Ablak::Kivet << "Text13" << Akadaly::Zarolas << b;
+            QTest::newRow("work sheet: a number box's letters" + m) << Ablak::Gyartas << "Text11" << Akadaly::NemSzam << b;
+            QTest::newRow("work sheet: another's lock" + m) << Ablak::Gyartas << "Text5" << Akadaly::Zarolas << b;
+        }
+    }
+    void aRefusedStoreAtTheExitKeepsTheTyping()
+    {
+        QFETCH(Ablak, ablak);
+        QFETCH(QString, doboz);
+        QFETCH(Akadaly, akadaly);
+        QFETCH(bool, bezarogomb);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const Tabla t = tabla(ablak, v.clock.today());
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}});
+        // A finished line the window opens on.
+        QVariantMap kesz;
+        switch (ablak) {
+        case Ablak::Bevet: kesz = {{"BEDATUM", v.clock.today()}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 10.0}}; break;
+        case Ablak::Kivet: kesz = {{"KIDATUM", v.clock.today()}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 4.0}}; break;
+        case Ablak::Gyartas:
+            kesz = {{"recordID", "20243437230"}, {"Terméknév", "Doboz"}, {"MennyEgys", "DB"},
+                    {"NytDátum", v.clock.today()}, {"Dátum", v.clock.today()}};
+            break;
+        }
+        const qint64 sor = v.data.insert(kPolvex, t.nev, kesz);
+        const QString gepelt = akadaly == Akadaly::TulHosszu ? QString(260, QLatin1Char('x'))
+                               : akadaly == Akadaly::NemSzam ? QStringLiteral("x")
+                                                             : QStringLiteral("Kovács Kft.");
+        const QString javitott = akadaly == Akadaly::NemSzam ? QStringLiteral("12") : QStringLiteral("Kovács Kft.");
+        const QString oszlop = ablak == Ablak::Bevet ? QStringLiteral("ELADONEV")
+                               : ablak == Ablak::Kivet ? QStringLiteral("VEVONEV")
+                               : akadaly == Akadaly::NemSzam ? QStringLiteral("HotMelt")
+                                                             : QStringLiteral("GépMegnevezés");
+        const int varakozas = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(100);
+        auto masik = v.data.open(kPolvex);
+        // The opening question (futtat answers it: the window views the
+        // line), then the store's failure, once.
+        const auto hiba = [&v] { v.prompts.expectMessage(); };
+        bool nyitvaMaradt = false;
+        QString maradt;
+        QStringList kiirtak;
+        if (ablak == Ablak::Gyartas)
+            hiba();
+        futtat(v, ablak, false, [&](forms::Ablak& w, forms::DataControl& l) {
+            db::Database::setBusyTimeoutMs(varakozas);
+            if (ablak != Ablak::Gyartas)
+                hiba();
+            QCOMPARE(l.rs().bookmark(), sor);
+            auto* d = w.findChild<QLineEdit*>(doboz);
+            QVERIFY(d);
+            d->setMaxLength(32767);
+            d->setText(gepelt);
+            std::optional<db::WriteTransaction> zar;
+            if (akadaly == Akadaly::Zarolas)
+                zar.emplace(*masik);
+            if (bezarogomb)
+                w.close();
+            else
+                kilepesParancs(w);
+            nyitvaMaradt = w.isVisible() && w.kilepesOr() != 0;
+            maradt = d->text();
+            zar.reset();
+            kiirtak = v.oszlop(kPolvex, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = ?").arg(oszlop, t.nev), {sor});
+            // Mended, the next exit stores it and closes.
+            d->setText(javitott);
+            kilepesParancs(w);
+            QVERIFY(!w.isVisible());
+        });
+        db::Database::setBusyTimeoutMs(varakozas);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(nyitvaMaradt);
+        QCOMPARE(maradt, gepelt);
+        QCOMPARE(kiirtak, QStringList{QStringLiteral("<Null>")}); // nothing of the typing was stored
+        QCOMPARE(v.oszlop(kPolvex, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = ?").arg(oszlop, t.nev), {sor}),
+                 QStringList{javitott});
+        QCOMPARE(v.data.count(kPolvex, t.nev), 1); // the line was not taken for an unfinished one
+    }
+
+    // At a start that holds the data folder alone, the lines that a killed
+    // workstation left unfinished go, each table's with its exit's audit
+    // record; lines with data stay, and while another workstation runs on
+    // the folder the start removes nothing. The folder is held shared
+    // afterwards.
+    void theStartRemovesLinesLeftUnfinished_data()
+    {
+        QTest::addColumn<bool>("masikFut");
+        QTest::newRow("alone") << false;
+        QTest::newRow("another workstation running") << true;
+    }
+    void theStartRemovesLinesLeftUnfinished()
+    {
+        QFETCH(bool, masikFut);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const QDate ma = v.clock.today();
+        const QVariantMap uresek[] = {
+            {{"BEDATUM", ma}, {"recordID", "1"}},                             // a receipt line never named
+            {{"BEDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 0.0}},   // one left at zero
+            {{"KIDATUM", ma}, {"MEGNEVEZES", "Csavar"}},                      // an issue line without its quantity
+            {{"recordID", "20243437230"}, {"NytDátum", ma}, {"MennyEgys", "DB"}}, // a work sheet without its product
+        };
+        const QString uresTablak[] = {QStringLiteral("BEVET"), QStringLiteral("BEVET"), QStringLiteral("KIVET"),
+                                      QStringLiteral("GyartasMunkalap")};
+        for (int i = 0; i < 4; ++i)
+            v.data.insert(kPolvex, uresTablak[i], uresek[i]);
+        // Lines with data: a named receipt line with no quantity yet, an
+        // issue line taken back (negative), a work sheet of a product.
+        const qint64 bevet = v.data.insert(kPolvex, QStringLiteral("BEVET"), {{"BEDATUM", ma}, {"MEGNEVEZES", "Alátét"}});
+        const qint64 kivet = v.data.insert(kPolvex, QStringLiteral("KIVET"), {{"KIDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", -2.0}});
+        const qint64 lap = v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
+                                         {{"recordID", "20243437231"}, {"Terméknév", "Doboz"}, {"NytDátum", ma}});
+
+        desktop::FolderLock masik;
+        if (masikFut)
+            QCOMPARE(masik.take(v.data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
+        desktop::FolderLock zar;
+        QCOMPARE(MappaZarolas(zar, v.data.path()), desktop::FolderLock::Result::Taken);
+
+        const auto sorok = [&](const QString& tabla) {
+            return v.oszlop(kPolvex, QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid").arg(tabla));
+        };
+        if (masikFut) {
+            QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET")), 3);
+            QCOMPARE(v.data.count(kPolvex, QStringLiteral("KIVET")), 2);
+            QCOMPARE(v.data.count(kPolvex, QStringLiteral("GyartasMunkalap")), 2);
+            QCOMPARE(v.akciok(), QStringList{});
+        } else {
+            QCOMPARE(sorok(QStringLiteral("BEVET")), QStringList{QString::number(bevet)});
+            QCOMPARE(sorok(QStringLiteral("KIVET")), QStringList{QString::number(kivet)});
+            QCOMPARE(sorok(QStringLiteral("GyartasMunkalap")), QStringList{QString::number(lap)});
+            QCOMPARE(v.akciok(), (QStringList{"Bevét törlés kilépéskor", "Kivétből kilépés", "Gyártás lap ellenőrzés és kilépés"}));
+        }
+        // Held shared: another workstation may start beside it, the maintenance tool may not.
+        desktop::FolderLock harmadik;
+        QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Held);
+        QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
     }
 };
 

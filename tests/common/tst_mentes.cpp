@@ -1,6 +1,7 @@
 // Saving by leaving and returning to the row, and the exit routine that
 // closes a window's data controls.
 #include "DataFolder.h"
+#include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
 #include "common/Alapbeallitasok.h"
 #include "common/KilepesLezaras.h"
@@ -167,9 +168,9 @@ private slots:
         QVERIFY(prompts.shown().isEmpty());
     }
 
-    // A closing that fails (the typed name cannot be stored under another
-    // workstation's lock) drops the edit, and the window still closes; the
-    // members that ask for it beep once.
+    // A closing that fails (the list cannot be read again under another
+    // workstation's exclusive lock) does not keep the window: it closes, and
+    // the members that ask for it beep once.
     void aFailedClosingBeepsOnceWhereTheMemberAsks_data()
     {
         QTest::addColumn<bool>("sipol");
@@ -184,23 +185,63 @@ private slots:
         tolt(data);
         forms::Ablak ablak;
         ablak.SetQui(1);
-        QLineEdit nev(&ablak);
         auto* cikkszam = new forms::DataControl(QStringLiteral("Cikkszam"), &ablak);
-        cikkszam->bind(&nev, QStringLiteral("megnevezés"));
+        const int varakozas = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(100);
         cikkszam->open(data.open(kBetarol), db::Source{kCikk, {}, {}, {}});
+        db::Database::setBusyTimeoutMs(varakozas);
         testing::ScriptedPrompts prompts;
-        auto masik = data.open(kBetarol);
+        testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Kizaro, {data.file(kBetarol)});
+        QVERIFY2(masik.zarol(), qPrintable(masik.hiba()));
         QTimer::singleShot(0, [&] {
-            nev.setText(QStringLiteral("Alátét 8"));
-            masik->begin();
-            KilepesLezaras(ablak, {QStringLiteral("Teszt"), {{QStringLiteral("Cikkszam")}, {QStringLiteral("Cikkszam")}}, sipol});
-            masik->rollback();
+            KilepesLezaras(ablak, {QStringLiteral("Teszt"), {{QStringLiteral("Cikkszam"), true}, {QStringLiteral("Cikkszam")}}, sipol});
         });
         ablak.megnyitas();
+        masik.felold();
         QVERIFY(!ablak.isVisible());
         QVERIFY(!cikkszam->isOpen());
         QCOMPARE(prompts.beeps(), sipol ? 1 : 0);
-        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Alátét 8")}), 0);
+    }
+
+    // Typing that cannot be stored at the exit (another workstation's lock)
+    // keeps the window open on it, its close guard armed: nothing closes and
+    // no closing failure beeps. Once the store can succeed, the exit stores
+    // it and closes.
+    void aStoreThatFailsAtTheExitKeepsTheWindowOnTheTyping()
+    {
+        testing::DataFolder data;
+        tolt(data);
+        forms::Ablak ablak;
+        ablak.SetQui(1);
+        QLineEdit nev(&ablak);
+        auto* cikkszam = new forms::DataControl(QStringLiteral("Cikkszam"), &ablak);
+        cikkszam->bind(&nev, QStringLiteral("megnevezés"));
+        const int varakozas = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(100);
+        cikkszam->open(data.open(kBetarol), db::Source{kCikk, {}, {}, {}});
+        db::Database::setBusyTimeoutMs(varakozas);
+        testing::ScriptedPrompts prompts;
+        auto masik = data.open(kBetarol);
+        const KilepesLezarasTag tag{QStringLiteral("Teszt"), {{QStringLiteral("Cikkszam")}}, true};
+        bool elso = true, nyitva = false, masodik = false;
+        QString maradt;
+        QTimer::singleShot(0, [&] {
+            nev.setText(QStringLiteral("Alátét 8"));
+            masik->begin();
+            elso = KilepesLezaras(ablak, tag);
+            masik->rollback();
+            nyitva = ablak.isVisible() && ablak.kilepesOr() != 0 && cikkszam->isOpen();
+            maradt = nev.text();
+            masodik = KilepesLezaras(ablak, tag);
+        });
+        ablak.megnyitas();
+        QVERIFY(!elso);
+        QVERIFY(nyitva);
+        QCOMPARE(maradt, QStringLiteral("Alátét 8"));
+        QVERIFY(masodik);
+        QVERIFY(!ablak.isVisible());
+        QCOMPARE(prompts.beeps(), 0);
+        QCOMPARE(data.count(kBetarol, kCikk, QStringLiteral("\"megnevezés\" = ?"), {QStringLiteral("Alátét 8")}), 1);
     }
 };
 

@@ -54,7 +54,8 @@ struct Vilag : testing::AblakVilag {
     QList<QVariantList> sorok(const QString& fajl, const QString& sql) const { return data.open(fajl)->query(sql); }
 
     // Opens the window of the run modally and runs `lepes` once it shows;
-    // a window still open afterwards is closed by its close box.
+    // a window still open afterwards is closed by its close box (and shut
+    // without its exit routine when the exit's failed store keeps it open).
     template <typename T>
     T& nyit(std::function<void(T&)> lepes = {})
     {
@@ -64,6 +65,10 @@ struct Vilag : testing::AblakVilag {
                 lepes(w);
             if (w.isVisible())
                 w.close();
+            if (w.isVisible()) {
+                w.SetQui(0);
+                w.close();
+            }
         });
         w.megnyitas();
         QObject::disconnect(c);

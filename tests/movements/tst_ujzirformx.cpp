@@ -8,6 +8,7 @@
 #include "movements/MozgasKozos.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "reference/JogcimFormX.h"
 #include "app/PolvexFormX.h"
 #include "shell/TablaCsatolas.h"
@@ -648,6 +649,103 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
         QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 2.0);
+    }
+
+    // The posting's message about a line another workstation changed or
+    // deleted meanwhile comes after its transaction has ended: while it is
+    // up, the other workstation writes both files the posting locks.
+    void aPostingsMessageLetsTheOthersWrite_data()
+    {
+        QTest::addColumn<QString>("masikLepese");
+        QTest::newRow("the line changed") << "UPDATE \"BEVET\" SET \"MENNYISEG\" = 7 WHERE rowid = ?";
+        QTest::newRow("the line deleted") << "DELETE FROM \"BEVET\" WHERE rowid = ?";
+    }
+    void aPostingsMessageLetsTheOthersWrite()
+    {
+        QFETCH(QString, masikLepese);
+        Vilag v;
+        csavar(v);
+        const qint64 sor = v.bevet(kCsavar, 2.0, {{QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
+        const int varakozas = db::Database::busyTimeoutMs();
+        db::Database::setBusyTimeoutMs(200);
+        auto fo = v.data.open(kPolvex);
+        auto cikkek = v.data.open(kBetarol);
+        db::Database::setBusyTimeoutMs(varakozas);
+        QStringList irasok;
+        v.prompts.answer(Answer::No).expectMessage().meanwhile([&] {
+            for (const auto& [kapcsolat, sql] :
+                 {std::pair{fo.get(), QStringLiteral("INSERT INTO \"BEVET\" (\"BEDATUM\") VALUES ('2024-03-05')")},
+                  std::pair{cikkek.get(), QStringLiteral("UPDATE \"Cikkszám\" SET \"MENNYISEG\" = 1")}})
+                try {
+                    kapcsolat->execute(sql);
+                    irasok.append(QStringLiteral("ok"));
+                } catch (const db::DbError& e) {
+                    irasok.append(e.message());
+                }
+        });
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            doboz(w, "Text5")->setText(QStringLiteral("9"));
+            fo->execute(masikLepese, {sor});
+            w.Keszletezes();
+            w.bevet().discardPending();
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(irasok, (QStringList{"ok", "ok"}));
+    }
+
+    // The window's texts for a line another workstation deleted or changed
+    // meanwhile: one per case, whichever path meets it.
+    void oneTextPerCaseOnEveryPath_data()
+    {
+        QTest::addColumn<QString>("ut");
+        QTest::addColumn<bool>("torolve");
+        QTest::addColumn<bool>("maradNyitva"); // the window stays, on the typing or on the row as it is now
+        for (const char* ut : {"row change", "posting", "exit"}) {
+            // An exit over a line gone meanwhile has nothing left to keep.
+            QTest::addRow("%s: the line deleted", ut) << QString::fromLatin1(ut) << true << (qstrcmp(ut, "exit") != 0);
+            QTest::addRow("%s: the line changed", ut) << QString::fromLatin1(ut) << false << true;
+        }
+        QTest::addRow("deletion: the line deleted") << QStringLiteral("deletion") << true << true;
+    }
+    void oneTextPerCaseOnEveryPath()
+    {
+        QFETCH(QString, ut);
+        QFETCH(bool, torolve);
+        QFETCH(bool, maradNyitva);
+        Vilag v;
+        csavar(v);
+        v.bevet(kCsavar, 2.0, {{QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
+        const qint64 sor = v.bevet(kCsavar, 3.0, {{QStringLiteral("ARUKOD"), QStringLiteral("A1")}});
+        v.prompts.answer(Answer::No);
+        if (ut == QLatin1String("deletion"))
+            v.prompts.answer(Answer::Yes); // "Törli a kijelölt bevétel tételsort?"
+        v.prompts.expectMessage();
+        bool nyitva = false;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            QCOMPARE(w.bevet().rs().bookmark(), sor);
+            doboz(w, "Text12")->setText(QStringLiteral("Szállító Kft."));
+            v.data.open(kPolvex)->execute(torolve ? QStringLiteral("DELETE FROM \"BEVET\" WHERE rowid = ?")
+                                                  : QStringLiteral("UPDATE \"BEVET\" SET \"POLCSZAM\" = 'más' WHERE rowid = ?"),
+                                          {sor});
+            if (ut == QLatin1String("row change"))
+                w.bevet().moveFirst();
+            else if (ut == QLatin1String("posting"))
+                w.Keszletezes();
+            else if (ut == QLatin1String("deletion"))
+                menu(w, "BeTorol");
+            else
+                menu(w, "Kilepes");
+            nyitva = w.isVisible();
+            if (nyitva) {
+                w.bevet().discardPending();
+                menu(w, "Kilepes");
+            }
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(nyitva, maradNyitva);
+        QCOMPARE(v.prompts.shown().last().text, torolve ? QStringLiteral("A rekord még nem menthető! Próbálja újra!")
+                                                        : QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
     }
 };
 

@@ -118,27 +118,35 @@ private slots:
         });
     }
 
-    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndCloses()
+    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndStays()
     {
         partnerteszt::Kornyezet k;
         szallito(k.data, QStringLiteral("Alfa"), 1);
         k.prompts.expectMessage(); // no full-check question follows
         auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
-        bool closed = false;
+        bool open = false, closed = false;
+        QString typed;
         nyitva(w, [&] {
             doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
             auto other = k.data.open(kFile);
             other->begin();
             parancs(w, "Kilepes");
             other->rollback();
+            open = w.isVisible();
+            typed = doboz(w, "Text2")->text();
+            // Once the lock has gone the next exit stores the typing and closes.
+            k.prompts.answer(Answer::No); // "Kéri az adatok teljes ellenőrzését?"
+            parancs(w, "Kilepes");
             closed = !w.isVisible();
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().size(), 1);
+        QCOMPARE(k.prompts.shown().size(), 2);
         QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Ellenőrizze majd az adatokat!"));
         QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! FRISSÍTÉSI HIBA!"));
+        QVERIFY(open);
+        QCOMPARE(typed, QStringLiteral("Alfa Kft"));
         QVERIFY(closed);
-        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("BerNev = 'Alfa'")), 1);
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("BerNev = 'Alfa Kft'")), 1);
     }
 
     void deletionNeedsLevelZeroToTwo_data()

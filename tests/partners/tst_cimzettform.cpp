@@ -251,26 +251,34 @@ private slots:
         QVERIFY(k.akciok().isEmpty());
     }
 
-    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndCloses()
+    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndStays()
     {
         partnerteszt::Kornyezet k;
         cimzett(k.data, QStringLiteral("Alfa"), 1);
         k.prompts.answer(Answer::No).expectMessage();
         auto& w = forms::Ablakok::peldany<CimzettForm>();
-        bool closed = false;
+        bool open = false, closed = false;
+        QString typed;
         nyitva(w, [&] {
             doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
             auto other = k.data.open(kFile);
             other->begin();
             gomb(w, "Kilepes");
             other->rollback();
+            open = w.isVisible();
+            typed = doboz(w, "Text2")->text();
+            // Once the lock has gone the next exit stores the typing and closes.
+            k.prompts.answer(Answer::No);
+            gomb(w, "Kilepes");
             closed = !w.isVisible();
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().size(), 2);
+        QCOMPARE(k.prompts.shown().size(), 3);
         QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QVERIFY(open);
+        QCOMPARE(typed, QStringLiteral("Alfa Kft"));
         QVERIFY(closed);
-        QCOMPARE(sorok(k.data), QStringList{QStringLiteral("Alfa:1")});
+        QCOMPARE(sorok(k.data), QStringList{QStringLiteral("Alfa Kft:1")});
     }
 
     void deletionNeedsTheSupplierRights_data()

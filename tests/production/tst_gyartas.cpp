@@ -60,6 +60,11 @@ struct Vilag {
             lepesek();
             if (ablak().isVisible())
                 gomb("Kilepes");
+            // An exit whose store failed keeps the window open: shut unstored.
+            if (ablak().isVisible()) {
+                ablak().SetQui(0);
+                ablak().close();
+            }
         });
         idozito.start(0);
         ablak().megnyitas();

@@ -55,7 +55,8 @@ struct AblakVilag {
     }
 
     // How a window still open after the test's steps is closed: by its close
-    // box (its exit routine runs), or shut without its exit routine.
+    // box (its exit routine runs; a window that its exit keeps open is then
+    // shut), or shut without its exit routine.
     enum class Maradek { Bezarogomb, Kenyszer };
 
     // Opens the window of the run modally (or lets `nyitas` open it, as a
@@ -71,6 +72,12 @@ struct AblakVilag {
                 w.SetQui(0);
             if (w.isVisible())
                 w.close();
+            // An exit whose store failed keeps the window open on the
+            // typing: the test's steps are over, so it is shut unstored.
+            if (w.isVisible()) {
+                w.SetQui(0);
+                w.close();
+            }
         });
         if (nyitas)
             nyitas();

@@ -91,6 +91,19 @@ FolderLock::Result FolderLock::take(const QString& folder, Kind kind)
     return Result::Taken;
 }
 
+bool FolderLock::change(Kind kind)
+{
+    if (!held())
+        return false;
+    int error = 0;
+    for (int fd : {m_fd, m_dirFd})
+        if (!locked(fd, kind, &error)) {
+            release();
+            return false;
+        }
+    return true;
+}
+
 void FolderLock::release()
 {
     for (int* fd : {&m_fd, &m_dirFd})

@@ -28,6 +28,10 @@ public:
     // way that excludes this kind, NoFile when the lock file cannot be opened
     // for writing (or made), or locked at all; failure() says why.
     Result take(const QString& folder, Kind kind);
+    // Changes the kind of the lock held, without waiting: false when another
+    // process took the folder meanwhile in a way that excludes the new kind
+    // (the lock is then released).
+    bool change(Kind kind);
     void release();
     bool held() const { return m_fd >= 0; }
     // Why the last take() gave NoFile, in words for the user.
