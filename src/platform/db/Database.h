@@ -114,9 +114,10 @@ public:
     // undone). What the program tells the user of a failure met inside a
     // transaction waits so for the transaction's end.
     static void whenNoTransaction(std::function<void()> f);
-    // A connection that stands beside the program (a test's own, playing
-    // another workstation in this process): what it holds open is not the
-    // program's, and openWork() leaves it out.
+    // A connection that stands beside the program's shared files (a test's
+    // own, playing another workstation in this process; one on a private
+    // copy that no other workstation opens): what it holds open keeps no
+    // workstation out, and openWork() leaves it out.
     void setBesideProgram(bool beside) { m_beside = beside; }
     bool besideProgram() const { return m_beside; }
 

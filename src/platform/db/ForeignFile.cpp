@@ -197,6 +197,8 @@ std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString
     }
     std::shared_ptr<Database> masolat = Database::open(nev, mappa->path(), Database::Mode::ReadOnly);
     masolat->executeScript(QStringLiteral("PRAGMA trusted_schema=OFF;"));
+    // A private file: what its reads hold open keeps no workstation out.
+    masolat->setBesideProgram(true);
     // The copy goes when its connection does.
     Database* p = masolat.get();
     return std::shared_ptr<Database>(p, [masolat, mappa](Database*) mutable {
