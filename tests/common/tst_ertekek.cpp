@@ -98,7 +98,7 @@ Eset eset(int i)
                         ir(w, "Text2", QStringLiteral("Zs\x01k\x1b[2J\x07\tx\r\nY"));
                         lista(w, "Cikkszam").moveFirst();
                         testing::kattint(w, "ex");
-                    });
+                    }, testing::AblakVilag::Maradek::Kenyszer);
                 },
                 {{kBetarol, QStringLiteral("SELECT \"megnevezés\" FROM \"Cikkszám\"")}}};
     case 4: // the work sheet's quantity with a minus sign inside
