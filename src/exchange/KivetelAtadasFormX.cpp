@@ -9,8 +9,8 @@
 #include "common/ZarolasKezeles.h"
 #include "exchange/AdatcsereAllomany.h"
 #include "platform/db/Database.h"
-#include "platform/db/FileCopy.h"
 #include "platform/db/FileNames.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ekezetek.h"
 #include "platform/forms/DataControl.h"
@@ -305,15 +305,18 @@ void KivetelAtadasFormX::MasolaSUSB()
         if (forras.isEmpty())
             forras = QDir::current().filePath(adatcsere::Fajl);
         p.setBusy(true);
-        const bool ok = db::copyDatabaseFile(forras, db::joinPath(*mappa, adatcsere::Fajl));
+        // A new file on the stick, put in place once whole; never one of the
+        // data folder's own files, whatever path or link leads there.
+        QString ok;
+        const bool kesz = desktop::copyDatabaseOut(forras, db::joinPath(*mappa, adatcsere::Fajl), QDir::currentPath(), &ok);
         p.setBusy(false);
         p.beep();
-        if (ok) {
+        if (kesz) {
             p.message(QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"), kFigyelem,
                       Ikon::Information);
             naplo(QStringLiteral("Külső tárolóra másolás sikeres"));
         } else {
-            p.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!"),
+            p.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\n%1").arg(ok),
                       QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"), Ikon::Critical);
         }
     }

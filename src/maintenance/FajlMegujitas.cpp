@@ -3,6 +3,7 @@
 #include "platform/db/HuCollation.h"
 #include "platform/db/RowIds.h"
 #include "platform/desktop/FileErrors.h"
+#include "platform/desktop/OutsideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,17 +114,12 @@ int frissMasolas(const QString& friss, const QString& cel)
     return hiba;
 }
 
-// Gives a file made for another the mode of that other (`regi`), and its
-// owner and group where this process may give them: both, else the group
-// alone, else neither. The owner first: a change of owner clears the set-id
-// bits that the mode then gives back.
-void jogokAtvetele(const QString& cel, const struct stat& regi)
+// Gives a file made for another (`regi`) that other's owner and group:
+// false when this process may not give both (a user who is not the owner of
+// everything, or not in the file's group).
+bool tulajdonAtadas(const QString& cel, const struct stat& regi)
 {
-    const QByteArray c = QFile::encodeName(cel);
-    const bool atadva = ::chown(c.constData(), regi.st_uid, regi.st_gid) == 0 ||
-                        ::chown(c.constData(), uid_t(-1), regi.st_gid) == 0;
-    Q_UNUSED(atadva);
-    ::chmod(c.constData(), regi.st_mode & 07777);
+    return ::chown(QFile::encodeName(cel).constData(), regi.st_uid, regi.st_gid) == 0;
 }
 
 struct Utasitas {
@@ -236,25 +232,19 @@ bool Kapcsolat::kizarolagos()
 void mentesLezaras(const QString& mappa, const QStringList& fajlok)
 {
     const QString jel = QDir(mappa).filePath(MentesKeszJel);
-    const QString ideiglenes = jel + QStringLiteral(".uj");
-    QFile f(ideiglenes);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    desktop::OutsideFile uj(jel, QFileInfo(mappa).absolutePath());
+    bool ok = uj.isOpen();
     if (ok) {
+        QFile f(uj.path());
         QByteArray szoveg = "A mentés teljes. Az eredeti állományok:\n";
         for (const QString& n : fajlok)
             szoveg += n.toUtf8() + '\n';
-        ok = f.write(szoveg) == szoveg.size() && f.flush();
+        ok = f.open(QIODevice::WriteOnly) && f.write(szoveg) == szoveg.size() && f.flush();
         f.close();
+        ok = ok && uj.commit();
     }
-    if (ok) {
-        lemezre(ideiglenes);
-        ok = ::rename(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(jel).constData()) == 0;
-    }
-    if (!ok) {
-        QFile::remove(ideiglenes);
+    if (!ok)
         throw Hiba{kForras, QStringLiteral("A mentés lezáró jele nem írható: %1").arg(jel)};
-    }
-    lemezre(jel);
 }
 
 void frissEllenorzes(const QString& path)
@@ -296,6 +286,17 @@ void FajlMegujitas::maradekTorles(const QString& munkaMappa)
                              QLatin1Char('*') + kIdeiglenes + QStringLiteral("-mj*")};
     for (const QString& nev : mappa.entryList(mintak, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(mappa.filePath(nev));
+    // The backups and markers that a killed run was writing, in the backup
+    // folders: the new files of their writes, and the copies and markers
+    // that earlier versions made under the names ".masolat" and ".uj".
+    for (const QString& mentes : mappa.entryList({QStringLiteral("SAVE-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir m(mappa.filePath(mentes));
+        desktop::OutsideFile::removeLeftovers(m.path());
+        for (const QString& nev : m.entryList({QStringLiteral("*.masolat"), QStringLiteral("*.masolat-journal"),
+                                               MentesKeszJel + QStringLiteral(".uj")},
+                                              QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(m.filePath(nev));
+    }
 }
 
 bool FajlMegujitas::letezik() const
@@ -306,8 +307,11 @@ bool FajlMegujitas::letezik() const
 void FajlMegujitas::zarolas()
 {
     const QString nev = fajlNev(m_munka);
+    // A file reached through a link has its journal beside the file it
+    // reaches.
+    const QString cel = QFileInfo(m_munka).canonicalFilePath();
     for (const char* vege : {"-journal", "-wal"}) {
-        if (QFileInfo::exists(m_munka + QLatin1String(vege)))
+        if (QFileInfo::exists(m_munka + QLatin1String(vege)) || (!cel.isEmpty() && QFileInfo::exists(cel + QLatin1String(vege))))
             throw Hiba{kForras, QStringLiteral("A(z) %1 mellett írásnapló (%1%2) van: egy másik program éppen ír "
                                                "bele, vagy egy írása félbemaradt. Zárjon be minden programot, amely "
                                                "az adatbázist használja, indítsa el egyszer a PolvexW programot, "
@@ -335,18 +339,17 @@ void FajlMegujitas::mentes()
     // lock this process holds on it, and another program could then write
     // between the backup and the renewal (SQLite keeps its own descriptors
     // open while a lock is held).
-    const QString ideiglenes = m_mentes + QStringLiteral(".masolat");
-    torol(ideiglenes);
-    // The copy is made readable by this process alone, and takes the
-    // working file's mode, owner and group once it is whole: the backup is
-    // never readable by more users than the file it keeps.
-    const int fd = ::open(QFile::encodeName(ideiglenes).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, desktop::writeErrorText(errno))};
-    ::close(fd);
+    // The copy is a new file beside the backup's name, readable by this
+    // process alone while it is written; once whole it takes the working
+    // file's mode, owner and group, and is linked into its place, which
+    // never replaces a backup that is there: the backup is never readable
+    // by more users than the file it keeps.
+    desktop::OutsideFile uj(m_mentes, QFileInfo(m_munka).absolutePath(), desktop::OutsideFile::Over::Keep);
+    if (!uj.isOpen())
+        throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, uj.failure())};
     try {
         Kapcsolat forras(m_munka, Kapcsolat::Mod::Olvasas);
-        Kapcsolat cel(ideiglenes, Kapcsolat::Mod::Letrehozas);
+        Kapcsolat cel(uj.path(), Kapcsolat::Mod::Iras);
         cel.vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
         sqlite3_backup* b = sqlite3_backup_init(cel.handle(), "main", forras.handle(), "main");
         if (!b)
@@ -357,21 +360,20 @@ void FajlMegujitas::mentes()
         if (rc != SQLITE_OK)
             cel.hiba(rc);
     } catch (const Hiba& h) {
-        torol(ideiglenes);
         throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, h.leiras)};
     }
     struct stat regi {};
-    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0)
-        jogokAtvetele(ideiglenes, regi);
-    lemezre(ideiglenes);
-    // link() never replaces a backup that appeared meanwhile.
-    if (::link(QFile::encodeName(ideiglenes).constData(), QFile::encodeName(m_mentes).constData()) != 0) {
-        const int ok = errno;
-        torol(ideiglenes);
-        throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1 (%2)").arg(m_mentes, desktop::writeErrorText(ok))};
+    std::optional<unsigned> mod;
+    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0) {
+        // A backup whose owner cannot be given is this process's, and is
+        // readable by no group but the working file's.
+        m_mentesTulajdona = tulajdonAtadas(uj.path(), regi);
+        const bool csoport = m_mentesTulajdona ||
+                             ::chown(QFile::encodeName(uj.path()).constData(), uid_t(-1), regi.st_gid) == 0;
+        mod = unsigned(regi.st_mode & (m_mentesTulajdona ? 07777 : csoport ? 0777 : 0707));
     }
-    torol(ideiglenes);
-    lemezre(m_mentes);
+    if (!uj.commit(mod))
+        throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1 (%2)").arg(m_mentes, uj.failure())};
 }
 
 void FajlMegujitas::ujFajl()
@@ -578,22 +580,65 @@ void FajlMegujitas::csere()
             m_uj->vegrehajt(QStringLiteral("DETACH DATABASE regi"));
         m_uj.reset();
     }
-    // The renewed file keeps the working file's mode, and its owner and
-    // group where this process may give them (the other users of a shared
-    // folder write it as before); a file made anew, the fresh copy's mode
-    // and the right to write it.
-    struct stat regi {};
     const QByteArray uj = QFile::encodeName(ideiglenes);
-    if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0)
-        jogokAtvetele(ideiglenes, regi);
-    else if (::stat(QFile::encodeName(m_friss).constData(), &regi) == 0)
+    const QByteArray munka = QFile::encodeName(m_munka);
+    struct stat hely {}, regi {};
+    const bool hivatkozas = ::lstat(munka.constData(), &hely) == 0 && S_ISLNK(hely.st_mode);
+    const bool van = ::stat(munka.constData(), &regi) == 0;
+    if (hivatkozas && !van)
+        throw Hiba{kForras, QStringLiteral("A(z) %1 egy nem létező fájlra mutató hivatkozás (%2): nem újítható meg.")
+                                .arg(m_munka, QFileInfo(m_munka).symLinkTarget())};
+    if (van) {
+        // The renewed file keeps the working file's owner, group, mode and
+        // links (the other users of a shared folder write it as before): a
+        // file put in its place gets them; one whose owner or group this
+        // process may not give, one reached through a symbolic link, or one
+        // with other names (hard links), is renewed in place.
+        if (hivatkozas || regi.st_nlink > 1 || !tulajdonAtadas(ideiglenes, regi)) {
+            helyben(ideiglenes);
+            return;
+        }
+        ::chmod(uj.constData(), regi.st_mode & 07777);
+    } else if (::stat(QFile::encodeName(m_friss).constData(), &regi) == 0) {
+        // A file made anew: the fresh copy's mode and the right to write it.
         ::chmod(uj.constData(), (regi.st_mode & 07777) | S_IWUSR);
+    }
     lemezre(ideiglenes);
-    if (::rename(uj.constData(), QFile::encodeName(m_munka).constData()) != 0)
+    if (::rename(uj.constData(), munka.constData()) != 0)
         throw Hiba{kForras, QStringLiteral("A megújított fájl nem tehető a helyére: %1 (%2)")
                                 .arg(m_munka, desktop::writeErrorText(errno))};
     lemezre(m_munka);
     m_regi.reset();
+}
+
+void FajlMegujitas::helyben(const QString& ideiglenes)
+{
+    const QString nev = fajlNev(m_munka);
+    try {
+        // The working file's lock is kept from its write lock on: in the
+        // exclusive locking mode the end of the transaction gives none of it
+        // up, so that no other program writes between the lock and the
+        // renewal. The renewed file's pages are then written into the
+        // working file in one transaction of its own, under its journal.
+        Kapcsolat& k = *m_regi;
+        k.vegrehajt(QStringLiteral("PRAGMA main.locking_mode = EXCLUSIVE"));
+        k.vegrehajt(QStringLiteral("COMMIT"));
+        Kapcsolat forras(ideiglenes, Kapcsolat::Mod::Olvasas);
+        sqlite3_backup* b = sqlite3_backup_init(k.handle(), "main", forras.handle(), "main");
+        if (!b)
+            k.hiba(sqlite3_errcode(k.handle()));
+        sqlite3_backup_step(b, -1);
+        // The transaction is rolled back when the copy did not end.
+        const int rc = sqlite3_backup_finish(b);
+        if (rc != SQLITE_OK)
+            k.hiba(rc);
+    } catch (const Hiba& h) {
+        m_regi.reset(); // the working file stays as it was
+        throw Hiba{kForras, QStringLiteral("A(z) %1 nem újítható meg a helyén: %2")
+                                .arg(nev, h.leiras)};
+    }
+    m_regi.reset();
+    torol(ideiglenes);
 }
 
 void FajlMegujitas::elvetes()

@@ -82,12 +82,19 @@ public:
     void tablak(const std::function<void(int darab)>& kezdes, const std::function<void(const TablaLepes&)>& lepes,
                 const std::function<void()>& kesz);
     // Puts the renewed file in place of the working one, with the working
-    // file's mode (and its owner and group where the process may give them).
+    // file's owner, group and mode. A working file whose owner or group this
+    // process may not give, a symbolic link (to a file elsewhere) or a file
+    // of several names keeps them all: its contents are replaced inside one
+    // transaction of its own (a kill leaves it old or new). Hiba when
+    // neither can be done: the working file is then as it was.
     void csere();
     // Drops what a failed or abandoned renewal left (the temporary file).
     void elvetes();
 
     const QStringList& sikertelen() const { return m_sikertelen; }
+    // The backup has the working file's owner and group (false: this
+    // process could not give them, and the backup is its own).
+    bool mentesTulajdona() const { return m_mentesTulajdona; }
 
     // The temporary name of the file being built.
     static QString ideiglenesNev(const QString& munkaFajl);
@@ -108,6 +115,9 @@ private:
     // The copy statement.
     QString masoloUtasitas(const QString& tabla, const QString& forras, const QStringList& mezok) const;
     void sorszamok();
+    // The renewal written into the working file itself, from the renewed
+    // file `ideiglenes`, under the working file's write lock.
+    void helyben(const QString& ideiglenes);
     bool egyezik(const QString& tabla, const QString& forras) const;
 
     QString m_munka;
@@ -116,6 +126,7 @@ private:
     std::unique_ptr<Kapcsolat> m_regi;
     std::unique_ptr<Kapcsolat> m_uj;
     QStringList m_sikertelen;
+    bool m_mentesTulajdona = true;
 };
 
 // The marker of a backup folder whose run went through every file of its

@@ -143,6 +143,7 @@ struct Form1::Futas {
     std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
     QStringList sikertelen;
     QStringList mentve;
+    QStringList sajatMentes; // backups whose owner this run could not give
 };
 
 void Form1::AdatbazisFrissites()
@@ -187,6 +188,11 @@ void Form1::AdatbazisFrissites()
         prompts.message(QStringLiteral("Ezeknek a tábláknak az adatai nem másolódtak vissza; a régi adatok a(z) %1 "
                                        "mappában megvannak:\n%2")
                             .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sikertelen.join(QLatin1Char('\n'))),
+                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
+    if (!futas.sajatMentes.isEmpty())
+        prompts.message(QStringLiteral("Ezek a mentések a futtató felhasználóé lettek, mert az eredeti fájlok tulajdonosa "
+                                       "vagy csoportja nem adható vissza (a jogaik az eredeti fájlokéi); a(z) %1 mappában:\n%2")
+                            .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sajatMentes.join(QLatin1Char('\n'))),
                         QStringLiteral("Dobrix"), Prompts::Icon::Warning);
     prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);
 }
@@ -270,6 +276,8 @@ bool Form1::fajlLepesek(const QString& bejegyzes, Futas& futas)
             if (volt) {
                 m.mentes();
                 futas.mentve.append(bejegyzes);
+                if (!m.mentesTulajdona())
+                    futas.sajatMentes.append(bejegyzes);
             }
             m.ujFajl();
             if (volt) {

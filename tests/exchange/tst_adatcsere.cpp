@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <unistd.h>
 
 using namespace polvex;
 using Answer = desktop::Prompts::Answer;
@@ -296,9 +297,87 @@ private slots:
         e.futtat([&] { e.gomb("Command2"); }, "Command4");
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
         QCOMPARE(e.prompts.shown().last().text,
-                 QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!"));
+                 QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\nA(z) %1 nem írható: a mappa nem található")
+                     .arg(cel.path() + "/nincs/ilyen/ZirInterface.qxb"));
         QCOMPARE(e.prompts.shown().last().title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
         QCOMPARE(e.akciok().size(), 2);
+    }
+
+    // The copy out where the destination's name leads elsewhere: a link to
+    // another program's file is replaced by the copy (that file as it was);
+    // a link to the data folder's main database, or the data folder itself,
+    // is refused, saying why, and the data folder is as it was.
+    void theCopyOutWhereTheNameLeads_data()
+    {
+        QTest::addColumn<QString>("cel");
+        QTest::addColumn<QString>("ok"); // empty: copied
+        QTest::newRow("a link to another program's file") << "mas" << "";
+        QTest::newRow("a link to the data folder's main database") << "polvex" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("a hard link to the data folder's article file") << "kemeny" << "az adatmappa saját állománya (betarol.mdb)";
+        QTest::newRow("the data folder itself") << "adat" << "az adatmappa saját állománya (ZirInterface.qxb)";
+    }
+    void theCopyOutWhereTheNameLeads()
+    {
+        QFETCH(QString, cel);
+        QFETCH(QString, ok);
+        QTemporaryDir pendrive;
+        Export e;
+        e.kiadas(teljesKiadas());
+        const QString mas = QDir(pendrive.path()).filePath(QStringLiteral("masik.db"));
+        {
+            QFile f(mas);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("a másik program adatai");
+        }
+        const QString nev = QDir(pendrive.path()).filePath(kCsere);
+        QString mappa = pendrive.path();
+        if (cel == "mas")
+            QVERIFY(QFile::link(mas, nev));
+        else if (cel == "polvex")
+            QVERIFY(QFile::link(e.data.file(kPolvex), nev));
+        else if (cel == "kemeny")
+            QCOMPARE(::link(QFile::encodeName(e.data.file(kBetarol)).constData(), QFile::encodeName(nev).constData()), 0);
+        else
+            mappa = e.data.path();
+        // What the data folder holds, table by table.
+        const auto adatok = [&] {
+            QStringList out;
+            for (const QString& f : {kPolvex, kBetarol, kCsere}) {
+                const auto fajl = e.data.open(f);
+                for (const auto& t : fajl->query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' "
+                                                                "ORDER BY name"))) {
+                    QString nev = t.at(0).toString();
+                    out.append(f + ':' + nev + '=' +
+                               fajl->scalar(QStringLiteral("SELECT count(*) FROM main.\"%1\"")
+                                                .arg(nev.replace('"', QStringLiteral("\"\""))))
+                                   .toString());
+                }
+            }
+            return out;
+        };
+        e.prompts.type(mappa).expectMessage();
+        e.futtat([&] {
+            e.gomb("Command1");
+            const QStringList elotte = adatok();
+            e.gomb("Command2");
+            QCOMPARE(adatok(), elotte);
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        const QString uzenet = e.prompts.shown().last().text;
+        if (ok.isEmpty()) {
+            QCOMPARE(uzenet, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+            QVERIFY(!QFileInfo(nev).isSymLink());
+            QCOMPARE(db::Database::open(kCsere, pendrive.path())->scalar("SELECT count(*) FROM \"KIVETAtadas\"").toInt(), 1);
+            QFile f(mas);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("a másik program adatai"));
+        } else {
+            QVERIFY2(uzenet.startsWith(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\n")) &&
+                         uzenet.contains(ok),
+                     qPrintable(uzenet));
+        }
+        QVERIFY(e.data.open(kPolvex)->hasTable(QStringLiteral("BEVET")));
+        QCOMPARE(e.data.count(kPolvex, QStringLiteral("KIVET")), 1);
     }
 
     // Two rows of one new article make one article; a name in capitals finds

@@ -700,19 +700,32 @@ private slots:
     }
 
     // What a killed run left beside the working files (the file it was
-    // building, its journal, a super-journal) goes with the next run, which
-    // holds the folder alone; while another run holds the folder (a real
-    // Dobrix waiting at its error prompt), nothing of it is touched.
+    // building, its journal, a super-journal) and in a backup folder (the
+    // backup it was writing, its journal, its marker's new file, the copy
+    // of an earlier version) goes with the next run, which holds the folder
+    // alone; while another run holds the folder (a real Dobrix waiting at
+    // its error prompt), nothing of it is touched. Files of other names stay.
     void aKilledRunsFilesGoWithTheNextRun()
     {
         Vilag v;
-        const QStringList maradek{"polvex.qxb.dobrix-uj", "polvex.qxb.dobrix-uj-journal", "betarol.mdb.dobrix-uj-mj1A2B3C4D5"};
+        const QString save = QStringLiteral("SAVE-20240101-000000/");
+        const QStringList maradek{"polvex.qxb.dobrix-uj", "polvex.qxb.dobrix-uj-journal", "betarol.mdb.dobrix-uj-mj1A2B3C4D5",
+                                  save + "polvex.qxb.uj-a1B2c3", save + "polvex.qxb.uj-a1B2c3-journal",
+                                  save + "MENTES-KESZ.txt.uj-Zz09aB", save + "kitarol.mdb.masolat"};
+        const QStringList marad{"polvex.qxb.masik", save + "polvex.qxb", save + "jegyzet.masolat.txt", save + "kitarol.mdb.uj-rovid"};
+        QVERIFY(QDir(v.data.path()).mkdir(save));
         const auto fajlok = [&] {
-            return QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*"), QStringLiteral("*.masik")}, QDir::Files,
-                                                 QDir::Name);
+            QStringList out = QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*"), QStringLiteral("*.masik")},
+                                                            QDir::Files);
+            for (const QString& n : QDir(v.data.file(save)).entryList(QDir::Files | QDir::Hidden))
+                out.append(save + n);
+            out.sort();
+            return out;
         };
-        QStringList mind = maradek + QStringList{QStringLiteral("polvex.qxb.masik")};
+        QStringList mind = maradek + marad;
         mind.sort();
+        QStringList utana = marad;
+        utana.sort();
         {
             // A journal beside a file stops that Dobrix at its error prompt,
             // with the folder locked; the files appear while it runs.
@@ -723,7 +736,7 @@ private slots:
             QProcess masik;
             QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
                                  desktop::FolderLock::Kind::Shared));
-            for (const QString& n : maradek + QStringList{QStringLiteral("polvex.qxb.masik")}) {
+            for (const QString& n : maradek + marad) {
                 QFile f(v.munka(n));
                 QVERIFY(f.open(QIODevice::WriteOnly));
                 f.write("x");
@@ -739,7 +752,7 @@ private slots:
         v.ablak->AdatbazisFrissites();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
-        QCOMPARE(fajlok(), QStringList{QStringLiteral("polvex.qxb.masik")});
+        QCOMPARE(fajlok(), utana);
     }
 
     // A full disk is named as such wherever the run meets it, never told as
@@ -758,7 +771,7 @@ private slots:
         QTest::newRow("no room for the backup folder")
             << 4.0 << 1 << "A mentési mappa nem hozható létre: %2 (megtelt a lemez)";
         QTest::newRow("no room for a backup")
-            << 0.5 << -1 << "A fájl nem menthető: %2/betarol.mdb (betarol.mdb.masolat: megtelt a lemez)";
+            << 0.5 << -1 << "A fájl nem menthető: %2/betarol.mdb (betarol.mdb.uj-";
         QTest::newRow("no room for a fresh copy")
             << 1.5 << -1 << "A friss adatbázis nem másolható: %3/betarol.mdb (megtelt a lemez)";
     }
@@ -797,7 +810,7 @@ private slots:
         szoveg.replace(QStringLiteral("%1"), QDir(mappa).filePath(desktop::FolderLock::fileName()))
             .replace(QStringLiteral("%2"), ablak.mentesiMappa())
             .replace(QStringLiteral("%3"), QDir(v.program.path()).filePath(QStringLiteral("Data")));
-        QVERIFY2(kapott.contains(szoveg), qPrintable(kapott));
+        QVERIFY2(kapott.contains(szoveg) && kapott.contains(QStringLiteral("megtelt a lemez")), qPrintable(kapott));
         QVERIFY2(!kapott.contains(QStringLiteral("zárolt")) && !kapott.contains(QStringLiteral("fut ezen")), qPrintable(kapott));
         QCOMPARE(tartalmak(), elotte);
         QCOMPARE(QDir(mappa).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files), QStringList{});

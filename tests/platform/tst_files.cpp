@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,8 +53,10 @@ private slots:
 
     // A private temporary folder goes with its object; one whose process was
     // killed goes when the next of its prefix is made, as its free lock
-    // shows. One whose owner lives, and one without its lock file yet (being
-    // made), stay whatever their names.
+    // shows, also one that a process killed while it made or removed its
+    // folder left empty, without its lock file. One whose owner lives (its
+    // folder locked, as a folder is from its making on) stays whatever its
+    // name.
     void aKilledProcesssTemporaryFolderGoesWithTheNext()
     {
         QTemporaryDir tmp;
@@ -80,12 +84,19 @@ private slots:
 
         auto el = std::make_unique<db::TempFolder>(elotag);
         const QString elo = el->path();
+        const QString ures = QDir(tmp.path()).filePath(elotag + QStringLiteral("ures"));
+        QVERIFY(QDir().mkdir(ures));
+        // Another process's folder as it is being made: locked, nothing in it yet.
         const QString keszulo = QDir(tmp.path()).filePath(elotag + QStringLiteral("keszul"));
         QVERIFY(QDir().mkdir(keszulo));
+        const int keszuloZar = ::open(QFile::encodeName(keszulo).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(keszuloZar >= 0);
+        QCOMPARE(::flock(keszuloZar, LOCK_EX), 0);
         {
             db::TempFolder kovetkezo(elotag);
             QVERIFY(kovetkezo.isValid());
             QVERIFY(!QFileInfo::exists(megolt));
+            QVERIFY(!QFileInfo::exists(ures));
             QVERIFY(QFileInfo(elo).isDir());
             QVERIFY(QFileInfo(keszulo).isDir());
             write(kovetkezo.filePath(QStringLiteral("masolat.db")), "x");
@@ -93,6 +104,9 @@ private slots:
         el.reset();
         QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{elotag + QStringLiteral("keszul")});
+        ::close(keszuloZar);
+        QCOMPARE(db::TempFolder::removeAbandoned(elotag), 1);
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
         qunsetenv("TMPDIR");
     }
 };

@@ -43,6 +43,8 @@ std::optional<QString> sourceRefusal(const QString& from, const QString& to)
         return QStringLiteral("A(z) %1 nem szabályos fájl.").arg(QDir::toNativeSeparators(from));
     if (forras.st_size == 0)
         return QStringLiteral("A(z) %1 üres.").arg(QDir::toNativeSeparators(from));
+    if (to.isEmpty())
+        return std::nullopt;
     const QDir mappa = QFileInfo(to).absoluteDir();
     for (const QString& nev : mappa.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         struct stat st {};
@@ -91,6 +93,32 @@ bool backupInto(sqlite3* src, const QString& path, int openFlags, QString& why)
 }
 
 } // namespace
+
+bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba)
+{
+    auto fail = [hiba](const QString& why) {
+        if (hiba)
+            *hiba = why;
+        return false;
+    };
+    if (const auto ok = sourceRefusal(from, {}))
+        return fail(*ok);
+    // The source is opened as any connection of the program opens it, so
+    // that a journal that a killed writer left is rolled back first.
+    sqlite3* src = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        sqlite3_busy_timeout(src, Database::busyTimeoutMs());
+    QString why;
+    const bool ok = rc == SQLITE_OK && backupInto(src, to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
+    if (rc != SQLITE_OK)
+        why = QStringLiteral("%1: %2").arg(QFileInfo(from).fileName(),
+                                           QString::fromUtf8(src ? sqlite3_errmsg(src) : sqlite3_errstr(rc)));
+    sqlite3_close_v2(src);
+    if (why == busyText(to)) // the new file is nobody else's: the lock was the source's
+        why = busyText(from);
+    return ok || fail(why);
+}
 
 bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, const SourceCheck& check)
 {

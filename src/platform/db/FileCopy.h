@@ -31,4 +31,10 @@ using SourceCheck = std::function<std::optional<QString>(const QString& picture)
 bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nullptr,
                       const SourceCheck& check = {});
 
+// Writes the whole of the database file `from` (a regular file, not empty),
+// read through SQLite in one read transaction, into `to`: a new file of the
+// caller's, empty or not there yet, that nobody else has open. False, with
+// the reason in `hiba`, when it could not be written whole.
+bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba = nullptr);
+
 } // namespace db

@@ -12,6 +12,35 @@
 
 namespace db {
 
+namespace {
+
+// How often a folder is made again when a cleaner took it in the moment
+// between its making and its lock.
+constexpr int kTries = 5;
+
+// Whether the descriptor `fd` is still the folder that `path` names (a
+// cleaner may have removed it before the lock was taken).
+bool sameFolder(int fd, const QByteArray& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::lstat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// The lock file of an earlier version, held by its process.
+bool lockFileHeld(const QString& dir)
+{
+    const int fd = ::open(QFile::encodeName(QDir(dir).filePath(TempFolder::lockName())).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+} // namespace
+
 QString TempFolder::lockName()
 {
     return QStringLiteral(".zar");
@@ -22,17 +51,17 @@ int TempFolder::removeAbandoned(const QString& prefix)
     const QDir tmp(QDir::tempPath());
     int removed = 0;
     for (const QString& name : tmp.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        const QString dir = tmp.filePath(name);
+        const QByteArray dir = QFile::encodeName(tmp.filePath(name));
         struct stat st {};
-        if (::lstat(QFile::encodeName(dir).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        if (::lstat(dir.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
             continue;
-        const int fd = ::open(QFile::encodeName(QDir(dir).filePath(lockName())).constData(),
-                              O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
-            continue; // no lock file (yet): nothing tells whose it is
+            continue;
         // Free: its owner is gone. Removed while this process holds the lock,
         // so that no other cleaner takes it meanwhile.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && QDir(dir).removeRecursively())
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFolder(fd, dir) && !lockFileHeld(QFile::decodeName(dir)) &&
+            QDir(QFile::decodeName(dir)).removeRecursively())
             ++removed;
         ::close(fd);
     }
@@ -42,24 +71,20 @@ int TempFolder::removeAbandoned(const QString& prefix)
 TempFolder::TempFolder(const QString& prefix)
 {
     removeAbandoned(prefix);
-    QByteArray pattern = QFile::encodeName(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX")));
-    if (!::mkdtemp(pattern.data()))
-        return;
-    m_path = QFile::decodeName(pattern);
-    // The lock is taken on a file of another name and then renamed into
-    // place: a lock file that a cleaner can see is always a locked one,
-    // until its owner ends.
-    QByteArray temp = QFile::encodeName(filePath(lockName() + QStringLiteral("-XXXXXX")));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 &&
-        ::rename(temp.constData(), QFile::encodeName(filePath(lockName())).constData()) == 0) {
-        m_lock = fd;
-        return;
-    }
-    if (fd >= 0)
+    for (int i = 0; i < kTries && m_lock < 0; ++i) {
+        QByteArray pattern = QFile::encodeName(QDir(QDir::tempPath()).filePath(prefix + QStringLiteral("XXXXXX")));
+        if (!::mkdtemp(pattern.data()))
+            return;
+        const int fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue; // removed by a cleaner before it could be opened
+        if (::flock(fd, LOCK_EX) == 0 && sameFolder(fd, pattern)) {
+            m_lock = fd;
+            m_path = QFile::decodeName(pattern);
+            return;
+        }
         ::close(fd);
-    QDir(m_path).removeRecursively();
-    m_path.clear();
+    }
 }
 
 TempFolder::~TempFolder()

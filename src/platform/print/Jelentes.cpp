@@ -1,13 +1,15 @@
 #include "platform/print/Jelentes.h"
 
 #include "platform/db/Database.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/print/Printer.h"
 
 #include <QAbstractItemModel>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 namespace print {
@@ -231,17 +233,22 @@ bool Jelentes::pdfMentes(QIODevice& ki) const
     return paintPdf(ki, m_terv.irany, m_terv.cim, [this](QPainter& p, QPagedPaintDevice& d) { return rajzol(p, d); });
 }
 
-bool Jelentes::pdfMentes(const QString& fajl) const
+bool Jelentes::pdfMentes(const QString& fajl, QString* ok) const
 {
-    // Written whole or not at all: a failed save leaves no half file.
-    QSaveFile f(fajl);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (!pdfMentes(f)) {
-        f.cancelWriting();
-        return false;
+    // Written whole or not at all, as a new file put in the name's place: a
+    // failed save leaves no half file, a link at the name is replaced, and
+    // none of the data folder's own files is ever written.
+    desktop::OutsideFile uj(fajl, QDir::currentPath());
+    bool kesz = uj.isOpen();
+    if (kesz) {
+        QFile f(uj.path());
+        kesz = f.open(QIODevice::WriteOnly) && pdfMentes(f) && f.flush();
+        f.close();
+        kesz = kesz && uj.commit();
     }
-    return f.commit();
+    if (!kesz && ok)
+        *ok = uj.failure();
+    return kesz;
 }
 
 } // namespace print

@@ -102,8 +102,9 @@ public:
 
     // On the default printer, through the printer service.
     bool nyomtatas() const;
-    // Into a PDF file; false when the file cannot be written.
-    bool pdfMentes(const QString& fajl) const;
+    // Into a PDF file (desktop::OutsideFile); false, with the reason in `ok`
+    // where it is known, when nothing was saved.
+    bool pdfMentes(const QString& fajl, QString* ok = nullptr) const;
     bool pdfMentes(QIODevice& ki) const;
 
 private:

@@ -100,11 +100,13 @@ void JelentesElonezet::pdfMentes()
     if (!fajl)
         return;
     prompts.setBusy(true);
-    const bool ok = m_jelentes.pdfMentes(*fajl);
+    QString ok;
+    const bool kesz = m_jelentes.pdfMentes(*fajl, &ok);
     prompts.setBusy(false);
-    if (!ok) {
+    if (!kesz) {
         prompts.beep();
-        prompts.message(QStringLiteral("A PDF-állomány nem menthető:\n%1").arg(QDir::toNativeSeparators(*fajl)),
+        prompts.message(QStringLiteral("A PDF-állomány nem menthető:\n%1%2")
+                            .arg(QDir::toNativeSeparators(*fajl), ok.isEmpty() ? QString() : QLatin1Char('\n') + ok),
                         kFigyelem, desktop::Prompts::Icon::Critical);
     }
 }

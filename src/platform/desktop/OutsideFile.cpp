@@ -1,0 +1,206 @@
+#include "platform/desktop/OutsideFile.h"
+
+#include "platform/db/FileCopy.h"
+#include "platform/desktop/FileErrors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace desktop {
+
+namespace {
+
+const QStringList kJournals{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// The folder's path with every link resolved; empty when it is not there.
+QString realFolder(const QString& folder)
+{
+    char* p = ::realpath(QFile::encodeName(folder).constData(), nullptr);
+    if (!p)
+        return {};
+    const QString out = QFile::decodeName(p);
+    std::free(p);
+    return out;
+}
+
+// Whether the name is one of a data folder's database files (the programs'
+// files are all named so), matched without regard to case. Told by the name
+// alone: a file of the data folder is never opened here, as closing any
+// descriptor of a file would give up the locks that this process's
+// connections hold on it.
+bool isDatabaseName(const QString& name)
+{
+    return name.endsWith(QLatin1String(".qxb"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+}
+
+// The mode that a new file of this process gets.
+unsigned newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~unsigned(mask);
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::optional<QString> ownFileRefusal(const QString& target, const QString& dataFolder)
+{
+    const QFileInfo cel(target);
+    const QString nev = cel.fileName();
+    const QString celMappa = realFolder(cel.absolutePath());
+    const QString adatMappa = realFolder(dataFolder);
+    if (adatMappa.isEmpty())
+        return std::nullopt;
+    const QDir adat(adatMappa);
+    struct stat celFajl {};
+    const bool van = ::stat(QFile::encodeName(target).constData(), &celFajl) == 0;
+    for (const QString& sajat : adat.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = adat.filePath(sajat);
+        if (!isDatabaseName(sajat))
+            continue;
+        bool ez = false;
+        if (!celMappa.isEmpty() && celMappa == adatMappa) {
+            ez = nev.compare(sajat, Qt::CaseInsensitive) == 0;
+            for (const QString& j : kJournals)
+                ez = ez || nev.compare(sajat + j, Qt::CaseInsensitive) == 0;
+        }
+        struct stat st {};
+        if (!ez && van && ::stat(QFile::encodeName(path).constData(), &st) == 0)
+            ez = st.st_dev == celFajl.st_dev && st.st_ino == celFajl.st_ino;
+        if (ez)
+            return QStringLiteral("A(z) %1 az adatmappa saját állománya (%2), nem írható felül.")
+                .arg(QDir::toNativeSeparators(target), sajat);
+    }
+    return std::nullopt;
+}
+
+QString OutsideFile::marker()
+{
+    return QStringLiteral(".uj-");
+}
+
+OutsideFile::OutsideFile(const QString& target, const QString& dataFolder, Over over)
+    : m_target(QFileInfo(target).absoluteFilePath()), m_dataFolder(dataFolder), m_over(over)
+{
+    if (const auto ok = ownFileRefusal(m_target, m_dataFolder)) {
+        fail(*ok);
+        return;
+    }
+    struct stat st {};
+    if (::lstat(QFile::encodeName(m_target).constData(), &st) == 0) {
+        if (m_over == Over::Keep) {
+            fail(QStringLiteral("A(z) %1 már létezik, nem írható felül.").arg(QDir::toNativeSeparators(m_target)));
+            return;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(EISDIR)));
+            return;
+        }
+    }
+    // Made by this process alone, for this process alone, beside the name.
+    QByteArray temp = QFile::encodeName(m_target + marker() + QStringLiteral("XXXXXX"));
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(errno)));
+        return;
+    }
+    ::close(fd);
+    m_temp = QFile::decodeName(temp);
+}
+
+OutsideFile::~OutsideFile()
+{
+    drop();
+}
+
+bool OutsideFile::fail(const QString& why)
+{
+    m_failure = why;
+    drop();
+    return false;
+}
+
+void OutsideFile::drop()
+{
+    if (m_temp.isEmpty())
+        return;
+    for (const QString& vege : QStringList{QString()} + kJournals)
+        ::unlink(QFile::encodeName(m_temp + vege).constData());
+    m_temp.clear();
+}
+
+bool OutsideFile::commit(std::optional<unsigned> mode)
+{
+    if (m_temp.isEmpty())
+        return false;
+    // Checked again just before: the name may have been made a link meanwhile.
+    if (const auto ok = ownFileRefusal(m_target, m_dataFolder))
+        return fail(*ok);
+    if (!mode) {
+        struct stat regi {};
+        mode = ::lstat(QFile::encodeName(m_target).constData(), &regi) == 0 && S_ISREG(regi.st_mode)
+                   ? unsigned(regi.st_mode & 07777)
+                   : newFileMode();
+    }
+    const QByteArray temp = QFile::encodeName(m_temp);
+    const QByteArray cel = QFile::encodeName(m_target);
+    const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int hiba = fd < 0 ? errno : 0;
+    if (hiba == 0 && ::fchmod(fd, mode_t(*mode)) != 0)
+        hiba = errno;
+    if (hiba == 0 && ::fsync(fd) != 0)
+        hiba = errno;
+    if (fd >= 0)
+        ::close(fd);
+    // Keep: link() never replaces a file that appeared meanwhile.
+    if (hiba == 0 && (m_over == Over::Keep ? ::link(temp.constData(), cel.constData())
+                                           : ::rename(temp.constData(), cel.constData())) != 0)
+        hiba = errno;
+    if (hiba != 0)
+        return fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(hiba)));
+    if (m_over == Over::Keep)
+        drop();
+    m_temp.clear();
+    syncFolder(QFileInfo(m_target).absolutePath());
+    return true;
+}
+
+void OutsideFile::removeLeftovers(const QString& folder)
+{
+    const QDir mappa(folder);
+    const QString minta = QLatin1Char('*') + marker() + QStringLiteral("??????");
+    QStringList mintak{minta};
+    for (const QString& j : kJournals)
+        mintak.append(minta + j);
+    for (const QString& nev : mappa.entryList(mintak, QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(mappa.filePath(nev));
+}
+
+bool copyDatabaseOut(const QString& from, const QString& to, const QString& dataFolder, QString* why)
+{
+    OutsideFile uj(to, dataFolder);
+    QString ok = uj.failure();
+    const bool kesz = uj.isOpen() && db::backupDatabaseInto(from, uj.path(), &ok) && uj.commit();
+    if (!kesz && why)
+        *why = ok.isEmpty() ? uj.failure() : ok;
+    return kesz;
+}
+
+} // namespace desktop

@@ -1,0 +1,245 @@
+// Files written outside the data folder (an export, a print to a file, a
+// backup): a new file beside the name, put in its place once whole. A link
+// at the name is replaced, never written through; the data folder's own
+// files are refused by whatever path or link leads to them.
+#include "DataFolder.h"
+#include "platform/db/Database.h"
+#include "platform/desktop/OutsideFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using desktop::OutsideFile;
+using testing::DataFolder;
+
+namespace {
+
+QByteArray tartalom(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs>");
+}
+
+void ir(const QString& path, const QByteArray& mit)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(mit);
+}
+
+// Every file of the data folder, as its bytes.
+QMap<QString, QByteArray> mappaKep(const QString& mappa)
+{
+    QMap<QString, QByteArray> out;
+    for (const QString& f : QDir(mappa).entryList(QDir::Files | QDir::Hidden))
+        out.insert(f, tartalom(QDir(mappa).filePath(f)));
+    return out;
+}
+
+int mod(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class TestKulsoIras : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Where the file's name leads, and what the write does there: "ir" the
+    // new file stands at the name (a link there replaced, what it led to as
+    // it was); else the refusal's words, and nothing changes anywhere.
+    void whereTheNameLeads_data()
+    {
+        QTest::addColumn<QString>("cel");    // how the destination is made
+        QTest::addColumn<QString>("vart");   // "ir", or a text of the refusal
+        QTest::newRow("a new file") << "uj" << "ir";
+        QTest::newRow("a file there, replaced") << "fajl" << "ir";
+        QTest::newRow("a link to another program's file") << "link mas" << "ir";
+        QTest::newRow("a link to the data folder's main database") << "link adat" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("a link to a link to it") << "link link" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("a hard link to it") << "kemeny" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("the data folder itself, its exchange file") << "adat csere" << "az adatmappa saját állománya (ZirInterface.qxb)";
+        QTest::newRow("the data folder by another path") << "adat ut" << "az adatmappa saját állománya (ZirInterface.qxb)";
+        QTest::newRow("a folder that links to the data folder, other case") << "mappa link" << "az adatmappa saját állománya (betarol.mdb)";
+        QTest::newRow("the journal name of one of its files") << "naplo" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("a file of the data folder that is no database") << "adat pdf" << "ir";
+        QTest::newRow("a folder at the name") << "mappa" << "a helyén egy mappa van";
+        QTest::newRow("no such folder") << "nincs mappa" << "a mappa nem található";
+    }
+    void whereTheNameLeads()
+    {
+        QFETCH(QString, cel);
+        QFETCH(QString, vart);
+        DataFolder data;
+        QTemporaryDir kint;
+        const QString mas = QDir(kint.path()).filePath(QStringLiteral("masik.db"));
+        ir(mas, "a másik program fájlja");
+        QString path = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
+        const QByteArray pol = QFile::encodeName(data.file(QStringLiteral("polvex.qxb")));
+        if (cel == "fajl")
+            ir(path, "régi");
+        else if (cel == "link mas")
+            QVERIFY(QFile::link(mas, path));
+        else if (cel == "link adat")
+            QVERIFY(QFile::link(data.file(QStringLiteral("polvex.qxb")), path));
+        else if (cel == "link link") {
+            QVERIFY(QFile::link(data.file(QStringLiteral("polvex.qxb")), path + QStringLiteral(".1")));
+            QVERIFY(QFile::link(path + QStringLiteral(".1"), path));
+        } else if (cel == "kemeny")
+            QCOMPARE(::link(pol.constData(), QFile::encodeName(path).constData()), 0);
+        else if (cel == "adat csere")
+            path = data.file(QStringLiteral("ZirInterface.qxb"));
+        else if (cel == "adat ut")
+            path = data.path() + QStringLiteral("/./../") + QFileInfo(data.path()).fileName() + QStringLiteral("/ZirInterface.qxb");
+        else if (cel == "mappa link") {
+            QVERIFY(QFile::link(data.path(), QDir(kint.path()).filePath(QStringLiteral("adat"))));
+            path = QDir(kint.path()).filePath(QStringLiteral("adat/BETAROL.MDB"));
+        } else if (cel == "naplo")
+            path = data.file(QStringLiteral("polvex.qxb-journal"));
+        else if (cel == "adat pdf") {
+            path = data.file(QStringLiteral("Lista.pdf"));
+            ir(path, "régi lista");
+        } else if (cel == "mappa")
+            QVERIFY(QDir().mkdir(path));
+        else if (cel == "nincs mappa")
+            path = QDir(kint.path()).filePath(QStringLiteral("nincs/ZirInterface.qxb"));
+        const auto adatElotte = mappaKep(data.path());
+        const auto kintElotte = mappaKep(kint.path());
+
+        OutsideFile uj(path, data.path());
+        bool kesz = uj.isOpen();
+        if (kesz) {
+            ir(uj.path(), "új tartalom");
+            kesz = uj.commit();
+        }
+        if (vart == QLatin1String("ir")) {
+            QVERIFY2(kesz, qPrintable(uj.failure()));
+            QCOMPARE(tartalom(path), QByteArray("új tartalom"));
+            QVERIFY(!QFileInfo(path).isSymLink());
+            QCOMPARE(tartalom(mas), QByteArray("a másik program fájlja"));
+            auto adatUtana = mappaKep(data.path());
+            if (cel == "adat pdf")
+                adatUtana.insert(QStringLiteral("Lista.pdf"), "régi lista");
+            QCOMPARE(adatUtana, adatElotte);
+        } else {
+            QVERIFY(!kesz);
+            QVERIFY2(uj.failure().contains(vart), qPrintable(uj.failure()));
+            QCOMPARE(mappaKep(data.path()), adatElotte);
+            QCOMPARE(mappaKep(kint.path()), kintElotte);
+        }
+        // Nothing of the write is left beside the name.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({QLatin1Char('*') + OutsideFile::marker() + QLatin1Char('*')},
+                                                                 QDir::Files | QDir::Hidden),
+                 QStringList{});
+        QVERIFY(data.open(QStringLiteral("polvex.qxb"))->hasTable(QStringLiteral("BEVET")));
+    }
+
+    // While it is written the new file is this process's alone, whatever the
+    // process's mask; once in place it has the mode given, else the mode of
+    // the file it replaced, else a new file's.
+    void theModes()
+    {
+        QTemporaryDir kint;
+        const QString path = QDir(kint.path()).filePath(QStringLiteral("lista.pdf"));
+        const mode_t maszk = ::umask(0);
+        OutsideFile elso(path, kint.path());
+        QVERIFY(elso.isOpen());
+        QCOMPARE(mod(elso.path()), 0600);
+        QVERIFY(elso.commit());
+        QCOMPARE(mod(path), 0666);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        OutsideFile masodik(path, kint.path());
+        QCOMPARE(mod(masodik.path()), 0600);
+        QVERIFY(masodik.commit());
+        QCOMPARE(mod(path), 0640);
+        OutsideFile harmadik(path, kint.path());
+        QVERIFY(harmadik.commit(0604));
+        QCOMPARE(mod(path), 0604);
+        ::umask(maszk);
+    }
+
+    // Keep never replaces what is at the name, a link to nowhere included.
+    void keepLeavesWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("hely");
+        QTest::newRow("a file") << "fajl";
+        QTest::newRow("a link to nowhere") << "link";
+        QTest::newRow("a file made while it was written") << "kozben";
+    }
+    void keepLeavesWhatIsThere()
+    {
+        QFETCH(QString, hely);
+        QTemporaryDir kint, adat;
+        const QString path = QDir(kint.path()).filePath(QStringLiteral("polvex.qxb"));
+        const QString cel = QDir(kint.path()).filePath(QStringLiteral("nincs"));
+        if (hely == "fajl")
+            ir(path, "mentés");
+        else if (hely == "link")
+            QVERIFY(QFile::link(cel, path));
+        OutsideFile uj(path, adat.path(), OutsideFile::Over::Keep);
+        if (hely == "kozben") {
+            QVERIFY(uj.isOpen());
+            ir(uj.path(), "új");
+            ir(path, "mentés");
+        } else {
+            QVERIFY(!uj.isOpen());
+            QVERIFY2(uj.failure().contains(QStringLiteral("már létezik")), qPrintable(uj.failure()));
+        }
+        QVERIFY(!uj.commit());
+        if (hely == "link") {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QVERIFY(!QFileInfo::exists(cel));
+        } else {
+            QCOMPARE(tartalom(path), QByteArray("mentés"));
+        }
+        QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
+    }
+
+    // The database copy out: the picture of the file, whole, at the name; a
+    // new file given up is not left.
+    void aDatabaseCopiedOut()
+    {
+        DataFolder data;
+        data.insert(QStringLiteral("ZirInterface.qxb"), QStringLiteral("KIVETAtadas"), {{"MEGNEVEZES", "tea"}});
+        QTemporaryDir kint;
+        const QString cel = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
+        QVERIFY(QFile::link(data.file(QStringLiteral("polvex.qxb")), cel));
+        QString ok;
+        QVERIFY(!desktop::copyDatabaseOut(data.file(QStringLiteral("ZirInterface.qxb")), cel, data.path(), &ok));
+        QVERIFY2(ok.contains(QStringLiteral("az adatmappa saját állománya (polvex.qxb)")), qPrintable(ok));
+        QVERIFY(QFile::remove(cel));
+        QVERIFY2(desktop::copyDatabaseOut(data.file(QStringLiteral("ZirInterface.qxb")), cel, data.path(), &ok), qPrintable(ok));
+        QCOMPARE(db::Database::open(QStringLiteral("ZirInterface.qxb"), kint.path())
+                     ->scalar(QStringLiteral("SELECT MEGNEVEZES FROM KIVETAtadas"))
+                     .toString(),
+                 QStringLiteral("tea"));
+        QVERIFY(!desktop::copyDatabaseOut(data.file(QStringLiteral("nincs.qxb")), cel, data.path(), &ok));
+        QVERIFY2(ok.contains(QStringLiteral("nem található")), qPrintable(ok));
+        QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZirInterface.qxb")});
+    }
+
+    // What writes that never ended left (a new file and its journal) goes;
+    // any other file stays.
+    void leftoversGo()
+    {
+        QTemporaryDir kint;
+        const QStringList maradek{"polvex.qxb.uj-a1B2c3", "polvex.qxb.uj-a1B2c3-journal", "MENTES-KESZ.txt.uj-zzzzzz"};
+        const QStringList marad{"polvex.qxb", "polvex.qxb.uj-rovid", "jegyzet.txt"};
+        for (const QString& n : maradek + marad)
+            ir(QDir(kint.path()).filePath(n), "x");
+        OutsideFile::removeLeftovers(kint.path());
+        QStringList vart = marad;
+        vart.sort();
+        QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), vart);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKulsoIras)
+#include "tst_kulsoiras.moc"
