@@ -67,10 +67,8 @@ void sorazonositokHianya()
 {
     desktop::Prompts& prompts = desktop::Services::prompts();
     prompts.beep();
-    prompts.message(QStringLiteral("Az adatmappa adatbázisai a PolvexW egy korábbi változatával készültek: hiányzik belőlük "
-                                   "a sorazonosítók védelme, amely nélkül egy másik munkahely új sora átveheti egy törölt sor "
-                                   "azonosítóját. Amikor egyetlen munkahelyen sem fut a PolvexW, újítsa meg az adatmappát a "
-                                   "Dobrix karbantartó programmal!"),
+    prompts.message(QStringLiteral("Az adatmappát a PolvexW egy korábbi változata készítette. Újítsa meg a Dobrix "
+                                   "karbantartó programmal, amikor egyik munkahelyen sem fut a PolvexW!"),
                     QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
 }
 

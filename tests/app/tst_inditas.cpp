@@ -38,6 +38,9 @@ Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
 
 namespace {
 
+// A folder of the previous version's files, beside another PolvexW.
+const QString kKorabbiValtozat = QStringLiteral("Az adatmappát a PolvexW egy korábbi változata készítette. Újítsa meg a "
+                                                "Dobrix karbantartó programmal, amikor egyik munkahelyen sem fut a PolvexW!");
 const QString kElutasitas =
     QStringLiteral("A Dobrix karbantartó program dolgozik ezen az adatmappán. Indítsa el a PolvexW-t, ha végzett!");
 // "%1": the lock file's path.
@@ -261,7 +264,8 @@ private slots:
         QVERIFY2(prompts.done(), qPrintable(prompts.report()));
         if (mondja) {
             QCOMPARE(prompts.shown().size(), 1);
-            QVERIFY(prompts.shown().first().text.contains(QStringLiteral("Dobrix")));
+            QCOMPARE(prompts.shown().first().text, kKorabbiValtozat);
+            QCOMPARE(prompts.shown().first().title, QStringLiteral("FIGYELEM!"));
         }
         for (const QString& f : DataFolder::vedettFajlok()) {
             const auto d = data.open(f);
