@@ -229,7 +229,7 @@ void menuUjFelhasznaloForm::aktivalas()
     Prompts& prompts = Services::prompts();
     prompts.setBusy(true);
     if (m_users->isOpen() && sorok() == 0)
-        alapFelhasznalo(Alapvaltozat::A);
+        alapFelhasznalo(AlapOka::UresTabla);
     prompts.setBusy(false);
 }
 
@@ -238,7 +238,7 @@ int menuUjFelhasznaloForm::sorok() const
     return m_users->isOpen() ? m_users->rs().recordCount() : 0;
 }
 
-void menuUjFelhasznaloForm::alapFelhasznalo(Alapvaltozat v)
+void menuUjFelhasznaloForm::alapFelhasznalo(AlapOka ok)
 {
     const QString szo = m_beallitasok.alapFelhasznalo;
     if (szo.isEmpty() || !m_users->isOpen())
@@ -248,8 +248,8 @@ void menuUjFelhasznaloForm::alapFelhasznalo(Alapvaltozat v)
     QVariantMap ertekek{{kNev, szo},
                         {kJelszo, JelszoTarolas(szo)},
                         {kSzint, QStringLiteral("1")},
-                        {kEredet, v == Alapvaltozat::C ? szo : QStringLiteral("első indítás")}};
-    if (v == Alapvaltozat::D)
+                        {kEredet, ok == AlapOka::Torles ? szo : QStringLiteral("első indítás")}};
+    if (ok == AlapOka::Kilepes)
         ertekek.insert(kDatum, Services::clock().today());
     const db::Housekeeping alap; // the window's own seed, whoever works
     m_users->addRow(ertekek);
@@ -466,7 +466,7 @@ bool menuUjFelhasznaloForm::alapFelhasznaloBeirva()
     if (m_beallitasok.alapFelhasznalo.isEmpty() || ui->Text1->text() != m_beallitasok.alapFelhasznalo)
         return false;
     ui->Frame1->show();
-    alapFelhasznalo(Alapvaltozat::B);
+    alapFelhasznalo(AlapOka::AlapNevBeirva);
     return true;
 }
 
@@ -766,7 +766,7 @@ void menuUjFelhasznaloForm::torles()
         prompts.setBusy(true);
         sorokTorlese([&torlendo](const db::Recordset& r) { return torlendo.contains(r.bookmark()); });
         if (sorok() == 0)
-            alapFelhasznalo(Alapvaltozat::C);
+            alapFelhasznalo(AlapOka::Torles);
     }
 }
 
@@ -832,7 +832,7 @@ void menuUjFelhasznaloForm::ablakElhagyasa()
             m_users->discardPending();
             m_users->refresh();
             if (sorok() == 0)
-                alapFelhasznalo(Alapvaltozat::D);
+                alapFelhasznalo(AlapOka::Kilepes);
         } catch (const db::DbError&) {
         }
     }

@@ -48,8 +48,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    enum class Alapvaltozat { A, B, C, D };
-    void alapFelhasznalo(Alapvaltozat v);
+    // What brings the default user in: the window opened on an empty table,
+    // the default name typed as the operator's, a deletion or the exit that
+    // left the table empty.
+    enum class AlapOka { UresTabla, AlapNevBeirva, Torles, Kilepes };
+    void alapFelhasznalo(AlapOka ok);
     // The new-user and the modify command on an empty table: with exactly the
     // default-user word typed the frame shows the default user, seeded at
     // once (true); with any other name false, and the command ends the program.

@@ -586,8 +586,8 @@ private slots:
         QCOMPARE(v.data.count(kRegiszt, kUsers), int(nevek.size()));
     }
 
-    // The default user of a deletion (variant C) comes only into a table
-    // emptied outside the program.
+    // The default user that a deletion seeds (its origin the default name,
+    // not the first start) comes only into a table emptied outside the program.
     void aDeletionOnATableEmptiedElsewhereSeedsTheDefaultUser()
     {
         Vilag v;

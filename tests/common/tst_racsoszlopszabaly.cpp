@@ -62,9 +62,9 @@ private slots:
         QTest::newRow("unlisted column: a comma") << "orszag" << 2 << "" << QChar(',') << true;
         QTest::newRow("unlisted column: Backspace") << "orszag" << 2 << "" << bs << true;
         // A member whose limit lets only Backspace through.
-        QTest::newRow("variant: a comma at the limit") << "csak" << 0 << "USD" << QChar(',') << false;
-        QTest::newRow("variant: Backspace at the limit") << "csak" << 0 << "USD" << bs << true;
-        QTest::newRow("variant: a digit below the limit") << "csak" << 0 << "U" << QChar('1') << true;
+        QTest::newRow("Backspace alone at the limit: a comma") << "csak" << 0 << "USD" << QChar(',') << false;
+        QTest::newRow("Backspace alone at the limit: Backspace") << "csak" << 0 << "USD" << bs << true;
+        QTest::newRow("Backspace alone at the limit: a digit below it") << "csak" << 0 << "U" << QChar('1') << true;
         QTest::newRow("listed characters: one of them") << "csak" << 1 << "" << QChar('N') << true;
         QTest::newRow("listed characters: another") << "csak" << 1 << "" << QChar('x') << false;
         QTest::newRow("listed characters: Backspace") << "csak" << 1 << "I" << bs << true;
