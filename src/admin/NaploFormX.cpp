@@ -105,7 +105,7 @@ void NaploFormX::nyomtatas()
             break;
     }
     print::Printer::instance().setOrientation(QPageLayout::Landscape);
-    if (!SzovegesListaNyomtatas(szoveg, {objectName(), QStringLiteral("Nincs a nyomtató készenlétben! Ellenőrizze!"),
+    if (!SzovegesListaNyomtatas(szoveg, {this, QStringLiteral("Nincs a nyomtató készenlétben! Ellenőrizze!"),
                                          QStringLiteral("FIGYELEM!")}))
         prompts.beep();
     prompts.setBusy(false);

@@ -355,7 +355,7 @@ void SzervizFormX::keszletNyomtatas()
                         Prompts::Icon::Critical);
         return;
     }
-    if (!nyomtato.printText(szoveg, objectName()))
+    if (!nyomtato.printText(szoveg, print::jobName(*this)))
         prompts.beep();
     nyomtato.setOrientation(QPageLayout::Portrait);
     prompts.setBusy(false);

@@ -157,7 +157,7 @@ void MennyisegiEgysegFormX::nyomtatas()
             break;
     }
     // The list stays past its last row until the user clicks into it.
-    SzovegesListaNyomtatas(szoveg, {objectName(), QStringLiteral("A nyomtató nincs készenlétben!"),
+    SzovegesListaNyomtatas(szoveg, {this, QStringLiteral("A nyomtató nincs készenlétben!"),
                                     QStringLiteral("FIGYELEM! ESZKÖZHIBA! Ellenőrizze a nyomtatót!"), true});
     prompts.setBusy(false);
 }

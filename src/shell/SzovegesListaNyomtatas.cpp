@@ -17,7 +17,7 @@ bool SzovegesListaNyomtatas(const QString& szoveg, const SzovegesNyomtatas& tag)
     };
     if (tag.allo && !nyomtato.setOrientation(QPageLayout::Portrait))
         return nincsKesz();
-    const bool ok = nyomtato.printText(szoveg, tag.nev);
+    const bool ok = nyomtato.printText(szoveg, tag.ablak ? print::jobName(*tag.ablak) : QString());
     if (tag.allo) {
         nyomtato.setOrientation(QPageLayout::Portrait);
         if (!ok)

@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 namespace polvex {
 
-// A member of the plain-text print: its name (the print job's) and what it
-// says when the printer fails.
+// A member of the plain-text print: the window it prints from (whose
+// caption names the print job) and what it says when the printer fails.
 struct SzovegesNyomtatas {
-    QString nev;
+    const QWidget* ablak = nullptr;
     QString hibaUzenet;
     QString hibaCim;
     // Sets the printer to portrait first and again after the print: a

@@ -70,6 +70,7 @@ private slots:
                                        QStringLiteral("Bevét új adat")}));
         QCOMPARE(v.printer.jobs.size(), 1);
         QCOMPARE(v.printer.jobs.at(0).orientation, QPageLayout::Landscape);
+        QCOMPARE(v.printer.jobs.at(0).name, QStringLiteral("Napló állomány"));
         QCOMPARE(v.printer.jobs.at(0).text, QStringLiteral("FakturonW programkezelési napló - 2024.03.05. - 10:20:30"
                                                           "\r Anna 2024.03.02.  8:00:00 Kivét új adat 12 PolvexW31\r"
                                                           "\r Béla 2024.03.02.  9:00:00 Bevét új adat 0 PolvexW31\r"));

@@ -162,6 +162,7 @@ private slots:
         QCOMPARE(lista, (QStringList{QStringLiteral(":7"), QStringLiteral("A1:11")}));
         QCOMPARE(v.printer.jobs.size(), 1);
         QCOMPARE(v.printer.jobs.at(0).orientation, QPageLayout::Portrait);
+        QCOMPARE(v.printer.jobs.at(0).name, QStringLiteral("Szerviz"));
         QCOMPARE(v.printer.jobs.at(0).text, QStringLiteral("Készlet           Cikkszám"
                                                           "\r  7  Cikkszám: \r"
                                                           "\r  11  Cikkszám: A1\r"));

@@ -102,6 +102,7 @@ private slots:
             e.gomb("Command4"); // the list stands past its last row: nothing is printed
         });
         QCOMPARE(e.printer.jobs.size(), 1);
+        QCOMPARE(e.printer.jobs.at(0).name, QStringLiteral("Mennyiségi egységek (ISO mennyiségi egység-kódok)"));
         QCOMPARE(e.printer.jobs.at(0).text, QStringLiteral("KÓD    MEGNEVEZÉS -            2024.03.05."
                                                           "\r      db  --  darab\r"
                                                           "\r      kg  --  kilogramm\r"

@@ -66,17 +66,18 @@ private:
         QTest::addColumn<QString>("uzenet");
         QTest::addColumn<QString>("cim");
         QTest::addColumn<int>("ikon");
+        QTest::addColumn<QString>("munka"); // the print job's name: the document as the clerk knows it
         const int fekvo = QPageLayout::Landscape;
         const int allo = QPageLayout::Portrait;
         const int stop = int(Prompts::Icon::Critical);
-        QTest::newRow("data sheet") << "CikkNyomFormX" << "Label3" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop;
+        QTest::newRow("data sheet") << "CikkNyomFormX" << "Label3" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop << "Cikk adatlap";
         QTest::newRow("article list") << "CikkListaFormX" << "Label87" << fekvo << "Nyomtatás" << kNincsKesz
-                                      << "FIGYELEM!" << int(Prompts::Icon::None);
-        QTest::newRow("partners") << "BeszallitoNyomFormX" << "Label139" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop;
-        QTest::newRow("goods owner") << "ArutulajOsszNyomFormX" << "Label14" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop;
-        QTest::newRow("customer") << "VevoKivetNyomFormX" << "Label8" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop;
-        QTest::newRow("receipt") << "BevBizNyomFormX" << "Label9" << allo << "Nyomtat" << kHiba << kKapcsolja << stop;
-        QTest::newRow("issue") << "KivBizNyomFormX" << "Label9" << allo << "Nyomtat" << kHiba << kKapcsolja << stop;
+                                      << "FIGYELEM!" << int(Prompts::Icon::None) << "Cikkszám lista";
+        QTest::newRow("partners") << "BeszallitoNyomFormX" << "Label139" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop << "Partnerlista";
+        QTest::newRow("goods owner") << "ArutulajOsszNyomFormX" << "Label14" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop << "Beraktározó összesítő";
+        QTest::newRow("customer") << "VevoKivetNyomFormX" << "Label8" << fekvo << "Nyomtat" << kNincsKesz << kEllenorizze << stop << "Vevő vásárlásai";
+        QTest::newRow("receipt") << "BevBizNyomFormX" << "Label9" << allo << "Nyomtat" << kHiba << kKapcsolja << stop << "Bevételi bizonylat";
+        QTest::newRow("issue") << "KivBizNyomFormX" << "Label9" << allo << "Nyomtat" << kHiba << kKapcsolja << stop << "Kiadási bizonylat";
     }
 
 private slots:
@@ -111,7 +112,8 @@ private slots:
         QVERIFY(prompts.done());
         QCOMPARE(printer.jobs.size(), 2);
         const auto& job = printer.jobs.first();
-        QCOMPARE(job.name, lap);
+        QFETCH(QString, munka);
+        QCOMPARE(job.name, munka);
         QCOMPARE(int(job.orientation), irany);
         QCOMPARE(job.labels.value(cimke), ertek);
         QVERIFY(!job.buttonsShown);

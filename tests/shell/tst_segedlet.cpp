@@ -174,12 +174,15 @@ private slots:
         QTest::addColumn<QString>("parancs"); // a button, or a menu item
         QTest::addColumn<bool>("hiba");
         QTest::addColumn<QString>("cim");
-        QTest::newRow("help, button") << "HelpFormXZir" << "Command1" << false << "";
-        QTest::newRow("help, menu") << "HelpFormXZir" << "HNyom" << false << "";
-        QTest::newRow("help, printer not ready") << "HelpFormXZir" << "Command1" << true << "FIGYELEM!";
-        QTest::newRow("manual") << "PolvexWFelhasznaloiKezikonyvForm" << "Command2" << false << "";
+        QTest::addColumn<QString>("munka"); // the print job's name: the document as the clerk knows it
+        const QString segedlet = QStringLiteral("Segédlet (Help)");
+        const QString kezikonyv = QStringLiteral("Felhasználói kézikönyv");
+        QTest::newRow("help, button") << "HelpFormXZir" << "Command1" << false << "" << segedlet;
+        QTest::newRow("help, menu") << "HelpFormXZir" << "HNyom" << false << "" << segedlet;
+        QTest::newRow("help, printer not ready") << "HelpFormXZir" << "Command1" << true << "FIGYELEM!" << segedlet;
+        QTest::newRow("manual") << "PolvexWFelhasznaloiKezikonyvForm" << "Command2" << false << "" << kezikonyv;
         QTest::newRow("manual, printer not ready")
-            << "PolvexWFelhasznaloiKezikonyvForm" << "Command2" << true << "FIGYELEM! Ellenőrizze az eszközt!";
+            << "PolvexWFelhasznaloiKezikonyvForm" << "Command2" << true << "FIGYELEM! Ellenőrizze az eszközt!" << kezikonyv;
     }
     void plainTextPrints()
     {
@@ -226,7 +229,8 @@ private slots:
             return;
         }
         QCOMPARE(printer.jobs.size(), 1);
-        QCOMPARE(printer.jobs.first().name, ablak);
+        QFETCH(QString, munka);
+        QCOMPARE(printer.jobs.first().name, munka);
         QCOMPARE(printer.jobs.first().text, latott);
         QVERIFY(!latott.isEmpty());
     }

@@ -235,7 +235,7 @@ void Lap::nyomtat()
     // reaches it: the page itself is printed, not the window around it.
     gombokLathatok(false);
     printer.setOrientation(m_terv.irany); // a printer that is not there fails below
-    if (!printer.printWidget(*m_oldal, m_terv.nev)) {
+    if (!printer.printWidget(*m_oldal, jobName(*this))) {
         prompts.setBusy(false);
         prompts.beep();
         prompts.message(m_terv.hibaUzenet, m_terv.hibaCim, m_terv.hibaIkon);

@@ -37,8 +37,8 @@ struct VonalTerv {
 
 // The layout of a print page and what it says when the printer fails.
 struct LapTerv {
-    QString nev;                         // the window's name, also the print job's
-    QString cim;                         // the window's caption
+    QString nev;                         // the window's name
+    QString cim;                         // the window's caption, which names the print job
     int szelesseg = 0;                   // twips, the whole page
     int magassag = 0;
     QPageLayout::Orientation irany = QPageLayout::Landscape;

@@ -15,6 +15,11 @@
 
 namespace print {
 
+QString jobName(const QWidget& window)
+{
+    return window.windowTitle().section(QStringLiteral(" - "), 0, 0).trimmed();
+}
+
 namespace {
 Printer* current = nullptr;
 

@@ -36,6 +36,12 @@ using PaintPages = std::function<bool(QPainter&, QPagedPaintDevice&)>;
 bool paintPdf(QIODevice& out, QPageLayout::Orientation orientation, const QString& title,
               const PaintPages& paint, int resolution = 1200);
 
+// The name of a print job from `window`, as the user knows the document:
+// the window's caption up to its first " - " (the program's name and any
+// remark after it stay out of the printer queue and the file name that a
+// printing to file makes of it).
+QString jobName(const QWidget& window);
+
 // The default printer. No default printer, or a job that fails, is a printer
 // failure: the call returns false and the window shows its own message.
 class Printer {

@@ -91,7 +91,7 @@ void HelpFormXZir::segedletBetoltese(const QString& fajlnev)
 void HelpFormXZir::nyomtatas()
 {
     SzovegesListaNyomtatas(ui->RichTextBox1->toPlainText(),
-                           {objectName(), QStringLiteral("A nyomtató nincs készenlétben!"), QStringLiteral("FIGYELEM!")});
+                           {this, QStringLiteral("A nyomtató nincs készenlétben!"), QStringLiteral("FIGYELEM!")});
 }
 
 } // namespace polvex

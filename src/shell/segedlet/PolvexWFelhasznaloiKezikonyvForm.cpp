@@ -41,7 +41,7 @@ void PolvexWFelhasznaloiKezikonyvForm::betoltes()
 void PolvexWFelhasznaloiKezikonyvForm::nyomtatas()
 {
     SzovegesListaNyomtatas(ui->RichTextBox1->toPlainText(),
-                           {objectName(), QStringLiteral("A nyomtató nincs készenlétben!"),
+                           {this, QStringLiteral("A nyomtató nincs készenlétben!"),
                             QStringLiteral("FIGYELEM! Ellenőrizze az eszközt!")});
 }
 
