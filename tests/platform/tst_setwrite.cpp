@@ -1,6 +1,6 @@
 // The set-wise write: each kind writes the rows it says and gives their
-// keys; the connection's write rule and the row rule are asked, and a
-// refusal, or a meant row that is gone, leaves every row as it was.
+// keys; the connection's write rule is asked first, and a refusal, or a
+// meant row that is gone, leaves every row as it was.
 #include "DataFolder.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SetWrite.h"
@@ -57,13 +57,14 @@ void esetek()
 {
     QTest::addColumn<QString>("eset");
     QTest::addColumn<QStringList>("utana");
-    QTest::addColumn<int>("sorok");
-    QTest::newRow("add") << "add" << QStringList{"a", "b", "c", "d"} << 1;
-    QTest::newRow("add from a query") << "add from a query" << QStringList{"a", "b", "c", "a2", "c2"} << 2;
-    QTest::newRow("change by condition") << "change by condition" << QStringList{"a", "b!", "c"} << 1;
-    QTest::newRow("change by key") << "change by key" << QStringList{"x", "b", "x"} << 2;
-    QTest::newRow("delete by condition") << "delete by condition" << QStringList{"b"} << 2;
-    QTest::newRow("delete by key") << "delete by key" << QStringList{"a", "c"} << 1;
+    QTest::addColumn<QStringList>("irt"); // the rows written, by the name each holds after (a deleted one before)
+    QTest::newRow("add") << "add" << QStringList{"a", "b", "c", "d"} << QStringList{"d"};
+    QTest::newRow("add from a query") << "add from a query" << QStringList{"a", "b", "c", "a2", "c2"}
+                                      << QStringList{"a2", "c2"};
+    QTest::newRow("change by condition") << "change by condition" << QStringList{"a", "b!", "c"} << QStringList{"b!"};
+    QTest::newRow("change by key") << "change by key" << QStringList{"x", "b", "x"} << QStringList{"x", "x"};
+    QTest::newRow("delete by condition") << "delete by condition" << QStringList{"b"} << QStringList{"a", "c"};
+    QTest::newRow("delete by key") << "delete by key" << QStringList{"a", "c"} << QStringList{"b"};
 }
 } // namespace
 
@@ -76,63 +77,47 @@ private slots:
     {
         QFETCH(QString, eset);
         QFETCH(QStringList, utana);
-        QFETCH(int, sorok);
+        QFETCH(QStringList, irt);
         Folder f;
-        std::vector<std::pair<K, qint64>> kerdezett;
-        const auto irt = db::writeSet(*f.db, irasa(eset, f.keys), [&](K kind, qint64 key, const QVariantList& values) {
-            kerdezett.emplace_back(kind, key);
-            // The row as stored after the write (a deleted one as it was).
-            const QVariantList most = f.db->query(QStringLiteral("SELECT * FROM \"Címzett\" WHERE rowid = ?"), {key})
-                                          .value(0);
-            if (kind != K::Delete && values != most)
-                return QStringLiteral("más");
-            return QString();
-        });
-        QCOMPARE(int(irt.size()), sorok);
-        QCOMPARE(int(kerdezett.size()), sorok); // the rule asked of every row written
-        for (size_t i = 0; i < irt.size(); ++i)
-            QCOMPARE(kerdezett.at(i).second, irt.at(i));
+        QHash<qint64, QString> elotte;
+        for (size_t i = 0; i < f.keys.size(); ++i)
+            elotte.insert(f.keys.at(i), f.names().at(qsizetype(i)));
+        const SetWrite w = irasa(eset, f.keys);
+        const auto kulcsok = db::writeSet(*f.db, w);
+        QStringList kulcsokSorai;
+        for (const qint64 k : kulcsok)
+            kulcsokSorai.append(w.kind == K::Delete ? elotte.value(k)
+                                                    : f.db->scalar(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\" WHERE rowid = ?"),
+                                                                   {k}).toString());
+        QCOMPARE(kulcsokSorai, irt);
         QCOMPARE(f.names(), utana);
     }
 
-    // Refused by the connection's write rule or by the row rule (of one row
-    // among the rows written): DbError Refused with the rule's text, and no
-    // row changed; inside the program's housekeeping neither rule is asked.
+    // Refused by the connection's write rule: DbError Refused with the
+    // rule's text, and no row changed; the program's housekeeping passes it.
     void aRefusalWritesNothing_data()
     {
         QTest::addColumn<QString>("eset");
-        QTest::addColumn<QString>("szabaly");
-        for (const char* szabaly : {"write rule", "row rule"})
-            for (const char* eset : {"add", "add from a query", "change by condition", "change by key",
-                                     "delete by condition", "delete by key"})
-                QTest::addRow("%s, %s", szabaly, eset) << QString::fromUtf8(eset) << QString::fromUtf8(szabaly);
+        for (const char* eset : {"add", "add from a query", "change by condition", "change by key",
+                                 "delete by condition", "delete by key"})
+            QTest::newRow(eset) << QString::fromUtf8(eset);
     }
     void aRefusalWritesNothing()
     {
         QFETCH(QString, eset);
-        QFETCH(QString, szabaly);
         Folder f;
-        const bool sorra = szabaly == QLatin1String("row rule");
-        if (!sorra)
-            f.db->setWriteRule([] { return QStringLiteral("Nem szabad."); });
-        int kerdezve = 0;
-        const db::SetRowRule rule = [&](K, qint64, const QVariantList&) {
-            return ++kerdezve == 1 && sorra ? QStringLiteral("Nem szabad.") : QString();
-        };
+        f.db->setWriteRule([] { return QStringLiteral("Nem szabad."); });
         try {
-            db::writeSet(*f.db, irasa(eset, f.keys), rule);
+            db::writeSet(*f.db, irasa(eset, f.keys));
             QFAIL("written against the rule");
         } catch (const DbError& e) {
             QCOMPARE(e.kind(), DbError::Kind::Refused);
             QCOMPARE(e.message(), QStringLiteral("Nem szabad."));
         }
         QCOMPARE(f.names(), (QStringList{"a", "b", "c"}));
-        QCOMPARE(kerdezve, sorra ? 1 : 0); // the write rule first, before any row
 
         const db::Housekeeping sajat;
-        kerdezve = 0;
-        db::writeSet(*f.db, irasa(eset, f.keys), rule);
-        QCOMPARE(kerdezve, 0);
+        db::writeSet(*f.db, irasa(eset, f.keys));
         QVERIFY(f.names() != (QStringList{"a", "b", "c"}));
     }
 
@@ -198,22 +183,27 @@ private slots:
         QCOMPARE(f.names(), (QStringList{"a", "b", "c", "d"}));
     }
 
-    // Inside a transaction of the caller a refusal dooms it: nothing of the
-    // caller's writes before it is stored either.
-    void aRefusalInsideATransactionUndoesItAll()
+    // Inside a transaction of the caller a meant row that is gone dooms it:
+    // a caller that goes on stores nothing, not even its writes before it.
+    void aMeantRowGoneInsideATransactionUndoesItAll()
     {
         Folder f;
+        f.data.open(kFile)->execute(QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?"), {f.keys.at(2)});
+        db::WriteTransaction tx(*f.db, kTable);
+        db::writeSet(*f.db, {K::Change, kTable, QStringLiteral("\"CimNev\" = 'x'"), {}, {}, {f.keys.at(0)}});
         try {
-            db::WriteTransaction tx(*f.db, kTable);
-            db::writeSet(*f.db, {K::Change, kTable, QStringLiteral("\"CimNev\" = 'x'"), {}, {}, {f.keys.at(0)}});
-            db::writeSet(*f.db, {K::Delete, kTable, {}, {}, {}, {f.keys.at(1)}},
-                         [](K, qint64, const QVariantList&) { return QStringLiteral("Nem."); });
-            tx.commit();
-            QFAIL("committed against the rule");
+            db::writeSet(*f.db, {K::Delete, kTable, {}, {}, {}, {f.keys.at(1), f.keys.at(2)}});
+            QFAIL("a row deleted that was not there");
         } catch (const DbError& e) {
-            QCOMPARE(e.kind(), DbError::Kind::Refused);
+            QCOMPARE(e.kind(), DbError::Kind::RowDeleted);
         }
-        QCOMPARE(f.names(), (QStringList{"a", "b", "c"}));
+        try {
+            tx.commit();
+            QFAIL("committed after a part failed");
+        } catch (const DbError& e) {
+            QCOMPARE(e.kind(), DbError::Kind::WriteFailed);
+        }
+        QCOMPARE(f.names(), (QStringList{"a", "b"}));
     }
 };
 

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QVariantList>
-#include <functional>
 #include <vector>
 
 namespace db {
@@ -33,24 +32,16 @@ struct SetWrite {
     std::vector<qint64> keys = {};
 };
 
-// A rule on the rows of a set-wise write (who may change which row, and
-// into what): asked for each row written, inside the write transaction,
-// with the row's key and its values as stored after the write (for a
-// deletion the row as it was), in the table's column order. The empty text
-// lets the write go on; any other refuses it: DbError Refused with that
-// text, and nothing is written.
-using SetRowRule = std::function<QString(SetWrite::Kind, qint64 key, const QVariantList& values)>;
-
 // Carries out `w` in one write transaction of the table's file (joining an
-// open one): first the rule of the connection (its write rule, Database::
-// writeRefusal) is asked, then the statement runs and `rowRule` is asked of
-// every row it wrote. A refusal is DbError Refused, a meant key that is not
-// there (deleted meanwhile, or outside the condition) DbError RowDeleted;
-// either leaves every row as it was. Values that the file refuses
-// (DbError::isRefusedValue) undo the statement alone: a transaction of the
-// caller goes on. The program's housekeeping writes
-// (WriteRule.h) pass both rules. Returns the keys of the rows written, in
-// the statement's order.
-std::vector<qint64> writeSet(Database& db, const SetWrite& w, const SetRowRule& rowRule = {});
+// open one), once the rule of the connection (its write rule, Database::
+// writeRefusal) lets it, before any lock is waited for. A refusal is
+// DbError Refused, a meant key that is not there (deleted meanwhile, or
+// outside the condition) DbError RowDeleted; either leaves every row as it
+// was, and the second dooms a transaction of the caller. Values that the
+// file refuses (DbError::isRefusedValue) undo the statement alone: a
+// transaction of the caller goes on. The program's housekeeping writes
+// (WriteRule.h) pass the rule. Returns the keys of the rows written, in the
+// statement's order.
+std::vector<qint64> writeSet(Database& db, const SetWrite& w);
 
 } // namespace db
