@@ -8,7 +8,9 @@
 #include "ScriptedPrompts.h"
 #include "SqlNaplo.h"
 #include "common/Alapbeallitasok.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Statement.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NavigacioSav.h"
@@ -33,6 +35,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -429,6 +432,49 @@ private slots:
         const int before = w.aktivalva;
         desktop::Services::prompts().message(QStringLiteral("x"), QStringLiteral("y"));
         QCOMPARE(w.aktivalva, before);
+    }
+
+    // A modal window waits for the user as a message box does: none opens
+    // while the program holds a file open (a transaction, a read's, a
+    // statement not finished), which would keep every other workstation
+    // from writing as long as the window stays; the prompts report it as
+    // they report a box.
+    void aModalWindowOpensOnlyWithNothingOpen_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::newRow("nothing open") << "";
+        QTest::newRow("a write transaction") << "write";
+        QTest::newRow("a read transaction") << "read";
+        QTest::newRow("a statement not finished") << "statement";
+    }
+    void aModalWindowOpensOnlyWithNothingOpen()
+    {
+        QFETCH(QString, open);
+        testing::DataFolder data;
+        testing::ScriptedPrompts prompts;
+        auto program = db::Database::open(kFile, data.path());
+        std::optional<db::WriteTransaction> tx;
+        std::optional<db::ReadTransaction> read;
+        std::optional<db::Statement> st;
+        if (open == QLatin1String("write")) {
+            tx.emplace(*program);
+        } else if (open == QLatin1String("read")) {
+            read.emplace(*program);
+            program->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        } else if (open == QLatin1String("statement")) {
+            st.emplace(*program, QStringLiteral("SELECT name FROM sqlite_schema"));
+            QVERIFY(st->step());
+        }
+        Szamlalo w;
+        w.setObjectName(QStringLiteral("NyitoAblak"));
+        amikorNyitva([&] { w.close(); });
+        w.megnyitas();
+        QCOMPARE(w.aktivalva, 1); // it opened: the fault is reported, the user not stranded
+        const QString hibak = prompts.errors().join(u' ');
+        QCOMPARE(prompts.errors().size(), open.isEmpty() ? 0 : 1);
+        if (!open.isEmpty()) {
+            QVERIFY2(hibak.contains(QStringLiteral("NyitoAblak")) && hibak.contains(kFile), qPrintable(hibak));
+        }
     }
 
     void onlyChangedControlsWriteWhenTheRowIsLeft()

@@ -170,16 +170,18 @@ private slots:
     }
 
     // A failure met inside a transaction is told once the transaction has
-    // ended, committed or undone, and no sooner.
+    // ended, committed or undone, a read transaction's as a write's, and no
+    // sooner.
     void toldOnceNoTransactionIsOpen_data()
     {
-        QTest::addColumn<bool>("commit");
-        QTest::newRow("undone") << false;
-        QTest::newRow("committed") << true;
+        QTest::addColumn<QString>("end");
+        QTest::newRow("undone") << "rollback";
+        QTest::newRow("committed") << "commit";
+        QTest::newRow("a read transaction ended") << "read";
     }
     void toldOnceNoTransactionIsOpen()
     {
-        QFETCH(bool, commit);
+        QFETCH(QString, end);
         testing::DataFolder data;
         auto program = db::Database::open(QStringLiteral("parameter.mdb"), data.path());
         auto second = db::Database::open(QStringLiteral("regiszt.mdb"), data.path());
@@ -187,15 +189,22 @@ private slots:
         db::Database::whenNoTransaction([&] { ++told; });
         QCOMPARE(told, 1); // nothing open: at once
         {
-            db::WriteTransaction tx(*program);
+            std::optional<db::WriteTransaction> tx;
+            std::optional<db::ReadTransaction> read;
+            if (end == QLatin1String("read")) {
+                read.emplace(*program);
+                program->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+            } else {
+                tx.emplace(*program);
+            }
             {
                 db::WriteTransaction other(*second);
                 db::Database::whenNoTransaction([&] { ++told; });
                 other.commit();
             }
             QCOMPARE(told, 1); // the first connection's is still open
-            if (commit)
-                tx.commit();
+            if (end == QLatin1String("commit"))
+                tx->commit();
             else
                 QCOMPARE(told, 1);
         }

@@ -255,14 +255,23 @@ bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepe
     bool futott = false;
     QTimer zaro;
     zaro.setInterval(5);
-    QObject::connect(&zaro, &QTimer::timeout, [&ablak] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w != &ablak)
+    // A modal window is up while the program holds a file open only when it
+    // opened inside that work: the prompts hear of it as of a box shown so,
+    // whether or not the window's opening asked.
+    const auto nyitottMunka = [](QWidget& w) {
+        desktop::Services::prompts().beforeWait(QStringLiteral("modális ablak: ") + w.objectName());
+    };
+    QObject::connect(&zaro, &QTimer::timeout, [&ablak, nyitottMunka] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != &ablak) {
+            nyitottMunka(*w);
             bezar(w);
+        }
     });
     zaro.start();
     auto c = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&] {
         QTimer::singleShot(0, [&] {
             futott = true;
+            nyitottMunka(ablak);
             lepes();
             if (kilepessel && ablak.isVisible())
                 ablak.close(); // the close box: the exit routine runs while the guard is armed
