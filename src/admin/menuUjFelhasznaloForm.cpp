@@ -351,15 +351,14 @@ QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Rec
     if (nev.front().isSpace() || nev.back().isSpace() || desktop::hasInvisibleCharacter(nev))
         return kNevLathatatlan;
     // Letter case aside, and any character taken for another.
-    const QString vaz = desktop::lookalikeSkeleton(nev);
     const QString& szerviz = m_beallitasok.szervizNev;
-    if (!szervizSor && !szerviz.isEmpty() && desktop::lookalikeSkeleton(szerviz) == vaz)
+    if (!szervizSor && !szerviz.isEmpty() && desktop::looksAlike(szerviz, nev))
         return kNevFoglalt;
     for (const QVariantList& r : nevek()) {
         if (sor && r.value(0).toLongLong() == *sor)
             continue;
         const QString masik = NullbolSzoveg(r.value(1));
-        if (!masik.isEmpty() && desktop::lookalikeSkeleton(masik) == vaz)
+        if (!masik.isEmpty() && desktop::looksAlike(masik, nev))
             return kNevFoglalt;
     }
     return {};

@@ -46,8 +46,12 @@ struct Vilag : testing::AblakVilag {
     }
     void felhasznalo(const QVariant& nev, const QString& jelszo, const QString& szint)
     {
+        // One hash for each password of the run: the hashing is slow on purpose.
+        static QHash<QString, QString> hashek;
+        if (!hashek.contains(jelszo))
+            hashek.insert(jelszo, JelszoTarolas(jelszo));
         data.insert(kRegiszt, kUsers,
-                    {{QStringLiteral("Felhasználó"), nev}, {QStringLiteral("Jelszó"), JelszoTarolas(jelszo)},
+                    {{QStringLiteral("Felhasználó"), nev}, {QStringLiteral("Jelszó"), hashek.value(jelszo)},
                      {QStringLiteral("JogosultságiSzint"), szint}});
     }
     QList<Sor> sorok() const
@@ -118,6 +122,22 @@ void cellabaIr(QWidget& w, int sor, const QString& szoveg)
         cella->insert(szoveg);
     }
     QTest::keyClick(cella, Qt::Key_Return);
+}
+// Anna (password "x1") verified, and `nev` stored where `hol` says: a
+// "new" user's (with `jelszo`), her own name changed in the "frame", or the
+// "list" cell of row `listaSor` given it.
+void nevetTarol(QWidget& w, const QString& hol, const QString& nev, const QString& jelszo, int listaSor)
+{
+    igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+    testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
+    if (hol == QLatin1String("list")) {
+        cellabaIr(w, listaSor, nev);
+        return;
+    }
+    beir(w, "Text3", nev);
+    if (hol == QLatin1String("new"))
+        beir(w, "Text4", jelszo);
+    testing::kattint(w, "Command3");
 }
 // The table emptied outside the program, and read afresh by the window (as
 // every tenth header click reads it).
@@ -245,7 +265,7 @@ private slots:
         QTest::addColumn<QString>("uzenet");      // the refusal; empty: stored
         QTest::addColumn<QStringList>("utana");   // the names stored afterwards
         const QString szerviz = QString::fromLatin1(testing::DataFolder::kSzervizJelszo);
-        const QStringList elotte{"Szerviz0", "Anna", "Béla", "Dénes"};
+        const QStringList elotte{"Szerviz0", "Anna", "Béla", "Dénes", "Kovács Ödön", "ff", "Bíró Lili"};
         QTest::newRow("new: another row's name in other letters") << "new" << "szerviz0" << "s1" << kFoglalt << elotte;
         QTest::newRow("new: the service account's name") << "new" << "ZUH" << "s1" << kFoglalt << elotte;
         QTest::newRow("new: the service account's name and password") << "new" << "ZUH" << szerviz << QString() << (elotte + QStringList{"ZUH"});
@@ -253,9 +273,9 @@ private slots:
         QTest::newRow("new: a name of its own, its accent decomposed") << "new" << QStringLiteral("Ce\u0301zar") << "c1" << QString()
                                                                        << (elotte + QStringList{QStringLiteral("C\u00E9zar")});
         QTest::newRow("frame: another row's name") << "frame" << "BÉLA" << "" << kFoglalt << elotte;
-        QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QString() << QStringList{"Szerviz0", "ANNA", "Béla", "Dénes"};
+        QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QString() << QStringList{"Szerviz0", "ANNA", "Béla", "Dénes", "Kovács Ödön", "ff", "Bíró Lili"};
         QTest::newRow("list: another row's name") << "list" << "anna" << "" << kFoglalt << elotte;
-        QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QString() << QStringList{"Szerviz0", "Anna", "bella", "Dénes"};
+        QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QString() << QStringList{"Szerviz0", "Anna", "bella", "Dénes", "Kovács Ödön", "ff", "Bíró Lili"};
 
         // The same look-alikes on every path, of a user's name and of the
         // service account's.
@@ -277,6 +297,21 @@ private slots:
             {"a zero-width joiner in the service account's name", QStringLiteral("zu\u200Dh"), kLathatatlan},
             {"a Cyrillic letter in the service account's name", QStringLiteral("zu\u04BB"), kFoglalt},
             {"full-width letters of the service account's name", QStringLiteral("\uFF5A\uFF55\uFF48"), kFoglalt},
+            // Capitals of other scripts, whose small letters look like no
+            // Latin letter: alike only as written.
+            {"a Cyrillic capital in a user's name", QStringLiteral("\u041Aov\u00E1cs \u00D6d\u00F6n"), kFoglalt},
+            {"a Cyrillic capital B in a user's name", QStringLiteral("\u0412\u00EDr\u00F3 Lili"), kFoglalt},
+            {"a Greek capital in a user's name", QStringLiteral("\u0392\u00EDr\u00F3 Lili"), kFoglalt},
+            {"a Greek capital in the service account's name", QStringLiteral("\u0396uh"), kFoglalt},
+            {"a capital I for a user's small l", QStringLiteral("B\u00EDr\u00F3 LiIi"), kFoglalt},
+            {"the digit 1 for a user's small l", QStringLiteral("B\u00EDr\u00F3 Li1i"), kFoglalt},
+            {"a small o for a user's digit 0", QStringLiteral("Szervizo"), kFoglalt},
+            // Alike only after folding case.
+            {"a Turkish dotted capital for a user's i", QStringLiteral("Szerv\u0130z0"), kFoglalt},
+            {"capitals and small letters swapped", QStringLiteral("kOV\u00C1CS \u00F6D\u00D6N"), kFoglalt},
+            {"two spaces inside a user's name", QStringLiteral("Kov\u00E1cs  \u00D6d\u00F6n"), kFoglalt},
+            {"a ligature in a user's name", QStringLiteral("\uFB00"), kFoglalt},
+            {"a user's name decomposed", QStringLiteral("Kova\u0301cs O\u0308do\u0308n"), kFoglalt},
         };
         for (const char* hol : {"new", "frame", "list"})
             for (const auto& h : hasonmasok)
@@ -295,21 +330,15 @@ private slots:
         v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
         v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
         v.felhasznalo(QStringLiteral("Dénes"), QStringLiteral("d3"), QStringLiteral("3"));
+        v.felhasznalo(QStringLiteral("Kovács Ödön"), QStringLiteral("k3"), QStringLiteral("3"));
+        v.felhasznalo(QStringLiteral("ff"), QStringLiteral("f3"), QStringLiteral("3"));
+        v.felhasznalo(QStringLiteral("Bíró Lili"), QStringLiteral("l3"), QStringLiteral("3"));
         const bool elutasitva = !uzenet.isEmpty();
         if (elutasitva)
             v.prompts.expectMessage();
         v.nyit([&](menuUjFelhasznaloForm& w) {
-            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
-            testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
-            if (hol == QLatin1String("list")) {
-                cellabaIr(w, 2, nev);
-                return;
-            }
-            beir(w, "Text3", nev);
-            if (!jelszo.isEmpty())
-                beir(w, "Text4", jelszo);
-            testing::kattint(w, "Command3");
-            if (elutasitva)
+            nevetTarol(w, hol, nev, jelszo, 2);
+            if (elutasitva && hol != QLatin1String("list"))
                 QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
@@ -319,6 +348,37 @@ private slots:
         }
         QCOMPARE(v.nevek(), utana);
         QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), v.sorok().at(1).jelszo).egyezik);
+    }
+
+    // Names of one office that differ by a letter or an accent are two
+    // people, on every path that stores a name.
+    void namesThatDifferByALetterOrAnAccentAreStored_data()
+    {
+        QTest::addColumn<QString>("hol"); // as above; the list renames Péter's row
+        QTest::addColumn<QString>("nev");
+        const QStringList nevek{"Kovacs Odon", "Kovács Ődön", "Kovacs Ödön", "Kovács Odon", "Kovács Ödönné",
+                                "Szücs Anna", "Szucs Anna", "Molnar", "Molnár Anna", "Kiss Ilona", "Kis Ilon",
+                                "Nagy Eva", "Nagy Évi", "Illes", "Ilés", "Ödön", "Őrsi Ede"};
+        for (const char* hol : {"new", "frame", "list"})
+            for (const QString& nev : nevek)
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(hol), nev))) << hol << nev;
+    }
+    void namesThatDifferByALetterOrAnAccentAreStored()
+    {
+        QFETCH(QString, hol);
+        QFETCH(QString, nev);
+        Vilag v;
+        QStringList nevek{"Anna", "Péter", "Kovács Ödön", "Szűcs Anna", "Molnár", "Kis Ilona", "Nagy Éva", "Illés", "Ödönné", "Orsi Ede"};
+        for (const QString& n : nevek)
+            v.felhasznalo(n, n == QLatin1String("Anna") ? QStringLiteral("x1") : QStringLiteral("p2"), QStringLiteral("2"));
+        v.data.open(kRegiszt)->execute(QStringLiteral("UPDATE \"Users\" SET \"JogosultságiSzint\" = '1' WHERE rowid = 1"));
+        v.nyit([&](menuUjFelhasznaloForm& w) { nevetTarol(w, hol, nev, QStringLiteral("u1"), 1); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (hol == QLatin1String("new"))
+            nevek.append(nev);
+        else
+            nevek[hol == QLatin1String("frame") ? 0 : 1] = nev;
+        QCOMPARE(v.nevek(), nevek);
     }
 
     void noOneGivesMoreRightsThanTheirOwn()

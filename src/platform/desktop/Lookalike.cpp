@@ -28,33 +28,43 @@ const USpoofChecker* ellenorzo()
     }());
     return sc.get();
 }
-} // namespace
 
-QString lookalikeSkeleton(const QString& text)
+// The skeleton of a text, its case folded first or taken as written.
+QString skeleton(const QString& text, bool foldFirst)
 {
-    // Case-folded in the compatibility form (a full-width or a ligature
-    // letter is the letter itself; what is ignored when shown goes), mapped
-    // to its prototypes, and folded again: the prototype of a digit may be a
-    // capital ("0" is "O").
     UErrorCode hiba = U_ZERO_ERROR;
     const icu::Normalizer2* hajtas = icu::Normalizer2::getNFKCCasefoldInstance(hiba);
+    const icu::Normalizer2* kompatibilis = icu::Normalizer2::getNFKCInstance(hiba);
     if (U_FAILURE(hiba))
-        return text.toCaseFolded();
-    icu::UnicodeString s = hajtas->normalize(icuSzoveg(text), hiba);
+        return text.toCaseFolded().simplified();
+    icu::UnicodeString s = (foldFirst ? hajtas : kompatibilis)->normalize(icuSzoveg(text), hiba);
     if (const USpoofChecker* sc = ellenorzo(); sc && U_SUCCESS(hiba)) {
         icu::UnicodeString vaz;
         uspoof_getSkeletonUnicodeString(sc, 0, s, vaz, &hiba);
         if (U_SUCCESS(hiba))
-            s = hajtas->normalize(vaz, hiba);
+            s = vaz;
     }
+    // Folded at the end as well: the prototype of a digit may be a capital
+    // ("0" is "O").
+    s = hajtas->normalize(s, hiba);
     if (U_FAILURE(hiba))
-        return text.toCaseFolded();
-    return QString(reinterpret_cast<const QChar*>(s.getBuffer()), s.length());
+        return text.toCaseFolded().simplified();
+    // An "i" or a "j" shows its dot whether a dot above follows or not.
+    icu::UnicodeString kesz;
+    UChar32 elozo = U_SENTINEL;
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
+        const UChar32 c = s.char32At(i);
+        if (!(c == 0x0307 && elozo != U_SENTINEL && u_hasBinaryProperty(elozo, UCHAR_SOFT_DOTTED)))
+            kesz.append(c);
+        elozo = c;
+    }
+    return QString(reinterpret_cast<const QChar*>(kesz.getBuffer()), kesz.length()).simplified();
 }
+} // namespace
 
 bool looksAlike(const QString& a, const QString& b)
 {
-    return lookalikeSkeleton(a) == lookalikeSkeleton(b);
+    return skeleton(a, false) == skeleton(b, false) || skeleton(a, true) == skeleton(b, true);
 }
 
 bool hasInvisibleCharacter(const QString& text)
