@@ -190,8 +190,8 @@ void Form1::AdatbazisFrissites()
                             .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sikertelen.join(QLatin1Char('\n'))),
                         QStringLiteral("Dobrix"), Prompts::Icon::Warning);
     if (!futas.sajatMentes.isEmpty())
-        prompts.message(QStringLiteral("Ezek a mentések a futtató felhasználóé lettek, mert az eredeti fájlok tulajdonosa "
-                                       "vagy csoportja nem adható vissza (a jogaik az eredeti fájlokéi); a(z) %1 mappában:\n%2")
+        prompts.message(QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé lettek, mert az eredeti fájlok "
+                                       "tulajdonosa nem adható vissza; a(z) %1 mappában:\n%2")
                             .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sajatMentes.join(QLatin1Char('\n'))),
                         QStringLiteral("Dobrix"), Prompts::Icon::Warning);
     prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);

@@ -23,13 +23,17 @@
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <grp.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 using testing::DataFolder;
 using testing::ScriptedPrompts;
@@ -38,10 +42,12 @@ using Answer = desktop::Prompts::Answer;
 namespace {
 
 // A file's rows, table by table, as one text: equal texts are equal data.
+// A read that meets another program's write waits for it.
 QString tartalom(const QString& path)
 {
     sqlite3* h = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(h, 10000);
     QString out;
     auto lekerdez = [&](const QString& sql) {
         QStringList sorok;
@@ -50,7 +56,8 @@ QString tartalom(const QString& path)
             sqlite3_finalize(st);
             return QStringList{QStringLiteral("HIBA: ") + QString::fromUtf8(sqlite3_errmsg(h))};
         }
-        while (sqlite3_step(st) == SQLITE_ROW) {
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             QStringList sor;
             for (int i = 0; i < sqlite3_column_count(st); ++i)
                 sor.append(sqlite3_column_type(st, i) == SQLITE_NULL
@@ -58,6 +65,8 @@ QString tartalom(const QString& path)
                                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i))));
             sorok.append(sor.join(QLatin1Char('|')));
         }
+        if (rc != SQLITE_DONE)
+            sorok.append(QStringLiteral("HIBA: ") + QString::fromUtf8(sqlite3_errmsg(h)));
         sqlite3_finalize(st);
         return sorok;
     };
@@ -89,6 +98,7 @@ QStringList sorok(const QString& path, const QString& lekerdezes)
     QStringList out;
     sqlite3* h = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(h, 10000);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(h, lekerdezes.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -177,6 +187,33 @@ public:
 private:
     QByteArray m_mappa;
     bool m_kesz = false;
+};
+
+// A user who owns none of the files of the tests, and another whose files
+// they are: no user of the machine.
+constexpr uid_t kSenki = 65534;
+constexpr uid_t kMasikFelhasznalo = 4321;
+
+// This process as the user kSenki (its effective ids, in no other group),
+// for as long as the object lives; only the owner of everything may.
+class Senki {
+public:
+    Senki() : m_csoportok(::getgroups(0, nullptr))
+    {
+        m_csoportok.resize(size_t(::getgroups(int(m_csoportok.size()), m_csoportok.data())));
+        if (::setgroups(0, nullptr) != 0 || ::setegid(kSenki) != 0 || ::seteuid(kSenki) != 0)
+            qFatal("Senki: %s", std::strerror(errno));
+    }
+    ~Senki()
+    {
+        if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_csoportok.size(), m_csoportok.data()) != 0)
+            qFatal("Senki: %s", std::strerror(errno));
+    }
+    Senki(const Senki&) = delete;
+    Senki& operator=(const Senki&) = delete;
+
+private:
+    std::vector<gid_t> m_csoportok;
 };
 
 } // namespace
@@ -417,15 +454,21 @@ private slots:
         QCOMPARE(ujSor(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), QStringLiteral("Felhasználó")), 2);
     }
 
+    // The file made anew has the fresh copy's mode and the right to write
+    // it, also from a read-only installation's fresh copy.
     void aMissingWorkingFileIsMadeWithoutAPrompt()
     {
         Vilag v;
         QVERIFY(v.data.remove(QStringLiteral("lszamla.mdb")));
+        QCOMPARE(::chmod(QFile::encodeName(v.friss(QStringLiteral("lszamla.mdb"))).constData(), 0444), 0);
         v.prompts.expectMessage();
         v.ablak->AdatbazisFrissites();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(tartalom(v.munka(QStringLiteral("lszamla.mdb"))), tartalom(v.friss(QStringLiteral("lszamla.mdb"))));
         QVERIFY(!QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(QStringLiteral("lszamla.mdb"))));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(v.munka(QStringLiteral("lszamla.mdb"))).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0644);
     }
 
     // What stops a run before anything is moved: a bad fresh copy, a running
@@ -471,10 +514,19 @@ private slots:
             // lock file is deleted while it runs.
             QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(POLVEXW_EXE), {}, v.data.path(), desktop::FolderLock::Kind::Exclusive));
             // Its start has written what it writes (the table links, the
-            // audit record of the opening): the files as the run meets them.
-            QTRY_VERIFY_WITH_TIMEOUT(v.data.count(QStringLiteral("regiszt.mdb"), QStringLiteral("Regisztrálás")) > 0,
-                                     60000);
-            elotte = v.mind();
+            // audit record of the opening), and writes no more: the files as
+            // the run meets them, read whole, twice alike a moment apart.
+            // Each read waits while the start writes.
+            const auto nyugalomban = [&] {
+                const QStringList naplo =
+                    sorok(v.munka(QStringLiteral("regiszt.mdb")), QStringLiteral("SELECT count(*) FROM \"Regisztrálás\""));
+                const auto elso = v.mind();
+                QTest::qWait(200);
+                elotte = v.mind();
+                return naplo.value(0).toInt() > 0 && elso == elotte &&
+                       !QStringList(elotte.values()).join(QChar()).contains(QStringLiteral("HIBA: "));
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(nyugalomban(), 60000);
             QVERIFY(QFile::remove(v.munka(desktop::FolderLock::fileName())));
         } else if (eset == "mappa") {
             QVERIFY(QDir().mkdir(v.munka(desktop::FolderLock::fileName())));
@@ -696,6 +748,98 @@ private slots:
             struct stat m {};
             QCOMPARE(::stat(QFile::encodeName(mappa).constData(), &m), 0);
             QCOMPARE(int(m.st_mode & 07777), 0751);
+        }
+    }
+
+    // A working file that a new file cannot stand in for keeps its name,
+    // owner, group, mode and links: a file of another user whose owner the
+    // run cannot give back (the run as a user who owns none of the files),
+    // one reached through a symbolic link, one of two names. Its contents
+    // are renewed where it lies (the same file, the old table gone, the
+    // data kept), and the backup that could not be given its owner is told.
+    // A link to nowhere is refused, naming it.
+    void aFileThatCannotBeReplacedIsRenewedWhereItLies_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::newRow("another user's files, the run not their owner") << "masik";
+        QTest::newRow("a symbolic link to a file elsewhere") << "link";
+        QTest::newRow("a file of two names") << "kemeny";
+        QTest::newRow("a symbolic link to nowhere") << "semmi";
+    }
+    void aFileThatCannotBeReplacedIsRenewedWhereItLies()
+    {
+        QFETCH(QString, eset);
+        if (eset == "masik" && ::geteuid() != 0)
+            QSKIP("Only the owner of everything can make files of another user and play a third one.");
+        Vilag v;
+        const QString nev = QStringLiteral("regiszt.mdb");
+        v.data.insert(nev, QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        sql(v.munka(nev), QStringLiteral("CREATE TABLE \"Regi\" (x)"));
+        QTemporaryDir kint;
+        const QString cel = QDir(kint.path()).filePath(nev);
+        const QString masodik = QDir(kint.path()).filePath(QStringLiteral("masodik.mdb"));
+        if (eset == "link" || eset == "semmi") {
+            QVERIFY(QFile::rename(v.munka(nev), cel));
+            QVERIFY(QFile::link(eset == "link" ? cel : QDir(kint.path()).filePath(QStringLiteral("nincs.mdb")), v.munka(nev)));
+        } else if (eset == "kemeny") {
+            QCOMPARE(::link(QFile::encodeName(v.munka(nev)).constData(), QFile::encodeName(masodik).constData()), 0);
+        } else {
+            for (const QString& f : dobrix::Form1::fajlLista()) {
+                const QByteArray p = QFile::encodeName(v.munka(f));
+                QCOMPARE(::chown(p.constData(), kMasikFelhasznalo, kMasikFelhasznalo), 0);
+                QCOMPARE(::chmod(p.constData(), 0666), 0);
+            }
+            for (const QString& m : {v.data.path(), v.program.path(), v.friss(QString())})
+                QCOMPARE(::chmod(QFile::encodeName(m).constData(), 0777), 0);
+        }
+        struct stat elotte {};
+        const bool van = ::stat(QFile::encodeName(v.munka(nev)).constData(), &elotte) == 0;
+        if (eset == "semmi")
+            v.prompts.answer(Answer::Yes);
+        if (eset == "masik")
+            v.prompts.expectMessage();
+        v.prompts.expectMessage();
+        {
+            std::optional<Senki> senki;
+            if (eset == "masik")
+                senki.emplace();
+            v.ablak->AdatbazisFrissites();
+        }
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        if (eset == "semmi") {
+            QVERIFY2(v.prompts.shown().first().text.contains(
+                         QStringLiteral("A(z) %1 egy nem létező fájlra mutató hivatkozás").arg(v.munka(nev))),
+                     qPrintable(v.prompts.shown().first().text));
+            QVERIFY(QFileInfo(v.munka(nev)).isSymLink());
+            return;
+        }
+        QVERIFY(van);
+        struct stat utana {};
+        QCOMPARE(::stat(QFile::encodeName(v.munka(nev)).constData(), &utana), 0);
+        QCOMPARE(utana.st_ino, elotte.st_ino);
+        QCOMPARE(utana.st_dev, elotte.st_dev);
+        QCOMPARE(utana.st_uid, elotte.st_uid);
+        QCOMPARE(utana.st_gid, elotte.st_gid);
+        QCOMPARE(utana.st_mode, elotte.st_mode);
+        QCOMPARE(utana.st_nlink, elotte.st_nlink);
+        QCOMPARE(QFileInfo(v.munka(nev)).isSymLink(), eset == "link");
+        QCOMPARE(sorok(v.munka(nev), QStringLiteral("SELECT \"Felhasználó\" FROM Users")), QStringList{"Kató"});
+        QCOMPARE(sorok(v.munka(nev), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Regi'")),
+                 QStringList{"0"});
+        const QString mentes = QDir(v.ablak->mentesiMappa()).filePath(nev);
+        QCOMPARE(sorok(mentes, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Regi'")), QStringList{"1"});
+        QCOMPARE(QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files | QDir::Hidden), QStringList{});
+        if (eset == "masik") {
+            // The backups are the run's, readable by no group they were not.
+            QCOMPARE(v.prompts.shown().at(0).text,
+                     QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé lettek, mert az eredeti fájlok "
+                                    "tulajdonosa nem adható vissza; a(z) %1 mappában:\n%2")
+                         .arg(QFileInfo(v.ablak->mentesiMappa()).fileName(), dobrix::Form1::fajlLista().join('\n')));
+            struct stat m {};
+            QCOMPARE(::stat(QFile::encodeName(mentes).constData(), &m), 0);
+            QCOMPARE(m.st_uid, uid_t(kSenki));
+            QCOMPARE(int(m.st_mode & 07777), 0606);
         }
     }
 

@@ -140,6 +140,12 @@ private slots:
             for (const QString& f : kFajlok)
                 QVERIFY2(tartalom(data.file(f)) == eredeti.value(f),
                          qPrintable(QStringLiteral("kill %1 after %2 ms: %3").arg(i).arg(varakozas).arg(f)));
+            // A backup that was being written is readable by the run alone.
+            for (const QString& d : QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs))
+                for (const QString& f : QDir(data.file(d)).entryList({QStringLiteral("*.uj-*")}, QDir::Files | QDir::Hidden))
+                    QVERIFY2((QFile::permissions(QDir(data.file(d)).filePath(f)) &
+                              ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)) == 0,
+                             qPrintable(QStringLiteral("kill %1: %2/%3").arg(i).arg(d, f)));
             // A folder with the marker holds every file it names, whole.
             for (const QString& d : QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs)) {
                 QFile jel(QDir(data.file(d)).filePath(dobrix::MentesKeszJel));
