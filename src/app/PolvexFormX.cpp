@@ -719,10 +719,12 @@ void PolvexFormX::importMasolas()
     }
     // The whole file or nothing, and only an exchange file: a failed copy, or
     // one refused, leaves the old exchange file as it was.
-    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), nullptr,
+    // What kept the file out is told below the message.
+    QString miert;
+    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), &miert,
                                          [](const QString& kep) -> std::optional<QString> {
                                              if (const auto hiba = adatcsere::ellenorzes(kep))
-                                                 return hiba->ok;
+                                                 return adatcsere::ervenytelenUzenet(hiba->ok);
                                              return std::nullopt;
                                          });
     ertekek().AdatcsereMasolasSikertelen = !ok;
@@ -732,7 +734,8 @@ void PolvexFormX::importMasolas()
         prompts.message(QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"),
                         QStringLiteral("FIGYELEM! Vegye át az adatok a rendszerébe!"), Prompts::Icon::Information);
     else
-        prompts.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"),
+        prompts.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!%1")
+                            .arg(miert.isEmpty() ? QString() : QLatin1Char('\n') + miert),
                         QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"), Prompts::Icon::Critical);
     prompts.setBusy(false);
     ablakMegnyitasa(QStringLiteral("KivetelBeadasFormX"), Minta::Elrejt, false, QStringLiteral("Adat beolvasása (adat import)"));

@@ -610,14 +610,29 @@ void cikkszamform::aktivalas()
     ui->Text1->setFocus();
 }
 
-void cikkszamform::szamlaAdatbazisMegnyitasa()
+namespace {
+// The invoicing program's file that could not be read, told as the user can
+// act on it: one that the invoicing program holds now is there (try again);
+// anything else sends the user to the path setting.
+void szamlaHiba(const db::DbError& e, const QString& cim)
 {
-    if (ertekek().FakturonUtvonal.isEmpty() || szamlaForras())
-        return;
     auto& prompts = Services::prompts();
     prompts.beep();
-    prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
-                    QStringLiteral("FIGYELEM! SÚLYOS HIBA!"), Prompts::Icon::Critical);
+    prompts.message(e.ok() == db::DbError::Ok::Zarolt
+                        ? QStringLiteral("A számlázó adatbázisa (%1) jelenleg zárolt, a számlázó program használja! "
+                                         "Próbálja újra!")
+                              .arg(cikkimport::kFajl)
+                        : QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
+                    cim, Prompts::Icon::Critical);
+}
+} // namespace
+
+void cikkszamform::szamlaAdatbazisMegnyitasa()
+{
+    if (ertekek().FakturonUtvonal.isEmpty())
+        return;
+    if (const auto hiba = szamlaForras())
+        szamlaHiba(*hiba, QStringLiteral("FIGYELEM! SÚLYOS HIBA!"));
 }
 
 namespace {
@@ -628,17 +643,17 @@ QString szamlaMappa()
 }
 } // namespace
 
-bool cikkszamform::szamlaForras()
+std::optional<db::DbError> cikkszamform::szamlaForras()
 {
     // The invoicing program's article file is its own: only looked at here,
     // without a connection left open; the file's name is found whatever its case.
     if (ertekek().FakturonUtvonal.isEmpty())
-        return false;
+        return db::DbError(db::DbError::Kind::Missing, QStringLiteral("FakturonUtvonal"));
     try {
         db::probeForeign(cikkimport::kFajl, szamlaMappa(), cikkimport::kTabla);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
+        return std::nullopt;
+    } catch (const db::DbError& e) {
+        return e;
     }
 }
 
@@ -1257,10 +1272,8 @@ void cikkszamform::szamlaImport()
             throw db::DbError(db::DbError::Kind::Missing, QStringLiteral("FakturonUtvonal"));
         masolat = db::openForeignCopy(cikkimport::kFajl, szamlaMappa());
         forras = std::make_unique<db::BoundedRowReader>(*masolat, cikkimport::kTabla, cikkimport::kLeghosszabbErtek);
-    } catch (const db::DbError&) {
-        prompts.beep();
-        prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
-                        QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"), Prompts::Icon::Critical);
+    } catch (const db::DbError& e) {
+        szamlaHiba(e, QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"));
         return;
     }
     if (forras->isEmpty()) {

@@ -97,7 +97,7 @@ private:
     void jogszintSzerintiSzerkeszthetoseg();
     bool uresTorzsIndito(const char* doboz);
     bool uresTorzsIndito(const UresTorzsUzenet& uzenet);
-    bool szamlaForras();
+    std::optional<db::DbError> szamlaForras(); // why the invoicing program's file cannot be read
     void szamlaImport();
     void racsFelirat(const QString& felirat);
     void naplo(bool hiba, const QString& akcio);

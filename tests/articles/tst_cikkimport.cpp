@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
+#include <sqlite3.h>
 
 using namespace polvex;
 using namespace cikkteszt;
@@ -322,6 +323,37 @@ private slots:
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
         QCOMPARE(k.prompts.texts().at(1), zarolas::CikkUjSor.szoveg);
         QCOMPARE(felirat, kHibaFelirat);
+        QCOMPARE(k.data.count(kBetarol, kCikk), 1);
+    }
+
+    // An invoicing file that its program holds (a write under way) is told
+    // as held, not as missing, and nothing comes in.
+    void aHeldInvoicingFileIsToldAsHeld()
+    {
+        Kornyezet k;
+        k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
+        Szamlazo szamlazo;
+        szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
+        szamlazo.db.reset();
+        ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
+        // The invoicing program: a connection of its own, none of this program's.
+        sqlite3* szamlazoProgram = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))).constData(),
+                              &szamlazoProgram),
+                 SQLITE_OK);
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        nyitva(w, [&] {
+            QCOMPARE(sqlite3_exec(szamlazoProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            menu(w, "AdatImport");
+            sqlite3_exec(szamlazoProgram, "ROLLBACK", nullptr, nullptr, nullptr);
+            testing::kattint(w, "ex");
+        });
+        sqlite3_close(szamlazoProgram);
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(k.prompts.texts().at(1),
+                 QStringLiteral("A számlázó adatbázisa (Betarol.mdb) jelenleg zárolt, a számlázó program használja! Próbálja újra!"));
+        QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"));
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }
 

@@ -721,7 +721,9 @@ private slots:
         item->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(import.szam, 1);
-        QCOMPARE(f.prompts.shown().at(3).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
+        QCOMPARE(f.prompts.shown().at(3).text,
+                 QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!\nA(z) %1 nem található.")
+                     .arg(QDir(src.path()).filePath(QStringLiteral("ZirInterface.qxb"))));
         QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
 
         // The file there, typed with a trailing backslash: copied over the old one.
@@ -759,22 +761,33 @@ private slots:
         QCOMPARE(f.data.count(csere, QStringLiteral("KIVETAtadas")), 1);
     }
 
-    // A copy-in that may not be made is a failed copy: its message, the
-    // exchange file as it was, and the import window opens on it. Another
+    // A copy-in that may not be made is a failed copy: its message with what
+    // was found, the exchange file as it was, and the import window opens on it. Another
     // workstation (a separate process) that is writing the file with a row
     // inserted commits afterwards, and its row is there.
     void importCopyRefusedChangesNothing_data()
     {
         QTest::addColumn<QString>("fajta");
-        QTest::newRow("another workstation writing the file") << QStringLiteral("iras");
-        QTest::newRow("an empty file") << QStringLiteral("ures");
-        QTest::newRow("a symbolic link to the main database") << QStringLiteral("szimlink");
-        QTest::newRow("a copy of the main database") << QStringLiteral("fomasolat");
-        QTest::newRow("an exchange file with a trigger") << QStringLiteral("esemenyindito");
+        QTest::addColumn<QString>("ok"); // what the message says was found
+        QTest::newRow("another workstation writing the file") << QStringLiteral("iras") << "A(z) ZirInterface.qxb állományt egy másik munkahely éppen használja (zárolja).";
+        QTest::newRow("an empty file") << QStringLiteral("ures") << "ZirInterface.qxb üres.";
+        QTest::newRow("a symbolic link to the main database") << QStringLiteral("szimlink") << "ZirInterface.qxb a célmappa saját fájlja (polvex.qxb)";
+        QTest::newRow("a copy of the main database") << QStringLiteral("fomasolat") << "nem érvényes adatcsere-állomány (idegen elemet tartalmaz: BEVET)!";
+        QTest::newRow("an exchange file with a trigger") << QStringLiteral("esemenyindito") << "nem érvényes adatcsere-állomány (eseményindítót tartalmaz: t)!";
+        QTest::newRow("an exchange file with another table") << QStringLiteral("CREATE TABLE \"Titok\" (x)") << "nem érvényes adatcsere-állomány (idegen elemet tartalmaz: Titok)!";
+        QTest::newRow("a view named as the table")
+            << QStringLiteral("DROP TABLE \"KIVETAtadas\"; CREATE VIEW \"KIVETAtadas\" AS SELECT 1 AS MEGNEVEZES")
+            << "nem érvényes adatcsere-állomány (nézetet tartalmaz: KIVETAtadas)!";
+        QTest::newRow("a column missing") << QStringLiteral("ALTER TABLE \"KIVETAtadas\" DROP COLUMN \"SAJATADOSZ\"")
+                                         << "nem érvényes adatcsere-állomány (hiányzik a(z) SAJATADOSZ mező)!";
+        QTest::newRow("a column more") << QStringLiteral("ALTER TABLE \"KIVETAtadas\" ADD COLUMN \"Titok\" TEXT")
+                                        << "nem érvényes adatcsere-állomány (idegen mezőt tartalmaz: Titok)!";
+        QTest::newRow("no SQLite file") << QStringLiteral("szoveg") << "ZirInterface.qxb adatbázisfájl nem olvasható: nem adatbázis";
     }
     void importCopyRefusedChangesNothing()
     {
         QFETCH(QString, fajta);
+        QFETCH(QString, ok);
         Fo f;
         f.indit();
         f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
@@ -796,11 +809,17 @@ private slots:
             QVERIFY(QFile::link(fo, forras));
         } else if (fajta == QLatin1String("fomasolat")) {
             QVERIFY(QFile::copy(fo, forras));
+        } else if (fajta == QLatin1String("szoveg")) {
+            QFile u(forras);
+            QVERIFY(u.open(QIODevice::WriteOnly));
+            u.write(QByteArray("MEGNEVEZES;ARUKOD\ncsavar;C1\n").repeated(200));
         } else {
             QVERIFY(QFile::copy(f.data.file(csere), forras));
             QFile::setPermissions(forras, QFile::ReadOwner | QFile::WriteOwner);
             db::Database::open(csere, src.path())
-                ->executeScript(QStringLiteral("CREATE TRIGGER t AFTER INSERT ON \"KIVETAtadas\" BEGIN SELECT 1; END;"));
+                ->executeScript(fajta == QLatin1String("esemenyindito")
+                                    ? QStringLiteral("CREATE TRIGGER t AFTER INSERT ON \"KIVETAtadas\" BEGIN SELECT 1; END;")
+                                    : fajta);
         }
         QFile c(f.data.file(csere));
         QVERIFY(c.open(QIODevice::ReadOnly));
@@ -812,7 +831,10 @@ private slots:
         f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(import.szam, 1);
-        QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!"));
+        const QString uzenet = f.prompts.shown().at(1).text;
+        QVERIFY2(uzenet.startsWith(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!\n")) &&
+                     uzenet.contains(ok),
+                 qPrintable(uzenet));
         QCOMPARE(f.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
         QVERIFY(c.open(QIODevice::ReadOnly));
         QCOMPARE(c.readAll(), elotte);
