@@ -88,9 +88,13 @@ private slots:
                 "INSERT INTO \"Cikkszám\" (\"megnevezés\") WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                 "SELECT i + 1 FROM n WHERE i < 10000) SELECT 'cikk ' || i FROM n"));
         }
+        // The files are their owner's alone: so is every backup, from its
+        // first byte on.
         QMap<QString, QString> eredeti;
-        for (const QString& f : kFajlok)
+        for (const QString& f : kFajlok) {
             eredeti.insert(f, tartalom(data.file(f)));
+            QVERIFY(QFile::setPermissions(data.file(f), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser));
+        }
 
         const int kills = qEnvironmentVariableIntValue("POLVEX_DOBRIX_KILLS") > 0
                               ? qEnvironmentVariableIntValue("POLVEX_DOBRIX_KILLS")
@@ -140,7 +144,7 @@ private slots:
             for (const QString& f : kFajlok)
                 QVERIFY2(tartalom(data.file(f)) == eredeti.value(f),
                          qPrintable(QStringLiteral("kill %1 after %2 ms: %3").arg(i).arg(varakozas).arg(f)));
-            // A backup that was being written is readable by the run alone.
+            // A backup that was being written is readable by its owner alone.
             for (const QString& d : QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs))
                 for (const QString& f : QDir(data.file(d)).entryList({QStringLiteral("*.uj-*")}, QDir::Files | QDir::Hidden))
                     QVERIFY2((QFile::permissions(QDir(data.file(d)).filePath(f)) &
