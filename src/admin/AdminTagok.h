@@ -19,7 +19,7 @@ inline const KilepesLezarasTag FelhasznaloKilepes{QStringLiteral("menuUjFelhaszn
 inline const OszlopRendezesTag FelhasznaloRendezes{QStringLiteral("menuUjFelhasznaloForm"), QStringLiteral("DBGrid1"), true};
 // The list: name, level (a digit "0" to "3"), date.
 inline const RacsSzabaly FelhasznaloRacs{"menuUjFelhasznaloForm", "DBGrid1",
-                                         {{25, K::Barmi, {}}, {1, K::Csak, QStringLiteral("0123")}, {10, K::Barmi, {}}},
+                                         {{25, K::Barmi, {}}, mezoOszlop("Users", "JogosultságiSzint"), {10, K::Barmi, {}}},
                                          RacsSzabaly::Hataron::CsakVisszatorles};
 
 // Parameters and print setting
@@ -29,7 +29,6 @@ inline const KilepesLezarasTag ParameterKilepes{QStringLiteral("SzamlaParameterF
 inline const SegedletTag ParameterSegedlet{QStringLiteral("SzamlaParameterFormX"), QStringLiteral("&Segédlet"),
                                            QStringLiteral("ParameterFormX")};
 namespace parameter {
-const QString kSzamjegyek = QStringLiteral("0123456789");
 const QString kSzamjegyUzenet = QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat!");
 } // namespace parameter
 // The settings grid by column: limits, allowed characters and their messages.
@@ -37,18 +36,18 @@ inline const RacsSzabaly ParameterRacs{
     "SzamlaParameterFormX",
     "DBGrid1",
     {{100, K::Barmi, {}},
-     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
-     {1, K::Csak, QStringLiteral("0123"), QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat 0-3 - ig!"),
-      QStringLiteral("FIGYELEM! ")},
+     mezoOszlop("EmblemaPath", "Példányszám", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
+     mezoOszlop("EmblemaPath", "Tizedes", QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat 0-3 - ig!"),
+                QStringLiteral("FIGYELEM! ")),
      {3, K::Barmi, {}},
      {100, K::Barmi, {}},
      {100, K::Barmi, {}},
      {0, K::Barmi, {}},
      {0, K::Barmi, {}},
-     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
-     {1, K::Csak, parameter::kSzamjegyek, parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
-     {1, K::Csak, QStringLiteral("INin"), QStringLiteral("A 'Delete' gombbal törölje a betűt és adja be az újat!"),
-      QStringLiteral("FIGYELEM!")},
+     mezoOszlop("EmblemaPath", "MennyiségTizedes", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
+     mezoOszlop("EmblemaPath", "EgységárTizedes", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
+     mezoOszlop("EmblemaPath", "KorrigBizAthelyez", QStringLiteral("A 'Delete' gombbal törölje a betűt és adja be az újat!"),
+                QStringLiteral("FIGYELEM!")),
      {160, K::Barmi, {}},
      {100, K::Barmi, {}},
      {255, K::Barmi, {}}},

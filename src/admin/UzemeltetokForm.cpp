@@ -62,8 +62,10 @@ UzemeltetokForm::UzemeltetokForm(QWidget* parent)
     QList<Doboz> dobozok;
     for (QLineEdit* e : {ui->Text2, ui->Text4, ui->Text5, ui->Text20})
         dobozok.append(Doboz(e).szinezesNelkul());
-    for (QLineEdit* e : {ui->Text3, ui->Text6, ui->Text7, ui->Text12, ui->Text13, ui->Text14})
-        dobozok.append(Doboz(e).szinezesNelkul().szur(Szuro::SzamjegySzuro));
+    for (const auto& k : kotesek)
+        if (auto* e = qobject_cast<QLineEdit*>(k.vezerlo);
+            e && (e == ui->Text3 || e == ui->Text6 || e == ui->Text7 || e == ui->Text12 || e == ui->Text13 || e == ui->Text14))
+            dobozok.append(Doboz(e).szinezesNelkul().mezo(kTabla, QString::fromUtf8(k.oszlop)));
     DobozRutinok::telepit(this, dobozok);
 
     forms::parancs(ui->KilepGomb, &QAction::triggered, this, &UzemeltetokForm::mentesKilepes);

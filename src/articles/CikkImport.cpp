@@ -3,9 +3,9 @@
 #include "common/Alapbeallitasok.h"
 #include "common/KulsoErtekek.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/SetWrite.h"
-#include "platform/db/TextRule.h"
 
 #include <QStringDecoder>
 #include <cmath>
@@ -40,20 +40,15 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
 }
 
 // What is wrong with a value that no box of the article window could take:
-// a control character (a tab, a line break, an escape code, a NUL) in a
-// text, a number that is not one the boxes showing its column could take
-// (more than 15 digits, not finite, a minus or a fraction or a length that
-// the box refuses).
-std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c, const SzamDobozSzabaly& szabaly)
+// a character that no key types (a control character, a separator, a
+// direction mark, half a character) in a text, a value that its field's
+// rule refuses (a letter among digits, more than 15 digits, a minus or a
+// fraction or a length that the field does not take).
+std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
 {
-    if (c.kind == db::ColumnKind::Text)
-        return v.typeId() == QMetaType::QString && db::hasControlCharacter(v.toString()) ? std::optional(db::controlCharacterReason())
-                                                                                  : std::nullopt;
-    if (c.kind != db::ColumnKind::Real && c.kind != db::ColumnKind::Integer)
+    if (c.kind != db::ColumnKind::Text && c.kind != db::ColumnKind::Real && c.kind != db::ColumnKind::Integer)
         return std::nullopt;
-    bool szam = false;
-    const double d = v.toDouble(&szam);
-    return szam && v.typeId() != QMetaType::QString ? szabaly.hiba(d) : std::nullopt;
+    return db::valueFault(kTabla, c.name, v);
 }
 
 } // namespace
@@ -62,9 +57,6 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
 {
     const db::TableInfo cel = cikkek.table(kTabla);
     const int oszlopok = qMin(kOszlopok, int(cel.columns.size()));
-    std::vector<SzamDobozSzabaly> szabalyok;
-    for (int i = 0; i < oszlopok; ++i)
-        szabalyok.emplace_back(kTabla, cel.columns.at(i).name);
     Eredmeny e;
     db::WriteTransaction tx(cikkek);
     // The rows go in without the row-id guard's work row by row: it is done
@@ -89,7 +81,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            if (const auto ok = nemBeirhato(ertek, c, szabalyok.at(size_t(i)))) {
+            if (const auto ok = nemBeirhato(ertek, c)) {
                 // Nothing is stored: the transaction is given up.
                 e.ujSorok.clear();
                 e.elutasitas = ertekHiba(sorok, c.name, *ok, forras.value(i));

@@ -419,32 +419,35 @@ void cikkszamform::futtat(int parancs)
 
 void cikkszamform::dobozokTelepitese()
 {
-    using Sz = Szuro;
+    // Each bound box under the rule of the article field it shows.
+    const auto mezos = [](QLineEdit* doboz) {
+        for (const Kotes& k : kKotesek)
+            if (doboz->objectName() == QLatin1String(k.vezerlo))
+                return Doboz(doboz).mezo(QStringLiteral("Cikkszám"), QString::fromUtf8(k.oszlop));
+        return Doboz(doboz);
+    };
     QList<Doboz> tabla;
     // The key boxes: an empty table gets its first row when one is entered.
-    for (auto [doboz, nev, szuro] : {std::tuple{ui->Text1, "Text1", Sz::Nincs}, std::tuple{ui->Text2, "Text2", Sz::Nincs},
-                                     std::tuple{ui->Text3, "Text3", Sz::Nincs}, std::tuple{ui->Text5, "Text5", Sz::Nincs},
-                                     std::tuple{ui->Text6, "Text6", Sz::SzamjegySzuro}}) {
-        Doboz d = Doboz(doboz).szur(szuro).belepeskorElobb([this, nev = nev] { return uresTorzsIndito(nev); });
+    for (auto [doboz, nev] : {std::pair{ui->Text1, "Text1"}, std::pair{ui->Text2, "Text2"}, std::pair{ui->Text3, "Text3"},
+                              std::pair{ui->Text5, "Text5"}, std::pair{ui->Text6, "Text6"}}) {
+        Doboz d = mezos(doboz).belepeskorElobb([this, nev = nev] { return uresTorzsIndito(nev); });
         if (doboz == ui->Text2)
             d.kattintasra([this] { regiErtekekMegjegyzese(); });
         tabla.append(d);
     }
-    tabla.append(Doboz(ui->Text4).szinezesNelkul().szur(Sz::SzamSzuro).billentyunelElobb([this] {
-        return uresTorzsIndito("Text4");
-    }));
+    tabla.append(mezos(ui->Text4).szinezesNelkul().billentyunelElobb([this] { return uresTorzsIndito("Text4"); }));
     for (QLineEdit* e : {ui->Text7, ui->Text15, ui->Text19, ui->Text20, ui->Text21, ui->Text24, ui->Text26, ui->Text27,
                          ui->Text42, ui->Text44, ui->Text45, ui->Text47})
-        tabla.append(Doboz(e).szur(Sz::SzamSzuro));
+        tabla.append(mezos(e));
     for (QLineEdit* e : {ui->Text8, ui->Text9, ui->Text11, ui->Text12, ui->Text37, ui->Text38, ui->Text40})
-        tabla.append(Doboz(e).szur(Sz::SzamSzuro).kijelol());
+        tabla.append(mezos(e).kijelol());
     for (QLineEdit* e : {ui->Text10, ui->Text13, ui->Text16, ui->Text17, ui->Text18, ui->Text22, ui->Text23, ui->Text25,
                          ui->Text29, ui->Text30, ui->Text31, ui->Text35, ui->Text39, ui->Text41, ui->Text43, ui->Text46,
                          ui->Text48})
-        tabla.append(Doboz(e));
+        tabla.append(mezos(e));
     tabla.append(Doboz(ui->Text28).belepeskor([this] { ui->Text28->setText(ui->Text28->text().toUpper()); }));
     tabla.append(Doboz(ui->Text36).kijelol().elhagyaskor([this] { ui->Label21->setText(kJavitas); }));
-    tabla.append(Doboz(ui->Text59).szur(Sz::ElojelesSzamSzuro).kijelol(Kijeloles::CsakHossz).nullaz());
+    tabla.append(mezos(ui->Text59).kijelol(Kijeloles::CsakHossz).nullaz());
     for (auto [doboz, kod] : {std::pair{ui->Text58, NavKod::Atvallalas}, std::pair{ui->Text60, NavKod::Termekaram},
                               std::pair{ui->Text61, NavKod::VisszaigenylesRaktar}})
         tabla.append(Doboz(doboz).elhagyaskor([doboz = doboz, kod = kod] { NAVErtekEllenorzes(*doboz, kod); }));

@@ -3,6 +3,7 @@
 #include "shell/Regionalis.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
@@ -10,31 +11,50 @@
 #include "platform/forms/MagyarFeliratok.h"
 #include "platform/forms/Vedelem.h"
 #include "common/Jogosultsag.h"
+#include "common/MezoSzabalyok.h"
 #include "common/SorAzonossag.h"
 #include "common/ZarolasKezeles.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
 namespace polvex {
 
 namespace {
-constexpr double kLegnagyobbBeirt = 1e15;
 // The stored texts that may hold a line break ("table.column"): those whose
 // box is one that Enter types a line break into. Every box of a stored text
 // is a one-line box, so none does.
 const QStringList kSortoresesMezok = {};
+
+// What a refusal quotes of a typed value: its head, so that the message
+// fits the screen whatever was typed (never half a character).
+QString idezet(const QString& szoveg)
+{
+    constexpr qsizetype kFej = 20;
+    if (szoveg.size() <= kFej)
+        return QStringLiteral("„%1”").arg(szoveg);
+    const qsizetype hossz = szoveg.at(kFej - 1).isHighSurrogate() ? kFej - 1 : kFej;
+    return QStringLiteral("„%1…”").arg(szoveg.left(hossz));
+}
+
+// A text of digits as a number is written (a sign, a decimal comma, an
+// exponent), whatever its length: a number, if too large for one.
+bool szamAlaku(const QString& szoveg)
+{
+    static const QRegularExpression minta(QStringLiteral("^\\s*[+-]?[0-9]*(?:,[0-9]*)?(?:[eE][+-]?[0-9]+)?\\s*$"));
+    return szoveg.contains(QRegularExpression(QStringLiteral("[0-9]"))) && minta.match(szoveg).hasMatch();
+}
 } // namespace
 
 bool tulNagySzam(double szam)
 {
-    return !(std::fabs(szam) < kLegnagyobbBeirt);
+    return db::tooLarge(szam);
 }
 
 QString tulNagySzamOka()
 {
-    return QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet)");
+    return db::tooLargeReason();
 }
 
 void alapBeallitasok()
@@ -50,14 +70,15 @@ void alapBeallitasok()
         case db::ColumnKind::Real: {
             if (text.trimmed().isEmpty())
                 return QVariant();
-            const auto d = regionalis::szovegSzam(text);
-            if (!d)
-                throw db::DbError::refusedValue(QStringLiteral("„%1” nem szám").arg(text));
             // Numbers show with at most 15 digits: a longer whole part is a
             // slip that could not be shown back, and sums of such numbers
-            // would leave the range of numbers altogether.
-            if (tulNagySzam(*d))
-                throw db::DbError::refusedValue(QStringLiteral("„%1” %2").arg(text, tulNagySzamOka()));
+            // would leave the range of numbers altogether. A number too
+            // large even for that is too large all the same.
+            const auto d = regionalis::szovegSzam(text);
+            if (d ? tulNagySzam(*d) : szamAlaku(text))
+                throw db::DbError::refusedValue(QStringLiteral("%1 %2").arg(idezet(text), tulNagySzamOka()));
+            if (!d)
+                throw db::DbError::refusedValue(QStringLiteral("%1 nem szám").arg(idezet(text)));
             return *d;
         }
         case db::ColumnKind::Date:
@@ -67,7 +88,7 @@ void alapBeallitasok()
                 return QVariant();
             if (const auto d = regionalis::szovegDatum(text))
                 return kind == db::ColumnKind::Date ? QVariant(d->date()) : QVariant(*d);
-            throw db::DbError::refusedValue(QStringLiteral("„%1” nem dátum").arg(text));
+            throw db::DbError::refusedValue(QStringLiteral("%1 nem dátum").arg(idezet(text)));
         }
         }
         return text;
@@ -78,6 +99,7 @@ void alapBeallitasok()
     db::setWriteRule(IrasiJogElutasitas);
     db::setIdentityFields(sorAzonossagok());
     db::setLineBreakColumns(kSortoresesMezok);
+    db::setFieldRules(mezoSzabalyok());
     forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
 }

@@ -1,7 +1,6 @@
 #include "common/DobozRutinok.h"
 
-#include "common/Alapbeallitasok.h"
-#include "shell/Regionalis.h"
+#include "common/MezoSzabalyok.h"
 
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
-#include <cmath>
 
 namespace polvex {
 
@@ -132,17 +130,14 @@ bool BillentyuSzuroElfogad(Szuro szuro, int kod)
     return false;
 }
 
-std::optional<QString> beirhatatlanSzam(double szam, Szuro szuro, int hossz)
+Doboz& Doboz::mezo(const QString& tabla, const QString& oszlop)
 {
-    if (tulNagySzam(szam))
-        return std::isfinite(szam) ? tulNagySzamOka() : QStringLiteral("nem véges szám");
-    if (szam < 0 && !BillentyuSzuroElfogad(szuro, '-'))
-        return QStringLiteral("negatív szám (a mezőbe nem írható előjel)");
-    if (szam != std::trunc(szam) && !BillentyuSzuroElfogad(szuro, ','))
-        return QStringLiteral("nem egész szám (a mezőbe csak számjegy írható)");
-    if (hossz > 0 && regionalis::szamSzoveg(szam).size() > hossz)
-        return QStringLiteral("túl hosszú szám (a mezőbe legfeljebb %1 karakter írható)").arg(hossz);
-    return std::nullopt;
+    const db::FieldRule szabaly = mezoSzabaly(tabla, oszlop);
+    if (szabaly.characters != db::FieldRule::Characters::Any)
+        szur([szabaly](int kod) { return kod == kBackspace || szabaly.takes(QChar(kod)); });
+    if (szabaly.length != db::FieldRule::unlimited)
+        gepelesiHossz = szabaly.length;
+    return *this;
 }
 
 KarakterDontes DobozKarakter(const Doboz& d, int kod, qsizetype hossz)

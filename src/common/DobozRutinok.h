@@ -97,12 +97,6 @@ enum class Szuro {
 std::optional<int> BillentyuKod(const QKeyEvent& e);
 // Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
 bool BillentyuSzuroElfogad(Szuro szuro, int kod);
-// A number from outside (an import) held to the rule of a box that shows
-// it, as if it had been typed there: at most 15 digits, no minus where the
-// box takes none, no fraction where it takes no comma, and no longer, as
-// the box shows it, than the box's typed maximum (`hossz`, 0: none). What
-// is wrong with it, in the words of the import's refusal, or nothing.
-std::optional<QString> beirhatatlanSzam(double szam, Szuro szuro, int hossz = 0);
 struct Doboz;
 // The whole rule of one row of a table of boxes for a character code that
 // would go into the box while it holds `hossz` characters besides the
@@ -133,6 +127,9 @@ struct Doboz {
     Doboz& kijelol(Kijeloles k = Kijeloles::Teljes) { kijeloles = k; return *this; }
     Doboz& szur(Szuro s) { szuro = s; return *this; }
     Doboz& szur(std::function<bool(int kod)> f) { szuro = Szuro::Egyedi; egyediSzuro = std::move(f); return *this; }
+    // The rule of the field the box shows (common/MezoSzabalyok.h): its
+    // characters as the filter, its length as the typed maximum.
+    Doboz& mezo(const QString& tabla, const QString& oszlop);
     Doboz& nullaz(Nullazas n = Nullazas::Ures) { nullazas = n; return *this; }
     // The typed maximum of a box: a character typed into a full box (its
     // selection counts as free) is dropped without a beep. What the window

@@ -1,6 +1,7 @@
 #include "common/RacsOszlopSzabaly.h"
 
 #include "common/DobozRutinok.h"
+#include "common/MezoSzabalyok.h"
 #include "platform/forms/BeillesztesSzuro.h"
 #include "platform/desktop/Services.h"
 
@@ -8,8 +9,27 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <limits>
 
 namespace polvex {
+
+RacsOszlop mezoOszlop(const char* tabla, const char* oszlop, const QString& uzenet, const QString& uzenetCim)
+{
+    const db::FieldRule sz = mezoSzabaly(QString::fromUtf8(tabla), QString::fromUtf8(oszlop));
+    RacsOszlop o;
+    o.hossz = sz.length == db::FieldRule::unlimited ? std::numeric_limits<int>::max() : sz.length;
+    switch (sz.characters) {
+    case db::FieldRule::Characters::Any: o.karakterek = RacsOszlop::Karakterek::Barmi; break;
+    case db::FieldRule::Characters::NoDigits: o.karakterek = RacsOszlop::Karakterek::SzamjegyNelkul; break;
+    case db::FieldRule::Characters::Only:
+        o.karakterek = RacsOszlop::Karakterek::Csak;
+        o.engedett = sz.only;
+        break;
+    }
+    o.uzenet = uzenet;
+    o.uzenetCim = uzenetCim;
+    return o;
+}
 
 namespace racsszabaly {
 using K = RacsOszlop::Karakterek;

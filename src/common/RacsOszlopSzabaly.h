@@ -23,6 +23,11 @@ struct RacsOszlop {
     QString uzenetCim = {};
 };
 
+// A column that takes the rule of the field it shows
+// (common/MezoSzabalyok.h): its characters and its length; the column's
+// message after the beep of a character outside its set.
+RacsOszlop mezoOszlop(const char* tabla, const char* oszlop, const QString& uzenet = {}, const QString& uzenetCim = {});
+
 // The per-column key rule of an editable grid, one member per grid. Every
 // character key typed into a cell is checked before the cell takes it:
 //  1. in a column that restricts its characters, a key that is neither one

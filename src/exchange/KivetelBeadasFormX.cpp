@@ -13,6 +13,7 @@
 #include "exchange/AdatcsereAllomany.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/FileNames.h"
 #include "platform/db/SetWrite.h"
 #include "platform/db/Statement.h"
@@ -148,8 +149,8 @@ struct ImportHiba {
 // read as the exchange code reads its columns (AdatcsereAllomany.h), and a
 // value that is not what its column holds is refused, never read as 0 or
 // as another text: a quantity that is no number, a name that is no text.
-// Every value is held to the rules of typed values besides: no control
-// character in a text, and a number that the boxes showing it could take.
+// Every value is held to the rules of typed values besides: no character
+// that no key types in a text, and a value that its field's rule takes.
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -171,28 +172,28 @@ public:
             const SzamErtek szam = ures ? SzamErtek(0.0) : NullbolSzam(v);
             if (v.typeId() == QMetaType::QByteArray || szam.ures())
                 hibas(nev, QStringLiteral("nem szám"), v);
-            if (const auto ok = beirhatatlanSzam(szam.szam(), Szuro::ElojelesSzamSzuro))
+            if (const auto ok = db::numberFault(nullptr, szam.szam()))
                 hibas(nev, *ok, v);
             return szam.szam();
         }
         case Olvasas::Szoveg:
         case Olvasas::Nyers:
             v = szovegkent(nev, v);
-            if (o == Olvasas::Szoveg && db::hasControlCharacter(v.toString()))
-                hibas(nev, db::controlCharacterReason(), v);
+            if (const QString ok = db::untypeableReason(v.toString()); o == Olvasas::Szoveg && !ok.isEmpty())
+                hibas(nev, ok, v);
             break;
         case Olvasas::Datum: break;
         }
         return adatcsere::olvas(v, o);
     }
-    // The row's value for a column of `tabla` as it reads it, a number held
-    // to the boxes that show that column besides.
+    // The row's value for a column of `tabla` as it reads it, held to the
+    // rule of that column's field besides.
     void ellenoriz(const Atvitel& a, const QString& tabla) const
     {
         const QVariant v = ertek(a.forras, a.olvasas);
-        if (a.olvasas != Olvasas::Szam)
+        if (a.olvasas != Olvasas::Szam && a.olvasas != Olvasas::Szoveg)
             return;
-        if (const auto ok = szamDobozHiba(tabla, QString::fromUtf8(a.cel), v.toDouble()))
+        if (const auto ok = db::valueFault(tabla, QString::fromUtf8(a.cel), v))
             hibas(QString::fromUtf8(a.forras), *ok, v);
     }
     // A value that leaves the finite range after arithmetic with this row.

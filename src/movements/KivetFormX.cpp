@@ -214,17 +214,18 @@ void KivetFormX::futtat(int parancs)
 void KivetFormX::dobozokTelepitese()
 {
     using Sz = Szuro;
+    const QString kivet = QStringLiteral("KIVET");
     QList<Doboz> tabla{
-        Doboz(ui->Text2).kijelol().szur(Sz::ElojelesSzamSzuro),
-        Doboz(ui->Text4).kijelol().szur(Sz::ElojelesSzamSzuro),
-        Doboz(ui->Text5).hossz(2).kijelol().szur(Sz::ElojelesSzamSzuro),
-        Doboz(ui->Text6).hossz(2).kijelol().szur(Sz::ElojelesSzamSzuro),
+        Doboz(ui->Text2).mezo(kivet, QStringLiteral("MENNYISEG")).kijelol(),
+        Doboz(ui->Text4).mezo(kivet, QStringLiteral("NETTO")).kijelol(),
+        Doboz(ui->Text5).mezo(kivet, QStringLiteral("AFA")).kijelol(),
+        Doboz(ui->Text6).mezo(kivet, QStringLiteral("ENGEDMENY")).kijelol(),
         Doboz(ui->Text13),
         Doboz(ui->Text14).hossz(4),
         Doboz(ui->Text15),
         Doboz(ui->Text16),
         Doboz(ui->Text17),
-        Doboz(ui->Text21).kijelol().szur(Sz::NemSzamjegySzuro),
+        Doboz(ui->Text21).mezo(kivet, QStringLiteral("SZAMLAZVA")).kijelol(),
         Doboz(ui->Text24).szinezesNelkul().hossz(3),
         Doboz(ui->Combo1).szinezesNelkul().szur(Sz::CsakValasztas),
     };

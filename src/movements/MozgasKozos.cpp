@@ -4,6 +4,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -136,7 +137,8 @@ QMenuBar* MozgasMenu(forms::Ablak& ablak, std::initializer_list<MenuTetel> tetel
     for (const MenuTetel& t : tetelek) {
         QAction* a = sor->addAction(QString::fromUtf8(t.felirat));
         a->setObjectName(QString::fromLatin1(t.nev));
-        QObject::connect(a, &QAction::triggered, &ablak, [parancs, i] { parancs(i); });
+        // A command: it runs only while the window takes input.
+        forms::parancs(a, &QAction::triggered, &ablak, [parancs, i] { parancs(i); });
         ++i;
     }
     return sor;

@@ -172,8 +172,9 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
     // number boxes select their text and take only their characters; the
     // quantity and the price give the line total when they are left.
     const auto osszeg = [this] { SorOsszegSzamitas(); };
+    const QString megrendeles = QString::fromUtf8(v.tabla);
     QList<Doboz> tabla{
-        Doboz(ui->Text1).kijelol().szur(Szuro::SzamjegySzuro),
+        Doboz(ui->Text1).kijelol().mezo(megrendeles, kSzam),
         Doboz(ui->Text2).nyugalmiSzinnel(szinek::narancs()).hossz(20),
         Doboz(ui->Text3).hossz(60),
         Doboz(ui->Text4).hossz(6),
@@ -184,13 +185,13 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
         Doboz(ui->Text9).hossz(30),
         Doboz(ui->Text10).hossz(100),
         Doboz(ui->Text11).hossz(10),
-        Doboz(ui->Text12).kijelol().szur(Szuro::ElojelesSzamSzuro).elhagyaskor(osszeg),
+        Doboz(ui->Text12).kijelol().mezo(megrendeles, QStringLiteral("Mennyiség")).elhagyaskor(osszeg),
         Doboz(ui->Text13).hossz(3),
         Doboz(ui->Text14).hossz(20),
-        Doboz(ui->Text15).kijelol().szur(Szuro::ElojelesSzamSzuro).elhagyaskor(osszeg),
+        Doboz(ui->Text15).kijelol().mezo(megrendeles, QStringLiteral("NettóEgységár")).elhagyaskor(osszeg),
         Doboz(ui->Text16).hossz(3),
-        Doboz(ui->Text17).kijelol().szur(Szuro::SzamjegySzuro).hossz(3),
-        Doboz(ui->Text18).kijelol().szur(Szuro::ElojelesSzamSzuro),
+        Doboz(ui->Text17).kijelol().mezo(megrendeles, QStringLiteral("ÁFA")),
+        Doboz(ui->Text18).kijelol().mezo(megrendeles, QStringLiteral("NettóárÖsszesen")),
     };
     m_dobozok = DobozRutinok::telepit(this, tabla);
 

@@ -79,8 +79,8 @@ void BeraktarozokFormX::letrehozas()
     for (QLineEdit* d : {ui->Text2, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text14, ui->Text9,
                          ui->Text10, ui->Text11, ui->Text13})
         tabla.append(Doboz(d));
-    tabla.append(Doboz(ui->Text3).kijelol(Kijeloles::TeljesKattintasra).szur(Szuro::SzamjegySzuro));
-    tabla.append(Doboz(ui->Text12).szur(Szuro::SzamjegySzuro));
+    tabla.append(Doboz(ui->Text3).kijelol(Kijeloles::TeljesKattintasra).mezo(QStringLiteral("beraktar"), QStringLiteral("BerIrszam")));
+    tabla.append(Doboz(ui->Text12).mezo(QStringLiteral("beraktar"), QStringLiteral("UgyfelStatus")));
     tabla.append(Doboz(ui->DBGrid1).fokuszSzinnel(szinek::sarga()).nyugalmiSzinnel(szinek::vilagosSarga()));
     tabla.append(Doboz(ui->DBGrid2).elhagyaskor([this] { ui->Label14->setText(ui->Label14->text().toUpper()); }));
     m_dobozok = DobozRutinok::telepit(this, tabla);

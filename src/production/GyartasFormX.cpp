@@ -79,6 +79,14 @@ const Kotes kKotesek[] = {
     {"Text21", "DarabRaklaponMennyiség"}, {"Text22", "KészreGyártottTermékÖsszesen"}, {"Text23", "Megjegyzés"},
     {"Text24", "MegrendelésSzám"},   {"Label12", "LapotKitöltö"},   {"DTPicker6", "NytDátum"},
 };
+// The column a box shows.
+QString mezoja(const QWidget* doboz)
+{
+    for (const Kotes& k : kKotesek)
+        if (doboz->objectName() == QLatin1String(k.doboz))
+            return QString::fromUtf8(k.oszlop);
+    return {};
+}
 
 // The grid's columns.
 const QStringList kRacsMezok{
@@ -166,7 +174,7 @@ GyartasFormX::GyartasFormX(QWidget* parent)
     QList<Doboz> tabla;
     for (QLineEdit* d : {ui->Text3, ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text15, ui->Text17,
                          ui->Text18, ui->Text19, ui->Text20, ui->Text21})
-        tabla << Doboz(d).kijelol().szur(Szuro::ElojelesSzamSzuro).nullaz(Nullazas::UresMinuszVesszo);
+        tabla << Doboz(d).kijelol().mezo(kTabla, mezoja(d)).nullaz(Nullazas::UresMinuszVesszo);
     tabla << text22Sor();
     tabla << Doboz(ui->Text4).kijelol();
     for (QLineEdit* d : {ui->Text5, ui->Text6, ui->Text7, ui->Text16, ui->Text23, ui->Text24})
@@ -406,7 +414,7 @@ Doboz GyartasFormX::text22Sor()
 {
     // The finished total stays light green until it is first left; from
     // then on it rests on the window colour like the other number boxes.
-    Doboz szam = Doboz(ui->Text22).kijelol().szur(Szuro::ElojelesSzamSzuro).nullaz(Nullazas::UresMinuszVesszo);
+    Doboz szam = Doboz(ui->Text22).kijelol().mezo(kTabla, mezoja(ui->Text22)).nullaz(Nullazas::UresMinuszVesszo);
     return Doboz(szam).nyugalmiSzinnel(forms::vbSzin(0x00C0FFC0)).elhagyaskor([this, szam] {
         m_dobozok->felvesz(szam);
         FokuszSzinezes(ui->Text22, szinek::ablakHatter());

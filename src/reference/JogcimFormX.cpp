@@ -54,7 +54,7 @@ db::Source rekordForras()
 // commas in the code.
 const RacsSzabaly kRacsSzabaly{"JogcimFormX",
                                "DBGrid1",
-                               {{30, RacsOszlop::Karakterek::Barmi, {}}, {0, RacsOszlop::Karakterek::Barmi, {}}},
+                               {mezoOszlop("TorzsJogcimek", "Jogcím"), mezoOszlop("TorzsJogcimek", "Kód")},
                                RacsSzabaly::Hataron::VisszatorlesEsVesszo};
 
 const KonyvjelzosMentesTag kMentes{kAblak, QStringLiteral("&OK-Ment"), QStringLiteral("NyelvData"),

@@ -56,7 +56,8 @@ inline const TorlesMegerositesselTag ValutavaltoTorles{
 
 // The key rules of the editable grids.
 inline const RacsSzabaly MennyisegiEgysegRacs{"MennyisegiEgysegFormX", "DBGrid1",
-                                              {{3, K::SzamjegyNelkul, {}}, {50, K::Barmi, {}}},
+                                              {mezoOszlop("MennyisegiEgyseg", "Kod"),
+                                               mezoOszlop("MennyisegiEgyseg", "MennyiségiEgység")},
                                               RacsSzabaly::Hataron::VisszatorlesEsVesszo};
 inline const RacsSzabaly ValutavaltoRacs{"ValutavaltoFormX", "DBGrid1", {{3, K::Barmi, {}}, {3, K::Barmi, {}}},
                                          RacsSzabaly::Hataron::CsakVisszatorles};

@@ -97,7 +97,7 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
     Vamtarifaszam->bind(ui->Text3, QStringLiteral("KulonosMertekegyseg"));
 
     // Digits and Backspace only in the number box; no focus colours here.
-    DobozRutinok::telepit(this, {Doboz(ui->Text1).szinezesNelkul().szur(Szuro::SzamjegySzuro)});
+    DobozRutinok::telepit(this, {Doboz(ui->Text1).szinezesNelkul().mezo(kTabla, kSzam)});
 
     const struct {
         QAction* menu;

@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QUrl>
 #include <QtTest>
 
 using namespace polvex;
@@ -404,8 +405,9 @@ private slots:
         QCOMPARE(t.b->text(), QStringLiteral("x1.5"));
         QCOMPARE(p.beeps(), 1);
 
-        auto ejtes = [](QLineEdit* doboz, const QString& szoveg) {
+        auto ejtes = [](QLineEdit* doboz, const QString& szoveg, const QList<QUrl>& fajlok = {}) {
             QMimeData adat;
+            adat.setUrls(fajlok);
             adat.setText(szoveg);
             const QPoint hol(doboz->width() - 2, doboz->height() / 2);
             QDragEnterEvent be(hol, Qt::CopyAction, &adat, Qt::LeftButton, {});
@@ -423,8 +425,15 @@ private slots:
         QCOMPARE(t.b->text(), QStringLiteral("x1.5 kg"));
         QCOMPARE(p.beeps(), 2);
         // A dropped file list: its lines refuse it in every one-line box.
-        ejtes(t.b, QStringLiteral("file:///etc/hostname\r\n"));
+        ejtes(t.b, QStringLiteral("file:///etc/hostname\r\n"), {QUrl(QStringLiteral("file:///etc/hostname"))});
         QCOMPARE(t.b->text(), QStringLiteral("x1.5 kg"));
+        QCOMPARE(p.beeps(), 3);
+        // One cell of a spreadsheet: its line break at the end is left off.
+        QGuiApplication::clipboard()->setText(QStringLiteral("5\r\n"));
+        t.a->setFocus();
+        t.a->end(false);
+        menuBeillesztes(t.a);
+        QCOMPARE(t.a->text(), QStringLiteral("15,25"));
         QCOMPARE(p.beeps(), 3);
     }
 

@@ -11,6 +11,7 @@
 #include "production/GyartasFormX.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
 
 using namespace polvex;
@@ -101,6 +102,20 @@ Eset eset(int i)
                     }, testing::AblakVilag::Maradek::Kenyszer);
                 },
                 {{kBetarol, QStringLiteral("SELECT \"megnevezés\" FROM \"Cikkszám\"")}}};
+    case 6: // the work sheet's Hot Melt typed as 300 digits
+    case 7: // and as 310
+        return {[](V& v) {
+                    v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
+                                  {{"recordID", "10"}, {"Terméknév", "Doboz"}, {"HotMelt", 25.0}, {"NytDátum", "2024-03-01"}});
+                },
+                [i](V& v) {
+                    v.nyit<GyartasFormX>([i](GyartasFormX& w) {
+                        ir(w, "Text11", QString(i == 6 ? 300 : 310, QLatin1Char('9')));
+                        testing::kattint(w, "Command1");
+                        testing::kattint(w, "Kilepes");
+                    }, testing::AblakVilag::Maradek::Kenyszer);
+                },
+                {{kPolvex, QStringLiteral("SELECT \"HotMelt\" FROM \"GyartasMunkalap\"")}}};
     case 4: // the work sheet's quantity with a minus sign inside
         return {[](V& v) {
                     v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
@@ -137,16 +152,24 @@ private slots:
         QTest::newRow("order number past the 32-bit range")
             << 0 << "Az adat jelenleg zárolt vagy nem menthető! Próbálja újra!" << "FIGYELEM! Adatzárolás (lock)!" << 1;
         QTest::newRow("receipt quantity of 309 digits")
-            << 1 << "A beírt érték nem menthető: „1" + QString(308, QLatin1Char('0'))
-                        + "” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!"
+            << 1 << "A beírt érték nem menthető: a(z) „Bevétel és mértékegysége” mezőbe írt „1" + QString(19, QLatin1Char('0'))
+                        + "…” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!"
             << kHibasAdat << 2;
         QTest::newRow("receipt stock past the finite range")
             << 2 << "A beírt érték nem menthető: a szám túl nagy, nem tárolható! Javítsa ki, majd mentse újra!" << kHibasAdat
             << 1;
         QTest::newRow("article purchase price 12,345,678")
-            << 3 << "A beírt érték nem menthető: „12,345,678” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+            << 3 << "A beírt érték nem menthető: a(z) „Beszerzési nettó ár*” mezőbe írt „12,345,678” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
         QTest::newRow("work-sheet quantity 1-2")
-            << 4 << "A beírt érték nem menthető: „1-2” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+            << 4 << "A beírt érték nem menthető: a(z) „Gyártandó mennyiség” mezőbe írt „1-2” nem szám! Javítsa ki, majd mentse újra!" << kHibasAdat << 2;
+        // Too large a number is so however many digits it has, and the
+        // message quotes its head alone.
+        for (const int jegyek : {300, 310})
+            QTest::addRow("work-sheet Hot Melt of %d digits", jegyek)
+                << (jegyek == 300 ? 6 : 7)
+                << "A beírt érték nem menthető: a(z) „Hot Melt (db)” mezőbe írt „" + QString(20, QLatin1Char('9'))
+                       + "…” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!"
+                << kHibasAdat << 2;
         QTest::newRow("article name with control characters")
             << 5
             << "A beírt érték nem menthető: a(z) „Megnevezés” mezőbe írt szöveg vezérlőkaraktert tartalmaz (tabulátor, "
@@ -178,6 +201,11 @@ private slots:
                 continue;
             QCOMPARE(u.text, szoveg);
             QCOMPARE(u.title, cim);
+            // Whatever was typed, the message box fits a screen 1024 pixels wide.
+            QMessageBox doboz(QMessageBox::Warning, u.title, u.text);
+            doboz.show();
+            QVERIFY2(doboz.frameGeometry().width() <= 1024, qPrintable(QString::number(doboz.frameGeometry().width())));
+            doboz.hide();
         }
         QCOMPARE(allapot(), elotte);
     }
@@ -190,7 +218,7 @@ private slots:
         QTest::addColumn<QString>("beirt");
         QTest::addColumn<QVariant>("tarolt"); // none: refused, the price stays as it was
         QTest::newRow("15 digits") << "999999999999999" << QVariant(999999999999999.0);
-        QTest::newRow("15 digits and a fraction, negative") << "-999999999999999,5" << QVariant(-999999999999999.5);
+        QTest::newRow("15 digits and a fraction") << "999999999999999,5" << QVariant(999999999999999.5);
         QTest::newRow("16 digits") << "1000000000000000" << QVariant();
         QTest::newRow("16 digits, negative") << "-1000000000000000" << QVariant();
     }
@@ -215,7 +243,7 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(nyitvaMaradt, !tarolt.isValid());
         for (const auto& u : v.prompts.shown())
-            QCOMPARE(u.text, "A beírt érték nem menthető: „" + beirt
+            QCOMPARE(u.text, "A beírt érték nem menthető: a(z) „Beszerzési nettó ár*” mezőbe írt „" + beirt
                                  + "” túl nagy szám (legfeljebb 15 jegyű lehet)! Javítsa ki, majd mentse újra!");
         QCOMPARE(v.data.open(kBetarol)->scalar(QStringLiteral("SELECT \"BESZNETTO\" FROM \"Cikkszám\"")),
                  tarolt.isValid() ? tarolt : QVariant(12.5));

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <QUrl>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -103,8 +104,10 @@ private slots:
     // A one-line box that no rule of its own filters (a window's box, a
     // grid's cell editor, an editable list box) takes from a paste or a
     // drop only what typing could put there: a text with a character that
-    // no key types is refused whole with one beep, and the box's maximum
-    // length cuts before an emoji, never in its middle.
+    // no key types is refused whole with one beep (but for one line break
+    // at its very end, as a spreadsheet copies one cell, which is left
+    // off), and the box's maximum length cuts before an emoji, never in
+    // its middle.
     void aOneLineBoxTakesOnlyWhatTypingCould_data()
     {
         QTest::addColumn<QString>("muvelet");
@@ -128,6 +131,13 @@ private slots:
             {"a line separator", "x\u2028y", "Ab", 1},
             {"a right-to-left isolate", "x\u2067y", "Ab", 1},
             {"half an emoji", "x#", "Ab", 1}, // "#": the first half of one
+            {"the second half of an emoji", "x%y", "Ab", 1}, // "%": the second half of one
+            {"the second half of an emoji alone", "%", "Ab", 1},
+            {"one spreadsheet cell", "12\n", "Ab12", 0},
+            {"one spreadsheet cell with a carriage return", "12\r\n", "Ab12", 0},
+            {"two lines", "a\nb", "Ab", 1},
+            {"two line breaks at the end", "12\n\n", "Ab", 1},
+            {"a carriage return alone at the end", "12\r", "Ab", 1},
             {"emoji at the limit", "\U0001F600\U0001F600\U0001F600", "Ab\U0001F600", 0},
         };
         for (const char* d : {"box", "list box"})
@@ -145,6 +155,7 @@ private slots:
         QFETCH(QString, utana);
         QFETCH(int, sipolas);
         vagolap.replace(QLatin1Char('#'), QChar(0xD83D));
+        vagolap.replace(QLatin1Char('%'), QChar(0xDE00));
         testing::ScriptedPrompts prompts;
         Ablak<QComboBox> a;
         QVERIFY(QTest::qWaitForWindowActive(&a.w));
@@ -166,6 +177,8 @@ private slots:
         cel->setFocus();
         sor->end(false);
         QMimeData m;
+        if (vagolap.startsWith(QLatin1String("file:")))
+            m.setUrls({QUrl(vagolap.trimmed())});
         m.setText(vagolap);
         testing::behozas(*sor, muvelet, m, cel);
         QCOMPARE(sor->text(), utana);

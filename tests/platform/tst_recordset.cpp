@@ -3,7 +3,9 @@
 #include "DataFolder.h"
 #include "Doubles.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SetWrite.h"
 #include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
 
@@ -178,6 +180,103 @@ private slots:
             QCOMPARE(rows.size(), 1); // nothing of the refused row, nor of the edit
             QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("Anna"));
             QVERIFY(rows.at(0).at(1).isNull());
+        }
+    }
+
+    // A stored value holds to what typing could make of it, whatever put it
+    // into the edit buffer: no text holds a character that no key types
+    // into a one-line box, every text is stored composed (NFC), and a field
+    // that the program's table of rules names holds to its rule besides
+    // (its characters, its length in characters, a number's sign and
+    // fraction). A refusal names the field, and nothing is written.
+    void aStoredValueHoldsToItsFieldsRule_data()
+    {
+        QTest::addColumn<QString>("mezo");
+        QTest::addColumn<QVariant>("ertek");
+        QTest::addColumn<QVariant>("tarolt"); // none: refused
+        QTest::addColumn<QString>("ok");
+        const QString lone = QStringLiteral("csonka karaktert tartalmaz (egy kétrészes karakter fele)");
+        const QString nemIrhato = QStringLiteral("a mezőbe nem írható karaktert tartalmaz (");
+        QTest::newRow("a line separator") << "CimNev" << QVariant(QStringLiteral("Zsák\u2028Kft")) << QVariant()
+                                          << "sor- vagy bekezdéselválasztót tartalmaz";
+        QTest::newRow("a paragraph separator") << "CimNev" << QVariant(QStringLiteral("Zsák\u2029Kft")) << QVariant()
+                                               << "sor- vagy bekezdéselválasztót tartalmaz";
+        QTest::newRow("a right-to-left override") << "CimNev" << QVariant(QStringLiteral("Zsák\u202EKft")) << QVariant()
+                                                  << "írásirány-vezérlő karaktert tartalmaz";
+        QTest::newRow("a first-strong isolate") << "CimNev" << QVariant(QStringLiteral("Zsák\u2068Kft")) << QVariant()
+                                                << "írásirány-vezérlő karaktert tartalmaz";
+        QTest::newRow("a lone high surrogate") << "CimNev" << QVariant(QStringLiteral("Zsák") + QChar(0xD83D)) << QVariant() << lone;
+        QTest::newRow("a lone low surrogate") << "CimNev" << QVariant(QChar(0xDE00) + QStringLiteral("Zsák")) << QVariant() << lone;
+        QTest::newRow("a whole emoji") << "CimNev" << QVariant(QStringLiteral("Zsák \U0001F600")) << QVariant(QStringLiteral("Zsák \U0001F600"))
+                                       << "";
+        QTest::newRow("a name decomposed") << "CimNev" << QVariant(QStringLiteral("Zsa\u0301k O\u0308do\u0308n"))
+                                           << QVariant(QStringLiteral("Zsák Ödön")) << "";
+        QTest::newRow("digits") << "CimIrszam" << QVariant(QStringLiteral("7621")) << QVariant(QStringLiteral("7621")) << "";
+        QTest::newRow("a letter among digits") << "CimIrszam" << QVariant(QStringLiteral("12ab")) << QVariant() << nemIrhato + "„a”)";
+        QTest::newRow("digits of another script") << "CimIrszam" << QVariant(QStringLiteral("\u0661\u0662")) << QVariant()
+                                                  << nemIrhato + "„\u0661”)";
+        QTest::newRow("digits past the length") << "CimIrszam" << QVariant(QStringLiteral("76211")) << QVariant()
+                                                << "túl hosszú (a mezőbe legfeljebb 4 karakter írható)";
+        QTest::newRow("a letter the field takes") << "CimOrszag" << QVariant(QStringLiteral("I")) << QVariant(QStringLiteral("I")) << "";
+        QTest::newRow("a letter the field does not take") << "CimOrszag" << QVariant(QStringLiteral("Q")) << QVariant() << nemIrhato + "„Q”)";
+        QTest::newRow("an emoji at the length") << "CimTelefon" << QVariant(QStringLiteral("123\U0001F600")) << QVariant(QStringLiteral("123\U0001F600"))
+                                                << "";
+        QTest::newRow("an emoji past the length") << "CimTelefon" << QVariant(QStringLiteral("1234\U0001F600")) << QVariant()
+                                                  << "túl hosszú (a mezőbe legfeljebb 5 karakter írható)";
+        QTest::newRow("a whole number") << "recordID" << QVariant(7.0) << QVariant(7) << "";
+        QTest::newRow("a negative number") << "recordID" << QVariant(-7.0) << QVariant()
+                                           << "érték negatív szám (a mezőbe nem írható előjel)";
+        QTest::newRow("a fraction") << "recordID" << QVariant(7.5) << QVariant()
+                                    << "érték nem egész szám (a mezőbe csak számjegy írható)";
+        QTest::newRow("a digit the field does not take") << "recordID" << QVariant(9.0) << QVariant()
+                                                         << "érték olyan szám, amely a mezőbe nem írható („9”)";
+    }
+    void aStoredValueHoldsToItsFieldsRule()
+    {
+        QFETCH(QString, mezo);
+        QFETCH(QVariant, ertek);
+        QFETCH(QVariant, tarolt);
+        QFETCH(QString, ok);
+        testing::DataFolder data;
+        addNames(data, {QStringLiteral("Anna")});
+        auto db = data.open(kFile);
+        // In the place of the program's table, which the folder installs.
+        using Ch = db::FieldRule::Characters;
+        db::setFieldRules({{kTable, QStringLiteral("CimIrszam"), Ch::Only, QStringLiteral("0123456789"), 4},
+                           {kTable, QStringLiteral("CimOrszag"), Ch::Only, QStringLiteral("IN"), 1},
+                           {kTable, QStringLiteral("CimTelefon"), Ch::Any, {}, 5},
+                           {kTable, QStringLiteral("recordID"), Ch::Only, QStringLiteral("012345678"), 1}});
+        const auto vissza = qScopeGuard([] { db::setFieldRules({}); });
+        const QString lekerdezes = QStringLiteral("SELECT \"%1\" FROM \"Címzett\" ORDER BY rowid").arg(mezo);
+        // The store of a row (an edit, an addition), and a set-wise write.
+        for (int ut = 0; ut < 3; ++ut) {
+            try {
+                if (ut < 2) {
+                    Recordset rs(db, kTable);
+                    rs.writeRow(ut == 0 ? Recordset::EditMode::Edit : Recordset::EditMode::Add,
+                                [&](Recordset& r) { r.setValue(mezo, ertek); });
+                } else {
+                    db::writeSet(*db, {db::SetWrite::Kind::Change, kTable, QStringLiteral("\"%1\" = ?").arg(mezo), {}, {ertek}});
+                }
+                QVERIFY2(tarolt.isValid(), qPrintable(QString::number(ut)));
+            } catch (const DbError& e) {
+                QVERIFY2(!tarolt.isValid(), qPrintable(e.message()));
+                QVERIFY(e.isRefusedValue());
+                QCOMPARE(e.refusedColumn(), mezo);
+                const QString felirat = e.refusedReason([](const QString&) { return QStringLiteral("Mező:"); });
+                QVERIFY2(felirat.startsWith(QStringLiteral("a(z) „Mező:” mezőbe írt ")), qPrintable(felirat));
+                QVERIFY2(felirat.contains(ok), qPrintable(felirat));
+            }
+        }
+        const auto rows = db->query(lekerdezes);
+        if (tarolt.isValid()) {
+            QCOMPARE(rows.size(), 2);
+            for (const auto& r : rows)
+                QCOMPARE(r.at(0), tarolt);
+        } else {
+            QCOMPARE(rows.size(), 1); // nothing of the refused row, nor of the edit
+            QCOMPARE(db->query(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\"")).at(0).at(0).toString(), QStringLiteral("Anna"));
+            QVERIFY(mezo == u"CimNev" || rows.at(0).at(0).isNull());
         }
     }
 

@@ -34,10 +34,11 @@ DbError::Ok DbError::ok() const
     return Ok::Egyeb;
 }
 
-DbError DbError::refusedValue(const QString& reason)
+DbError DbError::refusedValue(const QString& reason, const QString& column)
 {
     DbError e(Kind::WriteFailed, reason, SQLITE_MISMATCH);
     e.m_reason = true;
+    e.m_column = column;
     return e;
 }
 
@@ -63,14 +64,14 @@ QString DbError::refusedColumn() const
 
 QString DbError::refusedReason(const std::function<QString(const QString& column)>& caption) const
 {
-    if (m_reason)
-        return m_message;
-    if (!isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
-        return {};
     const auto nevvel = [&caption](const QString& oszlop) {
         const QString nev = caption ? caption(oszlop) : QString();
         return nev.isEmpty() ? oszlop : nev;
     };
+    if (m_reason)
+        return m_column.isEmpty() ? m_message : QStringLiteral("a(z) „%1” mezőbe írt %2").arg(nevvel(m_column), m_message);
+    if (!isRefusedValue() || m_code == SQLITE_CONSTRAINT_TRIGGER)
+        return {};
     if (!m_column.isEmpty())
         return QStringLiteral("a(z) „%1” mezőbe írt szöveg %2").arg(nevvel(m_column), m_message);
     if ((m_code & 0xff) == SQLITE_TOOBIG)

@@ -29,9 +29,11 @@ public:
 
     DbError(Kind kind, const QString& message, int sqliteCode = 0, const QString& file = {});
     // A value that is none of its column's kind (a text that is no number or
-    // date, a number too large to hold), refused before it reaches the file;
-    // `reason` says so to the user ("„12,345,678” nem szám").
-    static DbError refusedValue(const QString& reason);
+    // date, a number too large to hold), or one that its field's rule
+    // refuses, before it reaches the file; `reason` says so to the user
+    // ("„12,345,678” nem szám"), and with a `column`, refusedReason() names
+    // it ("a(z) „Hot Melt (db)” mezőbe írt „1234…” túl nagy szám").
+    static DbError refusedValue(const QString& reason, const QString& column = {});
     // A text refused for what it holds, before it reaches the file: `what`
     // says so ("vezérlőkaraktert tartalmaz"), and the column is named as
     // refusedReason() names it ("a(z) „Megnevezés” mezőbe írt szöveg ...").

@@ -2,7 +2,7 @@
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
-#include "platform/db/TextRule.h"
+#include "platform/db/FieldRule.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -713,7 +713,9 @@ void Recordset::update()
         w.fields.append(i);
         values.append(toStored(m_buffer.at(i), m_columns.at(i).kind, m_columns.at(i).name));
     }
-    checkStoredTexts(m_source.table, m_columns, w.fields, values);
+    // In the form stored (composed), held to the fields' rules, before
+    // anything of the row is compared or written.
+    StoredValues(m_source.table, m_columns, w.fields).check(values);
     w.values = [&values](Bookmark, const QVariantList&) { return values; };
     if (m_editMode == EditMode::Edit) {
         w.keys = {m_keys.at(size_t(m_pos))};
@@ -937,8 +939,18 @@ Recordset::Applied Recordset::apply(const Write& w, const Plan& plan)
     }
 }
 
-int Recordset::write(const Write& w)
+int Recordset::write(Write& w)
 {
+    // Whatever gives a row its values (a store of the edit buffer, a change
+    // of the list's rows), they reach the file only in the form stored and
+    // as their fields' rules let them.
+    if (w.values)
+        w.values = [given = std::move(w.values), rule = StoredValues(m_source.table, m_columns, w.fields)](
+                       Bookmark key, const QVariantList& read) {
+            QVariantList values = given(key, read);
+            rule.check(values);
+            return values;
+        };
     WriteTransaction tx(*m_db, m_source.table);
     const Stored stored = readStored(w);
     const Plan plan = check(w, stored);

@@ -269,7 +269,7 @@ private:
     // edit and delete (check), and writes them all (apply), or on a DbError
     // none. Returns the rows written; an added row's key becomes
     // lastModified().
-    int write(const Write& w);
+    int write(Write& w);
     struct RowValues;
     struct Stored;
     struct Plan;

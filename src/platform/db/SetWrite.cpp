@@ -1,6 +1,7 @@
 #include "platform/db/SetWrite.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/Statement.h"
 
 #include <QSet>
@@ -30,6 +31,93 @@ QString statementText(const SetWrite& w, const QString& qualified)
     return sql + QStringLiteral(" RETURNING rowid");
 }
 
+// The parts of `text` at its top level, split at `sep` (outside brackets,
+// strings and quoted names).
+QStringList topLevel(QStringView text, QChar sep)
+{
+    QStringList parts;
+    QString part;
+    int depth = 0;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == sep && depth == 0) {
+            parts.append(part);
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    parts.append(part);
+    return parts;
+}
+
+// The placeholders of an SQL text (outside strings and quoted names).
+int placeholders(QStringView text)
+{
+    int n = 0;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+            quote = c;
+        else if (c == QLatin1Char('?'))
+            ++n;
+    }
+    return n;
+}
+
+QString unquoted(const QString& name)
+{
+    const QString n = name.trimmed();
+    return n.size() >= 2 && n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"')) ? n.mid(1, n.size() - 2) : n;
+}
+
+// The column of each parameter of the write's own text (its values, not
+// its condition's): the column that the text sets to the parameter alone
+// ("(a, b) VALUES (?, ?)", "a = ?"), else none; as many as the text has.
+QStringList parameterColumns(const SetWrite& w)
+{
+    QStringList out;
+    const auto add = [&out](const QString& column, const QString& expression) {
+        const int n = placeholders(expression);
+        const bool alone = expression.trimmed() == QLatin1String("?");
+        for (int i = 0; i < n; ++i)
+            out.append(alone ? unquoted(column) : QString());
+    };
+    if (w.kind == SetWrite::Kind::Change) {
+        for (const QString& set : topLevel(w.text, QLatin1Char(','))) {
+            const qsizetype eq = set.indexOf(QLatin1Char('='));
+            add(eq < 0 ? QString() : set.left(eq), eq < 0 ? set : set.mid(eq + 1));
+        }
+    } else if (w.kind == SetWrite::Kind::Add) {
+        const QString text = w.text.trimmed();
+        const qsizetype values = text.indexOf(QLatin1String("VALUES"), 0, Qt::CaseInsensitive);
+        const QStringList columns = values > 0 && text.startsWith(QLatin1Char('('))
+                                        ? topLevel(QStringView(text).mid(1, text.lastIndexOf(QLatin1Char(')'), values) - 1),
+                                                   QLatin1Char(','))
+                                        : QStringList();
+        const qsizetype open = values > 0 ? text.indexOf(QLatin1Char('('), values) : -1;
+        if (open > 0 && text.endsWith(QLatin1Char(')'))) {
+            const QStringList exprs = topLevel(QStringView(text).mid(open + 1, text.size() - open - 2), QLatin1Char(','));
+            for (qsizetype i = 0; i < exprs.size(); ++i)
+                add(exprs.size() == columns.size() ? columns.at(i) : QString(), exprs.at(i));
+        } else {
+            add(QString(), text);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<qint64> writeSet(Database& db, const SetWrite& w)
@@ -37,13 +125,17 @@ std::vector<qint64> writeSet(Database& db, const SetWrite& w)
     // The rule of the connection before any lock is taken.
     db.requireWrite();
     const TableInfo& table = db.table(w.table);
+    // A value refused before any lock: nothing of an open transaction is undone.
+    // The values that the write's own text stores are held as a store of a
+    // row holds them; its condition's values are left as they are.
+    QVariantList params = w.params;
+    StoredValues(w.table, parameterColumns(w)).check(params);
     WriteTransaction tx(db, w.table);
     if (sqlite3_get_autocommit(db.handle()))
         throw DbError(DbError::Kind::WriteFailed,
                       QStringLiteral("%1: a tranzakció megszakadt, a változás nem menthető").arg(db.fileName()), 0,
                       db.fileName());
     Statement st(db, statementText(w, table.qualifiedName()));
-    QVariantList params = w.params;
     if (!w.keys.empty())
         params.append(keyArray(w.keys, 0, w.keys.size()));
     std::vector<qint64> written;

@@ -1,8 +1,5 @@
 #include "platform/db/TextRule.h"
 
-#include "platform/db/Database.h"
-#include "platform/db/DbError.h"
-
 #include <QSet>
 
 namespace db {
@@ -12,6 +9,12 @@ QSet<QString>& lineBreakColumns()
 {
     static QSet<QString> columns;
     return columns;
+}
+
+// Formatting characters that turn the direction of the text around them.
+bool directionControl(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 } // namespace
 
@@ -33,6 +36,29 @@ QString controlCharacterReason()
     return QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód)");
 }
 
+QString untypeableReason(QStringView text, bool lineBreaks)
+{
+    if (hasControlCharacter(text, lineBreaks))
+        return controlCharacterReason();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return QStringLiteral("sor- vagy bekezdéselválasztót tartalmaz");
+        if (directionControl(c.unicode()))
+            return QStringLiteral("írásirány-vezérlő karaktert tartalmaz");
+        if (c.isLowSurrogate() || (c.isHighSurrogate() && (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())))
+            return QStringLiteral("csonka karaktert tartalmaz (egy kétrészes karakter fele)");
+        if (c.isHighSurrogate())
+            ++i;
+    }
+    return {};
+}
+
+QString composed(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
 void setLineBreakColumns(const QStringList& columns)
 {
     QSet<QString> set;
@@ -41,18 +67,9 @@ void setLineBreakColumns(const QStringList& columns)
     lineBreakColumns() = set;
 }
 
-void checkStoredTexts(const QString& table, const QList<Column>& columns, const QList<int>& fields,
-                      const QVariantList& values)
+bool takesLineBreaks(const QString& table, const QString& column)
 {
-    for (int k = 0; k < fields.size() && k < values.size(); ++k) {
-        const QVariant& v = values.at(k);
-        if (v.typeId() != QMetaType::QString)
-            continue;
-        const QString& column = columns.at(fields.at(k)).name;
-        const bool lineBreaks = lineBreakColumns().contains((table + QLatin1Char('.') + column).toLower());
-        if (hasControlCharacter(v.toString(), lineBreaks))
-            throw DbError::refusedText(column, controlCharacterReason());
-    }
+    return !lineBreakColumns().isEmpty() && lineBreakColumns().contains((table + QLatin1Char('.') + column).toLower());
 }
 
 } // namespace db

@@ -37,12 +37,6 @@ SzabalyTarto* tartoja(const QLineEdit& doboz)
     return nullptr;
 }
 
-// Formatting characters that turn the direction of the text around them.
-bool iranyVezerlo(char16_t c)
-{
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 // The characters of two units go in whole: the worse of their two decisions.
 KarakterDontes rosszabb(KarakterDontes a, KarakterDontes b)
 {
@@ -84,7 +78,7 @@ bool menuBeillesztes(QLineEdit& doboz, const QContextMenuEvent& e)
             QObject::disconnect(a, SIGNAL(triggered()), &doboz, SLOT(paste())))
             QObject::connect(a, &QAction::triggered, &doboz, [hova] {
                 if (hova)
-                    szurtBeillesztes(*hova, QGuiApplication::clipboard()->text());
+                    szurtBeillesztes(*hova, hozottSzoveg(QGuiApplication::clipboard()->mimeData()));
             });
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e.globalPos());
@@ -99,11 +93,11 @@ bool ejtes(QLineEdit& doboz, QDropEvent& e)
     // Text moved inside the box itself is already the box's.
     if (sajatEjtes || !adat || !adat->hasText() || doboz.isReadOnly() || e.source() == &doboz)
         return false;
-    const QString szoveg = adat->text();
+    const QString szoveg = hozottSzoveg(adat);
     const SzabalyTarto* t = tartoja(doboz);
     const SzurtSzoveg szurt = szurtSzoveg(doboz.text(), szoveg, t ? t->szabaly.karakter : KarakterSzabaly(),
                                           helye(doboz, doboz.text()));
-    if (szurt.szoveg == szoveg)
+    if (szurt.szoveg == adat->text())
         return false; // the box's own drop takes it as it is
     jelez(t ? &t->szabaly : nullptr, szurt);
     if (szurt.szoveg.isEmpty()) {
@@ -130,18 +124,25 @@ bool ejtes(QLineEdit& doboz, QDropEvent& e)
 
 bool gepelheto(QStringView szoveg)
 {
-    for (qsizetype i = 0; i < szoveg.size(); ++i) {
-        const QChar c = szoveg.at(i);
-        if (db::isControlCharacter(c) || iranyVezerlo(c.unicode()) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator || c.isLowSurrogate())
-            return false;
-        if (c.isHighSurrogate()) {
-            if (i + 1 >= szoveg.size() || !szoveg.at(i + 1).isLowSurrogate())
-                return false;
-            ++i;
+    return db::isTypeable(szoveg);
+}
+
+QString sorvegNelkul(const QString& szoveg)
+{
+    for (const QLatin1String veg : {QLatin1String("\r\n"), QLatin1String("\n")})
+        if (szoveg.endsWith(veg)) {
+            const QString elotte = szoveg.chopped(veg.size());
+            return elotte.contains(QLatin1Char('\n')) || elotte.contains(QLatin1Char('\r')) ? szoveg : elotte;
         }
-    }
-    return true;
+    return szoveg;
+}
+
+QString hozottSzoveg(const QMimeData* adat)
+{
+    if (!adat)
+        return {};
+    // A file list is no cell: its line breaks are its own.
+    return adat->hasUrls() ? adat->text() : sorvegNelkul(adat->text());
 }
 
 SzurtSzoveg szurtSzoveg(const QString& marad, const QString& beillesztett, const KarakterSzabaly& szabaly, qsizetype hely)
@@ -222,7 +223,7 @@ bool BeillesztesSzurese(QLineEdit& doboz, QEvent* esemeny)
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(esemeny)->matches(QKeySequence::Paste)) {
             esemeny->accept();
-            szurtBeillesztes(doboz, QGuiApplication::clipboard()->text(), true);
+            szurtBeillesztes(doboz, hozottSzoveg(QGuiApplication::clipboard()->mimeData()), true);
             return true;
         }
         return false;
@@ -235,7 +236,7 @@ bool BeillesztesSzurese(QLineEdit& doboz, QEvent* esemeny)
         if (m->button() != Qt::MiddleButton || !vagolap->supportsSelection() || doboz.isReadOnly())
             return false;
         doboz.deselect();
-        szurtBeillesztes(doboz, vagolap->text(QClipboard::Selection));
+        szurtBeillesztes(doboz, hozottSzoveg(vagolap->mimeData(QClipboard::Selection)));
         return true;
     }
     default: return false;

@@ -5,7 +5,9 @@
 //  - the rule of every box: a character that no key types into a one-line
 //    box (a control character: a tab, a line break, an escape code,
 //    Backspace, Delete; a line or paragraph separator; a bidirectional
-//    embedding, override or isolate; half a character) refuses the text;
+//    embedding, override or isolate; half a character) refuses the text,
+//    but for a line break at its end alone (one cell copied from a
+//    spreadsheet, "12\n"; not a file list's), which is left off;
 //  - the box's own key rule, where it has one (`beillesztesiSzabaly`): each
 //    character as if typed; a character the rule refuses refuses the text.
 // A refused text inserts nothing, and the computer beeps once. A pasted
@@ -22,6 +24,7 @@
 
 class QEvent;
 class QLineEdit;
+class QMimeData;
 
 namespace forms {
 
@@ -42,13 +45,21 @@ struct SzurtSzoveg {
 };
 
 // Whether every character of the text could be typed into a one-line box
-// (the rule of every box).
+// (the rule of every box, which every stored text holds: db::isTypeable).
 bool gepelheto(QStringView szoveg);
 
+// A text whose only line break is one at its end ("12\n", "12\r\n": one
+// cell copied from a spreadsheet) without it; any other text as it is.
+QString sorvegNelkul(const QString& szoveg);
+// The text that a paste or a drop of `adat` brings: its plain text, one
+// line break at its end left off (sorvegNelkul), but for a file list's,
+// whose line breaks are its own.
+QString hozottSzoveg(const QMimeData* adat);
+
 // What of `beillesztett` goes into a box that keeps `marad` of its text,
-// under the rule of every box and the box's `szabaly` (none: only the rule of
-// every box), with room for `hely` more UTF-16 units (negative: no limit).
-// A character of two units (an emoji) goes in whole or not at all.
+// under the rule of every box and the box's `szabaly` (none: only the rule
+// of every box), with room for `hely` more UTF-16 units (negative: no
+// limit). A character of two units (an emoji) goes in whole or not at all.
 SzurtSzoveg szurtSzoveg(const QString& marad, const QString& beillesztett, const KarakterSzabaly& szabaly = {},
                         qsizetype hely = -1);
 

@@ -227,7 +227,17 @@ QVariant DataControl::controlValue(const Kotes& k) const
     QWidget* w = k.control;
     const int f = m_rs->fieldIndex(k.field);
     const db::ColumnKind kind = f >= 0 ? m_rs->fieldKind(f) : db::ColumnKind::Other;
-    auto fromText = [&](const QString& t) { return Megjelenites::aktualis().ertek(t, kind); };
+    // A text that is no value of the column's kind is refused naming the
+    // field it was typed into.
+    auto fromText = [&](const QString& t) {
+        try {
+            return Megjelenites::aktualis().ertek(t, kind);
+        } catch (const db::DbError& e) {
+            if (!e.isRefusedValue() || !e.refusedColumn().isEmpty())
+                throw;
+            throw db::DbError::refusedValue(e.message(), k.field);
+        }
+    };
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return fromText(e->text());
     if (auto* c = qobject_cast<QCheckBox*>(w))
