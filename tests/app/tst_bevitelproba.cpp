@@ -14,6 +14,11 @@
 //    grid column's message comes after the paste (its editor closed
 //    meanwhile), and the files hold only what typing could have stored once
 //    the window is left;
+//  - in every one-line box and every editable grid cell: a screen reader's
+//    text interface (replace, insert, set) with values that typing could
+//    not have made under the box's field's rule: once the window is left,
+//    the files hold only what typing could have stored, and every refusal
+//    of a typed value names its field;
 //  - in every widget that takes the focus: Alt and Meta with a letter that no
 //    mnemonic of the window takes: no text of the window changes;
 //  - every date and number box: clicks on every pixel row of its edge and
@@ -32,6 +37,9 @@
 #include "platform/forms/Ablak.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
+#include "platform/db/FieldRule.h"
+#include "platform/db/Recordset.h"
 #include "shell/AblakJegyzek.h"
 
 #include <QAbstractButton>
@@ -319,18 +327,112 @@ QList<QPointer<QLineEdit>> sorDobozok(QWidget& ablak)
     return out;
 }
 
-// Every text of every table of the folder's files that typing could not have stored.
-QStringList nemGepelhetoTarolt(const testing::DataFolder& data)
+// The field a box or a cell shows: its table, its column and the column's
+// kind; none for a box that no data control binds.
+struct Mezo {
+    QString tabla, oszlop;
+    db::ColumnKind fajta = db::ColumnKind::Other;
+};
+
+Mezo mezoja(const db::Recordset& rs, const QString& tabla, const QString& oszlop)
+{
+    const int f = rs.fieldIndex(oszlop);
+    return {tabla, oszlop, f >= 0 ? rs.fieldKind(f) : db::ColumnKind::Other};
+}
+
+// The fields of the window's bound boxes.
+QHash<const QWidget*, Mezo> mezoi(QWidget& ablak)
+{
+    QHash<const QWidget*, Mezo> out;
+    for (const forms::DataControl* dc : ablak.findChildren<forms::DataControl*>())
+        if (const db::Recordset* rs = dc->recordset())
+            for (const QString& f : dc->boundFields())
+                for (const QWidget* w : dc->controlsOf(f))
+                    out.insert(w, mezoja(*rs, rs->source().table, f));
+    return out;
+}
+
+// The rounds of the text interface's sweep: what each gives a box.
+enum Kor { Karakterek, Hossz, Szam, Gepelhetetlen, Felbontott, kKorok };
+const char* const kKorNevek[kKorok] = {"a character the field does not take", "past the field's length",
+                                       "a number the field does not take", "characters no key types", "a name decomposed"};
+
+// The value of a round for a box that shows `m`, if the round gives it one:
+// one that typing could not have made there (but for the decomposed name,
+// which is stored composed).
+std::optional<QString> korErteke(int kor, const Mezo& m)
+{
+    const db::FieldRule* r = m.oszlop.isEmpty() ? nullptr : db::fieldRule(m.tabla, m.oszlop);
+    const bool szoveg = m.fajta == db::ColumnKind::Text;
+    const bool szam = m.fajta == db::ColumnKind::Real || m.fajta == db::ColumnKind::Integer;
+    const auto elso = [r](QStringView jeloltek, bool veszi) -> std::optional<QChar> {
+        for (const QChar c : jeloltek)
+            if (r->takes(c) == veszi)
+                return c;
+        return std::nullopt;
+    };
+    switch (kor) {
+    case Karakterek:
+        if (r && szoveg && r->characters != db::FieldRule::Characters::Any)
+            if (const auto c = elso(u"Q5#", false))
+                return QString(*c);
+        return std::nullopt;
+    case Hossz:
+        if (r && (szoveg || szam) && r->length != db::FieldRule::unlimited)
+            if (const auto c = elso(u"1Ix", true))
+                return QString(r->length + 1, *c);
+        return std::nullopt;
+    case Szam:
+        if (r && szam)
+            for (const char* jelolt : {"-1", "1,5", "9"})
+                if (db::numberFault(r, QString::fromLatin1(jelolt).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()))
+                    return QString::fromLatin1(jelolt);
+        return std::nullopt;
+    case Gepelhetetlen: {
+        if (!m.oszlop.isEmpty() && !szoveg)
+            return std::nullopt;
+        const QString ertekek[] = {QStringLiteral("x\u2028y"), QStringLiteral("x\u202Ey"), QStringLiteral("x\u2066y"),
+                                   QChar(0xDE00) + QStringLiteral("x"), QStringLiteral("x") + QChar(0xD83D)};
+        return ertekek[qHash(m.oszlop) % std::size(ertekek)];
+    }
+    case Felbontott:
+        if (szoveg && (!r || r->characters == db::FieldRule::Characters::Any))
+            return QStringLiteral("e\u0301");
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Every value of every table of the folder's files that typing could not
+// have stored: a text with a character that no key types, a text not
+// composed (NFC), a value that its field's rule refuses.
+QStringList nemBeirhatoTarolt(const testing::DataFolder& data)
 {
     QStringList out;
     for (const QString& f : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
         const auto db = data.open(f);
         for (const auto& t : db->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
             const QString tabla = t.at(0).toString();
+            QStringList oszlopok;
+            for (const auto& o : db->query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla}))
+                oszlopok.append(o.at(0).toString());
             for (const auto& sor : db->query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla)))
-                for (const QVariant& v : sor)
+                for (qsizetype i = 0; i < sor.size() && i < oszlopok.size(); ++i) {
+                    const QVariant& v = sor.at(i);
+                    const db::FieldRule* r = db::fieldRule(tabla, oszlopok.at(i));
+                    std::optional<QString> ok;
                     if (v.typeId() == QMetaType::QString && !gepelhetoSzoveg(v.toString()))
-                        out.append(QStringLiteral("%1, %2: %3").arg(f, tabla, v.toString().toUtf8().toPercentEncoding(" ")));
+                        ok = QStringLiteral("gépeléssel nem beírható");
+                    else if (v.typeId() == QMetaType::QString && v.toString() != v.toString().normalized(QString::NormalizationForm_C))
+                        ok = QStringLiteral("nem NFC");
+                    else if (r && v.typeId() == QMetaType::QString)
+                        ok = db::textFault(*r, v.toString());
+                    else if (r && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong))
+                        ok = db::numberFault(r, v.toDouble());
+                    if (ok)
+                        out.append(QStringLiteral("%1, %2.%3: %4 (%5)")
+                                       .arg(f, tabla, oszlopok.at(i), QString::fromLatin1(v.toString().toUtf8().toPercentEncoding(" ")), *ok));
+                }
         }
     }
     return out;
@@ -528,7 +630,7 @@ private slots:
             }
         };
         const QStringList hibak = ablakban(ablak, lepes, true, [](const testing::DataFolder& data, QStringList& hibak) {
-            for (const QString& t : nemGepelhetoTarolt(data))
+            for (const QString& t : nemBeirhatoTarolt(data))
                 hibak.prepend(QStringLiteral("tárolva: ") + t); // told first: what the files hold
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
@@ -733,6 +835,97 @@ private slots:
             }
         });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+
+    // Every one-line box and every editable grid cell of every window, put
+    // by a screen reader's (or a dictation tool's) text interface, which
+    // no key rule of a box sees: its editable text replaced, inserted, or
+    // its value set. Round by round, each box whose field's rule a value
+    // breaks is given that value (letters where the field takes only some
+    // characters, one character past its length, a sign or a fraction or
+    // a digit that a number's field does not take, characters that no key
+    // types, a name decomposed); the window is then left as the user
+    // leaves it. The files hold only what typing could have stored, every
+    // text composed (NFC), and each refusal of a typed value names its
+    // field.
+    void theTextInterfaceStoresOnlyWhatTypingCould_data()
+    {
+        QTest::addColumn<int>("ablak");
+        QTest::addColumn<int>("kor");
+        const QList<AblakBejegyzes> lista = ablakok();
+        for (int i = 0; i < lista.size(); ++i)
+            for (int k = 0; k < kKorok; ++k)
+                QTest::addRow("%s, %s", lista.at(i).nev, kKorNevek[k]) << i << k;
+    }
+    void theTextInterfaceStoresOnlyWhatTypingCould()
+    {
+        QFETCH(int, ablak);
+        QFETCH(int, kor);
+        Valaszolo* valaszok = nullptr;
+        int beirt = 0;
+        const auto lepes = [&](QWidget& w, QStringList&) {
+            valaszok = dynamic_cast<Valaszolo*>(&desktop::Services::prompts());
+            int muvelet = 0;
+            const auto beir = [&](QLineEdit* doboz, const Mezo& m) {
+                const std::optional<QString> ertek = korErteke(kor, m);
+                if (!ertek || !doboz)
+                    return;
+                QAccessibleInterface* kozvetito = QAccessible::queryAccessibleInterface(doboz);
+                QAccessibleEditableTextInterface* szerkesztheto = kozvetito ? kozvetito->editableTextInterface() : nullptr;
+                if (!szerkesztheto)
+                    return;
+                doboz->setFocus(Qt::OtherFocusReason);
+                switch (muvelet++ % 3) {
+                case 0: szerkesztheto->replaceText(0, int(doboz->text().size()), *ertek); break;
+                case 1:
+                    szerkesztheto->deleteText(0, int(doboz->text().size()));
+                    szerkesztheto->insertText(0, *ertek);
+                    break;
+                case 2: kozvetito->setText(QAccessible::Value, *ertek); break;
+                }
+                ++beirt;
+            };
+            const QHash<const QWidget*, Mezo> kotesek = mezoi(w);
+            for (const QPointer<QLineEdit>& d : sorDobozok(w))
+                if (d && d->isVisible() && d->isEnabled() && w.isVisible())
+                    beir(d, kotesek.value(d->parentWidget() && qobject_cast<QComboBox*>(d->parentWidget()) ? d->parentWidget() : d));
+            for (const QPointer<QAbstractItemView> racs : sajat<QAbstractItemView>(w)) {
+                auto* modell = racs ? qobject_cast<forms::RecordsetModel*>(racs->model()) : nullptr;
+                if (!modell || !racs->isVisible() || !racs->isEnabled() || racs->editTriggers() == QAbstractItemView::NoEditTriggers
+                    || modell->rowCount() == 0 || !modell->control()->recordset())
+                    continue;
+                const QString tabla = modell->control()->recordset()->source().table;
+                const int sor = racs->currentIndex().isValid() ? racs->currentIndex().row() : 0;
+                for (int oszlop = 0; racs && w.isVisible() && oszlop < modell->columnCount(); ++oszlop) {
+                    auto* t = qobject_cast<QTableView*>(racs.data());
+                    const QModelIndex cella = modell->index(sor, oszlop);
+                    if ((t && t->isColumnHidden(oszlop)) || !(cella.flags() & Qt::ItemIsEditable))
+                        continue;
+                    racs->setCurrentIndex(cella);
+                    racs->edit(cella);
+                    QLineEdit* szerkeszto = nullptr;
+                    for (QLineEdit* e : racs->viewport()->findChildren<QLineEdit*>())
+                        if (e->isVisible())
+                            szerkeszto = e;
+                    beir(szerkeszto, mezoja(*modell->control()->recordset(), tabla, modell->fieldOfColumn(oszlop)));
+                    if (racs)
+                        racs->setFocus(Qt::OtherFocusReason); // the cell's editor closes: its text goes to the row
+                }
+            }
+        };
+        QStringList uzenetek;
+        const QStringList hibak = ablakban(ablak, lepes, true, [&](const testing::DataFolder& data, QStringList& hibak) {
+            for (const QString& t : nemBeirhatoTarolt(data))
+                hibak.prepend(QStringLiteral("tárolva: ") + t);
+            if (valaszok)
+                uzenetek = valaszok->uzenetek;
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
+        for (const QString& u : std::as_const(uzenetek))
+            if (u.contains(u"A beírt érték nem menthető"))
+                QVERIFY2(u.contains(u"mezőbe írt"), qPrintable(u));
+        if (beirt == 0)
+            QSKIP("no box or cell of the window takes a value of this round");
     }
 };
 

@@ -13,12 +13,18 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/desktop/Services.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/print/Printer.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "shell/segedlet/HelpFormXZir.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <QPrinter>
 #include <QProcess>
@@ -132,6 +138,49 @@ class TestBizonylatok : public QObject {
     Q_OBJECT
 
 private slots:
+    // While a question of the window is up (a real message box, modal), no
+    // command of the window runs, whatever presses it: a screen reader's
+    // press of the menu bar's "Kilépés" leaves the window open and runs no
+    // exit; once the question is answered the window goes on.
+    void aWindowTakesNoCommandWhileItsQuestionIsUp()
+    {
+        Vilag v;
+        v.cikk(QStringLiteral("C-1"), QStringLiteral("Csavar"));
+        v.bevet(QStringLiteral("Csavar"), 1.0);
+        desktop::WidgetPrompts valodi;
+        QStringList kerdesek;
+        bool nyitvaMaradt = false;
+        v.prompts.answer(Answer::No); // the opening's question of a new receipt
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            desktop::Services::setPrompts(&valodi);
+            QTimer figyelo;
+            QObject::connect(&figyelo, &QTimer::timeout, &w, [&] {
+                auto* kerdes = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!kerdes || !kerdes->isVisible())
+                    return;
+                kerdesek.append(kerdes->text());
+                if (kerdes->text() == u"Kéri a bizonylat kiállítását?") {
+                    QAccessibleInterface* sor = QAccessible::queryAccessibleInterface(w.findChild<QMenuBar*>(QStringLiteral("menuSor")));
+                    for (int i = 0; sor && i < sor->childCount(); ++i)
+                        if (sor->child(i)->text(QAccessible::Name).remove(QLatin1Char('&')) == u"Kilépés")
+                            sor->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                    QCoreApplication::processEvents();
+                    nyitvaMaradt = w.isVisible();
+                }
+                kerdes->button(QMessageBox::No)->click();
+            });
+            figyelo.start(20);
+            menu(w, "NyomtataS");
+            figyelo.stop();
+            desktop::Services::setPrompts(&v.prompts);
+            QVERIFY(w.isVisible());
+            menu(w, "Kilepes");
+        });
+        QVERIFY2(kerdesek.contains(QStringLiteral("Kéri a bizonylat kiállítását?")), qPrintable(kerdesek.join(QLatin1Char('|'))));
+        QVERIFY(nyitvaMaradt);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
     void nextNumber_data()
     {
         QTest::addColumn<QList<int>>("szamok");
