@@ -1191,7 +1191,7 @@ QList<Lepes> lepesek()
                       const Stopper t;
                       const auto e = polvex::cikkimport::Import(forras, *cikkek);
                       g_sajatMs = t.ms();
-                      check(e.ujSorok.size() == g_meret.importSorok && !e.elutasitas, "import");
+                      check(e.ujSorok.size() == g_meret.importSorok && e.kimaradtak.isEmpty(), "import");
                   },
                   [] {
                       return QStringLiteral("ATTACH 'szamla/Betarol.mdb' AS s;\nBEGIN IMMEDIATE;\n"

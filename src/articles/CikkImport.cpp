@@ -53,11 +53,22 @@ std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
 
 } // namespace
 
-Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan)
+Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan,
+                const std::function<QString(const QString& oszlop)>& felirat)
 {
     const db::TableInfo cel = cikkek.table(kTabla);
     const int oszlopok = qMin(kOszlopok, int(cel.columns.size()));
+    QStringList nevek; // each position's field as the user knows it
+    for (int i = 0; i < oszlopok; ++i) {
+        const QString& oszlop = cel.columns.at(i).name;
+        const QString f = felirat ? felirat(oszlop) : QString();
+        nevek.append(f.isEmpty() ? oszlop : QStringLiteral("„%1”").arg(f));
+    }
     Eredmeny e;
+    const auto kimarad = [&e](const QString& ok) {
+        ++e.elutasitottSorok;
+        e.kimaradtak.append(ok);
+    };
     db::WriteTransaction tx(cikkek);
     // The rows go in without the row-id guard's work row by row: it is done
     // once, when they are in.
@@ -65,10 +76,16 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
     int sorok = 0;
     while (forras.next()) {
         ++sorok;
-        bool elutasitva = forras.tooLong();
-        QStringList nevek;
+        if (forras.tooLong()) {
+            kimarad(QStringLiteral("a(z) %1. sor egy értéke túl hosszú (legfeljebb %2 bájt lehet)").arg(sorok).arg(kLeghosszabbErtek));
+            if (sorUtan)
+                sorUtan(sorok);
+            continue;
+        }
+        std::optional<QString> ok;
+        QStringList mezok;
         QVariantList ertekek;
-        for (int i = 0; i < oszlopok && !elutasitva; ++i) {
+        for (int i = 0; i < oszlopok && !ok; ++i) {
             const db::Column& c = cel.columns.at(i);
             if (i >= forras.columnCount()) {
                 ++e.kihagyottErtekek;
@@ -81,35 +98,35 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            if (const auto ok = nemBeirhato(ertek, c)) {
-                // Nothing is stored: the transaction is given up.
-                e.ujSorok.clear();
-                e.elutasitas = ertekHiba(sorok, c.name, *ok, forras.value(i));
-                return e;
-            }
-            elutasitva = elfogadhatatlan(ertek) || nemSzoveg(forras.value(i), c.kind);
-            nevek.append(db::quoteIdentifier(c.name));
+            if (const auto hiba = nemBeirhato(ertek, c))
+                ok = ertekHiba(sorok, nevek.at(i), *hiba, forras.value(i));
+            else if (elfogadhatatlan(ertek))
+                ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem tárolható érték"), forras.value(i));
+            else if (nemSzoveg(forras.value(i), c.kind))
+                ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem szöveg"), forras.value(i));
+            mezok.append(db::quoteIdentifier(c.name));
             ertekek.append(ertek);
         }
-        if (!elutasitva) {
+        if (!ok) {
             // Most rows share one set of copied positions, so one statement
             // text, which the connection keeps prepared.
-            const QString sor = nevek.isEmpty()
+            const QString sor = mezok.isEmpty()
                                     ? QStringLiteral("DEFAULT VALUES")
                                     : QStringLiteral("(%1) VALUES (%2)")
-                                          .arg(nevek.join(QStringLiteral(", ")),
-                                               QStringList(nevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+                                          .arg(mezok.join(QStringLiteral(", ")),
+                                               QStringList(mezok.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
             try {
                 e.ujSorok.append(db::writeSet(cikkek, {db::SetWrite::Kind::Add, kTabla, sor, {}, ertekek}).front());
             } catch (const db::DbError& hiba) {
                 // Only a refused row is left out; anything else ends the run.
                 if (!hiba.isRefusedValue())
                     throw;
-                elutasitva = true;
+                const QString miert = hiba.refusedReason(felirat);
+                ok = QStringLiteral("a(z) %1. sor: %2").arg(sorok).arg(miert.isEmpty() ? hiba.message() : miert);
             }
         }
-        if (elutasitva)
-            ++e.elutasitottSorok;
+        if (ok)
+            kimarad(*ok);
         if (sorUtan)
             sorUtan(sorok);
     }

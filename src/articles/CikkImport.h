@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -23,24 +24,28 @@ inline constexpr qint64 kLeghosszabbErtek = 4 * 255;
 
 struct Eredmeny {
     QList<qint64> ujSorok;    // the new articles' keys, in the source's order
-    int elutasitottSorok = 0; // source rows left out: a value too long, a blob with a NUL, a
-                              // blob or a text that is no UTF-8 for a text column, or one the
+    int elutasitottSorok = 0; // source rows left out: a value too long, a value that no box of
+                              // the article window could take (a control character in a text, a
+                              // number of more than 15 digits, or negative, or longer than its
+                              // box, where the box that shows it refuses it), a blob with a NUL,
+                              // a blob or a text that is no UTF-8 for a text column, or one the
                               // table's rules refuse
+    // Why each row was left out, naming the row and the field, in the
+    // source's order.
+    QStringList kimaradtak;
     int kihagyottErtekek = 0; // positions left at their default: missing in the source, or a
                               // value the column's type refuses (a text that is no number)
-    // A value that no box of the article window could take (a control
-    // character in a text, a number of more than 15 digits, or negative, or
-    // longer than its box, where the box that shows it refuses it): the
-    // import is refused whole, nothing is stored, and this names the row
-    // and the field.
-    std::optional<QString> elutasitas;
 };
 
-// Copies every row of `forras` into the article table of `cikkek` in one
-// write transaction: all the rows it stores, or none. A failure of the run
-// (a lock, a full disk, an unreadable source) is DbError and leaves the
-// table as it was. `sorUtan` runs after each source row with their count.
-Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan = {});
+// Copies every row of `forras` that the article table can take into it, in
+// one write transaction: all the rows it stores, or none; a row with a
+// value refused is left out, and the rest come in. A failure of the run (a
+// lock, a full disk, an unreadable source) is DbError and leaves the table
+// as it was. `sorUtan` runs after each source row with their count;
+// `felirat` names a column as the user knows it (the label of its box),
+// empty where nothing shows it.
+Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::function<void(int)>& sorUtan = {},
+                const std::function<QString(const QString& oszlop)>& felirat = {});
 
 } // namespace cikkimport
 } // namespace polvex

@@ -24,6 +24,7 @@
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/MezoFelirat.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/forms/Vezerlo.h"
@@ -1289,23 +1290,26 @@ void cikkszamform::szamlaImport()
         return; // reported; nothing is added
     // One transaction: every row that the article table takes, or none.
     cikkimport::Eredmeny e;
-    const bool sikeres = ZarolasKezeles(zarolas::CikkUjSor, [&] { e = cikkimport::Import(*forras, m_cikkszam->rs().database()); });
-    if (e.elutasitas) {
-        // A value that no box could take: nothing is stored, and the
-        // message names its row and field.
-        prompts.setBusy(false);
-        prompts.beep();
-        prompts.message(QStringLiteral("Az adatimport nem sikerült, egyetlen cikk sem került át! Hibás adat a számlázó "
-                                       "cikktörzsében:\n%1").arg(*e.elutasitas),
-                        QStringLiteral("FIGYELEM! HIBA!"), Prompts::Icon::Critical);
-        racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
-        return;
-    }
+    // A field is named by the label of the box that shows it.
+    const auto felirat = [this](const QString& oszlop) { return forms::mezoFelirata(*this, oszlop); };
+    const bool sikeres = ZarolasKezeles(zarolas::CikkUjSor, [&] {
+        e = cikkimport::Import(*forras, m_cikkszam->rs().database(), {}, felirat);
+    });
     for (int i = 0; i < e.kihagyottErtekek + e.elutasitottSorok; ++i)
         prompts.beep(); // a value left at its default, a row left out
     if (!sikeres || e.elutasitottSorok > 0) {
         racsFelirat(QStringLiteral("ÁTHOZATAL HIBA A TÁBLÁBAN! ELLENŐRZÉS KELL!"));
         prompts.setBusy(false);
+    }
+    if (!e.kimaradtak.isEmpty()) {
+        // Each row left out with its field and what is wrong, the first
+        // ones of many.
+        constexpr int kLegfeljebb = 10;
+        QString lista = e.kimaradtak.mid(0, kLegfeljebb).join(QLatin1Char('\n'));
+        if (e.kimaradtak.size() > kLegfeljebb)
+            lista += QStringLiteral("\n… és további %1 sor").arg(e.kimaradtak.size() - kLegfeljebb);
+        prompts.message(QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n%1").arg(lista),
+                        QStringLiteral("FIGYELEM! HIBA!"), Prompts::Icon::Warning);
     }
     if (e.ujSorok.isEmpty())
         return;

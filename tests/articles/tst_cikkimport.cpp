@@ -83,7 +83,11 @@ private slots:
         QTest::addColumn<int>("sipszok");      // beeps of the command
         QTest::addColumn<bool>("hibaFelirat"); // the grid's caption tells of a refused row
         QTest::newRow("three rows, one refused")
-            << "harom" << true << QStringList{kEmlekezteto} << QStringList{"SZ-1", "SZ-3"}
+            << "harom" << true
+            << QStringList{QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
+                                          "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú"),
+                           kEmlekezteto}
+            << QStringList{"SZ-1", "SZ-3"}
             << 4 /* question, the number that is no number, the refused row, reminder */ << true;
         QTest::newRow("No: nothing") << "harom" << false << QStringList{kEmlekezteto} << QStringList{} << 2 << false;
         QTest::newRow("no folder set") << "" << true << QStringList{kNincsAdatbazis, kEmlekezteto} << QStringList{} << 3
@@ -204,50 +208,54 @@ private slots:
         QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
     }
 
-    // A value that no article may take from outside leaves its row out, with
-    // the import's caption; the rows around it come in. A huge value is not
-    // even read. A value that no box of the article window could take (a
-    // control character in a text, a number that the box showing it
-    // refuses) refuses the whole import: nothing comes in, and the message
-    // names the row and the field.
+    // A value that no article may take from outside (one that no box of the
+    // article window could take: a control character in a text, a number
+    // that the box showing it refuses; one that the table refuses) leaves
+    // its row out, with the import's caption and a message that names the
+    // row and the field by its box's label; the rows around it come in. A
+    // huge value is not even read.
     void valuesFromOutsideAreChecked_data()
     {
         QTest::addColumn<QString>("oszlop");
         QTest::addColumn<QString>("kifejezes");
-        QTest::addColumn<QString>("eredmeny"); // "be": booked, "ki": the row left out, else the refusal's text
-        const QString vezerlo = QStringLiteral("a(z) 2. sor %1 mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „%2”");
-        const QString tulNagy = QStringLiteral("a(z) 2. sor %1 mezője túl nagy szám (legfeljebb 15 jegyű lehet)");
-        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << vezerlo.arg("megnevezés", "Sz\\0g");
-        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << "ki";
-        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << "ki";
-        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << "ki";
-        QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << "ki";
-        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << vezerlo.arg("megnevezés", "Sz\\x09g");
+        QTest::addColumn<QString>("eredmeny"); // "be": booked, else why the row is left out
+        const QString vezerlo = QStringLiteral("a(z) 2. sor „%1” mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „%2”");
+        const QString tulNagy = QStringLiteral("a(z) 2. sor „%1” mezője túl nagy szám (legfeljebb 15 jegyű lehet)");
+        const QString tulHosszu = QStringLiteral("a(z) 2. sor egy értéke túl hosszú (legfeljebb 1020 bájt lehet)");
+        const QString nemSzoveg = QStringLiteral("a(z) 2. sor „Megnevezés” mezője nem szöveg: „bináris adat”");
+        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\0g");
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << tulHosszu;
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << tulHosszu;
+        QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << nemSzoveg;
+        QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << nemSzoveg;
+        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x09g");
         QTest::newRow("a line break in the name")
-            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << vezerlo.arg("megnevezés", "Sz\\x0d\\x0ag");
+            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x0d\\x0ag");
         QTest::newRow("an escape code in the name")
-            << "megnevezés" << "char(27) || '[31mSzög'" << vezerlo.arg("megnevezés", "\\x1b[31mSzög");
-        QTest::newRow("a tab in the goods code") << "ARUKOD" << "'A' || char(9) || '2'" << vezerlo.arg("ARUKOD", "A\\x092");
+            << "megnevezés" << "char(27) || '[31mSzög'" << vezerlo.arg("Megnevezés", "\\x1b[31mSzög");
+        QTest::newRow("a tab in the goods code") << "ARUKOD" << "'A' || char(9) || '2'" << vezerlo.arg("Árukód", "A\\x092");
         QTest::newRow("CR LF in the article number")
-            << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("cikkszám", "SZ-2\\x0d\\x0a");
-        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("vámtarifaszám", "\\x1b7318");
-        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'" << "ki";
-        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor NETTO mezője nem véges szám";
-        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor MENNYISEG mezője nem véges szám";
-        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor NETTO mezője nem véges szám";
+            << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("Cikkszám", "SZ-2\\x0d\\x0a");
+        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("Vámtarifaszám", "\\x1b7318");
+        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'"
+                                                  << "a(z) 2. sor: a(z) „Mennyiségi egység” mezőbe írt szöveg túl hosszú";
+        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
+        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám";
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
         QTest::newRow("a remark with a NUL at its end")
-            << "Tartalék26" << "'megjegyzés' || char(0)" << vezerlo.arg("Tartalék26", "megjegyzés\\0");
-        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("NETTO");
-        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("BESZNETTO");
+            << "Tartalék26" << "'megjegyzés' || char(0)"
+            << "a(z) 2. sor Tartalék26 mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „megjegyzés\\0”";
+        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár");
+        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*");
         QTest::newRow("a negative net price, which its box refuses")
-            << "NETTO" << "-5" << "a(z) 2. sor NETTO mezője negatív szám (a mezőbe nem írható előjel): „-5”";
+            << "NETTO" << "-5" << "a(z) 2. sor „Nettó egységár” mezője negatív szám (a mezőbe nem írható előjel): „-5”";
         QTest::newRow("a discount longer than its box")
-            << "KVTDKedvezmény" << "12.5" << "a(z) 2. sor KVTDKedvezmény mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
+            << "KVTDKedvezmény" << "12.5" << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
         QTest::newRow("a taken-over amount that fits its box") << "NAVAtvallaltOsszeg" << "-12345" << "be";
         QTest::newRow("a taken-over amount longer than its box")
-            << "NAVAtvallaltOsszeg" << "-123456" << "a(z) 2. sor NAVAtvallaltOsszeg mezője túl hosszú szám";
-        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("MENNYISEG");
-        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("MENNYISEG");
+            << "NAVAtvallaltOsszeg" << "-123456" << "a(z) 2. sor „NAV online adat: átvállalás összege (HUF)” mezője túl hosszú szám";
+        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("Mennyiség-készlet");
+        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("Mennyiség-készlet");
         QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << "be";
         QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << "be";
     }
@@ -256,8 +264,7 @@ private slots:
         QFETCH(QString, oszlop);
         QFETCH(QString, kifejezes);
         QFETCH(QString, eredmeny);
-        const bool kimarad = eredmeny == QLatin1String("ki");
-        const bool elutasitva = !kimarad && eredmeny != QLatin1String("be");
+        const bool kimarad = eredmeny != QLatin1String("be");
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
@@ -267,7 +274,7 @@ private slots:
         szamlazo.db.reset();
         ertekek().FakturonUtvonal = szamlazo.mappa.path();
         k.prompts.answer(Answer::Yes).expectMessage();
-        if (elutasitva)
+        if (kimarad)
             k.prompts.expectMessage();
         auto& w = forms::Ablakok::peldany<cikkszamform>();
         int sipszo = 0;
@@ -280,22 +287,20 @@ private slots:
             testing::kattint(w, "ex");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(felirat, kimarad || elutasitva ? kHibaFelirat : QString());
-        QCOMPARE(sipszo, kimarad || elutasitva ? 3 : 2); // the question, the row left out or the refusal, the reminder
-        if (elutasitva) {
+        QCOMPARE(felirat, kimarad ? kHibaFelirat : QString());
+        QCOMPARE(sipszo, kimarad ? 3 : 2); // the question, the row left out, the reminder
+        if (kimarad) {
             const auto& uzenet = k.prompts.shown().at(1);
-            QVERIFY2(uzenet.text.startsWith(QStringLiteral("Az adatimport nem sikerült, egyetlen cikk sem került át! Hibás adat "
-                                                           "a számlázó cikktörzsében:\n"))
-                         && uzenet.text.contains(eredmeny),
+            QVERIFY2(uzenet.text.startsWith(QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
+                                                           "a(z) 2. sor"))
+                         && uzenet.text.contains(eredmeny) && uzenet.text.count(QLatin1Char('\n')) == 1,
                      qPrintable(uzenet.text));
             QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! HIBA!"));
         }
         QStringList szamok;
         for (const auto& r : k.data.open(kBetarol)->query(QStringLiteral("SELECT \"cikkszám\" FROM \"Cikkszám\" ORDER BY rowid")))
             szamok.append(r.at(0).toString());
-        QCOMPARE(szamok, elutasitva ? QStringList{"A-1"}
-                         : kimarad  ? (QStringList{"A-1", "SZ-1", "SZ-3"})
-                                    : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
+        QCOMPARE(szamok, kimarad ? (QStringList{"A-1", "SZ-1", "SZ-3"}) : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
     }
 
     // While another workstation holds the article file's lock, the import
