@@ -10,6 +10,7 @@
 #include "platform/forms/DataControl.h"
 #include "production/GyartasFormX.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QtTest>
@@ -208,6 +209,66 @@ private slots:
             doboz.hide();
         }
         QCOMPARE(allapot(), elotte);
+    }
+
+    // The article window's boxes given by a screen reader's text interface
+    // what no key could type there: the store refuses it naming the box,
+    // and the article stays as it was; a name given decomposed is stored
+    // composed.
+    void articleBoxesByTheTextInterface_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("ertek");
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("ok"); // empty: stored
+        QTest::addColumn<QString>("tarolt");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("letters in the tariff number") << "Text6" << "12ab" << "vámtarifaszám"
+                                                     << "nem beírható karaktert tartalmaz („a”)" << "7318";
+        QTest::newRow("a line separator in the article number") << "Text1" << "C\u2028-1" << "cikkszám"
+                                                                << "sor- vagy bekezdéselválasztót tartalmaz" << "C-1";
+        QTest::newRow("a paragraph separator in the name") << "Text2" << "Csa\u2029var" << "megnevezés"
+                                                           << "sor- vagy bekezdéselválasztót tartalmaz" << "Csavar";
+        QTest::newRow("a right-to-left override in the name") << "Text2" << "Csa\u202Evar" << "megnevezés"
+                                                              << "írásirány-vezérlő karaktert tartalmaz" << "Csavar";
+        QTest::newRow("digits of another script in the goods group") << "Text7" << "\u0661\u0662" << "ARUCSOPORT"
+                                                                     << "nem beírható karaktert tartalmaz („\u0661”)" << "12";
+        // The box keeps 5 units: the second emoji is cut in two.
+        QTest::newRow("an emoji cut at the unit's length") << "Text3" << "db" + emoji + emoji << "mennyiségi egység"
+                                                           << "csonka karaktert tartalmaz (egy kétrészes karakter fele)" << "db";
+        QTest::newRow("a name decomposed") << "Text2" << "Csa\u0301var" << "megnevezés" << "" << "Csávar";
+    }
+    void articleBoxesByTheTextInterface()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, ertek);
+        QFETCH(QString, oszlop);
+        QFETCH(QString, ok);
+        QFETCH(QString, tarolt);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        v.data.insert(kBetarol, QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}, {"vámtarifaszám", "7318"}, {"ARUCSOPORT", "12"},
+                       {"mennyiségi egység", "db"}});
+        if (!ok.isEmpty())
+            v.prompts.expectMessage().expectMessage(); // the store's, and the exit's, which keeps the window open
+        v.nyit<cikkszamform>(
+            [&](cikkszamform& w) {
+                auto* d = w.findChild<QLineEdit*>(doboz);
+                QAccessibleInterface* k = QAccessible::queryAccessibleInterface(d);
+                QVERIFY(k && k->editableTextInterface());
+                k->editableTextInterface()->replaceText(0, int(d->text().size()), ertek);
+                lista(w, "Cikkszam").moveFirst();
+                testing::kattint(w, "ex");
+            },
+            testing::AblakVilag::Maradek::Kenyszer);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (!ok.isEmpty()) {
+            const QString uzenet = v.prompts.shown().at(0).text;
+            QVERIFY2(uzenet.startsWith(QStringLiteral("A beírt érték nem menthető: a(z) „")), qPrintable(uzenet));
+            QVERIFY2(uzenet.endsWith(QStringLiteral("” mezőbe írt szöveg ") + ok + QStringLiteral("! Javítsa ki, majd mentse újra!")),
+                     qPrintable(uzenet));
+        }
+        QCOMPARE(v.data.open(kBetarol)->scalar(QStringLiteral("SELECT \"%1\" FROM \"Cikkszám\"").arg(oszlop)).toString(), tarolt);
     }
 
     // The typed numbers' limit on both sides of the 15th digit before the

@@ -196,7 +196,7 @@ private slots:
         QTest::addColumn<QVariant>("tarolt"); // none: refused
         QTest::addColumn<QString>("ok");
         const QString lone = QStringLiteral("csonka karaktert tartalmaz (egy kétrészes karakter fele)");
-        const QString nemIrhato = QStringLiteral("a mezőbe nem írható karaktert tartalmaz (");
+        const QString nemIrhato = QStringLiteral("nem beírható karaktert tartalmaz (");
         QTest::newRow("a line separator") << "CimNev" << QVariant(QStringLiteral("Zsák\u2028Kft")) << QVariant()
                                           << "sor- vagy bekezdéselválasztót tartalmaz";
         QTest::newRow("a paragraph separator") << "CimNev" << QVariant(QStringLiteral("Zsák\u2029Kft")) << QVariant()
@@ -216,20 +216,20 @@ private slots:
         QTest::newRow("digits of another script") << "CimIrszam" << QVariant(QStringLiteral("\u0661\u0662")) << QVariant()
                                                   << nemIrhato + "„\u0661”)";
         QTest::newRow("digits past the length") << "CimIrszam" << QVariant(QStringLiteral("76211")) << QVariant()
-                                                << "túl hosszú (a mezőbe legfeljebb 4 karakter írható)";
+                                                << "túl hosszú (legfeljebb 4 karakter írható be)";
         QTest::newRow("a letter the field takes") << "CimOrszag" << QVariant(QStringLiteral("I")) << QVariant(QStringLiteral("I")) << "";
         QTest::newRow("a letter the field does not take") << "CimOrszag" << QVariant(QStringLiteral("Q")) << QVariant() << nemIrhato + "„Q”)";
         QTest::newRow("an emoji at the length") << "CimTelefon" << QVariant(QStringLiteral("123\U0001F600")) << QVariant(QStringLiteral("123\U0001F600"))
                                                 << "";
         QTest::newRow("an emoji past the length") << "CimTelefon" << QVariant(QStringLiteral("1234\U0001F600")) << QVariant()
-                                                  << "túl hosszú (a mezőbe legfeljebb 5 karakter írható)";
+                                                  << "túl hosszú (legfeljebb 5 karakter írható be)";
         QTest::newRow("a whole number") << "recordID" << QVariant(7.0) << QVariant(7) << "";
         QTest::newRow("a negative number") << "recordID" << QVariant(-7.0) << QVariant()
                                            << "érték negatív szám (a mezőbe nem írható előjel)";
         QTest::newRow("a fraction") << "recordID" << QVariant(7.5) << QVariant()
                                     << "érték nem egész szám (a mezőbe csak számjegy írható)";
         QTest::newRow("a digit the field does not take") << "recordID" << QVariant(9.0) << QVariant()
-                                                         << "érték olyan szám, amely a mezőbe nem írható („9”)";
+                                                         << "érték nem beírható szám („9”)";
     }
     void aStoredValueHoldsToItsFieldsRule()
     {

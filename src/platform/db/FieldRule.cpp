@@ -84,7 +84,7 @@ std::optional<QString> numberFault(const FieldRule* rule, double number)
     const QString typed = QString::number(number, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
     for (const QChar c : typed)
         if (!rule->takes(c))
-            return QStringLiteral("olyan szám, amely a mezőbe nem írható („%1”)").arg(typed);
+            return QStringLiteral("nem beírható szám („%1”)").arg(typed);
     // As the number shows: up to 15 significant digits, a decimal comma.
     if (rule->length != FieldRule::unlimited && QString::number(number, 'g', 15).size() > rule->length)
         return QStringLiteral("túl hosszú szám (a mezőbe legfeljebb %1 karakter írható)").arg(rule->length);
@@ -98,13 +98,13 @@ std::optional<QString> textFault(const FieldRule& rule, QStringView text)
         const QChar c = text.at(i);
         // A character of two units is typed whole: judged by its units.
         if (!rule.takes(c))
-            return QStringLiteral("a mezőbe nem írható karaktert tartalmaz („%1”)")
+            return QStringLiteral("nem beírható karaktert tartalmaz („%1”)")
                 .arg(c.isSurrogate() ? text.mid(i, 2).toString() : QString(c));
         if (!(rule.commasPastLength && c == QLatin1Char(',')))
             ++counted;
     }
     if (rule.length != FieldRule::unlimited && counted > rule.length)
-        return QStringLiteral("túl hosszú (a mezőbe legfeljebb %1 karakter írható)").arg(rule.length);
+        return QStringLiteral("túl hosszú (legfeljebb %1 karakter írható be)").arg(rule.length);
     return std::nullopt;
 }
 
