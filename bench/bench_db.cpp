@@ -647,6 +647,9 @@ struct Lepes {
     // longest of them (a step that times each of several sorts and gives the
     // slowest), or its whole process (dot commands have no timer).
     enum class Ido { Osszeg, Leghosszabb, Folyamat } shellIdo = Ido::Osszeg;
+    // The floor of a step whose statements are no script: its own run on
+    // SQLite alone, in the step's folder, giving its work in ms.
+    std::function<double()> sajatFloor = {};
 };
 
 // The part of a step's work that it times itself (a window's command once the
@@ -805,6 +808,78 @@ QString bizonylatSzamozasSql(int irasok = kIrasok)
                    .arg(q(articleName(n)))
                    .arg(1 + n * 7);
     return sql;
+}
+
+QString collationModule();
+
+// "Adatimport számlázóból" in the layer, timed from the import's start.
+void cikkImport()
+{
+    auto masolat = db::openForeignCopy(polvex::cikkimport::kFajl, QDir(writeFolder()).filePath(QStringLiteral("szamla")));
+    db::BoundedRowReader forras(*masolat, polvex::cikkimport::kTabla, polvex::cikkimport::kLeghosszabbErtek);
+    auto cikkek = watched(QStringLiteral("betarol.mdb"), writeFolder());
+    const Stopper t;
+    const auto e = polvex::cikkimport::Import(forras, *cikkek);
+    g_sajatMs = t.ms();
+    check(e.ujSorok.size() == g_meret.importSorok && e.kimaradtak.isEmpty(), "import");
+}
+
+// The import's work in one statement.
+QString cikkImportSql()
+{
+    return QStringLiteral("ATTACH 'szamla/Betarol.mdb' AS s;\nBEGIN IMMEDIATE;\n"
+                          "INSERT INTO \"Cikkszám\" SELECT * FROM s.\"Cikkszám\" ORDER BY rowid;\nCOMMIT;");
+}
+
+// SQLite's own run of the import's statements: the invoicing program's rows
+// read in rowid order, each bound to the one prepared INSERT of the
+// article table's first columns, in one transaction.
+double importBoundFloor()
+{
+    sqlite3* h = nullptr;
+    check(sqlite3_open_v2("betarol.mdb", &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "floor: open");
+    sqlite3_enable_load_extension(h, 1);
+    check(sqlite3_load_extension(h, QFile::encodeName(collationModule()).constData(), nullptr, nullptr) == SQLITE_OK,
+          "floor: the collation module");
+    const auto exec = [h](const QString& sql) {
+        check(sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK, "floor: exec");
+    };
+    exec(QStringLiteral("ATTACH 'szamla/Betarol.mdb' AS s"));
+    QStringList oszlopok;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT name FROM pragma_table_info('Cikkszám', 'main') ORDER BY cid", -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW && oszlopok.size() < polvex::cikkimport::kOszlopok)
+            oszlopok.append(QLatin1Char('"') + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                            QLatin1Char('"'));
+        sqlite3_finalize(st);
+    }
+    const Stopper t;
+    const QString lista = oszlopok.join(QLatin1Char(','));
+    const QByteArray olvas = QStringLiteral("SELECT %1 FROM s.\"Cikkszám\" ORDER BY rowid").arg(lista).toUtf8();
+    const QByteArray ir = QStringLiteral("INSERT INTO main.\"Cikkszám\" (%1) VALUES (%2) RETURNING rowid")
+                              .arg(lista, QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')))
+                              .toUtf8();
+    sqlite3_stmt* sel = nullptr;
+    sqlite3_stmt* ins = nullptr;
+    check(sqlite3_prepare_v2(h, olvas.constData(), -1, &sel, nullptr) == SQLITE_OK, "floor: select");
+    check(sqlite3_prepare_v2(h, ir.constData(), -1, &ins, nullptr) == SQLITE_OK, "floor: insert");
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    qint64 sorok = 0;
+    while (sqlite3_step(sel) == SQLITE_ROW) {
+        for (int i = 0; i < int(oszlopok.size()); ++i)
+            sqlite3_bind_value(ins, i + 1, sqlite3_column_value(sel, i));
+        while (sqlite3_step(ins) == SQLITE_ROW)
+            sorok += sqlite3_column_int64(ins, 0) > 0;
+        sqlite3_reset(ins);
+    }
+    exec(QStringLiteral("COMMIT"));
+    const double ms = t.ms();
+    sqlite3_finalize(sel);
+    sqlite3_finalize(ins);
+    sqlite3_close(h);
+    check(sorok == g_meret.importSorok, "floor: the rows");
+    return ms;
 }
 
 QList<Lepes> lepesek()
@@ -1183,22 +1258,13 @@ QList<Lepes> lepesek()
                   "betarol.mdb"});
         l.append({"import" + vege,
                   QStringLiteral("\"Adatimport számlázóból\": %1 articles into the %2%3").arg(szam(m.importSorok), szam(m.irasSorok), melyik),
-                  mappa,
-                  [] {
-                      auto masolat = db::openForeignCopy(polvex::cikkimport::kFajl, QDir(writeFolder()).filePath(QStringLiteral("szamla")));
-                      db::BoundedRowReader forras(*masolat, polvex::cikkimport::kTabla, polvex::cikkimport::kLeghosszabbErtek);
-                      auto cikkek = watched(QStringLiteral("betarol.mdb"), writeFolder());
-                      const Stopper t;
-                      const auto e = polvex::cikkimport::Import(forras, *cikkek);
-                      g_sajatMs = t.ms();
-                      check(e.ujSorok.size() == g_meret.importSorok && e.kimaradtak.isEmpty(), "import");
-                  },
-                  [] {
-                      return QStringLiteral("ATTACH 'szamla/Betarol.mdb' AS s;\nBEGIN IMMEDIATE;\n"
-                                            "INSERT INTO \"Cikkszám\" SELECT * FROM s.\"Cikkszám\" ORDER BY rowid;\nCOMMIT;");
-                  },
-                  "betarol.mdb"});
+                  mappa, cikkImport, cikkImportSql, "betarol.mdb"});
     }
+    // The import beside SQLite's own run of its statements: the same INSERT,
+    // prepared once and bound for each row.
+    l.append({"import_bound",
+              QStringLiteral("\"Adatimport számlázóból\", without the row-id guard, beside SQLite's one INSERT bound per row"),
+              Mappa::IrasOrNelkul, cikkImport, cikkImportSql, "betarol.mdb", Lepes::Ido::Osszeg, importBoundFloor});
     l.append({"rate", QStringLiteral("the rate into the %1 issue lines").arg(szam(m.irasSorok)), Mappa::Iras,
               [] {
                   forms::DataControl ki(QStringLiteral("KIVET"));
@@ -1324,6 +1390,11 @@ int runFloor(const QString& name)
     for (const Lepes& s : lepesek()) {
         if (QLatin1String(s.nev) != name)
             continue;
+        if (s.sajatFloor) {
+            const double ms = s.sajatFloor();
+            std::printf("work_ms %.1f lock_ms 0 peak_mb %.1f read 0\n", ms, sajatCsucsMb());
+            return 0;
+        }
         sqlite3* h = nullptr;
         check(sqlite3_open_v2(s.shellFajl, &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK, "floor: open");
         sqlite3_enable_load_extension(h, 1);
@@ -1635,6 +1706,13 @@ int runAll(int passes, const QString& only)
             std::printf("%s with the row-id guard / without it: %.2f in the layer, %.2f on the floor\n", w,
                         retegMs.value(v) / retegMs.value(n), floorMs.value(v) / floorMs.value(n));
     }
+    // The import beside SQLite's own run of the same statements, and beside
+    // the one statement that does its work.
+    if (retegMs.value(QStringLiteral("import_bound")) > 0 && floorMs.value(QStringLiteral("import_bound")) > 0)
+        std::printf("import / SQLite's own run of its statements: %.2f (%.0f ms / %.0f ms); the one-statement floor %.0f ms\n",
+                    retegMs.value(QStringLiteral("import_bound")) / floorMs.value(QStringLiteral("import_bound")),
+                    retegMs.value(QStringLiteral("import_bound")), floorMs.value(QStringLiteral("import_bound")),
+                    floorMs.value(QStringLiteral("import_noguard")));
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
         std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
     for (const QString& d : {readFolder(), writeTemplate()})

@@ -9,6 +9,8 @@
 
 #include <QStringDecoder>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace polvex::cikkimport {
@@ -73,6 +75,24 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
     // The rows go in without the row-id guard's work row by row: it is done
     // once, when they are in.
     db::RowIdsAside felre(cikkek, cel);
+    // Most rows share one set of copied positions: one statement for each
+    // set, prepared once and bound for each of its rows.
+    std::map<QByteArray, std::unique_ptr<db::SetWriter>> irok;
+    const auto iro = [&](const QByteArray& mezok) -> db::SetWriter& {
+        auto& w = irok[mezok];
+        if (!w) {
+            QStringList oszlopNevek;
+            for (const char i : mezok)
+                oszlopNevek.append(db::quoteIdentifier(cel.columns.at(int(i)).name));
+            const QString sor = oszlopNevek.isEmpty()
+                                    ? QStringLiteral("DEFAULT VALUES")
+                                    : QStringLiteral("(%1) VALUES (%2)")
+                                          .arg(oszlopNevek.join(QStringLiteral(", ")),
+                                               QStringList(oszlopNevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+            w = std::make_unique<db::SetWriter>(cikkek, db::SetWrite{db::SetWrite::Kind::Add, kTabla, sor});
+        }
+        return *w;
+    };
     int sorok = 0;
     while (forras.next()) {
         ++sorok;
@@ -83,7 +103,7 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
             continue;
         }
         std::optional<QString> ok;
-        QStringList mezok;
+        QByteArray mezok; // the positions the row copies, one mark each
         QVariantList ertekek;
         for (int i = 0; i < oszlopok && !ok; ++i) {
             const db::Column& c = cel.columns.at(i);
@@ -104,19 +124,12 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem tárolható érték"), forras.value(i));
             else if (nemSzoveg(forras.value(i), c.kind))
                 ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem szöveg"), forras.value(i));
-            mezok.append(db::quoteIdentifier(c.name));
+            mezok.append(char(i));
             ertekek.append(ertek);
         }
         if (!ok) {
-            // Most rows share one set of copied positions, so one statement
-            // text, which the connection keeps prepared.
-            const QString sor = mezok.isEmpty()
-                                    ? QStringLiteral("DEFAULT VALUES")
-                                    : QStringLiteral("(%1) VALUES (%2)")
-                                          .arg(mezok.join(QStringLiteral(", ")),
-                                               QStringList(mezok.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
             try {
-                e.ujSorok.append(db::writeSet(cikkek, {db::SetWrite::Kind::Add, kTabla, sor, {}, ertekek}).front());
+                e.ujSorok.append(iro(mezok).run(ertekek).front());
             } catch (const db::DbError& hiba) {
                 // Only a refused row is left out; anything else ends the run.
                 if (!hiba.isRefusedValue())

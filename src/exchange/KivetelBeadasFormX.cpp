@@ -21,6 +21,7 @@
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/MezoFelirat.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/forms/Vedelem.h"
@@ -151,6 +152,16 @@ struct ImportHiba {
 // as another text: a quantity that is no number, a name that is no text.
 // Every value is held to the rules of typed values besides: no character
 // that no key types in a text, and a value that its field's rule takes.
+// A field of the exchange file as the user knows it: the label of the box
+// or the caption of the grid column that shows it in the window worked in,
+// else its own name.
+QString mezoNeve(const QString& oszlop)
+{
+    const QWidget* ablak = forms::aktivAblak();
+    const QString felirat = ablak ? forms::mezoFelirata(*ablak, oszlop) : QString();
+    return felirat.isEmpty() ? oszlop : felirat;
+}
+
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -201,9 +212,12 @@ public:
     {
         throw ImportHiba{QStringLiteral("a(z) %1. sorral %2 nem véges szám lenne").arg(m_sorszam).arg(mi)};
     }
-    // The row's values that a table refuses (a text too long, a value out of its rules).
-    [[noreturn]] void elutasitva(const QString& tabla) const
+    // The row's value that a table refuses (a text too long, a value out of
+    // its rules): `miert` names its field; empty when the table does not.
+    [[noreturn]] void elutasitva(const QString& tabla, const QString& miert) const
     {
+        if (!miert.isEmpty())
+            throw ImportHiba{QStringLiteral("a(z) %1. sor: %2").arg(m_sorszam).arg(miert)};
         throw ImportHiba{QStringLiteral("a(z) %1. sor adatait a(z) %2 tábla nem fogadja el "
                                         "(túl hosszú szöveg vagy meg nem engedett érték)")
                              .arg(m_sorszam)
@@ -213,7 +227,8 @@ public:
 private:
     [[noreturn]] void hibas(const QString& nev, const QString& mi, const QVariant& v) const
     {
-        throw ImportHiba{ertekHiba(m_sorszam, nev, mi, v)};
+        const QString felirat = mezoNeve(nev);
+        throw ImportHiba{ertekHiba(m_sorszam, felirat == nev ? nev : QStringLiteral("„%1”").arg(felirat), mi, v)};
     }
     // A text as it is; a blob only when it is UTF-8 text; neither with a NUL
     // (it would end the text for SQLite and make another article name).
@@ -264,8 +279,16 @@ qint64 sorFelvetel(db::Database& fo, const QString& tablaNev, const CsereSor& so
                                  {}, ertekek})
             .front();
     } catch (const db::DbError& e) {
+        // The field is named as the exchange file names it, by the label of
+        // the box that shows it in the window where there is one.
+        const auto mezo = [&](const QString& oszlop) -> QString {
+            for (const Atvitel& a : atvitel)
+                if (oszlop.compare(QString::fromUtf8(a.cel), Qt::CaseInsensitive) == 0)
+                    return mezoNeve(QString::fromUtf8(a.forras));
+            return {};
+        };
         if (e.isRefusedValue())
-            sor.elutasitva(tabla.name);
+            sor.elutasitva(tabla.name, e.refusedReason(mezo));
         throw;
     }
 }

@@ -460,9 +460,9 @@ private slots:
         QTest::newRow("an escape code in the sender's name")
             << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„\\x1b[31mKüldő”";
         QTest::newRow("a name longer than an article name may be")
-            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
+            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor: a(z) „MEGNEVEZES” mezőbe írt szöveg túl hosszú";
         QTest::newRow("an article number too long")
-            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor adatait a(z) Cikkszám tábla nem fogadja el";
+            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú";
         const QString tulNagy = QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet): ");
         QTest::newRow("a quantity of 309 digits on the article of the row before")
             << "MEGNEVEZES = 'jó', \"Cikkszám\" = '1', ARUKOD = '1', MENNYISEG = 1e308"

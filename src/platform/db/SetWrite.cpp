@@ -122,28 +122,39 @@ QStringList parameterColumns(const SetWrite& w)
 
 std::vector<qint64> writeSet(Database& db, const SetWrite& w)
 {
-    // The rule of the connection before any lock is taken.
-    db.requireWrite();
-    const TableInfo& table = db.table(w.table);
-    // A value refused before any lock: nothing of an open transaction is undone.
+    return SetWriter(db, w).run(w.params);
+}
+
+SetWriter::SetWriter(Database& db, SetWrite w) : m_db(db), m_w(std::move(w))
+{
     // The values that the write's own text stores are held as a store of a
     // row holds them; its condition's values are left as they are.
-    QVariantList params = w.params;
-    StoredValues(w.table, parameterColumns(w)).check(params);
-    WriteTransaction tx(db, w.table);
-    if (sqlite3_get_autocommit(db.handle()))
+    m_values = std::make_unique<StoredValues>(m_w.table, parameterColumns(m_w));
+    m_st = std::make_unique<Statement>(db, statementText(m_w, db.table(m_w.table).qualifiedName()));
+}
+
+SetWriter::~SetWriter() = default;
+
+std::vector<qint64> SetWriter::run(QVariantList params)
+{
+    // The rule of the connection before any lock is taken.
+    m_db.requireWrite();
+    // A value refused before any lock: nothing of an open transaction is undone.
+    m_values->check(params);
+    WriteTransaction tx(m_db, m_w.table);
+    if (sqlite3_get_autocommit(m_db.handle()))
         throw DbError(DbError::Kind::WriteFailed,
-                      QStringLiteral("%1: a tranzakció megszakadt, a változás nem menthető").arg(db.fileName()), 0,
-                      db.fileName());
-    Statement st(db, statementText(w, table.qualifiedName()));
-    if (!w.keys.empty())
-        params.append(keyArray(w.keys, 0, w.keys.size()));
+                      QStringLiteral("%1: a tranzakció megszakadt, a változás nem menthető").arg(m_db.fileName()), 0,
+                      m_db.fileName());
+    if (!m_w.keys.empty())
+        params.append(keyArray(m_w.keys, 0, m_w.keys.size()));
     std::vector<qint64> written;
     try {
-        st.bindAll(params);
-        while (st.step())
-            written.push_back(st.int64(0));
+        m_st->bindAll(params);
+        while (m_st->step())
+            written.push_back(m_st->int64(0));
     } catch (const DbError& e) {
+        m_st->reset();
         // Values the file refuses: the statement is undone and wrote
         // nothing, and the caller's transaction goes on (an import leaves
         // out the row and takes the next).
@@ -154,14 +165,14 @@ std::vector<qint64> writeSet(Database& db, const SetWrite& w)
             }
         throw;
     }
-    st.reset();
+    m_st->reset();
     // The rows meant by key: every one of them written, or none.
-    if (!w.keys.empty()) {
+    if (!m_w.keys.empty()) {
         const QSet<qint64> got(written.begin(), written.end());
-        for (const qint64 key : w.keys)
+        for (const qint64 key : m_w.keys)
             if (!got.contains(key))
                 throw DbError(DbError::Kind::RowDeleted,
-                              QStringLiteral("%1: a sort időközben törölték.").arg(w.table), 0, db.fileName());
+                              QStringLiteral("%1: a sort időközben törölték.").arg(m_w.table), 0, m_db.fileName());
     }
     tx.commit();
     return written;

@@ -3,9 +3,13 @@
 
 #include <QString>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
 namespace db {
+
+class Statement;
+class StoredValues;
 
 // A write of a table's rows by one statement, where the rows' new values
 // are the statement's own rather than values read here: a stock raised by a
@@ -43,5 +47,24 @@ struct SetWrite {
 // (WriteRule.h) pass the rule. Returns the keys of the rows written, in the
 // statement's order.
 std::vector<qint64> writeSet(Database& db, const SetWrite& w);
+
+// One write run many times with values of its own (an import's rows):
+// prepared once, its statement bound and stepped for each run. Each run is
+// what writeSet() does with `w` and the run's values.
+class SetWriter {
+public:
+    SetWriter(Database& db, SetWrite w); // w.params: none, each run gives its own
+    ~SetWriter();
+    SetWriter(const SetWriter&) = delete;
+    SetWriter& operator=(const SetWriter&) = delete;
+
+    std::vector<qint64> run(QVariantList params);
+
+private:
+    Database& m_db;
+    SetWrite m_w;
+    std::unique_ptr<StoredValues> m_values;
+    std::unique_ptr<Statement> m_st;
+};
 
 } // namespace db
