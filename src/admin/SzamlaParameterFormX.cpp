@@ -82,9 +82,10 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
     m_param->bind(ui->Text22, QStringLiteral("SorszámKiegészitésKorrBiz"));
     connect(m_param, &forms::DataControl::storeFailed, this, [this](const db::DbError& e) {
         ++m_mentesHibak;
-        if (e.kind() == db::DbError::Kind::RowChanged) {
-            // Another workstation stored the parameters meanwhile: a lock, not a lost file.
-            ZarolasKezeles(admin::ParameterZarolt);
+        if (e.kind() == db::DbError::Kind::RowChanged || e.kind() == db::DbError::Kind::RowDeleted) {
+            // Another workstation stored the parameters meanwhile (a lock), or
+            // deleted the record: neither is a lost file.
+            ZarolasKezeles(admin::ParameterZarolt, e);
             return;
         }
         Prompts& prompts = Services::prompts();

@@ -132,8 +132,16 @@ void UzemeltetokForm::mentesKilepes()
     // The audit record first; when it cannot be stored, nothing else is.
     if (!NaploBejegyzes(m_regiszt.get(), naplo::Uzemelteto, QStringLiteral("Raktárat üzemeltető adatai módosítás")))
         return;
-    if (!m_betarol->isOpen() || !m_betarol->rs().hasCurrentRow()) {
+    if (!m_betarol->isOpen()) {
         ZarolasKezeles(zarolas::UzemeltetoKilepesZarolt);
+        return;
+    }
+    if (!m_betarol->rs().hasCurrentRow()) {
+        // The record is gone (another workstation deleted it): nothing to
+        // store the typing into, and no lock that will end. Told; the window closes.
+        if (m_betarol->hasPendingEdits())
+            ZarolasKezeles(zarolas::SorTorolve);
+        lezaras();
         return;
     }
     // The guarantee as a whole number with its fraction; a text that is no
@@ -149,37 +157,57 @@ void UzemeltetokForm::mentesKilepes()
             tx = std::make_unique<db::WriteTransaction>(rs.database());
             rs.edit();
             rs.cancelUpdate();
-        }))
+        })) {
+        tx.reset();
+        if (!rs.hasCurrentRow())
+            lezaras(); // deleted meanwhile, and told so
         return;
+    }
+    bool torolve = false;
     const bool mentve = ZarolasKezeles(zarolas::UzemeltetoMentes, [&] {
-        rs.writeRow(db::Recordset::EditMode::Edit, [garancia](db::Recordset& r) { r.setValue(kGaranciakeret, garancia); });
-        if (!m_betarol->storePending())
-            throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("Bettorzs"));
-        tx->commit();
+        const auto mentes = [&] {
+            rs.writeRow(db::Recordset::EditMode::Edit, [garancia](db::Recordset& r) { r.setValue(kGaranciakeret, garancia); });
+            if (!m_betarol->storePending())
+                throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("Bettorzs"));
+            tx->commit();
+        };
+        try {
+            mentes();
+        } catch (const db::DbError& e) {
+            torolve = e.kind() == db::DbError::Kind::RowDeleted;
+            throw;
+        }
     });
-    if (!mentve) {
-        tx.reset(); // rolled back: the stored record stays as it was
+    tx.reset(); // when not stored, rolled back: the stored record stays as it was
+    if (!mentve && !torolve) {
         try {
             rs.refreshCurrent();
         } catch (const db::DbError&) {
         }
         return;
     }
-    tx.reset();
+    // Stored; or the record is gone meanwhile, as the message said: the
+    // typing has nowhere to go, and the window closes.
     lezaras();
 }
 
 void UzemeltetokForm::megse()
 {
-    // Only a test whether another workstation holds the record.
+    // Only a test whether another workstation holds the record. A record
+    // that another deleted meanwhile holds nothing: the window closes, as
+    // it drops the typing anyway.
     if (m_betarol->isOpen() && m_betarol->rs().hasCurrentRow()) {
         db::Recordset& rs = m_betarol->rs();
-        if (!ZarolasKezeles(zarolas::UzemeltetoZarolt, [&] {
-                db::WriteTransaction tx(rs.database());
-                rs.edit();
-                rs.cancelUpdate();
-            }))
-            return;
+        try {
+            db::WriteTransaction tx(rs.database());
+            rs.edit();
+            rs.cancelUpdate();
+        } catch (const db::DbError& e) {
+            if (e.kind() != db::DbError::Kind::RowDeleted) {
+                ZarolasKezeles(zarolas::UzemeltetoZarolt, e);
+                return;
+            }
+        }
     }
     m_betarol->discardPending();
     lezaras();

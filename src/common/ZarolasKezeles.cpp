@@ -48,6 +48,8 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     case db::DbError::Kind::Missing:
     case db::DbError::Kind::Unreadable:
         return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
+    case db::DbError::Kind::RowDeleted:
+        return zarolas::SorTorolve;
     case db::DbError::Kind::Refused:
         // The rights refusal, as the commands that check first tell it.
         return ZarolasUzenet{hiba.message(), JogosultsagCim(ertekek().FelhasznaloJogszint), desktop::Prompts::Icon::Warning};
@@ -85,6 +87,10 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
 
 void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba)
 {
+    if (hiba.kind() == db::DbError::Kind::RowChanged) {
+        ZarolasKezeles({zarolas::ValtozottSzoveg, uzenet.cim, uzenet.ikon});
+        return;
+    }
     ZarolasKezeles(HibaOka(hiba).value_or(uzenet));
 }
 

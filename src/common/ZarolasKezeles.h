@@ -42,6 +42,13 @@ inline const ZarolasUzenet UzemeltetoKilepesZarolt{QStringLiteral("Az adat záro
                                                    Ikon::Warning}; // operator window: leaving it
 inline const ZarolasUzenet MegnyitasZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
                                            QStringLiteral("Adatzárolás"), Ikon::Critical}; // every window: its tables, read as it opens
+// Another workstation stored other values into the row since it was read
+// here: one text in every window, under the window's own title.
+inline const QString ValtozottSzoveg = QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!");
+// The row was deleted meanwhile (or another row stands at its place): no
+// lock that will end, so the text sends nobody to try again.
+inline const ZarolasUzenet SorTorolve{QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."),
+                                      QStringLiteral("FIGYELEM! Törölt adatsor"), Ikon::Warning};
 inline const ZarolasUzenet ValutavaltoZarolt{
     QStringLiteral("Az adat nem menthető!"),
     QStringLiteral("FIGYELEM! Adatzárolás (rekord lock) vagy nem kért új sort - ValutavaltData"),
@@ -91,7 +98,7 @@ inline const ZarolasUzenet UzemeltetoNaploMentes{QStringLiteral("A rekord még n
 // file. alapBeallitasok() installs it.
 void AdatbazisHibaJelentes(const db::DbError& hiba);
 
-// What a failure is when it is no lock: a value that is no number or date
+// What a failure is when it is no lock: a row deleted meanwhile (SorTorolve), a value that is no number or date
 // or that the table's rules refuse, a full disk, a file or data folder that
 // cannot be written, a table the file lacks, a file that is gone, a write
 // that the user's rights refuse (the rights message, titled with the login's
@@ -102,7 +109,9 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
 // The failure report alone: arrow pointer, beep, the message.
 void ZarolasKezeles(const ZarolasUzenet& uzenet);
 // The same for the failure `hiba`: its own message when it is no lock nor
-// refused value (HibaOka), else `uzenet`.
+// refused value (HibaOka), else `uzenet`; a row another workstation changed
+// meanwhile (RowChanged) with the one text of that case (ValtozottSzoveg)
+// under `uzenet`'s title.
 void ZarolasKezeles(const ZarolasUzenet& uzenet, const db::DbError& hiba);
 // A store of a row that failed: `mentes`, the place's save message, as
 // ZarolasKezeles tells it, unless another workstation stored other values

@@ -146,16 +146,13 @@ enum class Parancs { OkMent, BevetUj, BevBiz, NyomtataS, BeTorol, Kilepes };
 QString szam(double v) { return regionalis::szamSzoveg(v); }
 
 // The window's texts of a line's failures: a line gone or replaced
-// meanwhile, and one another workstation changed meanwhile, each with one
-// text on every path (a store, the posting, the deletion, a command's
-// guard); any other failure with the path's own text.
+// meanwhile (the deleted-row text), and one another workstation changed
+// meanwhile (the lock's), each with one text on every path (a store, the
+// posting, the deletion, a command's guard); any other failure with the
+// path's own text.
 void bevetHiba(const ZarolasUzenet& sajat, const db::DbError& e)
 {
-    using K = db::DbError::Kind;
-    ZarolasKezeles(e.kind() == K::RowDeleted   ? zarolas::MozgasMentes
-                   : e.kind() == K::RowChanged ? zarolas::MozgasZarolt
-                                               : sajat,
-                   e);
+    ZarolasKezeles(e.kind() == db::DbError::Kind::RowChanged ? zarolas::MozgasZarolt : sajat, e);
 }
 
 } // namespace

@@ -310,6 +310,41 @@ private slots:
         QCOMPARE(v.data.open(kParameter)->scalar(QStringLiteral("SELECT \"Cikkszám\" FROM \"EmblemaPath\"")).toInt(), -1);
     }
 
+    // Another workstation deletes the settings record while a tick waits to
+    // be stored: told once as a deleted record (no lost file), and the
+    // window can be left.
+    void aRecordDeletedMeanwhileIsToldAsDeleted_data()
+    {
+        QTest::addColumn<QString>("ut");
+        QTest::newRow("OK - Mentés") << QStringLiteral("Command1");
+        QTest::newRow("Kilépés") << QStringLiteral("Kilepes");
+        QTest::newRow("close box") << QString();
+    }
+    void aRecordDeletedMeanwhileIsToldAsDeleted()
+    {
+        QFETCH(QString, ut);
+        Vilag v;
+        v.beallitas({{QStringLiteral("DevizaNem"), QStringLiteral("Ft")}, {QStringLiteral("Cikkszám"), 0}});
+        v.prompts.expectMessage();
+        bool bezarult = false;
+        v.nyit([&](SzamlaParameterFormX& w) {
+            w.findChild<QCheckBox*>(QStringLiteral("Check1"))->click();
+            v.data.open(kParameter)->execute(QStringLiteral("DELETE FROM \"EmblemaPath\""));
+            if (ut == QLatin1String("Command1"))
+                testing::kattint(w, "Command1");
+            else if (ut == QLatin1String("Kilepes"))
+                menu(w, "Kilepes");
+            else
+                w.close();
+            menu(w, "Kilepes"); // the way out after the save
+            bezarult = !w.isVisible();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(bezarult);
+        QCOMPARE(v.prompts.texts(),
+                 QStringList{QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.")});
+    }
+
     void theDeveloperLockAllowsOneAttempt()
     {
         Vilag v;

@@ -2,6 +2,7 @@
 // opening, the save with its audit record and guarantee, the digit boxes,
 // Enter and Esc as "Mégse", and the lock messages of another workstation.
 #include "AblakVilag.h"
+#include "DataFolder.h"
 #include "admin/UzemeltetokForm.h"
 #include "common/Alapbeallitasok.h"
 
@@ -40,6 +41,8 @@ void mentesKilepes(QWidget& w)
     w.findChild<QAction*>(QStringLiteral("KilépGomb"))->trigger();
 }
 } // namespace
+
+Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
 
 class TestUzemeltetokForm : public QObject {
     Q_OBJECT
@@ -206,6 +209,68 @@ private slots:
         // The failed press left its audit record too.
         QCOMPARE(v.akciok().size(), 2);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // Another workstation deletes the operator record while the window is
+    // open (on an unguarded folder it adds a record of its own at the same
+    // row id): no lock that will end. Every way out lets the user out; the
+    // typing that has nowhere to go is told as lost to a deleted record,
+    // and the other's record stays as the other left it.
+    void aRecordDeletedMeanwhileLetsEveryWayOut_data()
+    {
+        QTest::addColumn<QString>("kiut");
+        QTest::addColumn<bool>("gepelt");
+        QTest::addColumn<bool>("masikUj");
+        QTest::addColumn<testing::DataFolder::Vedelem>("vedelem");
+        using V = testing::DataFolder::Vedelem;
+        for (const char* kiut : {"Mentés-Kilépés", "Mégse", "close box", "Esc"})
+            for (const bool gepelt : {false, true})
+                for (const bool masikUj : {false, true})
+                    for (const auto& [nev, vedelem] : {std::pair{"fresh", V::Friss}, std::pair{"no guard", V::Nincs}})
+                        if (!masikUj || vedelem == V::Friss)
+                            QTest::addRow("%s, %s, %s, %s", kiut, gepelt ? "typed" : "nothing typed",
+                                          masikUj ? "another record added" : "none added", nev)
+                                << QString::fromUtf8(kiut) << gepelt << masikUj << vedelem;
+    }
+    void aRecordDeletedMeanwhileLetsEveryWayOut()
+    {
+        QFETCH(QString, kiut);
+        QFETCH(bool, gepelt);
+        QFETCH(bool, masikUj);
+        QFETCH(testing::DataFolder::Vedelem, vedelem);
+        Vilag v;
+        v.data.sorazonositok(vedelem);
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        // The save tells what it could not store; "Mégse" drops the typing anyway.
+        const bool uzen = kiut == QStringLiteral("Mentés-Kilépés");
+        if (uzen)
+            v.prompts.expectMessage();
+        bool bezarult = false;
+        v.nyit([&](UzemeltetokForm& w) {
+            if (gepelt)
+                doboz(w, "Text2")->setText(QStringLiteral("Ez a gép Kft"));
+            auto masik = v.data.open(kBetarol);
+            masik->execute(QStringLiteral("DELETE FROM \"Bettorzs\""));
+            if (masikUj)
+                v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Másik gép Kft")}});
+            if (kiut == QStringLiteral("Mentés-Kilépés"))
+                mentesKilepes(w);
+            else if (kiut == QStringLiteral("Mégse"))
+                testing::kattint(w, "Megse");
+            else if (kiut == QLatin1String("Esc"))
+                QTest::keyClick(&w, Qt::Key_Escape);
+            else
+                w.close();
+            bezarult = !w.isVisible();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(bezarult);
+        if (uzen) {
+            QCOMPARE(v.prompts.shown().at(0).text,
+                     QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Törölt adatsor"));
+        }
+        QCOMPARE(v.nevek(), masikUj ? QStringList{QStringLiteral("Másik gép Kft")} : QStringList{});
     }
 
     void levelThreeMayNotSave()

@@ -24,12 +24,15 @@ using Answer = desktop::Prompts::Answer;
 
 namespace {
 
+// A row gone meanwhile is told as such, in every window.
+const QString kTorolve = QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.");
+
 enum class Ablak { Bevet, Kivet, Gyartas, Cikk };
 enum class Mivel { Parancs, Kilepes }; // the window's store command, or its exit
 
 // What a window's test needs of it: its file and table, the box typed into,
-// its store and delete commands (buttons or actions by name), its save
-// message, and the other workstation's line.
+// its store and delete commands (buttons or actions by name), and the
+// other workstation's line.
 struct Leiras {
     QString fajl;
     QString tabla;
@@ -39,30 +42,28 @@ struct Leiras {
     QString gepelt;
     const char* tarolas;
     const char* torles;
-    QString mentes;
     QVariantMap masikSora;
 };
 
 Leiras leiras(Ablak a, const QDate& ma)
 {
     const QString polvex = QStringLiteral("polvex.qxb");
-    const QString mentes = QStringLiteral("A rekord még nem menthető! Próbálja újra!");
     switch (a) {
     case Ablak::Bevet:
         return {polvex, QStringLiteral("BEVET"), "BevetData", "Text5", QStringLiteral("MENNYISEG"), QStringLiteral("7"),
-                "Command1", "BeTorol", mentes,
+                "Command1", "BeTorol",
                 {{"MEGNEVEZES", "Másik"}, {"MENNYISEG", 4.0}, {"BEDATUM", ma}, {"GKTIPUS", "másik"}}};
     case Ablak::Kivet:
         return {polvex, QStringLiteral("KIVET"), "KivetData", "Text2", QStringLiteral("MENNYISEG"), QStringLiteral("7"),
-                "Command1", "Torol", mentes,
+                "Command1", "Torol",
                 {{"MEGNEVEZES", "Másik"}, {"MENNYISEG", 4.0}, {"KIDATUM", ma}, {"GKTIPUS", "másik"}}};
     case Ablak::Gyartas:
         return {polvex, QStringLiteral("GyartasMunkalap"), "GyartData", "Text3", QStringLiteral("Mennyiség"), QStringLiteral("7"),
-                "Command1", "SorToroL", QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
+                "Command1", "SorToroL",
                 {{"Mennyiség", 4.0}, {"NytDátum", ma}, {"Dátum", ma}, {"GépMegnevezés", "másik"}}};
     case Ablak::Cikk:
         return {QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), "Cikkszam", "Text2", QStringLiteral("megnevezés"),
-                QStringLiteral("Gépelt"), "ok", "Command9", mentes,
+                QStringLiteral("Gépelt"), "ok", "Command9",
                 {{"cikkszám", "M-1"}, {"megnevezés", "Másik"}, {"mennyiségi egység", "db"}}};
     }
     return {};
@@ -206,7 +207,7 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(masikSora == sajat, vedelem == testing::DataFolder::Vedelem::Nincs);
-        QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, l.mentes);
+        QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, kTorolve);
         QCOMPARE(sorAllapota(v, l, masikSora), sorAllapota(v, l));
         QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(l.mezo)), {l.gepelt}), 0);
     }

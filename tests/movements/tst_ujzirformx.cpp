@@ -744,7 +744,7 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(nyitva, maradNyitva);
-        QCOMPARE(v.prompts.shown().last().text, torolve ? QStringLiteral("A rekord még nem menthető! Próbálja újra!")
+        QCOMPARE(v.prompts.shown().last().text, torolve ? QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.")
                                                         : QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
     }
 };

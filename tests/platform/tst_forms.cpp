@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Value.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/NavigacioSav.h"
@@ -547,6 +548,41 @@ private slots:
         szam->setText(QStringLiteral("3,0"));
         QVERIFY(p.storePending());
         QCOMPARE(params.open(QStringLiteral("parameter.mdb"))->scalar(QStringLiteral("SELECT \"EgységárTizedes\" FROM \"EmblemaPath\"")).toInt(), 3);
+    }
+
+    // Typing erased back to what the box showed is no edit: the row is left
+    // while another workstation holds the write lock, nothing is written,
+    // and a Null stays Null (not the empty text).
+    void typingErasedBackIsNoEdit_data()
+    {
+        QTest::addColumn<QString>("mezo");
+        QTest::addColumn<QString>("gepelt");
+        QTest::newRow("over a Null") << QStringLiteral("CimFax") << QStringLiteral("06 1");
+        QTest::newRow("over a text") << QStringLiteral("CimNev") << QStringLiteral(" Kft");
+    }
+    void typingErasedBackIsNoEdit()
+    {
+        QFETCH(QString, mezo);
+        QFETCH(QString, gepelt);
+        KetCimzett k(false);
+        QLineEdit doboz;
+        k.dc.bind(&doboz, mezo);
+        k.dc.showCurrent();
+        const QString mutatott = doboz.text();
+        QSignalSpy failed(&k.dc, &forms::DataControl::storeFailed);
+        doboz.setText(mutatott + gepelt);
+        QVERIFY(k.dc.hasPendingEdits());
+        doboz.setText(mutatott);
+        QVERIFY(!k.dc.hasPendingEdits());
+        auto other = k.data.open(kFile);
+        other->begin();
+        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'x' WHERE rowid = 2"));
+        QVERIFY(k.dc.moveNext());
+        other->rollback();
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("rowid = 1 AND %1 IS ?").arg(db::quoteIdentifier(mezo)),
+                              {mezo == QLatin1String("CimFax") ? QVariant() : QVariant(QStringLiteral("Anna"))}),
+                 1);
     }
 
     // A store that the program's rules refuse: storeFailed tells it, the

@@ -656,13 +656,24 @@ void Recordset::addNew()
     m_editMode = EditMode::Add;
 }
 
+void Recordset::currentGone()
+{
+    dropAhead();
+    if (m_pos >= 0 && m_pos < rowCount() && !m_currentDeleted)
+        m_keys.erase(m_keys.begin() + m_pos);
+    m_currentDeleted = true;
+    setCurrent({}, -1);
+}
+
 void Recordset::edit()
 {
     require(Writable | NoEdit | CurrentRow);
     qint64 version = -1;
     const QVariantList row = readRow(m_keys.at(size_t(m_pos)), &version);
-    if (row.isEmpty())
+    if (row.isEmpty()) {
+        currentGone();
         throw rowDeleted();
+    }
     // What this recordset read stays what a store compares with: the row as
     // it became current (a walk's fields as the block gave them), else as
     // it is now.
@@ -728,7 +739,13 @@ void Recordset::update()
     const qint64 seenVersion = m_seenVersion;
     if (!seen.isEmpty())
         seen = merged(w, seen, values);
-    write(w);
+    try {
+        write(w);
+    } catch (const DbError& e) {
+        if (w.current && e.kind() == DbError::Kind::RowDeleted)
+            currentGone();
+        throw;
+    }
     if (m_editMode == EditMode::Add) {
         const bool atEnd = m_pos >= rowCount();
         m_keys.push_back(m_lastModified);
@@ -1038,10 +1055,14 @@ void Recordset::deleteCurrent()
     Write w;
     w.keys = {m_keys.at(size_t(m_pos))};
     w.current = true;
-    write(w);
-    m_keys.erase(m_keys.begin() + m_pos);
-    m_currentDeleted = true;
-    setCurrent({}, -1);
+    try {
+        write(w);
+    } catch (const DbError& e) {
+        if (e.kind() == DbError::Kind::RowDeleted)
+            currentGone();
+        throw;
+    }
+    currentGone();
 }
 
 int Recordset::deleteAll()

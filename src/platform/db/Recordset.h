@@ -141,7 +141,9 @@ public:
     // written. After addNew the new row is appended and the position stays
     // where it was (lastModified() finds it). A failure leaves the stored row
     // as it was and the buffer in place (DbError WriteFailed, RowDeleted or
-    // RowChanged).
+    // RowChanged); a row found gone (RowDeleted, here and at edit() and
+    // deleteCurrent()) leaves the list, the position standing on it as
+    // after its deletion.
     void update();
     void cancelUpdate();
     // Adds a row (EditMode::Add) or changes the current one (EditMode::Edit)
@@ -292,6 +294,11 @@ private:
     // The current row as the walk's block gave it: the fields the block
     // holds from it, the others from `fresh`.
     QVariantList blockOver(const QVariantList& fresh) const;
+    // A write into the current row found it gone (RowDeleted): the row
+    // leaves the list, and the position stands on it, as after its deletion
+    // here, until it moves; nothing of another row at its id is ever shown
+    // or written as this one.
+    void currentGone();
 
     std::shared_ptr<Database> m_db;
     Source m_source;

@@ -69,7 +69,7 @@ db::Recordset& DataControl::rs() const
 
 void DataControl::bind(QWidget* control, const QString& field)
 {
-    m_kotesek.append({control, field, false, false});
+    m_kotesek.append({control, field, false, false, false, {}});
     if (auto* e = qobject_cast<QLineEdit*>(control))
         connect(e, &QLineEdit::textChanged, this, [this, e] { markDirty(e); });
     else if (auto* c = qobject_cast<QCheckBox*>(control))
@@ -162,12 +162,32 @@ void DataControl::markDirty(QWidget* w)
     m_filling = false;
 }
 
+QVariant DataControl::controlState(const Kotes& k)
+{
+    QWidget* w = k.control;
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w))
+        return c->isChecked();
+    if (auto* de = qobject_cast<QDateTimeEdit*>(w))
+        return de->dateTime();
+    if (auto* b = qobject_cast<QComboBox*>(w))
+        return b->currentText();
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return t->toPlainText();
+    return {};
+}
+
+bool DataControl::pending(const Kotes& k) const
+{
+    return k.dirty && k.control && (k.written || controlState(k) != k.shown);
+}
+
 bool DataControl::hasPendingEdits() const
 {
-    for (const Kotes& k : m_kotesek)
-        if (k.dirty && k.control)
-            return true;
-    return false;
+    return std::any_of(m_kotesek.cbegin(), m_kotesek.cend(), [this](const Kotes& k) { return pending(k); });
 }
 
 namespace {
@@ -270,6 +290,8 @@ void DataControl::showCurrent()
         }
         setControl(k, v);
         k.dirty = false;
+        k.written = false;
+        k.shown = controlState(k);
     }
     m_filling = false;
 }
@@ -281,8 +303,12 @@ bool DataControl::storePending()
 
 DataControl::Tarolas DataControl::tarolas()
 {
-    if (!m_rs || !hasPendingEdits())
+    if (!m_rs || !hasPendingEdits()) {
+        // Typing erased back to what was shown: nothing to store.
+        for (Kotes& k : m_kotesek)
+            k.dirty = false;
         return Tarolas::Kesz;
+    }
     if (!m_rs->hasCurrentRow()) {
         // Nothing to store them in.
         for (Kotes& k : m_kotesek)
@@ -290,8 +316,8 @@ DataControl::Tarolas DataControl::tarolas()
         return Tarolas::Kesz;
     }
     // Only the program's own values: its bookkeeping.
-    const bool haztartas = std::all_of(m_kotesek.cbegin(), m_kotesek.cend(), [](const Kotes& k) {
-        return !k.dirty || !k.control || k.housekeeping;
+    const bool haztartas = std::all_of(m_kotesek.cbegin(), m_kotesek.cend(), [this](const Kotes& k) {
+        return !pending(k) || k.housekeeping;
     });
     try {
         std::optional<db::Housekeeping> sajat;
@@ -299,7 +325,7 @@ DataControl::Tarolas DataControl::tarolas()
             sajat.emplace();
         m_rs->writeRow(db::Recordset::EditMode::Edit, [this](db::Recordset& rs) {
             for (const Kotes& k : m_kotesek)
-                if (k.dirty && k.control)
+                if (pending(k))
                     rs.setValue(k.field, controlValue(k));
         });
     } catch (const db::DbError& e) {
@@ -314,9 +340,10 @@ DataControl::Tarolas DataControl::tarolas()
         }
         if (e.kind() == db::DbError::Kind::RowDeleted) {
             // Another workstation deleted the row: the edits have nowhere to
-            // go. Said once; the next move goes ahead.
-            for (Kotes& k : m_kotesek)
-                k.dirty = false;
+            // go, and the row has left the list. Said once; the next move
+            // goes ahead.
+            showCurrent();
+            emit reread();
         } else if (e.kind() == db::DbError::Kind::RowChanged) {
             // Another workstation stored other values into what was typed
             // here: theirs stay, the row shows as it is now, and the typed
@@ -336,6 +363,8 @@ DataControl::Tarolas DataControl::tarolas()
     for (Kotes& k : m_kotesek) {
         k.dirty = false;
         k.housekeeping = false;
+        k.written = false;
+        k.shown = controlState(k);
     }
     emit rowStored();
     return Tarolas::Kesz;
@@ -356,7 +385,7 @@ QList<DataControl::Fuggo> DataControl::pendingEdits() const
 {
     QList<Fuggo> out;
     for (const Kotes& k : m_kotesek) {
-        if (!k.dirty || !k.control)
+        if (!pending(k))
             continue;
         try {
             out.append({k.control, controlValue(k)});
@@ -383,6 +412,7 @@ void DataControl::write(QWidget* control, const QVariant& value)
             m_filling = false;
             k.dirty = true;
             k.housekeeping = false;
+            k.written = true;
         }
 }
 

@@ -67,9 +67,13 @@ public:
     // edits are the program's, not the user's: a refused store of them is
     // dropped so, without storeFailed.
     // A row that another workstation deleted meanwhile (RowDeleted) drops
-    // the edits, and the next move goes on; one where it stored other values
-    // into the fields typed here (RowChanged) drops them too and shows the
-    // row as it is now.
+    // the edits and leaves the list (the controls show no row, as after its
+    // deletion here), and the next move goes on; one where it stored other
+    // values into the fields typed here (RowChanged) drops them too and
+    // shows the row as it is now.
+    // A control whose typing was erased back to what it showed (an emptied
+    // box over a Null) holds no edit: only a changed value, or one that the
+    // program wrote into it (write()), is stored.
     bool storePending();
     void discardPending();
     // A value the program puts into a bound control, a label included: shown
@@ -144,6 +148,8 @@ private:
         QString field;
         bool dirty = false;
         bool housekeeping = false; // its pending value is writeHousekeeping()'s
+        bool written = false;      // its pending value is the program's (write())
+        QVariant shown = {};       // what the control showed of the row (controlState)
     };
     enum class Tarolas { Kesz, Hiba, Elutasitva };
     Tarolas tarolas();
@@ -151,6 +157,11 @@ private:
     bool guarded(const std::function<void()>& move);
     void setControl(Kotes& k, const QVariant& v);
     QVariant controlValue(const Kotes& k) const;
+    // What the control shows, as it shows it (its text, its mark, its date):
+    // typing that leaves it as it was shown changes nothing.
+    static QVariant controlState(const Kotes& k);
+    // A pending edit: changed since the row was shown, or written by the program.
+    bool pending(const Kotes& k) const;
     void markDirty(QWidget* w);
     void jogszerint(QWidget* w);
     bool eventFilter(QObject* watched, QEvent* event) override;
