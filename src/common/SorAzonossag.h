@@ -12,9 +12,11 @@ namespace polvex {
 // window read, besides what it changes: another row at the row's id, or the
 // row made another one meanwhile, counts as the row deleted, and nothing is
 // written (db::setIdentityFields). A table with no such field (the issue
-// lines, the parameters record) relies on the row-id guard alone, and so do
-// the users, whose name the user administration changes as any other field
-// (another workstation's new name for the row is its lock case).
+// lines, the parameters record), or a row whose field is still empty, relies
+// on the row-id guard, and where a file lacks it, on every field the window
+// read (db::Recordset); so do the users, whose name the user administration
+// changes as any other field (another workstation's new name for the row is
+// its lock case).
 const QHash<QString, QStringList>& sorAzonossagok();
 
 } // namespace polvex

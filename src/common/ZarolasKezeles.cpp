@@ -49,7 +49,9 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     case db::DbError::Kind::Unreadable:
         return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
     case db::DbError::Kind::RowDeleted:
-        return zarolas::SorTorolve;
+        if (hiba.isDeletedMeanwhile())
+            return zarolas::SorTorolve;
+        break;
     case db::DbError::Kind::Refused:
         // The rights refusal, as the commands that check first tell it.
         return ZarolasUzenet{hiba.message(), JogosultsagCim(ertekek().FelhasznaloJogszint), desktop::Prompts::Icon::Warning};

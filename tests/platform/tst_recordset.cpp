@@ -655,6 +655,69 @@ private slots:
         QCOMPARE(left, names);
     }
 
+    // A table with no field that makes its row that row: on a file without
+    // the row-id guard, another workstation's row may stand at the id of the
+    // row read here, so every field read is compared, and a store into a
+    // field that both rows leave empty lands in no other's row. With the
+    // guard, another's change of another field is merged as ever.
+    void withoutIdentityEveryFieldReadIsTheRowsOwn_data()
+    {
+        QTest::addColumn<QStringList>("meanwhile"); // "?" the row
+        QTest::addColumn<bool>("guard");
+        QTest::addColumn<bool>("twice"); // the window stores its field twice
+        QTest::addColumn<int>("failure"); // a DbError::Kind, -1: none
+        QTest::addColumn<QStringList>("faxes"); // the rows' fax numbers afterwards
+        const QString del = QStringLiteral("DELETE FROM \"Címzett\" WHERE rowid = ?");
+        const QString add = QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('Cecil')");
+        const QString town = QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'Győr' WHERE rowid = ?");
+        const int none = -1, deleted = int(DbError::Kind::RowDeleted);
+        QTest::newRow("another at its id (no guard)") << QStringList{del, add} << false << false << deleted
+                                                      << QStringList{"", ""};
+        QTest::newRow("another at its id (no guard), a store of its own first")
+            << QStringList{del, add} << false << true << deleted << QStringList{"", ""};
+        QTest::newRow("nothing meanwhile (no guard)") << QStringList{} << false << false << none << QStringList{"", "1"};
+        QTest::newRow("nothing meanwhile (no guard), stored twice") << QStringList{} << false << true << none
+                                                                    << QStringList{"", "1"};
+        QTest::newRow("another field (no guard): no telling it from another row")
+            << QStringList{town} << false << false << deleted << QStringList{"", ""};
+        QTest::newRow("another field (guard)") << QStringList{town} << true << false << none << QStringList{"", "1"};
+    }
+    void withoutIdentityEveryFieldReadIsTheRowsOwn()
+    {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(bool, guard);
+        QFETCH(bool, twice);
+        QFETCH(int, failure);
+        QFETCH(QStringList, faxes);
+        testing::DataFolder data;
+        db::setIdentityFields({});
+        addNames(data, {QStringLiteral("Anna"), QStringLiteral("Béla")});
+        if (!guard)
+            data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
+        auto db = data.open(kFile);
+        Recordset rs(db, kTable);
+        rs.moveLast();
+        const auto fax = [&rs](const char* f) {
+            rs.writeRow(Recordset::EditMode::Edit, [f](Recordset& r) { r.setValue(QStringLiteral("CimFax"), QString::fromLatin1(f)); });
+        };
+        if (twice)
+            fax("0");
+        const Recordset::Bookmark bela = rs.bookmark();
+        auto other = data.open(kFile);
+        for (const QString& sql : meanwhile)
+            other->execute(sql, sql.contains(u'?') ? QVariantList{bela} : QVariantList{});
+        try {
+            fax("1");
+            QCOMPARE(failure, -1);
+        } catch (const DbError& e) {
+            QCOMPARE(int(e.kind()), failure);
+        }
+        QStringList left;
+        for (const auto& r : db->query(QStringLiteral("SELECT coalesce(\"CimFax\", '') FROM \"Címzett\" ORDER BY rowid")))
+            left.append(r.at(0).toString());
+        QCOMPARE(left, faxes);
+    }
+
     // A walk takes the rows ahead from a block read together, for a moment
     // of the program clock only: within it a move reads no row again, after
     // it another workstation's change shows.

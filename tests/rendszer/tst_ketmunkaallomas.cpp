@@ -103,10 +103,10 @@ private slots:
             QVERIFY2(a->megvar(60000), qPrintable(naplok()));
             QVERIFY2(a->kilepesMod() == QProcess::NormalExit && a->kilepesKod() == 0, qPrintable(naplok()));
         }
-        // W: the save message once, for its gone line.
+        // W: told once that its line is gone.
         const auto zarak = w.sorok(QStringLiteral("zar"));
         QCOMPARE(zarak.size(), 1);
-        QCOMPARE(zarak.at(0).value(1), QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+        QCOMPARE(zarak.at(0).value(1), QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."));
         QVERIFY(b.sorok(QStringLiteral("zar")).isEmpty());
         // B's line as B posted it, and nothing of W's anywhere.
         const auto fo = m.data.open(QStringLiteral("polvex.qxb"));

@@ -170,16 +170,18 @@ private slots:
         QVERIFY(checked > 300);
     }
 
-    // Every table of the program's own files hands out no row id twice: the
-    // id of a deleted top row goes to no other row. The exchange file, which
-    // comes from outside, holds its table alone.
+    // Every table of the files the program writes hands out no row id
+    // twice: the id of a deleted top row goes to no other row. The exchange
+    // file, which comes from outside, holds its table alone, and the
+    // invoicing program's file, which the program only reads, is as that
+    // program makes it.
     void everyTableKeepsItsRowIds()
     {
         testing::DataFolder data;
         int checked = 0;
         for (const QString& file : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
             auto db = data.open(file);
-            if (file == QLatin1String("ZirInterface.qxb")) {
+            if (file == QLatin1String("ZirInterface.qxb") || file == QLatin1String("lszamla.mdb")) {
                 QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type <> 'table'")).toInt(), 0);
                 continue;
             }
@@ -195,16 +197,17 @@ private slots:
                 ++checked;
             }
         }
-        QVERIFY(checked > 30);
+        QVERIFY(checked > 20);
     }
 
     // The guard against another writer as the sqlite3 shell writes: rows 1
     // to 5 of which 5 (the top, noted) and 2 (below the top) were deleted.
     // A row put at an id handed out (over a row, at the noted id, at a
-    // deleted one, by INSERT OR REPLACE or by moving a row) is refused and
-    // the rows stay; a row above every id handed out keeps its id; a row
-    // that SQLite numbers takes the id after the note, and with the table of
-    // notes edited by hand to name a stand-in at row 1, row 1 stays.
+    // deleted one, at a negative one, by INSERT OR REPLACE or by moving a
+    // row) is refused and the rows stay; a row above every id handed out
+    // keeps its id; a row that SQLite numbers takes the id after the note,
+    // and with the table of notes edited by hand to name a stand-in at row
+    // 1, row 1 stays.
     void theGuardRefusesARowAtAnIdHandedOut_data()
     {
         QTest::addColumn<QString>("sql");
@@ -221,6 +224,11 @@ private slots:
                                                     << true << as;
         QTest::newRow("a row moved by its oid") << QStringLiteral("UPDATE \"Címzett\" SET oid = 5 WHERE rowid = 4") << true
                                                << as;
+        QTest::newRow("INSERT at a negative id") << QStringLiteral("INSERT INTO \"Címzett\" (rowid, \"CimNev\") VALUES (-5, 'x')")
+                                                << true << as;
+        QTest::newRow("INSERT at the id -1") << QStringLiteral("INSERT INTO \"Címzett\" (rowid, \"CimNev\") VALUES (-1, 'x')")
+                                            << true << as;
+        QTest::newRow("INSERT OR REPLACE at a negative id") << replace.arg(-3) << true << as;
         QTest::newRow("a row at an id above every one") << replace.arg(7) << false << QList<qint64>{1, 3, 4, 7};
         QTest::newRow("a row numbered by SQLite") << QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('x')")
                                                  << false << QList<qint64>{1, 3, 4, 6};

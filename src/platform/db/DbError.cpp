@@ -42,6 +42,13 @@ DbError DbError::refusedValue(const QString& reason, const QString& column)
     return e;
 }
 
+DbError DbError::deletedMeanwhile(const QString& message, const QString& file)
+{
+    DbError e(Kind::RowDeleted, message, 0, file);
+    e.m_meanwhile = true;
+    return e;
+}
+
 DbError DbError::refusedText(const QString& column, const QString& what)
 {
     DbError e(Kind::WriteFailed, what, SQLITE_MISMATCH);

@@ -38,6 +38,9 @@ public:
     // says so ("vezérlőkaraktert tartalmaz"), and the column is named as
     // refusedReason() names it ("a(z) „Megnevezés” mezőbe írt szöveg ...").
     static DbError refusedText(const QString& column, const QString& what);
+    // The row written was found gone (RowDeleted): another connection deleted
+    // it, or another row stands at its id, since it was read here.
+    static DbError deletedMeanwhile(const QString& message, const QString& file = {});
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
@@ -48,6 +51,9 @@ public:
     // A lock or a write that failed: the windows' lock or save message. A
     // row that another workstation changed meanwhile counts as a lock (the
     // other would have held the row while it edited it).
+    // A deletedMeanwhile(): no lock that will end, and nothing of the
+    // position's own (a row this recordset deleted itself, a bookmark).
+    bool isDeletedMeanwhile() const { return m_meanwhile; }
     bool isWriteFailure() const
     {
         return m_kind == Kind::WriteFailed || m_kind == Kind::Locked || m_kind == Kind::RowChanged;
@@ -72,6 +78,7 @@ private:
     QString m_file;
     bool m_reason = false; // the message is the reason of a refusedValue()
     QString m_column;      // the column of a refusedText(); its message says what it holds
+    bool m_meanwhile = false; // a deletedMeanwhile()
 };
 
 } // namespace db

@@ -1,4 +1,5 @@
 #include "platform/db/Recordset.h"
+#include "platform/db/RowIds.h"
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
@@ -58,7 +59,7 @@ QString orderClause(const TableInfo& info, const Source& source)
 
 DbError rowDeleted()
 {
-    return DbError(DbError::Kind::RowDeleted, QStringLiteral("A sort egy másik munkahely törölte."));
+    return DbError::deletedMeanwhile(QStringLiteral("A sort egy másik munkahely törölte."));
 }
 
 // Two values of a field as the layer reads them: Null only equals Null,
@@ -318,6 +319,7 @@ void Recordset::openTable()
     m_schema = info.schema;
     m_columns = info.columns;
     m_used.assign(size_t(m_columns.size()), false);
+    m_idsReused = !handsOutRowIdsOnce(*m_db, info.schema, info.name);
     m_identity.clear();
     for (const QString& name : identities().value(m_source.table.toLower()))
         if (const int f = fieldIndex(name); f >= 0) {
@@ -828,6 +830,9 @@ Recordset::Stored Recordset::readStored(const Write& w) const
             add(w.fields);
         add(m_identity);
         add(m_compared);
+        if (w.current && wholeRowIdentifies())
+            for (int f = 0; f < m_columns.size(); ++f)
+                add({f});
     }
     for (size_t from = 0; from < w.keys.size(); from += kChunk) {
         const QHash<Bookmark, QVariantList> rows =
@@ -980,6 +985,18 @@ int Recordset::write(Write& w)
     return applied.changed;
 }
 
+bool Recordset::wholeRowIdentifies() const
+{
+    if (!m_idsReused || m_seen.isEmpty())
+        return false;
+    // Fields that tell no row from another while they are empty (an
+    // identifier not yet given).
+    return std::all_of(m_identity.cbegin(), m_identity.cend(), [this](int f) {
+        const QVariant& v = m_seen.at(f);
+        return isNullValue(v) || (isNumberType(v.typeId()) ? v.toDouble() == 0 : v.toString().isEmpty());
+    });
+}
+
 void Recordset::requireSeen(const QVariantList& stored, qint64 version, const QList<int>& fields,
                             const QVariantList& values) const
 {
@@ -987,12 +1004,20 @@ void Recordset::requireSeen(const QVariantList& stored, qint64 version, const QL
     // whatever differs is this connection's own.
     if (m_seen.isEmpty() || (m_seenVersion >= 0 && version == m_seenVersion))
         return;
-    // Another row at this row's id, or this row made another one.
+    // Another row at this row's id, or this row made another one: told by
+    // the fields that make the row that row, else, where another row may
+    // take a deleted row's id, by every field read here.
+    const auto another = [this](int f) {
+        return DbError::deletedMeanwhile(
+            QStringLiteral("A sor helyén egy másik munkahely másik sort tárolt (%1).").arg(m_columns.at(f).name), m_db->fileName());
+    };
     for (int f : m_identity)
         if (!sameValue(stored.at(f), m_seen.at(f)))
-            throw DbError(DbError::Kind::RowDeleted,
-                          QStringLiteral("A sor helyén egy másik munkahely másik sort tárolt (%1).").arg(m_columns.at(f).name),
-                          0, m_db->fileName());
+            throw another(f);
+    if (wholeRowIdentifies())
+        for (int f = 0; f < m_columns.size(); ++f)
+            if (!sameValue(stored.at(f), m_seen.at(f)))
+                throw another(f);
     const auto changed = [this](int f) {
         return DbError(DbError::Kind::RowChanged,
                        QStringLiteral("A sort egy másik munkahely módosította (%1), mióta itt beolvasta.").arg(m_columns.at(f).name),
@@ -1055,13 +1080,7 @@ void Recordset::deleteCurrent()
     Write w;
     w.keys = {m_keys.at(size_t(m_pos))};
     w.current = true;
-    try {
-        write(w);
-    } catch (const DbError& e) {
-        if (e.kind() == DbError::Kind::RowDeleted)
-            currentGone();
-        throw;
-    }
+    write(w);
     currentGone();
 }
 

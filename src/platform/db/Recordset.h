@@ -46,7 +46,9 @@ struct Source {
 // is one whose identity (the fields that make a row of its table that row,
 // setIdentityFields) no longer holds in the file what was seen here: another
 // row at its id, on a file without the row-id guard, or the row made
-// another one. A store into the current row whose changed fields, or the
+// another one. Where the file lacks the guard and the table has no such
+// field (or the row's are still empty), every field read is the row's
+// identity. A store into the current row whose changed fields, or the
 // fields the window's computation took from it (compareAlso), no longer hold
 // in the file the values seen here (another workstation stored others since)
 // is DbError RowChanged; the same for a deletion of the current row. Nothing
@@ -141,9 +143,8 @@ public:
     // written. After addNew the new row is appended and the position stays
     // where it was (lastModified() finds it). A failure leaves the stored row
     // as it was and the buffer in place (DbError WriteFailed, RowDeleted or
-    // RowChanged); a row found gone (RowDeleted, here and at edit() and
-    // deleteCurrent()) leaves the list, the position standing on it as
-    // after its deletion.
+    // RowChanged); a row found gone (RowDeleted, here and at edit()) leaves
+    // the list, the position standing on it as after its deletion.
     void update();
     void cancelUpdate();
     // Adds a row (EditMode::Add) or changes the current one (EditMode::Edit)
@@ -286,6 +287,10 @@ private:
     // The current row as stored, against what was seen of it: RowDeleted
     // when its identity changed, RowChanged when a compared field or one
     // that `values` change holds another's value.
+    // Whether every field read makes the current row that row: where a
+    // deleted row's id may go to another row and the row's identity fields
+    // (if the table has any) are empty.
+    bool wholeRowIdentifies() const;
     void requireSeen(const QVariantList& stored, qint64 version, const QList<int>& fields,
                      const QVariantList& values) const;
     void askRowRule(const RowChange& change) const;
@@ -332,6 +337,7 @@ private:
     mutable QVariantList m_seen;
     mutable qint64 m_seenVersion = -1;
     QList<int> m_identity;              // the fields that make a row that row
+    bool m_idsReused = false;           // another row may take a deleted row's id (a file without the row-id guard)
     QList<int> m_compared;              // the fields the window's computation reads
     mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key
     ReadAhead m_ahead;

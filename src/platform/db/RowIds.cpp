@@ -22,11 +22,11 @@ QString literal(const QString& text)
 }
 
 // Whether the table numbers its rows itself (INTEGER PRIMARY KEY AUTOINCREMENT).
-bool countsItself(const Database& db, const QString& table)
+bool countsItself(const Database& db, const QString& table, const QString& schema = QStringLiteral("main"))
 {
-    for (const auto& r : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main') WHERE pk > 0"), {table})) {
+    for (const auto& r : db.query(QStringLiteral("SELECT name FROM pragma_table_info(?1, ?2) WHERE pk > 0"), {table, schema})) {
         int autoinc = 0;
-        if (sqlite3_table_column_metadata(db.handle(), "main", table.toUtf8().constData(),
+        if (sqlite3_table_column_metadata(db.handle(), schema.toUtf8().constData(), table.toUtf8().constData(),
                                           r.at(0).toString().toUtf8().constData(), nullptr, nullptr, nullptr, nullptr,
                                           &autoinc) == SQLITE_OK
             && autoinc)
@@ -74,17 +74,20 @@ QStringList guardStatements(const QString& table, const QStringList& columns)
                        "    UPDATE %5 SET \"Helytarto\" = \"Legnagyobb\" WHERE \"Tabla\" = %9 AND NEW.rowid < 0 AND \"Legnagyobb\" = %3;\n"
                        "END")
             .arg(quoteIdentifier(nevek.at(1)), t, top, note, s, handedOut(), standIn, standInValues, n),
-        // The row added: the stand-in goes (the empty row at the noted id
-        // just below the new one, and no other), and the note once a row
-        // lies above it.
-        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 IS NOT NULL\n"
+        // The row added: one at a negative id of its own (below every id
+        // handed out, and told from a row SQLite numbers only once it is
+        // there) is refused; else the stand-in goes (the empty row at the
+        // noted id just below the new one, and no other), and the note once
+        // a row lies above it.
+        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 IS NOT NULL OR NEW.rowid < 0\n"
                        "BEGIN\n"
+                       "    SELECT RAISE(ABORT, '%8') WHERE NEW.rowid < 0;\n"
                        "    DELETE FROM %2 WHERE rowid = NEW.rowid - 1\n"
                        "        AND rowid = (SELECT \"Helytarto\" FROM %4 WHERE \"Tabla\" = %5 AND \"Helytarto\" = \"Legnagyobb\")%6;\n"
                        "    UPDATE %4 SET \"Helytarto\" = NULL WHERE \"Tabla\" = %5 AND \"Helytarto\" IS NOT NULL;\n"
                        "    DELETE FROM %4 WHERE \"Tabla\" = %5 AND \"Legnagyobb\" < %7;\n"
                        "END")
-            .arg(quoteIdentifier(nevek.at(2)), t, note, s, n, standInEmpty, top),
+            .arg(quoteIdentifier(nevek.at(2)), t, note, s, n, standInEmpty, top, handedOut()),
         // A row moved to another id is refused: it could land on one handed out.
         QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE OF rowid, oid, _rowid_ ON %2 WHEN NEW.rowid <> OLD.rowid\n"
                        "BEGIN\n"
@@ -100,6 +103,17 @@ QStringList rowIdTriggers(const QString& table)
 {
     return {table + QStringLiteral(": törölt sor azonosítója"), table + QStringLiteral(": új sor azonosítója"),
             table + QStringLiteral(": új sor helytartója"), table + QStringLiteral(": sor áthelyezése")};
+}
+
+bool handsOutRowIdsOnce(const Database& db, const QString& schema, const QString& table)
+{
+    const QStringList names = rowIdTriggers(table);
+    const int triggers = db.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_schema WHERE type = 'trigger' AND "
+                                                  "tbl_name = ?1 AND name IN (?2, ?3)")
+                                       .arg(quoteIdentifier(schema)),
+                                   {table, names.at(0), names.at(1)})
+                             .toInt();
+    return triggers == 2 || countsItself(db, table, schema);
 }
 
 namespace {

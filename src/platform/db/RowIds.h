@@ -26,8 +26,8 @@ class Database;
 //    other, whatever the table of notes says;
 //  - a row added with an id of its own must lie above every id handed out:
 //    one at or below the top row or the note (an INSERT OR REPLACE over a
-//    row or over a noted id, a row put back at a deleted id) is refused, as
-//    is a row moved to another id.
+//    row or over a noted id, a row put back at a deleted id, a negative id)
+//    is refused, as is a row moved to another id.
 // The triggers ask nothing but row ids and the stand-in's emptiness, so they
 // run wherever the files are written, the sqlite3 shell included, and need
 // no collation; a renewal that copies a file's rows back sets them aside
@@ -47,5 +47,10 @@ bool keepsRowIdsUnique(const Database& db);
 
 // The names of the triggers that keep a table's row ids.
 QStringList rowIdTriggers(const QString& table);
+// Whether the table `table` of the schema `schema` (the file's own "main",
+// or a linked file's alias) hands out no deleted row's id again: it carries
+// the guard in any of its forms, or numbers its rows itself. A file made
+// before the guard that no renewal has brought it yet does not.
+bool handsOutRowIdsOnce(const Database& db, const QString& schema, const QString& table);
 
 } // namespace db

@@ -100,10 +100,13 @@ public:
     int varatlanok = 0;
     bool zarolt = false; // a lock or save message since the last reset
 
+    // Another workstation's move that kept a store from happening: its
+    // lock, or the row it deleted meanwhile.
     static bool zarUzenet(const QString& szoveg)
     {
         return szoveg.contains(QStringLiteral("Próbálja újra"), Qt::CaseInsensitive)
-               || szoveg.contains(QStringLiteral("zárol"), Qt::CaseInsensitive);
+               || szoveg.contains(QStringLiteral("zárol"), Qt::CaseInsensitive)
+               || szoveg.contains(QStringLiteral("munkahelyen törölték"), Qt::CaseInsensitive);
     }
 
     void showMessage(const QString& text, const QString& title, Icon) override
