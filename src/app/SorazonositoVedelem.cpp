@@ -12,14 +12,14 @@ namespace polvex {
 
 namespace {
 
-// The program's own files of the data folder: every one but the exchange
-// file, which comes from outside and holds its table alone.
+// The files of the data folder that the program writes: every one but the
+// exchange file, which comes from outside and holds its table alone, and the
+// invoicing program's file, which it only reads and leaves as it is.
 const QStringList& vedettFajlok()
 {
     static const QStringList fajlok{QStringLiteral("polvex.qxb"),    QStringLiteral("betarol.mdb"),
                                     QStringLiteral("kitarol.mdb"),   QStringLiteral("regiszt.mdb"),
-                                    QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb"),
-                                    QStringLiteral("lszamla.mdb")};
+                                    QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb")};
     return fajlok;
 }
 

@@ -226,7 +226,8 @@ private slots:
 
     // A folder of the previous version's files (no row-id guard) or of files
     // renewed before the guard took its present form: a start alone on it
-    // brings the guard to every file and says nothing; a start beside
+    // brings the guard to every file it writes (not to the invoicing
+    // program's, which it only reads) and says nothing; a start beside
     // another PolvexW changes no file and says once that Dobrix should renew
     // the folder. Either run goes on.
     void aStartBringsTheRowIdGuardWhenAlone_data()
@@ -272,6 +273,12 @@ private slots:
             if (d->tableNames().size() > 1) // a file of no table but the notes has nothing else to guard
                 QCOMPARE(db::keepsRowIdsUnique(*d), egyedul || vedelem == DataFolder::Vedelem::Friss);
         }
+        // The invoicing program's file, which the program only reads, is left as that program made it.
+        QCOMPARE(data.open(QStringLiteral("lszamla.mdb"))
+                     ->scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type <> 'table' OR name = ?"),
+                              {QLatin1String(db::rowIdTableName)})
+                     .toInt(),
+                 0);
     }
 };
 

@@ -51,9 +51,8 @@ DataFolder::DataFolder()
 
 QStringList DataFolder::vedettFajlok()
 {
-    return {QStringLiteral("polvex.qxb"),    QStringLiteral("betarol.mdb"),   QStringLiteral("kitarol.mdb"),
-            QStringLiteral("regiszt.mdb"),   QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb"),
-            QStringLiteral("lszamla.mdb")};
+    return {QStringLiteral("polvex.qxb"),  QStringLiteral("betarol.mdb"),   QStringLiteral("kitarol.mdb"),
+            QStringLiteral("regiszt.mdb"), QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb")};
 }
 
 void DataFolder::sorazonositok(Vedelem v) const
@@ -146,8 +145,9 @@ qint64 DataFolder::insert(const QString& fileName, const QString& table, const Q
         marks.append(QStringLiteral("?"));
         params.append(db::toStored(it.value(), t.columns.at(i).kind, it.key()));
     }
-    db->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(t.qualifiedName(), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    db->execute(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t.qualifiedName())
+                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(t.qualifiedName(), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                 params);
     return db->lastInsertRowid();
 }
