@@ -12,6 +12,8 @@
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
 
+#include <algorithm>
+
 namespace polvex {
 
 bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
@@ -136,6 +138,31 @@ bool KilepesiTakaritas::torolheto(db::Database& db, qint64 sor) const
     return db.scalar(sql + szabad(p) + QLatin1Char(')'), p).toBool();
 }
 
+QString UjSorFeltetel(db::Database& db, const KilepesiTakaritasTag& tag, QVariantList& ertekek)
+{
+    QStringList feltetelek;
+    for (const db::Column& c : db.table(tag.tabla).columns) {
+        const QString n = db::quoteIdentifier(c.name);
+        const auto sajat = std::find_if(tag.ujSor.cbegin(), tag.ujSor.cend(),
+                                        [&c](const auto& m) { return m.first.compare(c.name, Qt::CaseInsensitive) == 0; });
+        if (sajat != tag.ujSor.cend()) {
+            // The window's own value, or none yet.
+            if (sajat->second.isValid()) {
+                feltetelek.append(QStringLiteral("(%1 IS NULL OR %1 = ?)").arg(n));
+                ertekek.append(sajat->second);
+            }
+            continue;
+        }
+        switch (c.kind) {
+        case db::ColumnKind::Text: feltetelek.append(QStringLiteral("coalesce(%1, '') = ''").arg(n)); break;
+        case db::ColumnKind::Integer:
+        case db::ColumnKind::Real: feltetelek.append(QStringLiteral("coalesce(%1, 0) = 0").arg(n)); break;
+        default: feltetelek.append(QStringLiteral("%1 IS NULL").arg(n)); break;
+        }
+    }
+    return QLatin1Char('(') + feltetelek.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+}
+
 int ElhagyottSorokTorlese(db::Database& fo, db::Database* regiszt)
 {
     // Each table with the audit writer of its window.
@@ -146,9 +173,11 @@ int ElhagyottSorokTorlese(db::Database& fo, db::Database* regiszt)
     const db::Housekeeping sajat;
     int osszes = 0;
     for (const auto& [tag, iro] : tablak) {
-        const int torolve = int(db::writeSet(fo, {db::SetWrite::Kind::Delete, tag->tabla, {}, tag->ures, {}}).size());
+        QVariantList p;
+        const QString feltetel = QStringLiteral("(%1) AND %2").arg(tag->ures, UjSorFeltetel(fo, *tag, p));
+        const int torolve = int(db::writeSet(fo, {db::SetWrite::Kind::Delete, tag->tabla, {}, feltetel, p}).size());
         if (torolve > 0)
-            NaploBejegyzes(regiszt, *iro, tag->naploSzoveg);
+            NaploBejegyzes(regiszt, *iro, tag->inditasNaploSzoveg);
         osszes += torolve;
     }
     return osszes;

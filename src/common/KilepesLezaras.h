@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 namespace db { class Database; }
 namespace forms { class Ablak; }
@@ -76,32 +77,54 @@ struct KilepesiTakaritasTag {
     bool datumNelkulRegi;  // a row without that day is an old one (every new row gets it at once)
     QString ures;          // the exit's test of an unfinished row, a condition over the row
     QString naploSzoveg;   // the exit's audit record of a clean-up that removed rows
+    // A line as the window makes it when it adds one, before anything is
+    // typed into it: the columns it fills itself, each with the value it
+    // puts there (Null: a value of the moment, as the day, the identifier or
+    // the user's name); every other column of such a line is empty (Null,
+    // the empty text or 0).
+    QList<std::pair<QString, QVariant>> ujSor;
+    QString inditasNaploSzoveg; // the start's audit record of a clean-up that removed lines
 };
 
 namespace kilepes {
 inline const KilepesiTakaritasTag BevetTakaritas{
     QStringLiteral("BEVET"), QStringLiteral("recordID"), QStringLiteral("BEDATUM"), true,
     QStringLiteral("\"MEGNEVEZES\" = '' OR \"MEGNEVEZES\" IS NULL OR \"MENNYISEG\" = 0"),
-    QStringLiteral("Bevét törlés kilépéskor")};
+    QStringLiteral("Bevét törlés kilépéskor"),
+    {{QStringLiteral("BEDATUM"), {}}, {QStringLiteral("recordID"), {}}},
+    QStringLiteral("Bevét törlés induláskor (üresen hagyott sor)")};
 // An issue line gets its day with its first save: one without is being
 // filled. A line left at 0 (or empty) is no issue; a negative one stays (the
 // window reads it from its quantity box, which shows the stored value).
 inline const KilepesiTakaritasTag KivetTakaritas{QStringLiteral("KIVET"), {}, QStringLiteral("KIDATUM"), false,
                                                  QStringLiteral("coalesce(\"MENNYISEG\", 0) = 0"),
-                                                 QStringLiteral("Kivétből kilépés")};
+                                                 QStringLiteral("Kivétből kilépés"),
+                                                 {{QStringLiteral("KIDATUM"), {}}, {QStringLiteral("SZAMLAZVA"), QStringLiteral("N")}},
+                                                 QStringLiteral("Kivét törlés induláskor (üresen hagyott sor)")};
 inline const KilepesiTakaritasTag GyartasTakaritas{
     QStringLiteral("GyartasMunkalap"), QStringLiteral("recordID"), QStringLiteral("NytDátum"), true,
     QStringLiteral("coalesce(\"Terméknév\", '') = ''"),
-    QStringLiteral("Gyártás lap ellenőrzés és kilépés")};
+    QStringLiteral("Gyártás lap ellenőrzés és kilépés"),
+    {{QStringLiteral("recordID"), {}},
+     {QStringLiteral("LapotKitöltö"), {}},
+     {QStringLiteral("MennyEgys"), QStringLiteral("DB")},
+     {QStringLiteral("NytDátum"), {}},
+     {QStringLiteral("Dátum"), {}}},
+    QStringLiteral("Gyártás lap törlés induláskor (üresen hagyott sor)")};
 } // namespace kilepes
 
 // Lines that a workstation left when it ended without its window's exit
 // (killed, its power gone): at a start that holds the data folder alone, no
-// line is being filled anywhere, so every line of the three tables that its
-// exit's own test finds unfinished is such a line, and goes, each table's
-// with its exit's audit record. The program's own housekeeping, before any
-// login. Returns how many went.
+// line is being filled anywhere. A line of the three tables goes only when
+// it is as its window makes it when it adds one, with nothing typed into it
+// since (the tag's new line, ujSor): never one with a document number, a
+// partner, a quantity or any other field that a user fills. Each table's
+// with the start's own audit record. The program's own housekeeping, before
+// any login. Returns how many went.
 int ElhagyottSorokTorlese(db::Database& fo, db::Database* regiszt);
+// The condition over a line of the tag's table that holds for a line as its
+// window makes it, with nothing typed into it since; its values go to `ertekek`.
+QString UjSorFeltetel(db::Database& db, const KilepesiTakaritasTag& tag, QVariantList& ertekek);
 
 class KilepesiTakaritas {
 public:

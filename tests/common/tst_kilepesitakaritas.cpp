@@ -8,6 +8,7 @@
 // from the window's own.
 #include "AblakVilag.h"
 #include "app/Futtatas.h"
+#include "common/KilepesLezaras.h"
 #include "platform/desktop/FolderLock.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
@@ -360,10 +361,10 @@ private slots:
     }
 
     // At a start that holds the data folder alone, the lines that a killed
-    // workstation left unfinished go, each table's with its exit's audit
-    // record; lines with data stay, and while another workstation runs on
-    // the folder the start removes nothing. The folder is held shared
-    // afterwards.
+    // workstation left as its window made them go, each table's with the
+    // start's own audit record; lines that hold anything typed stay, and
+    // while another workstation runs on the folder the start removes
+    // nothing. The folder is held shared afterwards.
     void theStartRemovesLinesLeftUnfinished_data()
     {
         QTest::addColumn<bool>("masikFut");
@@ -376,21 +377,21 @@ private slots:
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
         const QDate ma = v.clock.today();
         const QVariantMap uresek[] = {
-            {{"BEDATUM", ma}, {"recordID", "1"}},                             // a receipt line never named
-            {{"BEDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 0.0}},   // one left at zero
-            {{"KIDATUM", ma}, {"MEGNEVEZES", "Csavar"}},                      // an issue line without its quantity
-            {{"recordID", "20243437230"}, {"NytDátum", ma}, {"MennyEgys", "DB"}}, // a work sheet without its product
+            {{"BEDATUM", ma}, {"recordID", "1"}, {"MENNYISEG", 0.0}},           // a receipt line never named
+            {{"KIDATUM", ma}, {"SZAMLAZVA", "N"}, {"MENNYISEG", 0.0}},          // an issue line never named
+            {{"recordID", "20243437230"}, {"NytDátum", ma}, {"MennyEgys", "DB"}}, // a work sheet never filled
         };
-        const QString uresTablak[] = {QStringLiteral("BEVET"), QStringLiteral("BEVET"), QStringLiteral("KIVET"),
-                                      QStringLiteral("GyartasMunkalap")};
-        for (int i = 0; i < 4; ++i)
-            v.data.insert(kPolvex, uresTablak[i], uresek[i]);
-        // Lines with data: a named receipt line with no quantity yet, an
-        // issue line taken back (negative), a work sheet of a product.
-        const qint64 bevet = v.data.insert(kPolvex, QStringLiteral("BEVET"), {{"BEDATUM", ma}, {"MEGNEVEZES", "Alátét"}});
-        const qint64 kivet = v.data.insert(kPolvex, QStringLiteral("KIVET"), {{"KIDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", -2.0}});
+        const QString tablak[] = {QStringLiteral("BEVET"), QStringLiteral("KIVET"), QStringLiteral("GyartasMunkalap")};
+        for (int i = 0; i < 3; ++i)
+            v.data.insert(kPolvex, tablak[i], uresek[i]);
+        // Lines with data: a named receipt line left at zero, an issue line
+        // of a recipient without its quantity, a work sheet with its machine
+        // but no product.
+        const qint64 bevet =
+            v.data.insert(kPolvex, QStringLiteral("BEVET"), {{"BEDATUM", ma}, {"MEGNEVEZES", "Alátét"}, {"MENNYISEG", 0.0}});
+        const qint64 kivet = v.data.insert(kPolvex, QStringLiteral("KIVET"), {{"KIDATUM", ma}, {"VEVONEV", "Vevő Kft"}});
         const qint64 lap = v.data.insert(kPolvex, QStringLiteral("GyartasMunkalap"),
-                                         {{"recordID", "20243437231"}, {"Terméknév", "Doboz"}, {"NytDátum", ma}});
+                                         {{"recordID", "20243437231"}, {"GépMegnevezés", "Prés"}, {"NytDátum", ma}});
 
         desktop::FolderLock masik;
         if (masikFut)
@@ -402,20 +403,125 @@ private slots:
             return v.oszlop(kPolvex, QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid").arg(tabla));
         };
         if (masikFut) {
-            QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET")), 3);
-            QCOMPARE(v.data.count(kPolvex, QStringLiteral("KIVET")), 2);
-            QCOMPARE(v.data.count(kPolvex, QStringLiteral("GyartasMunkalap")), 2);
+            for (const QString& t : tablak)
+                QCOMPARE(v.data.count(kPolvex, t), 2);
             QCOMPARE(v.akciok(), QStringList{});
         } else {
             QCOMPARE(sorok(QStringLiteral("BEVET")), QStringList{QString::number(bevet)});
             QCOMPARE(sorok(QStringLiteral("KIVET")), QStringList{QString::number(kivet)});
             QCOMPARE(sorok(QStringLiteral("GyartasMunkalap")), QStringList{QString::number(lap)});
-            QCOMPARE(v.akciok(), (QStringList{"Bevét törlés kilépéskor", "Kivétből kilépés", "Gyártás lap ellenőrzés és kilépés"}));
+            QCOMPARE(v.akciok(), (QStringList{"Bevét törlés induláskor (üresen hagyott sor)",
+                                              "Kivét törlés induláskor (üresen hagyott sor)",
+                                              "Gyártás lap törlés induláskor (üresen hagyott sor)"}));
         }
         // Held shared: another workstation may start beside it, the maintenance tool may not.
         desktop::FolderLock harmadik;
         QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Held);
         QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
+    }
+
+    // A line as its window makes it, with one field that a user fills (or
+    // a value other than the window's own in a field the window fills),
+    // each field of each table a case: the start keeps it.
+    void theStartKeepsALineWithAnyFieldTyped_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("mezo");
+        QTest::addColumn<QVariant>("ertek");
+        testing::DataFolder data;
+        const auto fo = data.open(kPolvex);
+        for (const KilepesiTakaritasTag* tag : {&kilepes::BevetTakaritas, &kilepes::KivetTakaritas, &kilepes::GyartasTakaritas})
+            for (const db::Column& c : fo->table(tag->tabla).columns) {
+                const auto sajat = std::find_if(tag->ujSor.cbegin(), tag->ujSor.cend(),
+                                                [&c](const auto& m) { return m.first == c.name; });
+                QVariant ertek;
+                if (sajat != tag->ujSor.cend()) {
+                    if (!sajat->second.isValid())
+                        continue; // any value the window gives it
+                    QString masik = sajat->second.toString(); // as long, another first letter
+                    masik[0] = masik.at(0) == u'X' ? u'Y' : u'X';
+                    ertek = masik;
+                } else {
+                    switch (c.kind) {
+                    case db::ColumnKind::Text: ertek = QStringLiteral("x"); break;
+                    case db::ColumnKind::Integer: ertek = -1; break;
+                    case db::ColumnKind::Real: ertek = 1.0; break;
+                    case db::ColumnKind::Date: ertek = QDate(2024, 3, 1); break;
+                    case db::ColumnKind::Time: ertek = QTime(8, 0); break;
+                    case db::ColumnKind::DateTime: ertek = QDateTime(QDate(2024, 3, 1), QTime(8, 0)); break;
+                    case db::ColumnKind::Other: ertek = 1; break;
+                    }
+                }
+                QTest::addRow("%s.%s", qPrintable(tag->tabla), qPrintable(c.name)) << tag->tabla << c.name << ertek;
+            }
+    }
+    void theStartKeepsALineWithAnyFieldTyped()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(QString, mezo);
+        QFETCH(QVariant, ertek);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const QDate ma = v.clock.today();
+        const QVariantMap ujSor = tabla == QLatin1String("BEVET")  ? QVariantMap{{"BEDATUM", ma}, {"recordID", "1"}}
+                                  : tabla == QLatin1String("KIVET") ? QVariantMap{{"KIDATUM", ma}, {"SZAMLAZVA", "N"}}
+                                                                    : QVariantMap{{"recordID", "1"}, {"NytDátum", ma}};
+        v.data.insert(kPolvex, tabla, ujSor); // removed: the case shows the rule at work
+        QVariantMap gepelt = ujSor;
+        gepelt.insert(mezo, ertek);
+        const qint64 sor = v.data.insert(kPolvex, tabla, gepelt);
+        desktop::FolderLock zar;
+        QCOMPARE(MappaZarolas(zar, v.data.path()), desktop::FolderLock::Result::Taken);
+        QCOMPARE(v.oszlop(kPolvex, QStringLiteral("SELECT rowid FROM %1").arg(db::quoteIdentifier(tabla))),
+                 QStringList{QString::number(sor)});
+    }
+
+    // The lines as the windows make them when they add one, read from the
+    // file as each window left them (as it added the line, and once it
+    // stored what it put into it): a start that holds the folder alone
+    // removes them, where a workstation ended without its exit.
+    void theStartRemovesTheLinesAsTheWindowsMakeThem_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::newRow("receipt") << Ablak::Bevet;
+        QTest::newRow("issue") << Ablak::Kivet;
+        QTest::newRow("work sheet") << Ablak::Gyartas;
+    }
+    void theStartRemovesTheLinesAsTheWindowsMakeThem()
+    {
+        QFETCH(Ablak, ablak);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const Tabla t = tabla(ablak, v.clock.today());
+        const auto sora = [&](qint64 sor) {
+            QVariantMap m;
+            const auto d = v.data.open(kPolvex);
+            for (const db::Column& c : d->table(t.nev).columns) {
+                const QVariant e = d->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                 .arg(db::quoteIdentifier(c.name), db::quoteIdentifier(t.nev)),
+                                             {sor});
+                if (!e.isNull())
+                    m.insert(c.name, e);
+            }
+            return m;
+        };
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}});
+        // A finished line that every clean-up keeps, so that the list never empties.
+        if (ablak == Ablak::Kivet)
+            v.data.insert(kPolvex, t.nev, {{"KIDATUM", v.clock.today().addDays(-2)}, {"MEGNEVEZES", "Alátét"}, {"MENNYISEG", 4.0}});
+        const int kesz = v.data.count(kPolvex, t.nev);
+        QList<QVariantMap> sorok;
+        futtat(v, ablak, true, [&](forms::Ablak&, forms::DataControl& l) {
+            sorok << sora(l.rs().bookmark());
+            QVERIFY(l.storePending());
+            sorok << sora(l.rs().bookmark());
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(sorok.size(), 2);
+        QCOMPARE(v.data.count(kPolvex, t.nev), kesz); // the window's own exit removed it
+        for (const QVariantMap& m : sorok)
+            v.data.insert(kPolvex, t.nev, m);
+        desktop::FolderLock zar;
+        QCOMPARE(MappaZarolas(zar, v.data.path()), desktop::FolderLock::Result::Taken);
+        QCOMPARE(v.data.count(kPolvex, t.nev), kesz);
     }
 };
 
