@@ -227,10 +227,9 @@ private slots:
             for (const bool gepelt : {false, true})
                 for (const bool masikUj : {false, true})
                     for (const auto& [nev, vedelem] : {std::pair{"fresh", V::Friss}, std::pair{"no guard", V::Nincs}})
-                        if (!masikUj || vedelem == V::Friss)
-                            QTest::addRow("%s, %s, %s, %s", kiut, gepelt ? "typed" : "nothing typed",
-                                          masikUj ? "another record added" : "none added", nev)
-                                << QString::fromUtf8(kiut) << gepelt << masikUj << vedelem;
+                        QTest::addRow("%s, %s, %s, %s", kiut, gepelt ? "typed" : "nothing typed",
+                                      masikUj ? "another record added" : "none added", nev)
+                            << QString::fromUtf8(kiut) << gepelt << masikUj << vedelem;
     }
     void aRecordDeletedMeanwhileLetsEveryWayOut()
     {
