@@ -45,22 +45,48 @@ void IndulasEgyedul()
     ElhagyottSorokTakaritasa();
 }
 
+namespace {
+// What the lock file says while a start holds the folder alone.
+const QByteArray kInditasJegyzet = QByteArrayLiteral("PolvexW indul");
+} // namespace
+
 desktop::FolderLock::Result MappaZarolas(desktop::FolderLock& zar, const QString& mappa)
 {
     using Result = desktop::FolderLock::Result;
     using Kind = desktop::FolderLock::Kind;
     Result r = zar.take(mappa, Kind::Exclusive);
     if (r == Result::Taken) {
+        zar.setNote(kInditasJegyzet);
         IndulasEgyedul();
+        zar.setNote({});
         return zar.change(Kind::Shared) ? Result::Taken : Result::Held;
     }
-    // Another PolvexW may hold the folder alone for its start's moment.
+    // Another PolvexW may hold the folder alone for its start's steps: a
+    // moment, or, over a large folder, as long as they take. Waited for,
+    // and told once when it is more than a moment; anything else that holds
+    // the folder (the maintenance tool) refuses the start after a moment.
     constexpr int kProbak = 60, kSzunetMs = 50;
+    bool mondva = false;
     for (int i = 0; r == Result::Held && i < kProbak; ++i) {
         r = zar.take(mappa, Kind::Shared);
-        if (r == Result::Held)
-            QThread::msleep(kSzunetMs);
+        if (r != Result::Held)
+            break;
+        QThread::msleep(kSzunetMs);
+        if (i + 1 == kProbak && desktop::FolderLock::note(mappa) == kInditasJegyzet) {
+            if (!mondva) {
+                auto& prompts = desktop::Services::prompts();
+                prompts.setBusy(false);
+                prompts.message(QStringLiteral("A PolvexW egy másik munkahelyen most indul, és rendbe teszi az adatmappát. "
+                                               "Ez a munkahely megvárja, amíg végez, majd elindul."),
+                                QStringLiteral("FIGYELEM! Várakozás"), desktop::Prompts::Icon::Information);
+                prompts.setBusy(true);
+                mondva = true;
+            }
+            i = 0; // as long as the other's start lasts
+        }
     }
+    if (mondva)
+        desktop::Services::prompts().setBusy(false);
     return r;
 }
 

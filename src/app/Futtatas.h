@@ -8,9 +8,11 @@ namespace polvex {
 
 // The data folder's lock for the run, held shared. When no other program is
 // at work in the folder, it is first taken exclusively for the moment of the
-// steps that need the folder alone (IndulasEgyedul), then held shared. Held
-// while another PolvexW holds the folder alone for such a moment: the start
-// tries again for a few seconds before it gives up.
+// steps that need the folder alone (IndulasEgyedul), then held shared; the
+// lock file says so meanwhile. While another PolvexW holds the folder alone
+// for such steps, the start waits for it (told once when it lasts more than
+// a moment); held by anything else, it tries again for a few seconds before
+// it gives up (Held).
 desktop::FolderLock::Result MappaZarolas(desktop::FolderLock& zar, const QString& mappa);
 
 // The steps of a start that holds the data folder alone, in the current

@@ -368,13 +368,16 @@ private slots:
     void theStartRemovesLinesLeftUnfinished_data()
     {
         QTest::addColumn<bool>("masikFut");
-        QTest::newRow("alone") << false;
-        QTest::newRow("another workstation running") << true;
+        QTest::addColumn<QString>("jogszint"); // the rights of whoever logged in last: the program's own work asks none
+        QTest::newRow("alone") << false << "2";
+        QTest::newRow("alone, the rights of level 3") << false << "3";
+        QTest::newRow("another workstation running") << true << "2";
     }
     void theStartRemovesLinesLeftUnfinished()
     {
         QFETCH(bool, masikFut);
-        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        QFETCH(QString, jogszint);
+        testing::AblakVilag v(jogszint, QStringLiteral("Kovács"));
         const QDate ma = v.clock.today();
         const QVariantMap uresek[] = {
             {{"BEDATUM", ma}, {"recordID", "1"}, {"MENNYISEG", 0.0}},           // a receipt line never named
@@ -418,6 +421,39 @@ private slots:
         desktop::FolderLock harmadik;
         QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Held);
         QCOMPARE(harmadik.take(v.data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
+    }
+
+    // Another PolvexW holds the folder alone for its start's clean-up, longer
+    // than a moment: this start tells that it waits for it (not that the
+    // maintenance tool is at work), and goes on once the other lets the
+    // folder go. Held by anything else, the start is refused.
+    void aStartWaitsForAnothersStartsCleanUp_data()
+    {
+        QTest::addColumn<bool>("inditas");
+        QTest::newRow("another PolvexW's start") << true;
+        QTest::newRow("the maintenance tool") << false;
+    }
+    void aStartWaitsForAnothersStartsCleanUp()
+    {
+        QFETCH(bool, inditas);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        desktop::FolderLock masik;
+        QCOMPARE(masik.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Taken);
+        if (inditas) {
+            QVERIFY(masik.setNote(QByteArrayLiteral("PolvexW indul")));
+            v.prompts.expectMessage().meanwhile([&] { // the other's start ends
+                masik.setNote({});
+                masik.release();
+            });
+        }
+        desktop::FolderLock zar;
+        QCOMPARE(MappaZarolas(zar, v.data.path()),
+                 inditas ? desktop::FolderLock::Result::Taken : desktop::FolderLock::Result::Held);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (inditas) {
+            QVERIFY(v.prompts.shown().at(0).text.contains(QStringLiteral("másik munkahelyen most indul")));
+            QVERIFY(!v.prompts.shown().at(0).text.contains(QStringLiteral("Dobrix")));
+        }
     }
 
     // A line as its window makes it, with one field that a user fills (or

@@ -104,6 +104,20 @@ bool FolderLock::change(Kind kind)
     return true;
 }
 
+bool FolderLock::setNote(const QByteArray& note)
+{
+    return held() && ::ftruncate(m_fd, 0) == 0
+           && ::pwrite(m_fd, note.constData(), size_t(note.size()), 0) == ssize_t(note.size());
+}
+
+QByteArray FolderLock::note(const QString& folder)
+{
+    QFile f(folder + QLatin1Char('/') + fileName());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.read(256);
+}
+
 void FolderLock::release()
 {
     for (int* fd : {&m_fd, &m_dirFd})

@@ -37,6 +37,14 @@ public:
     // Why the last take() gave NoFile, in words for the user.
     QString failure() const { return m_failure; }
 
+    // A few words for the others while the lock is held exclusively: what
+    // holds the folder (empty: nothing said). Written into the lock file;
+    // false when it cannot be.
+    bool setNote(const QByteArray& note);
+    // The note of the folder's lock file; empty when there is none, or no
+    // file to read.
+    static QByteArray note(const QString& folder);
+
     // The lock file's name in the data folder.
     static QString fileName();
 
