@@ -168,7 +168,7 @@ void UzemeltetokForm::mentesKilepes()
         const auto mentes = [&] {
             rs.writeRow(db::Recordset::EditMode::Edit, [garancia](db::Recordset& r) { r.setValue(kGaranciakeret, garancia); });
             if (!m_betarol->storePending())
-                throw db::DbError(db::DbError::Kind::WriteFailed, QStringLiteral("Bettorzs"));
+                throw m_betarol->lastStoreFailure().value_or(db::DbError(db::DbError::Kind::WriteFailed, kTabla));
             tx->commit();
         };
         try {

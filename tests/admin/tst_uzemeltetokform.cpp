@@ -176,8 +176,8 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(nyitva, zarolt);
         QCOMPARE(v.nevek(), nevek);
-        if (zarolt)
-            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A rekord még nem menthető! Próbálja újra!"));
+        if (zarolt) // the text of a row changed meanwhile, as in every window
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
     }
 
     void anotherWorkstationsLockKeepsTheWindowOpen()

@@ -303,6 +303,7 @@ bool DataControl::storePending()
 
 DataControl::Tarolas DataControl::tarolas()
 {
+    m_utolsoHiba.reset();
     if (!m_rs || !hasPendingEdits()) {
         // Typing erased back to what was shown: nothing to store.
         for (Kotes& k : m_kotesek)
@@ -329,6 +330,7 @@ DataControl::Tarolas DataControl::tarolas()
                     rs.setValue(k.field, controlValue(k));
         });
     } catch (const db::DbError& e) {
+        m_utolsoHiba = e;
         if (e.kind() == db::DbError::Kind::Refused) {
             // The user may not store them: they are dropped, the row shows
             // its stored values again, and a move goes on. Edits that the

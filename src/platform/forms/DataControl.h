@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -75,6 +76,10 @@ public:
     // box over a Null) holds no edit: only a changed value, or one that the
     // program wrote into it (write()), is stored.
     bool storePending();
+    // Why the last store of pending edits failed (none after one that
+    // succeeded): for a caller that tells it within its own transaction,
+    // before storeFailed comes.
+    const std::optional<db::DbError>& lastStoreFailure() const { return m_utolsoHiba; }
     void discardPending();
     // A value the program puts into a bound control, a label included: shown
     // now and stored with the row's next save, as a typed value is.
@@ -151,6 +156,7 @@ private:
         bool written = false;      // its pending value is the program's (write())
         QVariant shown = {};       // what the control showed of the row (controlState)
     };
+    std::optional<db::DbError> m_utolsoHiba; // lastStoreFailure()
     enum class Tarolas { Kesz, Hiba, Elutasitva };
     Tarolas tarolas();
     void hibaJelzes(const db::DbError& e);
