@@ -11,6 +11,7 @@
 #include "ScriptedPrompts.h"
 #include "ZarolasProba.h"
 #include "app/Futtatas.h"
+#include "app/SorazonositoVedelem.h"
 #include "app/PolvexFormX.h"
 #include "articles/cikkszamform.h"
 #include "platform/db/RowIds.h"
@@ -279,6 +280,31 @@ private slots:
                               {QLatin1String(db::rowIdTableName)})
                      .toInt(),
                  0);
+    }
+
+    // The guard's upgrade meets a file that is no database: it goes on to the
+    // others, which get the guard, and says that not every file has it.
+    void theGuardsUpgradeGoesPastAFileThatFails()
+    {
+        DataFolder data;
+        data.sorazonositok(DataFolder::Vedelem::Nincs);
+        {
+            QFile f(data.file(QStringLiteral("polvex.qxb")));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("nem adatbázis");
+        }
+        const QString elozo = QDir::currentPath();
+        QDir::setCurrent(data.path());
+        const bool mind = sorazonositokFelvetele();
+        QDir::setCurrent(elozo);
+        QVERIFY(!mind);
+        for (const QString& f : DataFolder::vedettFajlok()) {
+            if (f == QLatin1String("polvex.qxb"))
+                continue;
+            const auto d = data.open(f);
+            if (d->tableNames().size() > 1)
+                QVERIFY2(db::keepsRowIdsUnique(*d), qPrintable(f));
+        }
     }
 };
 

@@ -7,9 +7,12 @@
 #include "AblakVilag.h"
 #include "articles/cikkszamform.h"
 #include "common/Alapbeallitasok.h"
+#include "common/SorAzonossag.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Value.h"
 #include "platform/forms/DataControl.h"
 #include "production/GyartasFormX.h"
@@ -149,6 +152,92 @@ class TestSorazonossag : public QObject {
 
 private slots:
     void initTestCase() { alapBeallitasok(); }
+
+    // Each table of the program's list of the fields that make a row that
+    // row, a case: its row made another one on another workstation (the
+    // fields given other values), or, on a file without the row-id guard,
+    // deleted and another row added at its id. A store into the row is
+    // refused as a row deleted, and the other's values stay.
+    // The tables whose rows the windows store by what makes them that row;
+    // a table the program's list gains joins here too.
+    static QStringList azonossagTablak()
+    {
+        return {QStringLiteral("Cikkszám"), QStringLiteral("beraktar"),   QStringLiteral("Címzett"),
+                QStringLiteral("MegrendelesBE"), QStringLiteral("MegrendelesKI"), QStringLiteral("BEVET"),
+                QStringLiteral("GyartasMunkalap"), QStringLiteral("Bettorzs")};
+    }
+    void theIdentityListNamesEveryTableHere()
+    {
+        QStringList lista = sorAzonossagok().keys(), itt = azonossagTablak();
+        lista.sort();
+        itt.sort();
+        QCOMPARE(lista, itt);
+    }
+    void everyTablesIdentityRefusesAStoreIntoAnotherRow_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<bool>("vedett");
+        for (const QString& t : azonossagTablak()) {
+            QTest::addRow("%s: made another row", qPrintable(t)) << t << true;
+            QTest::addRow("%s: another at its id, no guard", qPrintable(t)) << t << false;
+        }
+    }
+    void everyTablesIdentityRefusesAStoreIntoAnotherRow()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(bool, vedett);
+        testing::DataFolder data;
+        QString fajl;
+        for (const QString& f : testing::DataFolder::vedettFajlok())
+            if (data.open(f)->tableNames().contains(tabla))
+                fajl = f;
+        QVERIFY2(!fajl.isEmpty(), qPrintable(tabla));
+        if (!vedett)
+            data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
+        const auto db = data.open(fajl);
+        const db::TableInfo& t = db->table(tabla);
+        const QStringList azonossag = sorAzonossagok().value(tabla);
+        QVERIFY2(!azonossag.isEmpty(), qPrintable(tabla + QStringLiteral(": no field makes its row that row")));
+        // An identity as the table's fields take it; the field stored into.
+        const auto ertek = [&t](const QString& mezo, int n) -> QVariant {
+            return t.columns.at(t.indexOf(mezo)).kind == db::ColumnKind::Text ? QVariant(QStringLiteral("A-%1").arg(n))
+                                                                               : QVariant(n);
+        };
+        QString tarolt;
+        for (const db::Column& c : t.columns)
+            if (tarolt.isEmpty() && c.kind == db::ColumnKind::Text && !azonossag.contains(c.name, Qt::CaseInsensitive))
+                tarolt = c.name;
+        QVariantMap sora, masike;
+        for (const QString& m : azonossag) {
+            sora.insert(m, ertek(m, 1));
+            masike.insert(m, ertek(m, 2));
+        }
+        const qint64 sor = data.insert(fajl, tabla, sora);
+        db::Recordset rs(db, tabla);
+        rs.moveLast();
+        QCOMPARE(rs.bookmark(), sor);
+        const auto masik = data.open(fajl);
+        if (vedett) {
+            QStringList sets;
+            QVariantList p;
+            for (auto it = masike.cbegin(); it != masike.cend(); ++it) {
+                sets << db::quoteIdentifier(it.key()) + QStringLiteral(" = ?");
+                p << it.value();
+            }
+            p << sor;
+            masik->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(db::quoteIdentifier(tabla), sets.join(u',')), p);
+        } else {
+            masik->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quoteIdentifier(tabla)), {sor});
+            QCOMPARE(data.insert(fajl, tabla, masike), sor);
+        }
+        try {
+            rs.writeRow(db::Recordset::EditMode::Edit, [&](db::Recordset& r) { r.setValue(tarolt, QStringLiteral("gépelt")); });
+            QFAIL("stored into another row");
+        } catch (const db::DbError& e) {
+            QCOMPARE(int(e.kind()), int(db::DbError::Kind::RowDeleted));
+        }
+        QCOMPARE(data.count(fajl, tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(tarolt)), {QStringLiteral("gépelt")}), 0);
+    }
 
     // A value typed into the window's row, which the other workstation
     // deleted and replaced with a line of its own: the window's store (its

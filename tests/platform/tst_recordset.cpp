@@ -681,6 +681,10 @@ private slots:
         QTest::newRow("another field (no guard): no telling it from another row")
             << QStringList{town} << false << false << deleted << QStringList{"", ""};
         QTest::newRow("another field (guard)") << QStringList{town} << true << false << none << QStringList{"", "1"};
+        // The window's own first store counts as what it saw: another's change
+        // between its two stores of one field refuses neither.
+        QTest::newRow("another field between two stores of its own (guard)")
+            << QStringList{town} << true << true << none << QStringList{"", "1"};
     }
     void withoutIdentityEveryFieldReadIsTheRowsOwn()
     {
