@@ -12,7 +12,7 @@
 #include "platform/forms/Vedelem.h"
 #include "common/Jogosultsag.h"
 #include "common/MezoSzabalyok.h"
-#include "common/SorAzonossag.h"
+#include "common/SorKulcsMezok.h"
 #include "common/ZarolasKezeles.h"
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
@@ -97,7 +97,7 @@ void alapBeallitasok()
     // its boxes take no typing, and every write of a window is refused.
     m.csakOlvashato = [] { return !ModositasEngedelyezett(); };
     db::setWriteRule(IrasiJogElutasitas);
-    db::setIdentityFields(sorAzonossagok());
+    db::setIdentityFields(sorKulcsMezok());
     db::setLineBreakColumns(kSortoresesMezok);
     db::setFieldRules(mezoSzabalyok());
     forms::setHibaJelentes(AdatbazisHibaJelentes);

@@ -17,6 +17,6 @@ namespace polvex {
 // read (db::Recordset); so do the users, whose name the user administration
 // changes as any other field (another workstation's new name for the row is
 // its lock case).
-const QHash<QString, QStringList>& sorAzonossagok();
+const QHash<QString, QStringList>& sorKulcsMezok();
 
 } // namespace polvex

@@ -1,8 +1,8 @@
-#include "common/SorAzonossag.h"
+#include "common/SorKulcsMezok.h"
 
 namespace polvex {
 
-const QHash<QString, QStringList>& sorAzonossagok()
+const QHash<QString, QStringList>& sorKulcsMezok()
 {
     static const QHash<QString, QStringList> tablak{
         {QStringLiteral("Cikkszám"), {QStringLiteral("cikkszám")}},

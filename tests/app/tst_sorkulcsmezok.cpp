@@ -7,7 +7,7 @@
 #include "AblakVilag.h"
 #include "articles/cikkszamform.h"
 #include "common/Alapbeallitasok.h"
-#include "common/SorAzonossag.h"
+#include "common/SorKulcsMezok.h"
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
@@ -115,7 +115,7 @@ Q_DECLARE_METATYPE(Ablak)
 Q_DECLARE_METATYPE(Mivel)
 Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
 
-class TestSorazonossag : public QObject {
+class TestSorKulcsMezok : public QObject {
     Q_OBJECT
 
     // The other workstation deletes the window's row and adds its own line:
@@ -168,7 +168,7 @@ private slots:
     }
     void theIdentityListNamesEveryTableHere()
     {
-        QStringList lista = sorAzonossagok().keys(), itt = azonossagTablak();
+        QStringList lista = sorKulcsMezok().keys(), itt = azonossagTablak();
         lista.sort();
         itt.sort();
         QCOMPARE(lista, itt);
@@ -196,7 +196,7 @@ private slots:
             data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
         const auto db = data.open(fajl);
         const db::TableInfo& t = db->table(tabla);
-        const QStringList azonossag = sorAzonossagok().value(tabla);
+        const QStringList azonossag = sorKulcsMezok().value(tabla);
         QVERIFY2(!azonossag.isEmpty(), qPrintable(tabla + QStringLiteral(": no field makes its row that row")));
         // An identity as the table's fields take it; the field stored into.
         const auto ertek = [&t](const QString& mezo, int n) -> QVariant {
@@ -421,5 +421,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSorazonossag)
-#include "tst_sorazonossag.moc"
+QTEST_MAIN(TestSorKulcsMezok)
+#include "tst_sorkulcsmezok.moc"
