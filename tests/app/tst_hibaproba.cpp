@@ -12,6 +12,8 @@
 // user while the program held a transaction or a statement open. "One message" counts against a run of the same
 // command without the fault: the fault may add one message, never a cascade.
 // A window still open past its time limit fails at once and is closed.
+// Every window can also be left by its close box after (a), and after (b)
+// once the other process has let go.
 //
 // The main window is swept before and after its login. A new window joins
 // with one entry in `ablakok()` (tests/support/AblakSopres.cpp, shared with
@@ -278,6 +280,55 @@ private slots:
             QVERIFY2(!e.homokora, qPrintable(mit + QStringLiteral(": homokóra maradt")));
         }
         QCOMPARE(hibaval.size(), utvonalak.size());
+    }
+
+    // Every window, its rows deleted meanwhile by another workstation, or its
+    // files held by another until the user has tried to leave once: the close
+    // box (with the window's exit routine) lets the user out, at once after a
+    // deletion, once the other has let go after a lock.
+    void kiutak_data()
+    {
+        QTest::addColumn<int>("ablak");
+        QTest::addColumn<int>("hiba");
+        const QList<AblakBejegyzes> lista = ablakok();
+        for (int i = 0; i < lista.size(); ++i) {
+            QTest::addRow("%s sor törölve", lista.at(i).nev) << i << int(Hiba::SorTorolve);
+            QTest::addRow("%s zárolva, majd szabad", lista.at(i).nev) << i << int(Hiba::Zarolva);
+        }
+    }
+    void kiutak()
+    {
+        QFETCH(int, ablak);
+        QFETCH(int, hiba);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        testing::AblakVilag vilag;
+        Valaszolo valaszok;
+        feltolt(a, vilag.data);
+        forms::Ablak* w = ablakja(a);
+        QVERIFY2(w, a.nev);
+        QStringList fajlok;
+        for (const QString& f : a.fajlok)
+            fajlok << vilag.data.file(f);
+        bool kint = false;
+        QStringList kivetelek;
+        {
+            const KivetelGyujto gyujto(kivetelek);
+            QVERIFY2(nyitva(*w, [&] {
+                if (Hiba(hiba) == Hiba::SorTorolve) {
+                    aktualisSorokTorlese(*w);
+                } else {
+                    testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, fajlok);
+                    if (masik.zarol())
+                        w->close(); // may stay open on what was typed, and says why
+                }
+                if (w->isVisible())
+                    w->close();
+                kint = !w->isVisible();
+            }),
+                     a.nev);
+        }
+        QVERIFY2(kint, a.nev);
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(u'\n')));
     }
 
     // Opening the window while its files are missing, or locked exclusively
