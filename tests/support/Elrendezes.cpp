@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -287,8 +288,72 @@ void szovegek(QWidget* w, QStringList& hibak)
     }
 }
 
-// The window lies within its screen's available area, frame and all, and
-// every control of a window that scrolls can be scrolled into sight.
+// Every item of the window's menu bar shows in the bar itself: none stands
+// behind the bar's "»", which only a narrower window than its menus need shows.
+void menuSorHibak(QWidget& ablak, QStringList& hibak)
+{
+    for (QMenuBar* sor : ablak.findChildren<QMenuBar*>()) {
+        if (sor->window() != &ablak || !sor->isVisible())
+            continue;
+        const auto* tobb = sor->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+        const QRect takart = tobb && tobb->isVisible() ? tobb->geometry() : QRect();
+        for (QAction* a : sor->actions())
+            if (const QRect r = sor->actionGeometry(a); a->isVisible() && !a->isSeparator()
+                && (!sor->rect().contains(r) || r.intersects(takart)))
+                hibak << QStringLiteral("%1: \"%2\" does not show in the menu bar (%3 wide, its items need %4), it "
+                                        "stands behind its \"»\"")
+                             .arg(nev(sor), a->text()).arg(sor->width()).arg(sor->sizeHint().width());
+    }
+}
+
+// A window that scrolls shows the scroll bars that its contents need at the
+// largest size its screen gives it, no other: one that is too wide alone
+// scrolls across only, and is as high as its contents and the bar; it spans
+// the screen's available area, frame and all, in each way it scrolls, and is
+// as large as its contents in each way it does not.
+void gorgetesHibak(QWidget& ablak, QScrollArea& gorgeto, const QRect& hely, QStringList& hibak)
+{
+    // The scroll area shows or hides a bar by a queued call once the bar's
+    // range has changed: the window as the user sees it has had it.
+    QCoreApplication::sendPostedEvents(&gorgeto, QEvent::MetaCall);
+    QWidget* tartalom = gorgeto.widget();
+    const QSize kell = tartalom->minimumSizeHint().expandedTo(tartalom->minimumSize());
+    const QMargins keret(ablak.geometry().left() - ablak.frameGeometry().left(),
+                         ablak.geometry().top() - ablak.frameGeometry().top(),
+                         ablak.frameGeometry().right() - ablak.geometry().right(),
+                         ablak.frameGeometry().bottom() - ablak.geometry().bottom());
+    // The view at the window's largest: the screen's area without the frame,
+    // the menu bar and whatever else stands beside the scroll area.
+    const QSize korul = ablak.size() - gorgeto.size();
+    const QSize legfeljebb = hely.size().shrunkBy(keret) - korul;
+    const int fuggolegesSav = gorgeto.verticalScrollBar()->sizeHint().width();
+    const int vizszintesSav = gorgeto.horizontalScrollBar()->sizeHint().height();
+    bool at = kell.width() > legfeljebb.width();
+    bool le = kell.height() > legfeljebb.height();
+    for (int i = 0; i < 2; ++i) {
+        const bool ujAt = kell.width() > legfeljebb.width() - (le ? fuggolegesSav : 0);
+        le = kell.height() > legfeljebb.height() - (at ? vizszintesSav : 0);
+        at = ujAt;
+    }
+    const bool latszikAt = gorgeto.horizontalScrollBar()->isVisible();
+    const bool latszikLe = gorgeto.verticalScrollBar()->isVisible();
+    if (latszikAt != at || latszikLe != le)
+        hibak << QStringLiteral("the window scrolls %1, its contents (%2x%3 in a view of at most %4x%5, %7x%8 now) need %6")
+                     .arg(latszikAt ? (latszikLe ? QStringLiteral("both ways") : QStringLiteral("across")) : (latszikLe ? QStringLiteral("up and down") : QStringLiteral("neither way")),
+                          QString::number(kell.width()), QString::number(kell.height()),
+                          QString::number(legfeljebb.width()), QString::number(legfeljebb.height()),
+                          at ? (le ? QStringLiteral("both ways") : QStringLiteral("across only")) : (le ? QStringLiteral("up and down only") : QStringLiteral("no scrolling")))
+                     .arg(gorgeto.viewport()->width()).arg(gorgeto.viewport()->height());
+    const QSize kellene(at ? legfeljebb.width() : kell.width() + (le ? fuggolegesSav : 0),
+                        le ? legfeljebb.height() : kell.height() + (at ? vizszintesSav : 0));
+    if (gorgeto.size() != kellene)
+        hibak << QStringLiteral("the window's scroll area is %1x%2, its contents and the screen ask %3x%4")
+                     .arg(gorgeto.width()).arg(gorgeto.height()).arg(kellene.width()).arg(kellene.height());
+}
+
+// The window lies within its screen's available area, frame and all, its
+// menu bar shows every item, and every control of a window that scrolls can
+// be scrolled into sight.
 QStringList kepernyoHibak(QWidget& ablak)
 {
     QStringList hibak;
@@ -301,9 +366,11 @@ QStringList kepernyoHibak(QWidget& ablak)
         hibak << QStringLiteral("the window (%1,%2 %3x%4 with its frame) is not within the screen's available area (%5x%6)")
                      .arg(keret.x()).arg(keret.y()).arg(keret.width()).arg(keret.height())
                      .arg(hely.width()).arg(hely.height());
+    menuSorHibak(ablak, hibak);
     QScrollArea* gorgeto = ablakGorgeto(&ablak);
     if (!gorgeto || !gorgeto->widget())
         return hibak;
+    gorgetesHibak(ablak, *gorgeto, hely, hibak);
     QWidget* tartalom = gorgeto->widget();
     QWidget* nezet = gorgeto->viewport();
     const QRect lathato = nezet->rect();

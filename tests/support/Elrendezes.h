@@ -18,7 +18,11 @@ namespace testing {
 // - a window narrower than its title,
 // - a window that does not lie within its screen's available area, frame
 //   and all; in a window that scrolls (larger than its screen), a control
-//   that cannot be scrolled into sight,
+//   that cannot be scrolled into sight, a scroll bar that its contents would
+//   not need at the largest size the screen gives (one too wide alone
+//   scrolls across only), a size other than its contents' in a way it does
+//   not scroll, or than the screen's in a way it does,
+// - a menu bar item that stands behind the bar's "»",
 // - a text that does not fit its control: a label's or a button's caption,
 //   a frame's title, a grid's column heading, a date picker's date, the text
 //   of a text box that cannot scroll.

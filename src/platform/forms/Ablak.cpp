@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QTextEdit>
@@ -76,6 +77,28 @@ public:
 private:
     QSize m_termeszetes;
 };
+
+// A menu bar whose items need more room than the window is wide (a small
+// screen) shows them in a smaller font, the largest in which they all fit
+// (down to seven tenths of its own), so that none hides behind the bar's "»".
+void menuSorSzelessegre(QWidget& ablak, int szelesseg)
+{
+    for (QMenuBar* sor : ablak.findChildren<QMenuBar*>()) {
+        if (sor->window() != &ablak || sor->sizeHint().width() <= szelesseg)
+            continue;
+        QFont betu = sor->font();
+        const bool pontban = betu.pointSizeF() > 0;
+        const qreal eredeti = pontban ? betu.pointSizeF() : betu.pixelSize();
+        for (qreal meret = eredeti; sor->sizeHint().width() > szelesseg && meret > eredeti * 0.7;) {
+            meret -= pontban ? 0.5 : 1;
+            if (pontban)
+                betu.setPointSizeF(meret);
+            else
+                betu.setPixelSize(int(meret));
+            sor->setFont(betu);
+        }
+    }
+}
 
 // The frame that the window system draws around a window: the window's own
 // once it shows, else that of a window of the program that shows.
@@ -208,17 +231,38 @@ void Ablak::kepernyonBelul()
     if (QLayout* l = layout())
         l->activate(); // the size it shows at: its layout's minimum at least
     const QSize meret = size();
-    if (meret.width() > szabad.width() || meret.height() > szabad.height()) {
+    if (m_gorgeto || meret.width() > szabad.width() || meret.height() > szabad.height()) {
         if (!m_gorgeto)
             gorgetoBe(meret);
         const QPoint kozep = pos() + QPoint((meret.width() + k.left() + k.right()) / 2, (meret.height() + k.top() + k.bottom()) / 2);
-        resize(meret.boundedTo(szabad));
+        resize(gorgetettMeret(szabad));
         move(kozep - QPoint((width() + k.left() + k.right()) / 2, (height() + k.top() + k.bottom()) / 2));
     }
+    menuSorSzelessegre(*this, width());
     // The frame's top left corner, so that the whole frame lies in the area.
     const QSize keretben = size().grownBy(k);
     move(std::clamp(pos().x(), hely.left(), std::max(hely.left(), hely.right() + 1 - keretben.width())),
          std::clamp(pos().y(), hely.top(), std::max(hely.top(), hely.bottom() + 1 - keretben.height())));
+}
+
+QSize Ablak::gorgetettMeret(const QSize& szabad) const
+{
+    const QWidget* t = m_gorgeto->widget();
+    const QSize tartalom = t->minimumSizeHint().expandedTo(t->minimumSize());
+    const QLayout* l = layout();
+    const int menuMagas = l && l->menuBar() ? l->menuBar()->sizeHint().height() : 0;
+    const QSize nezet(szabad.width(), szabad.height() - menuMagas); // the view at its largest
+    const int fuggoleges = m_gorgeto->verticalScrollBar()->sizeHint().width();
+    const int vizszintes = m_gorgeto->horizontalScrollBar()->sizeHint().height();
+    // Each scroll bar takes room from the other way: a window too wide alone
+    // grows by the bar across its foot and scrolls up and down only where
+    // the screen has no room for that.
+    bool at = tartalom.width() > nezet.width();
+    bool le = tartalom.height() > nezet.height() - (at ? vizszintes : 0);
+    at = tartalom.width() > nezet.width() - (le ? fuggoleges : 0);
+    le = tartalom.height() > nezet.height() - (at ? vizszintes : 0);
+    return QSize(tartalom.width() + (le ? fuggoleges : 0), menuMagas + tartalom.height() + (at ? vizszintes : 0))
+        .boundedTo(szabad);
 }
 
 void Ablak::gorgetoBe(const QSize& meret)
@@ -260,9 +304,11 @@ void Ablak::gorgetoBe(const QSize& meret)
     const bool rogzitett = minimumSize() == maximumSize();
     if (rogzitett)
         tartalom->setFixedSize(termeszetes);
-    setMinimumSize(0, 0);
-    setMaximumSize(rogzitett ? meret : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     m_gorgeto = new QScrollArea(this);
+    setMinimumSize(0, 0);
+    setMaximumSize(rogzitett ? meret + QSize(m_gorgeto->verticalScrollBar()->sizeHint().width(),
+                                             m_gorgeto->horizontalScrollBar()->sizeHint().height())
+                             : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     m_gorgeto->setObjectName(QStringLiteral("AblakGorgeto"));
     m_gorgeto->setFrameShape(QFrame::NoFrame);
     m_gorgeto->setFocusPolicy(Qt::NoFocus); // the focus goes to the controls, as before

@@ -74,8 +74,11 @@ public:
 
     // A window larger than its screen's available area opens within it:
     // its controls keep their places and sizes inside a scroll area that
-    // fills the window below its menu bar. The scroll area is made at the
-    // first opening that needs it and kept; nullptr until then.
+    // fills the window below its menu bar, as large as its contents with the
+    // scroll bar of each way that the screen leaves too small (only one,
+    // where the screen has room for the other bar). The scroll area is made
+    // at the first opening that needs it and kept; nullptr until then. A
+    // menu bar too wide for the window shows its items in a smaller font.
     QScrollArea* gorgeto() const { return m_gorgeto; }
 
     // The window's default button: Enter presses it wherever the focus is in
@@ -174,6 +177,9 @@ private:
     void kulsoFeliratVege();
     void kepernyonBelul(); // within the screen's available area, frame and all
     void gorgetoBe(const QSize& meret);
+    // The size of a window that scrolls, within `szabad`: its contents' own,
+    // with the scroll bar of each way it must scroll.
+    QSize gorgetettMeret(const QSize& szabad) const;
 
     QPointer<QAbstractButton> m_alapGomb;
     Elonezo* m_elonezo = nullptr; // the key preview, while the window has one
