@@ -69,6 +69,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -1363,7 +1364,7 @@ double sajatCsucsMb()
 int runStep(const QString& name)
 {
     for (const Lepes& s : lepesek()) {
-        if (QLatin1String(s.nev) != name)
+        if (QString::fromUtf8(s.nev) != name)
             continue;
         g_zarak.ora.start();
         QElapsedTimer t;
@@ -1384,12 +1385,20 @@ int runStep(const QString& name)
 // loaded as the shell loads it; every row of every statement stepped and
 // every column of it read by its type (nothing formatted); a dot command
 // ".backup" through SQLite's backup API, the others skipped. Each
-// statement is timed, as the shell's timer times it.
-int runFloor(const QString& name)
+// statement is timed, as the shell's timer times it. It works in `dir`, the
+// folder the parent made ready for the step; run by hand (no `dir`), it
+// makes the step's folder ready itself, wherever it is started.
+QString prepare(const Lepes& s);
+int runFloor(const QString& name, QString dir)
 {
     for (const Lepes& s : lepesek()) {
-        if (QLatin1String(s.nev) != name)
+        if (QString::fromUtf8(s.nev) != name)
             continue;
+        if (dir.isEmpty()) {
+            makeData();
+            dir = prepare(s);
+        }
+        check(QDir::setCurrent(dir), "floor: the step's folder");
         if (s.sajatFloor) {
             const double ms = s.sajatFloor();
             std::printf("work_ms %.1f lock_ms 0 peak_mb %.1f read 0\n", ms, sajatCsucsMb());
@@ -1545,7 +1554,7 @@ Futas runLayer(const Lepes& s)
 {
     prepare(s);
     QByteArray out;
-    Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--step"), QString::fromLatin1(s.nev),
+    Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--step"), QString::fromUtf8(s.nev),
                      QStringLiteral("--") + (g_meretJel.isEmpty() ? QStringLiteral("full") : g_meretJel)},
                     {}, programDir(), &out);
     const auto parts = QString::fromLatin1(out).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -1595,7 +1604,8 @@ Futas runFloorSide(const Lepes& s)
 {
     const QString dir = prepare(s);
     QByteArray out;
-    Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--floor"), QString::fromLatin1(s.nev),
+    Futas f = spawn({QCoreApplication::applicationFilePath(), QStringLiteral("--floor"), QString::fromUtf8(s.nev),
+                     QStringLiteral("--in"), dir,
                      QStringLiteral("--") + (g_meretJel.isEmpty() ? QStringLiteral("full") : g_meretJel)},
                     {}, dir, &out);
     const auto parts = QString::fromLatin1(out).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -1641,7 +1651,7 @@ int runAll(int passes, const QString& only)
     QHash<QString, double> retegMs, shellMs, floorMs;
     QStringList walkSorok;
     for (const Lepes& s : osszes) {
-        if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QLatin1String(s.nev)))
+        if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QString::fromUtf8(s.nev)))
             continue;
         QList<double> lw, fw, sw, lz, lp, mb, aranyok, walks;
         for (int p = 0; p < passes; ++p) {
@@ -1735,12 +1745,26 @@ int main(int argc, char** argv)
         g_meretJel = QStringLiteral("large");
         g_meret = Meretek{30000, 1800000, 1200000, 300, 3000, 50000, 100000};
     }
-    const int step = int(args.indexOf(QStringLiteral("--step")));
-    if (step >= 0 && step + 1 < args.size())
-        return runStep(args.at(step + 1));
-    const int floor = int(args.indexOf(QStringLiteral("--floor")));
-    if (floor >= 0 && floor + 1 < args.size())
-        return runFloor(args.at(floor + 1));
+    // "--step NAME", "--floor NAME": one step's side alone; a missing or an
+    // unknown name is refused with the names there are.
+    const auto lepesNeve = [&args](const QString& kapcsolo) -> std::optional<QString> {
+        const int i = int(args.indexOf(kapcsolo));
+        if (i < 0)
+            return std::nullopt;
+        const QString nev = args.value(i + 1);
+        QStringList nevek;
+        for (const Lepes& s : lepesek())
+            nevek.append(QString::fromUtf8(s.nev));
+        if (!nevek.contains(nev))
+            fail(qPrintable(QStringLiteral("%1 takes the name of a step, one of: %2").arg(kapcsolo, nevek.join(QStringLiteral(", ")))));
+        return nev;
+    };
+    if (const auto nev = lepesNeve(QStringLiteral("--step")))
+        return runStep(*nev);
+    if (const auto nev = lepesNeve(QStringLiteral("--floor"))) {
+        const int in = int(args.indexOf(QStringLiteral("--in")));
+        return runFloor(*nev, in >= 0 ? args.value(in + 1) : QString());
+    }
     int passes = 3;
     if (const int i = int(args.indexOf(QStringLiteral("--passes"))); i >= 0 && i + 1 < args.size())
         passes = std::max(1, args.at(i + 1).toInt());
