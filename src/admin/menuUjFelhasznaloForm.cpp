@@ -40,9 +40,11 @@ const QString kEredet = QStringLiteral("Eredet");
 const QString kDatum = QStringLiteral("Dátum");
 
 // One name is one user: a name that another row or the service account
-// has, or one that only looks like it, is refused at every store, as an
-// empty name is at the save; so is a name with a blank at either end or a
-// character that shows nothing, which would let two names look alike.
+// has, or one that only looks like it, is refused at every store, as is a
+// name that shows nothing, which no one could log in with; so is a name with
+// a blank at either end or a character that shows nothing, which would let
+// two names look alike.
+const QString kNevHianyzik = QStringLiteral("Nem adott meg nevet!");
 const QString kNevFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
 const QString kNevLathatatlan = QStringLiteral(
     "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
@@ -56,7 +58,7 @@ const QString kTorlesSikertelen = QStringLiteral("FIGYELEM! A felhasználó tör
 // a rights refusal.
 std::optional<ZarolasUzenet> sajatElutasitas(const QString& szoveg)
 {
-    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan)
+    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan || szoveg == kNevHianyzik)
         return ZarolasUzenet{szoveg, kBevitelSikertelen, Prompts::Icon::Warning};
     if (szoveg == kUtolsoFelhasznalo)
         return ZarolasUzenet{szoveg, kTorlesSikertelen, Prompts::Icon::Warning};
@@ -71,11 +73,12 @@ QString taroltNev(const QString& nev)
 }
 
 // The refusal of a command of this window: the command given names it; a
-// store or deletion that no command made (a move in the list, a cell, the
-// Delete key) is told as the data change or the deletion it is.
-QString elutasitas(bool torles)
+// store or deletion that no command of it made (a move in the list, a cell,
+// the Delete key) is told as the data change or the deletion it is, never
+// as the command that opened the window.
+QString elutasitas(const QObject* ablak, bool torles)
 {
-    const QString parancs = forms::aktualisParancs();
+    const QString parancs = forms::aktualisParancs(ablak);
     if (!parancs.isEmpty())
         return JogosultsagUzenet(parancs);
     return JogosultsagUzenet(torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
@@ -142,11 +145,12 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
         if (!m_jelszoToltes)
             m_jelszoValtozott = true;
     });
-    // A name typed or pasted takes its composed form at once; a stored name
-    // shown in the box stays as it is.
-    connect(ui->Text3, &QLineEdit::textEdited, this, [this](const QString& szoveg) {
+    // A name put into the box (typed, pasted, or set through the
+    // accessibility interface) takes its composed form at once; a stored
+    // name shown in the box stays as it is.
+    connect(ui->Text3, &QLineEdit::textChanged, this, [this](const QString& szoveg) {
         const QString nev = taroltNev(szoveg);
-        if (nev == szoveg)
+        if (nev == szoveg || taroltNevMutatva(szoveg))
             return;
         const int kurzor = ui->Text3->cursorPosition() - int(szoveg.size() - nev.size());
         ui->Text3->setText(nev);
@@ -213,7 +217,7 @@ void menuUjFelhasznaloForm::betoltes()
             // The level that counts here is the one the window verified,
             // not the login's: its own rule, and the rule on every row.
             regiszt->setWriteRule([this] {
-                return JogszintSzoveg(m_igazoltJogszint) == QLatin1String("3") ? elutasitas(false) : QString();
+                return JogszintSzoveg(m_igazoltJogszint) == QLatin1String("3") ? elutasitas(this, false) : QString();
             });
             m_users->open(regiszt, db::Source{kTabla, {}, {}, {}});
             m_users->rs().setRowRule([this](const db::Recordset& rs, const db::Recordset::RowChange& c) {
@@ -267,7 +271,8 @@ bool menuUjFelhasznaloForm::igazolas()
     db::Recordset& rs = m_users->rs();
     std::optional<db::Recordset::Bookmark> talalat;
     try {
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        // A name that shows nothing is nobody's.
+        for (rs.moveFirst(); !desktop::showsNothing(nev) && !rs.eof(); rs.moveNext()) {
             const QVariant sorNev = rs.value(kNev);
             if (db::isNullValue(sorNev) || sorNev.toString() != nev)
                 continue;
@@ -324,18 +329,28 @@ QString menuUjFelhasznaloForm::sorSzabaly(const db::Recordset& rs, const db::Rec
     const QString szerviz = m_beallitasok.szervizNev.toUpper();
     v.szervizFiok = m_szervizSor == c.key && !szerviz.isEmpty() && NullbolSzoveg(c.values.value(nev)).toUpper() == szerviz;
     if (!FelhasznaloSorJog(m_igazoltJogszint, v))
-        return elutasitas(v.torles);
+        return elutasitas(this, v.torles);
     if (v.torles)
         return masikFelhasznaloMarad({c.key}) ? QString() : kUtolsoFelhasznalo;
     // A new name, or a name changed: held to the rules of a name. A row
     // whose name stays as stored is not judged again (an old file's two
-    // rows of one name stay as they are).
+    // rows of one name, or its nameless row, stay as they are); the new
+    // user's row is added nameless, and takes its name from the frame.
     const QString uj = NullbolSzoveg(c.values.value(nev));
     const bool ujNev = c.mode == db::Recordset::EditMode::Add || c.stored.isEmpty()
                        || NullbolSzoveg(c.stored.value(nev)) != uj;
-    if (!ujNev)
+    if (!ujNev || (c.mode == db::Recordset::EditMode::Add && uj.isEmpty()))
         return {};
     return nevHiba(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key), v.szervizFiok);
+}
+
+bool menuUjFelhasznaloForm::taroltNevMutatva(const QString& szoveg) const
+{
+    try {
+        return m_users->isOpen() && m_users->rs().hasCurrentRow() && NullbolSzoveg(m_users->rs().value(kNev)) == szoveg;
+    } catch (const db::DbError&) {
+        return false;
+    }
 }
 
 QList<QVariantList> menuUjFelhasznaloForm::nevek() const
@@ -346,8 +361,8 @@ QList<QVariantList> menuUjFelhasznaloForm::nevek() const
 
 QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
 {
-    if (nev.isEmpty())
-        return {}; // a row without a name is nobody's yet
+    if (desktop::showsNothing(nev))
+        return kNevHianyzik;
     if (nev.front().isSpace() || nev.back().isSpace() || desktop::hasInvisibleCharacter(nev))
         return kNevLathatatlan;
     // Letter case aside, and any character taken for another.
@@ -367,7 +382,7 @@ QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Rec
 bool menuUjFelhasznaloForm::masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const
 {
     for (const QVariantList& r : nevek())
-        if (!torlendo.contains(r.value(0).toLongLong()) && !NullbolSzoveg(r.value(1)).isEmpty())
+        if (!torlendo.contains(r.value(0).toLongLong()) && !desktop::showsNothing(NullbolSzoveg(r.value(1))))
             return true;
     return false;
 }
@@ -603,13 +618,6 @@ void menuUjFelhasznaloForm::ok()
     });
     if (!m_users->isOpen() || sorok() == 0 || !m_users->rs().hasCurrentRow())
         return; // no row to store the frame into
-    if (ui->Text3->text().isEmpty()) {
-        prompts.setBusy(false);
-        prompts.beep();
-        prompts.message(QStringLiteral("Nem adott meg nevet!"), kBevitelSikertelen, Prompts::Icon::Warning);
-        ui->Text3->setFocus();
-        return;
-    }
     const TelepitesiBeallitasok& b = m_beallitasok;
     const QString nev = ui->Text3->text();
     const bool szervizSor = !b.szervizNev.isEmpty() && nev.toUpper() == b.szervizNev.toUpper()
@@ -617,9 +625,9 @@ void menuUjFelhasznaloForm::ok()
                             && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik;
     // A name that the rules of a name refuse: refused as its store would
     // be, nothing of the frame's edits stays. The row's own name, as
-    // stored, is not judged again.
+    // stored, is not judged again, unless it shows nothing.
     const QVariant tarolt = m_users->rs().value(kNev);
-    if (db::isNullValue(tarolt) || tarolt.toString() != nev) {
+    if (db::isNullValue(tarolt) || tarolt.toString() != nev || desktop::showsNothing(nev)) {
         if (const QString hiba = nevHiba(nev, m_users->rs().bookmark(), szervizSor); !hiba.isEmpty()) {
             hibaJelzes(db::DbError(db::DbError::Kind::Refused, hiba));
             ui->Text3->setFocus();
@@ -662,7 +670,7 @@ void menuUjFelhasznaloForm::alapFelhasznaloTakaritas()
         const QString nev = NullbolSzoveg(r.value(1));
         if (nev.toUpper() == alap)
             alapVan = true;
-        else if (!nev.isEmpty())
+        else if (!desktop::showsNothing(nev))
             masikVan = true;
     }
     if (!alapVan || !masikVan)

@@ -65,16 +65,19 @@ private:
     // level, asked by every store and deletion of the window's recordset.
     QString sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const;
     bool sorModosithato() const; // the current row, as the frame would change it
+    // Whether the name box shows the current row's name as stored.
+    bool taroltNevMutatva(const QString& szoveg) const;
     // The rows of `Users` as stored now: rowid, name, level.
     QList<QVariantList> nevek() const;
     // The refusal of `nev` as the name of row `sor` (none for a row being
-    // added), empty when it may be stored: a blank at either end or a
-    // character that shows nothing; another user's name, another row's or the
-    // service account's, letter case aside and any character taken for
-    // another. The row that the save makes from the service account's own
+    // added), empty when it may be stored: a name that shows nothing; a
+    // blank at either end or a character that shows nothing; another user's
+    // name, another row's or the service account's, or one that looks like
+    // it (desktop::looksAlike). The row that the save makes from the service account's own
     // name and password (`szervizSor`) may carry the service account's name.
     QString nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
-    // Whether a row with a name stays when the rows `torlendo` go.
+    // Whether a row with a name that can log in (one that shows something)
+    // stays when the rows `torlendo` go.
     bool masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const;
     bool sorTorolheto(const QVariant& szint) const; // a row of that level, by the verified level
     // The rows named exactly `nev`; `torolheto` tells whether the verified

@@ -7,6 +7,7 @@
 #include "platform/db/FileCopy.h"
 #include "platform/db/Value.h"
 #include "platform/db/FileNames.h"
+#include "platform/desktop/Lookalike.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MenuBetuk.h"
@@ -518,6 +519,9 @@ PolvexFormX::FelhasznaloTabla PolvexFormX::felhasznaloTablaOlvasasa()
 
 std::optional<QString> PolvexFormX::egyezoFelhasznalo(const QString& nev, const QString& jelszo)
 {
+    // A name that shows nothing is nobody's, whatever an older file's rows hold.
+    if (desktop::showsNothing(nev))
+        return std::nullopt;
     db::Recordset& rs = Regiszt->rs();
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         try {

@@ -9,8 +9,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/WriteRule.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Vedelem.h"
 #include "shell/Jelszo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -40,9 +42,14 @@ struct Vilag : testing::AblakVilag {
     testing::RecordingEnd vege;
     explicit Vilag(const QString& jogszint = QStringLiteral("1")) : AblakVilag(jogszint, QStringLiteral("Anna")) {}
 
+    // Opened as the main window opens it: inside its command "Felhasználók".
     menuUjFelhasznaloForm& nyit(std::function<void(menuUjFelhasznaloForm&)> lepes, Maradek maradek = Maradek::Bezarogomb)
     {
-        return AblakVilag::nyit<menuUjFelhasznaloForm>(lepes, maradek);
+        QWidget fo;
+        QAction felhasznalok(QStringLiteral("Felhasználók"), &fo);
+        forms::parancs(&felhasznalok, &QAction::triggered, &fo,
+                       [] { forms::Ablakok::peldany<menuUjFelhasznaloForm>().megnyitas(); });
+        return AblakVilag::nyit<menuUjFelhasznaloForm>(lepes, maradek, [&felhasznalok] { felhasznalok.trigger(); });
     }
     void felhasznalo(const QVariant& nev, const QString& jelszo, const QString& szint)
     {
@@ -53,6 +60,13 @@ struct Vilag : testing::AblakVilag {
         data.insert(kRegiszt, kUsers,
                     {{QStringLiteral("Felhasználó"), nev}, {QStringLiteral("Jelszó"), hashek.value(jelszo)},
                      {QStringLiteral("JogosultságiSzint"), szint}});
+    }
+    // Szerviz0 at level 0, Anna (password "x1") at 1, Béla at 2.
+    void harom()
+    {
+        felhasznalo(QStringLiteral("Szerviz0"), QStringLiteral("s0"), QStringLiteral("0"));
+        felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
     }
     QList<Sor> sorok() const
     {
@@ -109,7 +123,7 @@ void cellabaIr(QWidget& w, int sor, const QString& szoveg)
     const QModelIndex i = racs->model()->index(sor, 0);
     racs->setCurrentIndex(i);
     QLineEdit* cella = nullptr;
-    if (ascii(szoveg) && szoveg.at(0).isLetterOrNumber()) {
+    if (!szoveg.isEmpty() && ascii(szoveg) && szoveg.at(0).isLetterOrNumber()) {
         QTest::keyClick(racs, szoveg.at(0).toLatin1());
         cella = racs->viewport()->findChild<QLineEdit*>();
         QVERIFY(cella);
@@ -119,7 +133,10 @@ void cellabaIr(QWidget& w, int sor, const QString& szoveg)
         cella = racs->viewport()->findChild<QLineEdit*>();
         QVERIFY(cella);
         cella->selectAll();
-        cella->insert(szoveg);
+        if (szoveg.isEmpty())
+            QTest::keyClick(cella, Qt::Key_Backspace);
+        else
+            cella->insert(szoveg);
     }
     QTest::keyClick(cella, Qt::Key_Return);
 }
@@ -150,6 +167,7 @@ void kivulrolUrit(const testing::DataFolder& data, QWidget& w)
 const QString kFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
 const QString kLathatatlan = QStringLiteral(
     "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
+const QString kNevHianyzik = QStringLiteral("Nem adott meg nevet!");
 const QString kUtolso = QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
 } // namespace
 
@@ -181,6 +199,8 @@ private slots:
         QTest::newRow("letter case of the name counts") << QStringLiteral("Anna") << QStringLiteral("x1");
         QTest::newRow("a wrong password") << QStringLiteral("anna") << QStringLiteral("x2");
         QTest::newRow("the service name in capitals") << QStringLiteral("ZUH") << QString::fromLatin1(testing::DataFolder::kSzervizJelszo);
+        QTest::newRow("an empty name with an empty-named row's password") << QString() << QStringLiteral("e1");
+        QTest::newRow("a blank name with a blank-named row's password") << QStringLiteral(" ") << QStringLiteral("e1");
     }
     void theVerificationComparesExactly()
     {
@@ -188,6 +208,8 @@ private slots:
         QFETCH(QString, jelszo);
         Vilag v;
         v.felhasznalo(QStringLiteral("anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral(""), QStringLiteral("e1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral(" "), QStringLiteral("e1"), QStringLiteral("1"));
         v.prompts.expectMessage();
         QString szint;
         bool keretLathato = true;
@@ -197,12 +219,12 @@ private slots:
             szint = w.igazoltJogszint();
             keretLathato = w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isVisible();
         });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Nincs ilyen felhasználó vagy hibás a jelszó!"));
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Létező felhasználó adatait írja be!"));
         QCOMPARE(szint, QStringLiteral("3"));
         QVERIFY(!keretLathato);
-        QCOMPARE(v.nevek(), QStringList{QStringLiteral("anna")});
-        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.nevek(), (QStringList{QStringLiteral("anna"), QString(), QStringLiteral(" ")}));
     }
 
     void theServiceAccountCreatesAUserAndTheDefaultUserGoes()
@@ -326,9 +348,7 @@ private slots:
         QFETCH(QString, uzenet);
         QFETCH(QStringList, utana);
         Vilag v;
-        v.felhasznalo(QStringLiteral("Szerviz0"), QStringLiteral("s0"), QStringLiteral("0"));
-        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
-        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        v.harom();
         v.felhasznalo(QStringLiteral("Dénes"), QStringLiteral("d3"), QStringLiteral("3"));
         v.felhasznalo(QStringLiteral("Kovács Ödön"), QStringLiteral("k3"), QStringLiteral("3"));
         v.felhasznalo(QStringLiteral("ff"), QStringLiteral("f3"), QStringLiteral("3"));
@@ -379,6 +399,135 @@ private slots:
         else
             nevek[hol == QLatin1String("frame") ? 0 : 1] = nev;
         QCOMPARE(v.nevek(), nevek);
+    }
+
+    // A name that shows nothing is no one's: refused on every path that
+    // stores a name, the user's own row included, and nothing of it stays.
+    void aNameThatShowsNothingIsRefused_data()
+    {
+        QTest::addColumn<QString>("hol"); // as above
+        QTest::addColumn<int>("listaSor");
+        QTest::addColumn<QString>("nev");
+        const struct {
+            const char* hol;
+            int listaSor;
+        } utak[] = {{"new", 0}, {"frame", 0}, {"list", 1}, {"list", 2}};
+        for (const auto& u : utak)
+            for (const auto& [mi, nev] : {std::pair{"empty", QString()}, std::pair{"blanks", QStringLiteral("   ")},
+                                          std::pair{"a zero-width space", QStringLiteral("\u200B")}})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(u.hol)).arg(u.listaSor).arg(QLatin1String(mi))))
+                    << u.hol << u.listaSor << nev;
+    }
+    void aNameThatShowsNothingIsRefused()
+    {
+        QFETCH(QString, hol);
+        QFETCH(int, listaSor);
+        QFETCH(QString, nev);
+        Vilag v;
+        v.harom();
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) { nevetTarol(w, hol, nev, QStringLiteral("u1"), listaSor); });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, kNevHianyzik);
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
+        QCOMPARE(v.nevek(), (QStringList{"Szerviz0", "Anna", "Béla"}));
+    }
+
+    // The name box's rule judges the name that is stored, whatever put it
+    // into the box: a name set through the accessibility interface (as a
+    // screen reader or a dictation tool sets it) is composed and checked as
+    // a typed one.
+    void aNameSetThroughTheAccessibilityInterfaceIsHeldToTheRule_data()
+    {
+        QTest::addColumn<QString>("hol");    // "new" user, or the verified user's own name in the "frame"
+        QTest::addColumn<QString>("modja");  // "value": the box's value set; "text": the editable-text interface
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<QString>("uzenet"); // the refusal; empty: stored as `tarolt`
+        QTest::addColumn<QString>("tarolt");
+        for (const char* hol : {"new", "frame"})
+            for (const char* modja : {"value", "text"}) {
+                const QString elotag = QStringLiteral("%1, %2: ").arg(QLatin1String(hol), QLatin1String(modja));
+                QTest::newRow(qPrintable(elotag + "a zero-width space after a user's name"))
+                    << hol << modja << QStringLiteral("Szerviz0\u200B") << kLathatatlan << QString();
+                QTest::newRow(qPrintable(elotag + "a look-alike of a user's name"))
+                    << hol << modja << QStringLiteral("B\u00E9Ia") << kFoglalt << QString();
+                QTest::newRow(qPrintable(elotag + "a decomposed accent"))
+                    << hol << modja << QStringLiteral("Kiss E\u0301va") << QString() << QStringLiteral("Kiss \u00C9va");
+            }
+    }
+    void aNameSetThroughTheAccessibilityInterfaceIsHeldToTheRule()
+    {
+        QFETCH(QString, hol);
+        QFETCH(QString, modja);
+        QFETCH(QString, nev);
+        QFETCH(QString, uzenet);
+        QFETCH(QString, tarolt);
+        Vilag v;
+        v.harom();
+        if (!uzenet.isEmpty())
+            v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
+            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(doboz(w, "Text3"));
+            QVERIFY(ai);
+            if (modja == QLatin1String("value")) {
+                ai->setText(QAccessible::Value, nev);
+            } else {
+                QVERIFY(ai->editableTextInterface());
+                ai->editableTextInterface()->replaceText(0, int(doboz(w, "Text3")->text().size()), nev);
+            }
+            if (hol == QLatin1String("new"))
+                beir(w, "Text4", QStringLiteral("u1"));
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QStringList utana{"Szerviz0", "Anna", "Béla"};
+        if (uzenet.isEmpty()) {
+            if (hol == QLatin1String("new"))
+                utana.append(tarolt);
+            else
+                utana[1] = tarolt;
+        } else {
+            QCOMPARE(v.prompts.shown().at(0).text, uzenet);
+        }
+        QCOMPARE(v.nevek(), utana);
+    }
+
+    // The list's refusals name what was refused, never the command that
+    // opened the window: the Delete key, and typing into a cell that the
+    // verified level may not change.
+    void theListsRefusalsNameTheDeletionAndTheChange_data()
+    {
+        QTest::addColumn<QString>("ut");
+        QTest::addColumn<QString>("uzenet");
+        QTest::newRow("Delete on a level-0 row") << "Delete" << "A 'Törlés' funkcióra Önnek nincs jogosultsága!";
+        QTest::newRow("typing into a level-0 row's name") << "cell" << "Az 'Adatmódosítás' funkcióra Önnek nincs jogosultsága!";
+    }
+    void theListsRefusalsNameTheDeletionAndTheChange()
+    {
+        QFETCH(QString, ut);
+        QFETCH(QString, uzenet);
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Szerviz"), QStringLiteral("s0"), QStringLiteral("0"));
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command4");
+            if (ut == QLatin1String("cell")) {
+                cellabaIr(w, 0, QStringLiteral("Szervizes"));
+                return;
+            }
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            racs->setFocus();
+            racs->setCurrentIndex(racs->model()->index(0, 0));
+            QTest::keyClick(racs, Qt::Key_Delete);
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, uzenet);
+        QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Jogosultság szintje: 1"));
+        QCOMPARE(v.nevek(), (QStringList{"Szerviz", "Anna"}));
     }
 
     void noOneGivesMoreRightsThanTheirOwn()
@@ -605,6 +754,9 @@ private slots:
         QTest::newRow("level 0, the last row by name") << "2" << "zuh" << "name" << anna << kUtolso;
         QTest::newRow("level 3, by name") << "3" << "" << "name" << anna << jog;
         QTest::newRow("level 2, by name beside a nameless row") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QVariant()} << kUtolso;
+        QTest::newRow("level 2, by name beside a row named empty") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("")} << kUtolso;
+        QTest::newRow("level 2, by name beside a row named blank") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
+        QTest::newRow("level 1, Delete in the list beside a row named blank") << "1" << "Anna" << "list" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
         QTest::newRow("level 2, both rows of one name") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("Anna")} << kUtolso;
         QTest::newRow("level 1, Delete in the list") << "1" << "Anna" << "list" << anna << kUtolso;
         QTest::newRow("level 0, Delete in the list") << "2" << "zuh" << "list" << anna << kUtolso;

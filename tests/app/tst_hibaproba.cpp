@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QMenu>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,11 @@ private:
                     // the window never misses them by chance.
                     if (!a.sorok.isEmpty() && !eltavolitva && !masik)
                         hianyzoSorokVissza(a, vilag.data);
+                    // The main window's name box holds the sweep's user, as
+                    // a user types it before the login (tests/support/AblakSopres.cpp).
+                    if (QLatin1String(a.nev) == QLatin1String("PolvexFormX"))
+                        if (auto* nev = ablak->findChild<QComboBox*>(QStringLiteral("Combo1")))
+                            nev->setEditText(QStringLiteral("Olvasó"));
                     Eredmeny e;
                     e.futott = true;
                     QStringList kivetelek; // a program fault that a guard caught (a control missing from the form)

@@ -401,6 +401,30 @@ private slots:
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
     }
 
+    // A name that shows nothing logs no one in, whatever an older file's rows
+    // hold: not even with the password of a row that has such a name.
+    void aNameThatShowsNothingLogsNoOneIn_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a blank") << QStringLiteral(" ");
+    }
+    void aNameThatShowsNothingLogsNoOneIn()
+    {
+        QFETCH(QString, name);
+        Fo f;
+        f.user(QStringLiteral("anna"), QStringLiteral("x"), QStringLiteral("2"));
+        f.user(QStringLiteral(""), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral(" "), QStringLiteral("e"), QStringLiteral("1"));
+        f.indit();
+        f.prompts.expectMessage();
+        f.login(name, QStringLiteral("e"));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Hibás felhasználói név és/vagy jelszó!"));
+        QCOMPARE(ertekek().FelhasznaloNev, QString());
+        QVERIFY(!f.enabled(kLockedMenus.first()));
+    }
+
     void serviceAccountIsComparedExactly_data()
     {
         QTest::addColumn<QString>("name");

@@ -44,10 +44,10 @@ QStringList belepesUtan()
 }
 
 // The users the login button logs in, at the level that changes nothing,
-// so that the rights sweep stays at its level: one with an empty name and
-// password for the fault sweep, which types nothing, and one named as the
-// rights sweep's last typed text, which it leaves in the name and the
-// password box alike.
+// so that the rights sweep stays at its level: "Olvasó" with an empty
+// password for the fault sweep, which types only that name (a name that
+// shows nothing logs no one in), and one named as the rights sweep's last
+// typed text, which it leaves in the name and the password box alike.
 const QString& jelszoHash(const char* jelszo)
 {
     static QHash<QByteArray, QString> hashek;
@@ -70,7 +70,7 @@ QList<AblakBejegyzes> ablakok()
 {
     return {
         {"PolvexFormX", {kRegiszt, kParameter, kPolvex, kBetarol}, kRegiszt, QStringLiteral("Users"),
-         {m({{"Felhasználó", ""}, {"Jelszó", jelszoHash("")}, {"JogosultságiSzint", "3"}}),
+         {m({{"Felhasználó", "Olvasó"}, {"Jelszó", jelszoHash("")}, {"JogosultságiSzint", "3"}}),
           m({{"Felhasználó", "2,5"}, {"Jelszó", jelszoHash("2,5")}, {"JogosultságiSzint", "3"}}),
           m({{"Felhasználó", "Anna"}, {"Jelszó", jelszoHash("a1")}, {"JogosultságiSzint", "1"}})},
          belepesUtan(),

@@ -67,28 +67,44 @@ bool looksAlike(const QString& a, const QString& b)
     return skeleton(a, false) == skeleton(b, false) || skeleton(a, true) == skeleton(b, true);
 }
 
-bool hasInvisibleCharacter(const QString& text)
+namespace {
+// A character that shows nothing, or nothing a reader can see as what it is
+// (the plain space aside).
+bool invisible(UChar32 c)
+{
+    switch (u_charType(c)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SURROGATE: // half of a pair, alone
+        return c != U' ';
+    default:
+        break;
+    }
+    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || (c != U' ' && u_isWhitespace(c));
+}
+
+template <typename Pred>
+bool anyCharacter(const QString& text, Pred pred)
 {
     const icu::UnicodeString s = icuSzoveg(text);
-    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1)) {
-        const UChar32 c = s.char32At(i);
-        if (c == U' ')
-            continue;
-        switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_SPACE_SEPARATOR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_SURROGATE: // half of a pair, alone
+    for (int32_t i = 0; i < s.length(); i = s.moveIndex32(i, 1))
+        if (pred(s.char32At(i)))
             return true;
-        default:
-            break;
-        }
-        if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isWhitespace(c))
-            return true;
-    }
     return false;
+}
+} // namespace
+
+bool hasInvisibleCharacter(const QString& text)
+{
+    return anyCharacter(text, invisible);
+}
+
+bool showsNothing(const QString& text)
+{
+    return !anyCharacter(text, [](UChar32 c) { return c != U' ' && !invisible(c); });
 }
 
 } // namespace desktop

@@ -29,4 +29,8 @@ bool looksAlike(const QString& a, const QString& b);
 // space and the other typographic spaces), or half of a surrogate pair alone.
 bool hasInvisibleCharacter(const QString& text);
 
+// Whether a reader sees nothing of the text: it is empty, or holds only
+// blanks and characters that show nothing (above).
+bool showsNothing(const QString& text);
+
 } // namespace desktop

@@ -161,9 +161,10 @@ std::pair<const Ablak*, QString> munkaban()
 }
 } // namespace
 
-QString aktualisParancs()
+QString aktualisParancs(const QObject* ablak)
 {
-    return munkaban().second;
+    const auto [hol, parancs] = munkaban();
+    return hol == ablak ? parancs : QString();
 }
 
 QString aktualisFunkcio()

@@ -40,9 +40,10 @@ bool vedett(QObject* hol, const std::function<void()>& lepes);
 // menu item's text, without its "&" and its shortcut), else that window's
 // caption; empty when no window is at work.
 QString aktualisFunkcio();
-// The command's caption alone: empty when no command of the window at work
-// runs (a grid's commit, a move in a list).
-QString aktualisParancs();
+// The caption of the command of window `ablak` that runs now: empty when
+// none of its commands runs (a grid's commit, a move in a list, a key), the
+// command that opened it in another window included.
+QString aktualisParancs(const QObject* ablak);
 
 // Whether the window that `hol` belongs to takes input now: no modal window
 // stands above it (a window it opened, a message box). A window's command
