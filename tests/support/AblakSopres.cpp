@@ -205,6 +205,11 @@ void feltolt(const AblakBejegyzes& a, const DataFolder& data)
         data.insert(s.fajl, s.tabla, s.ertekek);
 }
 
+SopresAblak::SopresAblak(int index)
+    : bejegyzes(ablakok().at(index)), ablak((feltolt(bejegyzes, vilag.data), ablakja(bejegyzes)))
+{
+}
+
 void hianyzoSorokVissza(const AblakBejegyzes& a, const DataFolder& data)
 {
     auto vissza = [&data](const QString& fajl, const QString& tabla, const QVariantMap& sor) {

@@ -2,7 +2,8 @@
 // What the sweeps over the window list share: the fault sweep
 // (tests/app/tst_hibaproba.cpp) and the rights sweep (tests/app/tst_jogproba.cpp),
 // and with the layout check (tests/app/tst_elrendezes.cpp) the time limit of a
-// window, the collector of exceptions and the application they run under.
+// window, the collector of exceptions and the application they run under;
+// the memory check (tests/app/tst_ablakmemoria.cpp) opens the same windows.
 // The windows, each with the files it works on and the rows it needs; prompts
 // that answer everything; a window opened with every other modal window
 // closed again at once; its commands by name.
@@ -13,6 +14,7 @@
 // commands that only show after other commands ("Command10>Command5":
 // Command5 after Command10; a calendar's name clicks its selected day) and
 // rows of other tables it needs to open.
+#include "AblakVilag.h"
 #include "DataFolder.h"
 #include "platform/desktop/Prompts.h"
 #include "platform/desktop/Services.h"
@@ -113,6 +115,17 @@ public:
 
 private:
     bool m_busy = false;
+};
+
+// One window of the sweep in a world of its own: a fresh data folder with the
+// window's rows, prompts that answer everything, and the window object
+// (nullptr for a name the program does not have).
+struct SopresAblak {
+    explicit SopresAblak(int index);
+    const AblakBejegyzes bejegyzes;
+    AblakVilag vilag;
+    Valaszolo valaszok;
+    forms::Ablak* const ablak;
 };
 
 // One window of the run: opened modally; `lepes` runs once it shows, and
