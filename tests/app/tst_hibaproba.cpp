@@ -12,8 +12,13 @@
 // user while the program held a transaction or a statement open. "One message" counts against a run of the same
 // command without the fault: the fault may add one message, never a cascade.
 // A window still open past its time limit fails at once and is closed.
-// Every window can also be left by its close box after (a), and after (b)
-// once the other process has let go.
+// The ways out: every window, with a value typed into one of its boxes,
+// under each fault of its row (deleted or changed by another workstation
+// meanwhile, locked by another process until the user has tried once, a
+// value typed that its field's rule refuses), left by each of its ways (its
+// exit commands, its "Mégse", the close box, Esc): the window is gone within
+// a few tries, answering each question as a user who wants to leave would,
+// and the typed value is stored or the user was told why not.
 //
 // The main window is swept before and after its login. A new window joins
 // with one entry in `ablakok()` (tests/support/AblakSopres.cpp, shared with
@@ -30,9 +35,13 @@
 #include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "common/MezoSzabalyok.h"
+#include "common/SorKulcsMezok.h"
+#include "platform/db/FieldRule.h"
 #include "shell/AblakJegyzek.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -40,6 +49,8 @@
 #include <QMenu>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -49,7 +60,245 @@ namespace {
 using testing::DataFolder;
 using namespace testing::sopres;
 
-enum class Hiba { Nincs, SorTorolve, Zarolva, Kizarva, FajlNincs };
+enum class Hiba { Nincs, SorTorolve, Zarolva, Kizarva, FajlNincs, Valtozott, Elutasitott };
+
+// A window of the list in a world of its own: its rows seeded, its prompts
+// answered by `V`.
+template <typename V = Valaszolo>
+struct Ablakban {
+    explicit Ablakban(int i) : a(ablakok().at(i)) { feltolt(a, vilag.data); }
+    AblakBejegyzes a;
+    testing::AblakVilag vilag;
+    V valaszok;
+    // The files the window works on, by their paths.
+    QStringList fajlok() const
+    {
+        QStringList out;
+        for (const QString& f : a.fajlok)
+            out << vilag.data.file(f);
+        return out;
+    }
+};
+
+// The ways out of each window, by the names of its controls. A window of the
+// list that this table does not name fails the sweep.
+struct Kiutjai {
+    enum class Esc {
+        Semmi,  // Esc does nothing (no window gives it a meaning of its own but these)
+        Kilep,  // Esc is its exit command
+        Megse   // Esc presses its "Mégse"
+    };
+    const char* ablak;
+    QStringList parancsok; // its exit commands: menu items and buttons
+    QString megse;         // its "Mégse" button; empty: it has none
+    bool megseKilep;       // its "Mégse" leaves it (else it takes back work and the window stays)
+    bool megseElvet;       // its "Mégse" drops what was typed, as its name says
+    Esc esc;
+    bool bezaroMegse;      // it has no close box: a close that the system asks for is its "Mégse"
+};
+
+const QList<Kiutjai>& kiutTabla()
+{
+    using Esc = Kiutjai::Esc;
+    const auto k = [](const char* ablak, QStringList parancsok) {
+        return Kiutjai{ablak, std::move(parancsok), {}, false, false, Esc::Semmi, false};
+    };
+    static const QList<Kiutjai> t = {
+        k("PolvexFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command7")}),
+        k("cikkszamform", {QStringLiteral("Kilepes"), QStringLiteral("ex")}),
+        k("BeraktarozokFormX", {QStringLiteral("Kilepes"), QStringLiteral("KilepesGomb")}),
+        k("CimzettForm", {QStringLiteral("Kilepes")}),
+        // Its "Mégse" takes back the rows of the last maintenance.
+        {"ValutaArfolyamForm", {QStringLiteral("ArfMentKi")}, QStringLiteral("Command4"), false, false, Esc::Semmi, false},
+        k("ValutavaltoFormX", {QStringLiteral("Kilepes")}),
+        k("VamtarifaszamFormX", {QStringLiteral("Kilepes"), QStringLiteral("Kilepesgomb")}),
+        k("JogcimFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
+        k("KivetelAtadasFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command4")}),
+        k("KivetelBeadasFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command3")}),
+        k("UjZirFormX", {QStringLiteral("Kilepes")}),
+        k("KivetFormX", {QStringLiteral("KiLepP"), QStringLiteral("Kilepes")}),
+        k("CiksszamListaFormX", {QStringLiteral("Kilepes")}),
+        {"frmLeltar", {QStringLiteral("Command3")}, {}, false, false, Esc::Kilep, false},
+        k("BevetbizonylatFormX", {QStringLiteral("Kilepes")}),
+        k("KivetbizonylatFormX", {QStringLiteral("Kilepes")}),
+        k("GyartasFormX", {QStringLiteral("Kilepes")}),
+        k("GyartasTermekTorzsFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
+        k("CimzettOsszesitoForm", {QStringLiteral("Kilepes")}),
+        k("ArutulajOsszesitoForm", {QStringLiteral("Kilepes")}),
+        k("MegrendelesBEFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
+        k("MegrendelesKIFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
+        {"UzemeltetokForm", {QStringLiteral("KilépGomb")}, QStringLiteral("Megse"), true, true, Esc::Megse, true},
+        k("menuUjFelhasznaloForm", {QStringLiteral("Kilepes")}),
+        k("SzamlaParameterFormX", {QStringLiteral("Kilepes")}),
+        k("NyelvFormX", {QStringLiteral("Kilepes")}),
+        k("SzervizFormX", {QStringLiteral("Kilepes")}),
+        k("NaploFormX", {QStringLiteral("Vissza"), QStringLiteral("Command2")}),
+        k("PolvexWFelhasznaloiKezikonyvForm", {QStringLiteral("Command1")}),
+        k("MennyisegiEgysegFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
+    };
+    return t;
+}
+
+const Kiutjai* kiutjai(const char* ablak)
+{
+    for (const Kiutjai& k : kiutTabla())
+        if (qstrcmp(k.ablak, ablak) == 0)
+            return &k;
+    return nullptr;
+}
+
+enum class Kiut { Parancs, Megse, NincsMegse, Bezarogomb, Esc };
+
+// At most this many tries of a way out: the first under the fault, the next
+// ones once the other workstation has let go, or the user has taken back a
+// refused value.
+constexpr int kProbak = 4;
+
+// Prompts that answer as a user who wants to leave: at each try the first
+// question gets "Nem" (or "Mégse") at the first try and at every other one
+// after it, "Igen" (or "OK") else; every later question of the try gets "Igen".
+// The questions are recorded with the messages.
+class Kilepo : public Valaszolo {
+public:
+    void proba(int n)
+    {
+        m_proba = n;
+        m_ebben = 0;
+    }
+    Answer showQuestion(const QString& text, const QString& title, Buttons gombok, Icon) override
+    {
+        ++kerdesek;
+        uzenetek.append(QStringLiteral("kérdés: ") + title + QStringLiteral(": ") + text);
+        const bool nem = m_ebben++ == 0 && m_proba % 2 == 0;
+        if (gombok == Buttons::Ok)
+            return Answer::Ok;
+        if (gombok == Buttons::OkCancel)
+            return nem ? Answer::Cancel : Answer::Ok;
+        return nem ? Answer::No : Answer::Yes;
+    }
+
+private:
+    int m_proba = 0;
+    int m_ebben = 0;
+};
+
+// What the user typed, and where it goes: the box, the field of the data
+// control's current row and that row.
+struct Gepeles {
+    QPointer<QLineEdit> doboz;
+    QString fajl, mappa, tabla, mezo;
+    db::ColumnKind fajta = db::ColumnKind::Other;
+    db::Recordset::Bookmark sor = 0;
+    QString ertek;      // what the box shows, typed
+    QString masikMezo; // another bound field of the row, for another workstation to change
+};
+
+// The box that the user types into: the first one-line box, visible and
+// open to typing, bound to a field of a data control's current row, a field
+// of the table of field rules first, never one that makes the row that row.
+Gepeles gepelesHelye(QWidget& ablak)
+{
+    Gepeles legjobb;
+    bool szabalyos = false;
+    for (auto* dc : ablak.findChildren<forms::DataControl*>()) {
+        db::Recordset* rs = dc->recordset();
+        if (!rs || rs->isSnapshot() || !rs->hasCurrentRow())
+            continue;
+        const QString tabla = rs->source().table;
+        const QStringList kulcsok = polvex::sorKulcsMezok().value(tabla);
+        for (const QString& mezo : dc->boundFields()) {
+            if (kulcsok.contains(mezo, Qt::CaseInsensitive) || rs->fieldIndex(mezo) < 0)
+                continue;
+            for (QWidget* c : dc->controlsOf(mezo)) {
+                auto* d = qobject_cast<QLineEdit*>(c);
+                if (!d || !d->isVisible() || !d->isEnabled() || d->isReadOnly())
+                    continue;
+                const bool vanSzabaly = std::any_of(polvex::mezoSzabalyok().begin(), polvex::mezoSzabalyok().end(),
+                                                    [&](const db::FieldRule& r) {
+                                                        return r.table.compare(tabla, Qt::CaseInsensitive) == 0 &&
+                                                               r.column.compare(mezo, Qt::CaseInsensitive) == 0;
+                                                    });
+                if (legjobb.doboz && (szabalyos || !vanSzabaly))
+                    continue;
+                try {
+                    legjobb = {d, rs->database().fileName(), QFileInfo(rs->database().path()).path(), tabla, mezo,
+                               rs->fieldKind(rs->fieldIndex(mezo)), rs->bookmark(), {}, {}};
+                } catch (const db::DbError&) {
+                    continue;
+                }
+                szabalyos = vanSzabaly;
+                for (const QString& masik : dc->boundFields())
+                    if (masik != mezo && !kulcsok.contains(masik, Qt::CaseInsensitive) && rs->fieldIndex(masik) >= 0 &&
+                        rs->fieldKind(rs->fieldIndex(masik)) == db::ColumnKind::Text) {
+                        legjobb.masikMezo = masik;
+                        break;
+                    }
+            }
+        }
+    }
+    return legjobb;
+}
+
+// A value that typing can make in the field, other than `most`; or, with
+// `elutasitott`, one that its rule (or the rule of every text) refuses.
+QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott)
+{
+    const db::FieldRule szabaly = polvex::mezoSzabaly(g.tabla, g.mezo);
+    const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
+    const auto hosszra = [&](QString e) { return szabaly.length > 0 ? e.left(szabaly.length) : e; };
+    if (elutasitott) {
+        if (szabaly.characters != db::FieldRule::Characters::Any)
+            for (const QChar c : QStringView(u"Qx#5"))
+                if (!szabaly.takes(c))
+                    return QString(c);
+        if (szabaly.length > 0)
+            return QString(szabaly.length + 1, QLatin1Char('1'));
+        return szam ? QStringLiteral("Q") : QStringLiteral("x\u202Ey");
+    }
+    QStringList jeloltek;
+    if (szam || (szabaly.characters == db::FieldRule::Characters::Only && szabaly.takes(QLatin1Char('1'))))
+        jeloltek << QStringLiteral("4321") << QStringLiteral("1234");
+    else if (szabaly.characters == db::FieldRule::Characters::Only)
+        jeloltek << QString(szabaly.only.front()) << QString(szabaly.only.back());
+    else
+        jeloltek << QStringLiteral("Gepelt") << QStringLiteral("Masik"); // keys of the test's keyboard
+    for (const QString& j : jeloltek)
+        if (hosszra(j) != most)
+            return hosszra(j);
+    return hosszra(jeloltek.last());
+}
+
+// The stored value of the typed field, read by a connection of its own (a
+// lock the window's store still holds is waited out); nothing when the row is gone.
+std::optional<QVariant> taroltErtek(const Gepeles& g)
+{
+    for (int proba = 0;; ++proba) {
+        try {
+            auto masik = db::Database::open(g.fajl, g.mappa);
+            const auto sorok = masik->query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                .arg(db::quoteIdentifier(g.mezo), masik->table(g.tabla).qualifiedName()),
+                                            {g.sor});
+            if (sorok.isEmpty())
+                return std::nullopt;
+            return sorok.first().at(0);
+        } catch (const db::DbError& e) {
+            if (proba >= 50 || (e.kind() != db::DbError::Kind::Locked && e.kind() != db::DbError::Kind::WriteFailed))
+                throw;
+            QThread::msleep(20);
+        }
+    }
+}
+
+// Whether the stored value is the typed text, as the box shows a value.
+bool ugyanaz(const QVariant& tarolt, const QString& gepelt, db::ColumnKind fajta)
+{
+    if (fajta == db::ColumnKind::Integer || fajta == db::ColumnKind::Real) {
+        bool ok = false;
+        const double d = QString(gepelt).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && !tarolt.isNull() && tarolt.toDouble() == d;
+    }
+    return !tarolt.isNull() && tarolt.toString() == gepelt;
+}
 
 } // namespace
 
@@ -84,6 +333,23 @@ private:
             masik->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(masik->table(rs->source().table).qualifiedName()),
                            {sor});
         }
+    }
+
+    // Another workstation stores other values into the typed field of the
+    // row, and into another text field of it where the window binds one.
+    static void masikValtoztat(const Gepeles& g)
+    {
+        const db::Housekeeping masikMunkaallomas;
+        auto masik = db::Database::open(g.fajl, g.mappa);
+        const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
+        const QString ertek = ertekFor(g, g.ertek, false);
+        QString sql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(masik->table(g.tabla).qualifiedName(), db::quoteIdentifier(g.mezo));
+        QVariantList ertekek{szam ? QVariant(QString(ertek).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) : QVariant(ertek)};
+        if (!g.masikMezo.isEmpty()) {
+            sql += QStringLiteral(", %1 = 'M'").arg(db::quoteIdentifier(g.masikMezo));
+        }
+        ertekek << g.sor;
+        masik->execute(sql + QStringLiteral(" WHERE rowid = ?"), ertekek);
     }
 
     // The commands of the window in one data folder, one after the other,
@@ -144,6 +410,8 @@ private:
                             if (utolso) {
                                 switch (hiba) {
                                 case Hiba::Nincs:
+                                case Hiba::Valtozott: // the sweep of the ways out makes these two
+                                case Hiba::Elutasitott:
                                     break;
                                 case Hiba::SorTorolve:
                                     try {
@@ -288,53 +556,254 @@ private slots:
         QCOMPARE(hibaval.size(), utvonalak.size());
     }
 
-    // Every window, its rows deleted meanwhile by another workstation, or its
-    // files held by another until the user has tried to leave once: the close
-    // box (with the window's exit routine) lets the user out, at once after a
-    // deletion, once the other has let go after a lock.
+    // Every window with a value typed into its box (where it has one), under
+    // each fault of its row, left by each of its ways out. A way that does not
+    // leave the window (Esc where the window gives it no meaning, a "Mégse"
+    // that takes back work) keeps it open with the typing; a "Mégse" that
+    // drops the typing, as its Part says, leaves the stored row as it was;
+    // the rows of a window without "Mégse" check that it shows none.
     void kiutak_data()
     {
         QTest::addColumn<int>("ablak");
         QTest::addColumn<int>("hiba");
+        QTest::addColumn<int>("ut");
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<bool>("kilep");
+        QTest::addColumn<bool>("elvet");
         const QList<AblakBejegyzes> lista = ablakok();
+        const std::pair<Hiba, const char*> hibak[] = {{Hiba::Nincs, "hiba nélkül"},
+                                                      {Hiba::SorTorolve, "sor törölve"},
+                                                      {Hiba::Valtozott, "sor változott"},
+                                                      {Hiba::Zarolva, "zárolva, majd szabad"},
+                                                      {Hiba::Elutasitott, "elutasított érték"}};
         for (int i = 0; i < lista.size(); ++i) {
-            QTest::addRow("%s sor törölve", lista.at(i).nev) << i << int(Hiba::SorTorolve);
-            QTest::addRow("%s zárolva, majd szabad", lista.at(i).nev) << i << int(Hiba::Zarolva);
+            const Kiutjai* k = kiutjai(lista.at(i).nev);
+            if (!k) {
+                QTest::addRow("%s: nincs a kiutak táblájában", lista.at(i).nev) << i << -1 << -1 << QString() << false << false;
+                continue;
+            }
+            // Each way: the control, whether it leaves, whether it drops the typing, its name in the row.
+            QList<std::tuple<Kiut, QString, bool, bool, QString>> utak;
+            for (const QString& p : k->parancsok)
+                utak.append({Kiut::Parancs, p, true, false, p});
+            if (k->megse.isEmpty())
+                utak.append({Kiut::NincsMegse, {}, false, false, QStringLiteral("nincs Mégse")});
+            else
+                utak.append({Kiut::Megse, k->megse, k->megseKilep, k->megseElvet,
+                             k->megseKilep ? QStringLiteral("Mégse") : QStringLiteral("Mégse (nem lép ki)")});
+            utak.append({Kiut::Bezarogomb, {}, true, k->bezaroMegse && k->megseElvet,
+                         k->bezaroMegse ? QStringLiteral("bezárás (nincs bezárógombja: Mégse)") : QStringLiteral("bezárógomb")});
+            switch (k->esc) {
+            case Kiutjai::Esc::Semmi: utak.append({Kiut::Esc, {}, false, false, QStringLiteral("Esc (nem lép ki)")}); break;
+            case Kiutjai::Esc::Kilep: utak.append({Kiut::Esc, {}, true, false, QStringLiteral("Esc")}); break;
+            case Kiutjai::Esc::Megse: utak.append({Kiut::Esc, {}, k->megseKilep, k->megseElvet, QStringLiteral("Esc (Mégse)")}); break;
+            }
+            for (const auto& [hiba, hibaNeve] : hibak) {
+                if (hiba != Hiba::Nincs && lista.at(i).fajlok.isEmpty())
+                    continue; // works on no file
+                for (const auto& [ut, nev, kilep, elvet, utNeve] : utak)
+                    if (ut != Kiut::NincsMegse || hiba == Hiba::Nincs)
+                        QTest::addRow("%s %s, %s", lista.at(i).nev, hibaNeve, qPrintable(utNeve))
+                            << i << int(hiba) << int(ut) << nev << kilep << elvet;
+            }
         }
     }
+private:
+    // One way out of a window under one fault, with (`gepel`) a value typed
+    // into its box first: what happened, and what the user was shown.
+    struct KiutFutas {
+        QStringList kivetelek;
+        QStringList hibak;
+        Gepeles g;
+        bool kint = false;
+        QStringList uzenetek; // shown from the fault on: messages and questions
+        QString nemAllithato; // a fault that the window gives no way to make
+        std::optional<QVariant> tarolt; // the typed field as stored afterwards; nothing: the row is gone
+        int probak = 0;                 // the tries of the way out
+    };
+    static KiutFutas kiutFutas(int ablak, Hiba hiba, Kiut ut, const QString& nev, bool kilep, bool gepel)
+    {
+        Ablakban<Kilepo> k(ablak);
+        KiutFutas e;
+        forms::Ablak* w = ablakja(k.a);
+        if (!w) {
+            e.hibak << QStringLiteral("nincs ilyen ablak");
+            return e;
+        }
+        QStringList& hibak = e.hibak;
+        Gepeles& g = e.g;
+        {
+            const KivetelGyujto gyujto(e.kivetelek);
+            if (!nyitva(*w, [&] {
+                if (ut == Kiut::NincsMegse) {
+                    for (auto* b : w->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && b->isEnabled() && QString(b->text()).remove(QLatin1Char('&')) == QStringLiteral("Mégse"))
+                            hibak << QStringLiteral("van Mégse gombja (%1), a kiutak táblája szerint nincs").arg(b->objectName());
+                    return;
+                }
+                g = gepelesHelye(*w);
+                const QString most = g.doboz ? g.doboz->text() : QString();
+                // As a screen reader puts a text into the box, past its key rule.
+                const auto szovegbe = [&g](const QString& szoveg) {
+                    QAccessibleInterface* kozvetito = QAccessible::queryAccessibleInterface(g.doboz);
+                    if (kozvetito && kozvetito->editableTextInterface())
+                        kozvetito->editableTextInterface()->replaceText(0, int(g.doboz->text().size()), szoveg);
+                };
+                if (g.doboz && !gepel) {
+                    g.doboz.clear();
+                } else if (g.doboz) {
+                    const QString ertek = ertekFor(g, most, hiba == Hiba::Elutasitott);
+                    g.doboz->setFocus(Qt::OtherFocusReason);
+                    if (hiba == Hiba::Elutasitott) {
+                        szovegbe(ertek);
+                    } else {
+                        g.doboz->selectAll();
+                        QTest::keyClicks(g.doboz, ertek);
+                    }
+                    if (!g.doboz || g.doboz->text() == most)
+                        hibak << QStringLiteral("a(z) %1 doboz nem vette a gépelt „%2” értéket").arg(g.mezo, ertek);
+                    else
+                        g.ertek = g.doboz->text();
+                } else if (hiba == Hiba::Elutasitott) {
+                    e.nemAllithato = QStringLiteral("nincs doboz, amelybe a felhasználó gépelhet");
+                }
+                std::unique_ptr<testing::MasikMunkaallomas> masik;
+                try {
+                    switch (hiba) {
+                    case Hiba::SorTorolve: aktualisSorokTorlese(*w); break;
+                    case Hiba::Valtozott:
+                        if (!g.doboz)
+                            e.nemAllithato = QStringLiteral("nincs doboz, amelybe a felhasználó gépelhet");
+                        else
+                            masikValtoztat(g);
+                        break;
+                    case Hiba::Zarolva:
+                        masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Iras, k.fajlok());
+                        if (!masik->zarol())
+                            hibak << QStringLiteral("a zár nem sikerült: ") + masik->hiba();
+                        break;
+                    default: break;
+                    }
+                } catch (const db::DbError& x) {
+                    hibak << QStringLiteral("a hiba nem állt elő: ") + x.message();
+                }
+                if (!e.nemAllithato.isEmpty())
+                    return;
+                k.valaszok.uzenetek.clear();
+                k.valaszok.kerdesek = 0;
+                for (int proba = 0; proba < (kilep ? kProbak : 1) && w->isVisible(); ++proba) {
+                    if (proba == 1)
+                        masik.reset(); // the other workstation lets go
+                    // The window kept a refused value to be mended: once told,
+                    // the user takes it back.
+                    if (proba >= 1 && hiba == Hiba::Elutasitott && g.doboz && !g.ertek.isEmpty() &&
+                        g.doboz->text() == g.ertek) {
+                        if (k.valaszok.uzenetek.isEmpty())
+                            hibak << QStringLiteral("a(z) %1 mezőbe írt elutasított értékkel nyitva maradt, szó nélkül").arg(g.mezo);
+                        szovegbe(most);
+                        g.ertek.clear();
+                    }
+                    k.valaszok.proba(proba);
+                    e.probak = proba + 1;
+                    switch (ut) {
+                    case Kiut::Parancs:
+                    case Kiut::Megse:
+                        if (const auto p = parancsa(*w, nev))
+                            p();
+                        else
+                            hibak << QStringLiteral("nincs látható, engedélyezett „%1” parancsa").arg(nev);
+                        break;
+                    case Kiut::Bezarogomb: w->close(); break;
+                    case Kiut::Esc:
+                        QTest::keyClick(w->focusWidget() ? w->focusWidget() : static_cast<QWidget*>(w), Qt::Key_Escape);
+                        break;
+                    case Kiut::NincsMegse: break;
+                    }
+                    if (!hibak.isEmpty())
+                        break;
+                }
+                e.kint = !w->isVisible();
+                if (!e.kint && g.doboz && !g.ertek.isEmpty() && g.doboz->text() == g.ertek)
+                    g.ertek.clear(); // still in its box: nothing lost
+                e.uzenetek = k.valaszok.uzenetek;
+                if (!k.valaszok.nyitottMunka.isEmpty())
+                    hibak << k.valaszok.nyitottMunka;
+            }))
+                hibak << QStringLiteral("az ablak nem nyílt meg");
+        }
+        if (!g.ertek.isEmpty()) {
+            try {
+                e.tarolt = taroltErtek(g);
+            } catch (const db::DbError& x) {
+                hibak << QStringLiteral("a tárolt érték nem olvasható: ") + x.message();
+            }
+        }
+        return e;
+    }
+
+    // The same way out without a fault and with nothing typed, once a window and way.
+    static const KiutFutas& kiutAlap(int ablak, Kiut ut, const QString& nev, bool kilep)
+    {
+        static QHash<QString, KiutFutas> tar;
+        const QString kulcs = QStringLiteral("%1/%2/%3").arg(ablak).arg(int(ut)).arg(nev);
+        if (!tar.contains(kulcs))
+            tar.insert(kulcs, kiutFutas(ablak, Hiba::Nincs, ut, nev, kilep, false));
+        return tar[kulcs];
+    }
+
+private slots:
     void kiutak()
     {
         QFETCH(int, ablak);
         QFETCH(int, hiba);
-        const AblakBejegyzes a = ablakok().at(ablak);
-        testing::AblakVilag vilag;
-        Valaszolo valaszok;
-        feltolt(a, vilag.data);
-        forms::Ablak* w = ablakja(a);
-        QVERIFY2(w, a.nev);
-        QStringList fajlok;
-        for (const QString& f : a.fajlok)
-            fajlok << vilag.data.file(f);
-        bool kint = false;
-        QStringList kivetelek;
-        {
-            const KivetelGyujto gyujto(kivetelek);
-            QVERIFY2(nyitva(*w, [&] {
-                if (Hiba(hiba) == Hiba::SorTorolve) {
-                    aktualisSorokTorlese(*w);
-                } else {
-                    testing::MasikMunkaallomas masik(testing::MasikMunkaallomas::Zar::Iras, fajlok);
-                    if (masik.zarol())
-                        w->close(); // may stay open on what was typed, and says why
-                }
-                if (w->isVisible())
-                    w->close();
-                kint = !w->isVisible();
-            }),
-                     a.nev);
+        QFETCH(int, ut);
+        QFETCH(QString, nev);
+        QFETCH(bool, kilep);
+        QFETCH(bool, elvet);
+        QVERIFY2(hiba >= 0, "a kiutak táblája (kiutTabla) nem nevezi meg az ablak kiútjait");
+        const KiutFutas e = kiutFutas(ablak, Hiba(hiba), Kiut(ut), nev, kilep, true);
+        QVERIFY2(e.kivetelek.isEmpty(), qPrintable(e.kivetelek.join(u'\n')));
+        QVERIFY2(e.hibak.isEmpty(), qPrintable(e.hibak.join(u'\n')));
+        if (!e.nemAllithato.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("a hiba nem állítható elő: ") + e.nemAllithato));
+        if (Kiut(ut) == Kiut::NincsMegse)
+            return;
+        if (kilep)
+            QVERIFY2(e.kint, qPrintable(QStringLiteral("%1 próba után is nyitva; üzenetek: %2")
+                                            .arg(kProbak)
+                                            .arg(e.uzenetek.join(QStringLiteral(" | ")))));
+        else
+            QVERIFY2(!e.kint, "bezárult, pedig ez nem kiút");
+        // What the same way out shows without the typing and the fault does not.
+        QStringList tobblet = e.uzenetek;
+        for (const QString& u : kiutAlap(ablak, Kiut(ut), nev, kilep).uzenetek)
+            tobblet.removeOne(u);
+        // A row that is gone is no lock that will end: nothing sends the user
+        // to try again, and the way out takes no more tries than without it.
+        if (Hiba(hiba) == Hiba::SorTorolve && kilep)
+            QVERIFY2(e.probak <= kiutAlap(ablak, Kiut(ut), nev, kilep).probak,
+                     qPrintable(QStringLiteral("törölt sor mellett %1 próba kellett: %2").arg(e.probak).arg(e.uzenetek.join(QStringLiteral(" | ")))));
+        if (Hiba(hiba) == Hiba::SorTorolve)
+            for (const QString& u : std::as_const(tobblet))
+                QVERIFY2(!u.contains(QStringLiteral("zárol"), Qt::CaseInsensitive) && !u.contains(QStringLiteral("Próbálja újra")),
+                         qPrintable(QStringLiteral("törölt sor zárolásként: ") + u));
+        const Gepeles& g = e.g;
+        if (g.ertek.isEmpty())
+            return; // nothing typed, or still in its box
+        const std::optional<QVariant>& tarolt = e.tarolt;
+        const bool tarolva = tarolt && ugyanaz(*tarolt, g.ertek, g.fajta);
+        if (elvet) {
+            // The user's own word dropped the typing: the stored row stays as it was.
+            QVERIFY2(!tarolva, qPrintable(QStringLiteral("a(z) %1 mezőbe gépelt „%2” tárolva, pedig a kiút elveti").arg(g.mezo, g.ertek)));
+            return;
         }
-        QVERIFY2(kint, a.nev);
-        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(u'\n')));
+        if (Hiba(hiba) == Hiba::Elutasitott)
+            QVERIFY2(!tarolva, qPrintable(QStringLiteral("a szabálya szerint elutasítandó „%1” tárolva (%2)").arg(g.ertek, g.mezo)));
+        // Told: by a message or question of its own.
+        QVERIFY2(tarolva || !tobblet.isEmpty(),
+                 qPrintable(QStringLiteral("a(z) %1 mezőbe gépelt „%2” elveszett, és senki nem szólt (tárolva: %3; üzenetek: %4)")
+                                .arg(g.mezo, g.ertek, tarolt ? tarolt->toString() : QStringLiteral("nincs sor"),
+                                     e.uzenetek.join(QStringLiteral(" | ")))));
     }
 
     // Opening the window while its files are missing, or locked exclusively
@@ -355,22 +824,17 @@ private slots:
     {
         QFETCH(int, ablak);
         QFETCH(bool, hianyzik);
-        const AblakBejegyzes a = ablakok().at(ablak);
-        testing::AblakVilag vilag;
-        Valaszolo valaszok;
-        feltolt(a, vilag.data);
+        Ablakban<> k(ablak);
+        const Valaszolo& valaszok = k.valaszok;
         std::unique_ptr<testing::MasikMunkaallomas> masik;
         if (hianyzik) {
-            for (const QString& f : a.fajlok)
-                QVERIFY(vilag.data.remove(f));
+            for (const QString& f : k.a.fajlok)
+                QVERIFY(k.vilag.data.remove(f));
         } else {
-            QStringList fajlok;
-            for (const QString& f : a.fajlok)
-                fajlok.append(vilag.data.file(f));
-            masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Kizaro, fajlok);
+            masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Kizaro, k.fajlok());
             QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
         }
-        forms::Ablak* w = ablakja(a);
+        forms::Ablak* w = ablakja(k.a);
         QVERIFY(w);
         QString kivetel;
         QStringList kivetelek;
