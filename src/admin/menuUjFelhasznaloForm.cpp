@@ -7,6 +7,7 @@
 #include "common/TablakMegnyitasa.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TextRule.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/Lookalike.h"
 #include "platform/desktop/Services.h"
@@ -65,13 +66,6 @@ std::optional<ZarolasUzenet> sajatElutasitas(const QString& szoveg)
     return std::nullopt;
 }
 
-// A name as it is stored: in its composed form (a letter and its accent as
-// one character), whatever way it was typed or pasted.
-QString taroltNev(const QString& nev)
-{
-    return nev.normalized(QString::NormalizationForm_C);
-}
-
 // The refusal of a command of this window: the command given names it; a
 // store or deletion that no command of it made (a move in the list, a cell,
 // the Delete key) is told as the data change or the deletion it is, never
@@ -82,6 +76,17 @@ QString elutasitas(const QObject* ablak, bool torles)
     if (!parancs.isEmpty())
         return JogosultsagUzenet(parancs);
     return JogosultsagUzenet(torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
+}
+
+// A password as it is stored: hashed. The rule of every stored text holds
+// the password itself, which the store sees only hashed: one that no key
+// could type (set through the accessibility interface) is refused, as the
+// same text in any other field is, and no one could log in by typing it.
+QString taroltJelszo(const QString& jelszo)
+{
+    if (const QString ok = db::untypeableReason(jelszo); !ok.isEmpty())
+        throw db::DbError::refusedText(kJelszo, ok);
+    return JelszoTarolas(jelszo);
 }
 
 constexpr quint32 kZold = 0x0000FF00;
@@ -104,7 +109,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
     {
         if (index.column() == 0 && role == Qt::EditRole && value.typeId() == QMetaType::QString)
-            return RecordsetModel::setData(index, taroltNev(value.toString()), role);
+            return RecordsetModel::setData(index, db::composed(value.toString()), role);
         return RecordsetModel::setData(index, value, role);
     }
 };
@@ -149,7 +154,7 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
     // accessibility interface) takes its composed form at once; a stored
     // name shown in the box stays as it is.
     connect(ui->Text3, &QLineEdit::textChanged, this, [this](const QString& szoveg) {
-        const QString nev = taroltNev(szoveg);
+        const QString nev = db::composed(szoveg);
         if (nev == szoveg || taroltNevMutatva(szoveg))
             return;
         const int kurzor = ui->Text3->cursorPosition() - int(szoveg.size() - nev.size());
@@ -576,10 +581,9 @@ void menuUjFelhasznaloForm::jelszoTarolasa()
 {
     if (!m_jelszoValtozott || !m_users->isOpen() || !m_users->rs().hasCurrentRow())
         return;
-    const QString jelszo = ui->Text4->text();
     try {
-        m_users->rs().writeRow(db::Recordset::EditMode::Edit,
-                               [&jelszo](db::Recordset& rs) { rs.setValue(kJelszo, JelszoTarolas(jelszo)); });
+        const QString hash = taroltJelszo(ui->Text4->text());
+        m_users->rs().writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& rs) { rs.setValue(kJelszo, hash); });
         m_jelszoValtozott = false;
     } catch (const db::DbError& e) {
         hibaJelzes(e); // a lock keeps the typed password in the box; a refusal drops it
@@ -594,8 +598,8 @@ bool menuUjFelhasznaloForm::mentes()
     try {
         db::WriteTransaction tx(rs.database());
         if (m_jelszoValtozott) {
-            const QString jelszo = ui->Text4->text();
-            rs.writeRow(db::Recordset::EditMode::Edit, [&jelszo](db::Recordset& r) { r.setValue(kJelszo, JelszoTarolas(jelszo)); });
+            const QString hash = taroltJelszo(ui->Text4->text());
+            rs.writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& r) { r.setValue(kJelszo, hash); });
         }
         if (!m_users->storePending())
             return false; // told by the store-failure message; the typed values stay

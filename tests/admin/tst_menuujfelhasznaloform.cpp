@@ -4,6 +4,7 @@
 // the exit and the end of the program on an emptied table. Passwords are
 // stored only hashed.
 #include "AblakVilag.h"
+#include "KulsoBevitel.h"
 #include "admin/menuUjFelhasznaloForm.h"
 #include "common/Alapbeallitasok.h"
 #include "platform/db/Database.h"
@@ -433,35 +434,49 @@ private slots:
         QCOMPARE(v.nevek(), (QStringList{"Szerviz0", "Anna", "Béla"}));
     }
 
-    // The name box's rule judges the name that is stored, whatever put it
-    // into the box: a name set through the accessibility interface (as a
-    // screen reader or a dictation tool sets it) is composed and checked as
-    // a typed one.
-    void aNameSetThroughTheAccessibilityInterfaceIsHeldToTheRule_data()
+    // One name check holds every name the window stores, whichever way it
+    // came into the new user's box, the verified user's own box or the
+    // list's cell: typed, pasted, set through the accessibility interface
+    // (as a screen reader or a dictation tool sets it) as a value, or
+    // replaced through its editable text; a name blanked or made blanks,
+    // one that another row has or only looks like it, one with a blank at
+    // its end or a character that shows nothing, and one of its own, which
+    // is stored composed.
+    void everyWayInMeetsTheOneNameCheck_data()
     {
-        QTest::addColumn<QString>("hol");    // "new" user, or the verified user's own name in the "frame"
-        QTest::addColumn<QString>("modja");  // "value": the box's value set; "text": the editable-text interface
+        QTest::addColumn<QString>("hol");    // "new", "frame", "list" (Béla's row), as above
+        QTest::addColumn<QString>("modja");  // "typing", "paste", "value", "text"
         QTest::addColumn<QString>("nev");
-        QTest::addColumn<QString>("uzenet"); // the refusal; empty: stored as `tarolt`
-        QTest::addColumn<QString>("tarolt");
-        for (const char* hol : {"new", "frame"})
-            for (const char* modja : {"value", "text"}) {
-                const QString elotag = QStringLiteral("%1, %2: ").arg(QLatin1String(hol), QLatin1String(modja));
-                QTest::newRow(qPrintable(elotag + "a zero-width space after a user's name"))
-                    << hol << modja << QStringLiteral("Szerviz0\u200B") << kLathatatlan << QString();
-                QTest::newRow(qPrintable(elotag + "a look-alike of a user's name"))
-                    << hol << modja << QStringLiteral("B\u00E9Ia") << kFoglalt << QString();
-                QTest::newRow(qPrintable(elotag + "a decomposed accent"))
-                    << hol << modja << QStringLiteral("Kiss E\u0301va") << QString() << QStringLiteral("Kiss \u00C9va");
-            }
+        QTest::addColumn<QString>("uzenet"); // the refusal; empty: stored
+        const struct {
+            const char* mi;
+            QString nev;
+            QString uzenet;
+        } nevek[] = {
+            {"blanked", QString(), kNevHianyzik},
+            {"blanks only", QStringLiteral("   "), kNevHianyzik},
+            {"another row's name in other letters", QStringLiteral("szerviz0"), kFoglalt},
+            {"a blank at its end", QStringLiteral("Cecil "), kLathatatlan},
+            {"a name of its own", QStringLiteral("Cecil"), QString()},
+            {"a name of its own, decomposed", QStringLiteral("Kiss E\u0301va"), QString()},
+            {"a zero-width space after a user's name", QStringLiteral("Szerviz0\u200B"), kLathatatlan},
+            {"a look-alike of another row's name", QStringLiteral("\u0405zerviz0"), kFoglalt},
+        };
+        for (const char* hol : {"new", "frame", "list"})
+            for (const char* modja : {"typing", "paste", "value", "text"})
+                for (const auto& n : nevek) {
+                    // Typing makes only what keys make; a paste of nothing pastes nothing.
+                    if ((qstrcmp(modja, "typing") == 0 && !ascii(n.nev)) || (qstrcmp(modja, "paste") == 0 && n.nev.isEmpty()))
+                        continue;
+                    QTest::addRow("%s, %s: %s", hol, modja, n.mi) << hol << modja << n.nev << n.uzenet;
+                }
     }
-    void aNameSetThroughTheAccessibilityInterfaceIsHeldToTheRule()
+    void everyWayInMeetsTheOneNameCheck()
     {
         QFETCH(QString, hol);
         QFETCH(QString, modja);
         QFETCH(QString, nev);
         QFETCH(QString, uzenet);
-        QFETCH(QString, tarolt);
         Vilag v;
         v.harom();
         if (!uzenet.isEmpty())
@@ -469,13 +484,21 @@ private slots:
         v.nyit([&](menuUjFelhasznaloForm& w) {
             igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
             testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
-            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(doboz(w, "Text3"));
-            QVERIFY(ai);
-            if (modja == QLatin1String("value")) {
-                ai->setText(QAccessible::Value, nev);
-            } else {
-                QVERIFY(ai->editableTextInterface());
-                ai->editableTextInterface()->replaceText(0, int(doboz(w, "Text3")->text().size()), nev);
+            QLineEdit* e = doboz(w, "Text3");
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            if (hol == QLatin1String("list")) {
+                racs->setFocus();
+                const QModelIndex i = racs->model()->index(2, 0);
+                racs->setCurrentIndex(i);
+                racs->edit(i);
+                e = racs->viewport()->findChild<QLineEdit*>();
+            }
+            QVERIFY(e);
+            QVERIFY(testing::beir(*e, modja, nev));
+            QVERIFY2(e->text() == nev || e->text() == nev.normalized(QString::NormalizationForm_C), qPrintable(e->text()));
+            if (hol == QLatin1String("list")) {
+                QTest::keyClick(e, Qt::Key_Return);
+                return;
             }
             if (hol == QLatin1String("new"))
                 beir(w, "Text4", QStringLiteral("u1"));
@@ -484,12 +507,14 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QStringList utana{"Szerviz0", "Anna", "Béla"};
         if (uzenet.isEmpty()) {
+            const QString tarolt = nev.normalized(QString::NormalizationForm_C);
             if (hol == QLatin1String("new"))
                 utana.append(tarolt);
             else
-                utana[1] = tarolt;
+                utana[hol == QLatin1String("frame") ? 1 : 2] = tarolt;
         } else {
             QCOMPARE(v.prompts.shown().at(0).text, uzenet);
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
         }
         QCOMPARE(v.nevek(), utana);
     }

@@ -38,8 +38,10 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
+#include "platform/db/Database.h"
 #include "platform/db/FieldRule.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowIds.h"
 #include "shell/AblakJegyzek.h"
 
 #include <QAbstractButton>
@@ -55,6 +57,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -332,12 +335,19 @@ QList<QPointer<QLineEdit>> sorDobozok(QWidget& ablak)
 struct Mezo {
     QString tabla, oszlop;
     db::ColumnKind fajta = db::ColumnKind::Other;
+    const db::Recordset* rs = nullptr; // whose current row it shows
 };
 
 Mezo mezoja(const db::Recordset& rs, const QString& tabla, const QString& oszlop)
 {
     const int f = rs.fieldIndex(oszlop);
-    return {tabla, oszlop, f >= 0 ? rs.fieldKind(f) : db::ColumnKind::Other};
+    return {tabla, oszlop, f >= 0 ? rs.fieldKind(f) : db::ColumnKind::Other, &rs};
+}
+
+// A field of a row: its table, its column, the row's id.
+QString hely(const QString& tabla, const QString& oszlop, qint64 sor)
+{
+    return QStringLiteral("%1.%2 #%3").arg(tabla, oszlop).arg(sor);
 }
 
 // The fields of the window's bound boxes.
@@ -403,39 +413,157 @@ std::optional<QString> korErteke(int kor, const Mezo& m)
     return std::nullopt;
 }
 
-// Every value of every table of the folder's files that typing could not
-// have stored: a text with a character that no key types, a text not
-// composed (NFC), a value that its field's rule refuses.
-QStringList nemBeirhatoTarolt(const testing::DataFolder& data)
+// A table of a file as a separate connection reads it: its columns, and
+// its rows by row id.
+struct Tabla {
+    QString fajl, nev;
+    QStringList oszlopok;
+    QMap<qint64, QVariantList> sorok;
+};
+
+// Every table of every database file of the folder, "file/table" each.
+QMap<QString, Tabla> tablak(const QString& mappa)
 {
-    QStringList out;
-    for (const QString& f : QDir(data.path()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
-        const auto db = data.open(f);
+    QMap<QString, Tabla> out;
+    for (const QString& f : QDir(mappa).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.qxb")}, QDir::Files)) {
+        const auto db = db::Database::open(f, mappa, db::Database::Mode::ReadOnly);
         for (const auto& t : db->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-            const QString tabla = t.at(0).toString();
-            QStringList oszlopok;
-            for (const auto& o : db->query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla}))
-                oszlopok.append(o.at(0).toString());
-            for (const auto& sor : db->query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabla)))
-                for (qsizetype i = 0; i < sor.size() && i < oszlopok.size(); ++i) {
-                    const QVariant& v = sor.at(i);
-                    const db::FieldRule* r = db::fieldRule(tabla, oszlopok.at(i));
-                    std::optional<QString> ok;
-                    if (v.typeId() == QMetaType::QString && !gepelhetoSzoveg(v.toString()))
-                        ok = QStringLiteral("gépeléssel nem beírható");
-                    else if (v.typeId() == QMetaType::QString && v.toString() != v.toString().normalized(QString::NormalizationForm_C))
-                        ok = QStringLiteral("nem NFC");
-                    else if (r && v.typeId() == QMetaType::QString)
-                        ok = db::textFault(*r, v.toString());
-                    else if (r && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong))
-                        ok = db::numberFault(r, v.toDouble());
-                    if (ok)
-                        out.append(QStringLiteral("%1, %2.%3: %4 (%5)")
-                                       .arg(f, tabla, oszlopok.at(i), QString::fromLatin1(v.toString().toUtf8().toPercentEncoding(" ")), *ok));
-                }
+            Tabla tabla{f, t.at(0).toString(), {}, {}};
+            for (const auto& o : db->query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabla.nev}))
+                tabla.oszlopok.append(o.at(0).toString());
+            for (auto sor : db->query(QStringLiteral("SELECT rowid, * FROM %1").arg(db::quoteIdentifier(tabla.nev))))
+                tabla.sorok.insert(sor.takeFirst().toLongLong(), sor);
+            out.insert(f + QLatin1Char('/') + tabla.nev, tabla);
         }
     }
     return out;
+}
+
+// Why typing could not have stored the value in the field: a text with a
+// character that no key types, a text not composed (NFC), a value that the
+// field's rule refuses.
+std::optional<QString> nemBeirhato(const QString& tabla, const QString& oszlop, const QVariant& v)
+{
+    const db::FieldRule* r = db::fieldRule(tabla, oszlop);
+    if (v.typeId() == QMetaType::QString && !gepelhetoSzoveg(v.toString()))
+        return QStringLiteral("gépeléssel nem beírható");
+    if (v.typeId() == QMetaType::QString && v.toString() != v.toString().normalized(QString::NormalizationForm_C))
+        return QStringLiteral("nem NFC");
+    if (r && v.typeId() == QMetaType::QString)
+        return db::textFault(*r, v.toString());
+    if (r && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong))
+        return db::numberFault(r, v.toDouble());
+    return std::nullopt;
+}
+
+QString latszo(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("<Null>") : QString::fromLatin1(v.toString().toUtf8().toPercentEncoding(" "));
+}
+
+// Every value of every table of the folder's files that typing could not
+// have stored.
+QStringList nemBeirhatoTarolt(const testing::DataFolder& data)
+{
+    QStringList out;
+    for (const Tabla& t : tablak(data.path()))
+        for (const QVariantList& sor : t.sorok)
+            for (qsizetype i = 0; i < sor.size() && i < t.oszlopok.size(); ++i)
+                if (const auto ok = nemBeirhato(t.nev, t.oszlopok.at(i), sor.at(i)))
+                    out.append(QStringLiteral("%1, %2.%3: %4 (%5)").arg(t.fajl, t.nev, t.oszlopok.at(i), latszo(sor.at(i)), *ok));
+    return out;
+}
+
+// What changed between two readings of the folder (the window open, and
+// left) but the fields a sweep put values into (`hely`), each of them only to
+// a value its rule allows, a row the window added that the sweep put values
+// into, and a row that the window added in this visit (it was not there
+// before it opened, `nyitasElott`) and removed again; the audit log's rows,
+// the row-id guard's record of the ids handed out and the links a start
+// makes aside.
+QStringList masValtozott(const QMap<QString, Tabla>& nyitasElott, const QMap<QString, Tabla>& elotte,
+                         const QMap<QString, Tabla>& utana, const QSet<QString>& helyek)
+{
+    QSet<QString> sorok; // "table #rowid" of each field given a value
+    for (const QString& h : helyek)
+        sorok.insert(h.section(QLatin1Char('.'), 0, 0) + h.mid(h.lastIndexOf(QLatin1String(" #"))));
+    QStringList out;
+    QStringList kulcsok = elotte.keys() + utana.keys();
+    kulcsok.removeDuplicates();
+    for (const QString& k : std::as_const(kulcsok)) {
+        const Tabla a = elotte.value(k), b = utana.value(k);
+        const QString nev = (b.nev.isEmpty() ? a : b).nev;
+        if (nev == u"Regisztrálás" || nev == QLatin1String(db::rowIdTableName) || nev == QLatin1String(db::linkTableName))
+            continue;
+        if (a.oszlopok != b.oszlopok) {
+            out.append(k + QStringLiteral(": más oszlopok"));
+            continue;
+        }
+        for (auto it = a.sorok.begin(); it != a.sorok.end(); ++it) {
+            if (!b.sorok.contains(it.key())) {
+                if (nyitasElott.value(k).sorok.contains(it.key()))
+                    out.append(QStringLiteral("%1 #%2: törölve").arg(k).arg(it.key()));
+                continue;
+            }
+            const QVariantList& uj = b.sorok.value(it.key());
+            for (qsizetype i = 0; i < a.oszlopok.size(); ++i) {
+                const QVariant& v = it->value(i);
+                const QVariant& w = uj.value(i);
+                if (v.isNull() == w.isNull() && v == w)
+                    continue;
+                const QString mi = hely(a.nev, a.oszlopok.at(i), it.key());
+                if (!helyek.contains(mi))
+                    out.append(QStringLiteral("%1: %2 -> %3 (nem ebbe a mezőbe írt)").arg(mi, latszo(v), latszo(w)));
+                else if (const auto ok = nemBeirhato(a.nev, a.oszlopok.at(i), w))
+                    out.append(QStringLiteral("%1: %2 -> %3 (%4)").arg(mi, latszo(v), latszo(w), *ok));
+            }
+        }
+        for (auto it = b.sorok.begin(); it != b.sorok.end(); ++it)
+            if (!a.sorok.contains(it.key()) && !sorok.contains(QStringLiteral("%1 #%2").arg(nev).arg(it.key())))
+                out.append(QStringLiteral("%1 #%2: új sor").arg(k).arg(it.key()));
+    }
+    return out;
+}
+
+// The window's grids over its rows, by whether a cell of their first row
+// takes typing: those that do (`irhato`), or those that take none: read-only,
+// or read-only until an edit command of the window's own.
+QStringList racsok(QWidget& ablak, bool irhato)
+{
+    QStringList out;
+    for (QAbstractItemView* racs : sajat<QAbstractItemView>(ablak)) {
+        auto* modell = qobject_cast<forms::RecordsetModel*>(racs->model());
+        if (!modell || qobject_cast<QHeaderView*>(racs) || !racs->isVisible() || !racs->isEnabled() || modell->rowCount() == 0)
+            continue;
+        bool szerkesztheto = false;
+        for (int o = 0; o < modell->columnCount() && !szerkesztheto; ++o)
+            szerkesztheto = modell->index(0, o).flags().testFlag(Qt::ItemIsEditable)
+                            && racs->editTriggers() != QAbstractItemView::NoEditTriggers;
+        if (szerkesztheto == irhato)
+            out.append(leiras(racs));
+    }
+    return out;
+}
+
+// Those of `elotte` that now take typing.
+QStringList irhatokLettek(QWidget& ablak, const QStringList& elotte)
+{
+    QStringList out;
+    for (const QString& r : racsok(ablak, true))
+        if (elotte.contains(r))
+            out.append(r);
+    return out;
+}
+
+// The window put into its edit state by the steps its entry names, where it
+// names any: an error where they leave its read-only grids as they were.
+void szerkesztesiAllapot(QWidget& w, const AblakBejegyzes& a, QStringList& hibak)
+{
+    if (a.szerkesztes.isEmpty())
+        return;
+    const QStringList elotte = racsok(w, false);
+    if (!szerkesztesbe(w, a.szerkesztes) || irhatokLettek(w, elotte).isEmpty())
+        hibak.append(QStringLiteral("„%1” után sem írható: %2").arg(a.szerkesztes.join(QLatin1Char('>')), elotte.join(QStringLiteral(", "))));
 }
 
 // While it lives, the windows of the program that show, but `sajat`.
@@ -465,7 +593,8 @@ class tst_bevitelproba : public QObject {
     // (the main window waits for the login). The errors of the step, or why
     // the window did not open.
     static QStringList ablakban(int index, const std::function<void(QWidget&, QStringList&)>& lepes, bool kilepessel = false,
-                                const std::function<void(const testing::DataFolder&, QStringList&)>& utana = {})
+                                const std::function<void(const testing::DataFolder&, QStringList&)>& utana = {},
+                                const std::function<void(const testing::DataFolder&)>& elotte = {})
     {
         QStringList hibak;
         testing::AblakVilag vilag;
@@ -474,6 +603,8 @@ class tst_bevitelproba : public QObject {
         const KivetelGyujto gyujto(kivetelek);
         const AblakBejegyzes a = ablakok().at(index);
         feltolt(a, vilag.data);
+        if (elotte)
+            elotte(vilag.data);
         forms::Ablak* w = ablakja(a);
         if (!w)
             return {QStringLiteral("nincs ilyen ablak")};
@@ -837,17 +968,60 @@ private slots:
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
+    // The windows whose grid takes typing only after a command of their
+    // own are found here, command by command (each in a window of its own):
+    // a read-only grid that takes typing after one of them takes it after
+    // the steps that the window's entry names (`szerkesztes`), which the
+    // text interface's sweep takes before it sweeps the cells.
+    void everyGridsEditCommandIsKnownToTheSweep_data() { ablakSorok(); }
+    void everyGridsEditCommandIsKnownToTheSweep()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        QStringList olvashatok, parancsok;
+        QStringList hibak = ablakban(ablak, [&](QWidget& w, QStringList&) {
+            olvashatok = racsok(w, false);
+            parancsok = lathatoParancsok(w);
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        if (olvashatok.isEmpty())
+            QSKIP("every grid of the window takes typing as it opens");
+        QMap<QString, QString> nyitja; // a grid, and a command after which it takes typing
+        for (const QString& p : std::as_const(parancsok))
+            hibak += ablakban(ablak, [&](QWidget& w, QStringList&) {
+                if (const auto parancs = parancsa(w, p)) {
+                    parancs();
+                    for (const QString& r : irhatokLettek(w, olvashatok))
+                        nyitja.insert(r, p);
+                }
+            });
+        QStringList lepesUtan;
+        if (!nyitja.isEmpty())
+            hibak += ablakban(ablak, [&](QWidget& w, QStringList&) {
+                if (szerkesztesbe(w, a.szerkesztes))
+                    lepesUtan = irhatokLettek(w, olvashatok);
+            });
+        for (auto it = nyitja.cbegin(); it != nyitja.cend(); ++it)
+            if (!lepesUtan.contains(it.key()))
+                hibak.append(QStringLiteral("%1: „%2” után írható, a söprés szerkesztő lépései (%3) után nem")
+                                 .arg(it.key(), it.value(), a.szerkesztes.join(QLatin1Char('>'))));
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+
     // Every one-line box and every editable grid cell of every window, put
     // by a screen reader's (or a dictation tool's) text interface, which
     // no key rule of a box sees: its editable text replaced, inserted, or
-    // its value set. Round by round, each box whose field's rule a value
-    // breaks is given that value (letters where the field takes only some
-    // characters, one character past its length, a sign or a fraction or
-    // a digit that a number's field does not take, characters that no key
-    // types, a name decomposed); the window is then left as the user
-    // leaves it. The files hold only what typing could have stored, every
-    // text composed (NFC), and each refusal of a typed value names its
-    // field.
+    // its value set; a window whose grid takes typing only after its edit
+    // command is first put into its edit state. Round by round, each box
+    // whose field's rule a value breaks is given that value (letters where
+    // the field takes only some characters, one character past its length,
+    // a sign or a fraction or a digit that a number's field does not take,
+    // characters that no key types, a name decomposed); the window is then
+    // left as the user leaves it. The files hold only what typing could
+    // have stored, every text composed (NFC); read by a connection of their
+    // own before and after, they differ only in the fields given a value,
+    // in the rows shown when they were given it (and the audit log); each
+    // refusal of a typed value names its field.
     void theTextInterfaceStoresOnlyWhatTypingCould_data()
     {
         QTest::addColumn<int>("ablak");
@@ -861,10 +1035,15 @@ private slots:
     {
         QFETCH(int, ablak);
         QFETCH(int, kor);
+        const AblakBejegyzes bejegyzes = ablakok().at(ablak);
         Valaszolo* valaszok = nullptr;
         int beirt = 0;
-        const auto lepes = [&](QWidget& w, QStringList&) {
+        QMap<QString, Tabla> nyitasElott, elotte;
+        QSet<QString> helyek; // the fields given a value, in their rows
+        const auto lepes = [&](QWidget& w, QStringList& hibak) {
             valaszok = dynamic_cast<Valaszolo*>(&desktop::Services::prompts());
+            szerkesztesiAllapot(w, bejegyzes, hibak);
+            elotte = tablak(QDir::currentPath());
             int muvelet = 0;
             const auto beir = [&](QLineEdit* doboz, const Mezo& m) {
                 const std::optional<QString> ertek = korErteke(kor, m);
@@ -874,6 +1053,8 @@ private slots:
                 QAccessibleEditableTextInterface* szerkesztheto = kozvetito ? kozvetito->editableTextInterface() : nullptr;
                 if (!szerkesztheto)
                     return;
+                if (m.rs && m.rs->hasCurrentRow())
+                    helyek.insert(hely(m.tabla, m.oszlop, m.rs->bookmark()));
                 doboz->setFocus(Qt::OtherFocusReason);
                 switch (muvelet++ % 3) {
                 case 0: szerkesztheto->replaceText(0, int(doboz->text().size()), *ertek); break;
@@ -915,11 +1096,13 @@ private slots:
         };
         QStringList uzenetek;
         const QStringList hibak = ablakban(ablak, lepes, true, [&](const testing::DataFolder& data, QStringList& hibak) {
+            for (const QString& t : masValtozott(nyitasElott, elotte, tablak(data.path()), helyek))
+                hibak.prepend(QStringLiteral("változott: ") + t);
             for (const QString& t : nemBeirhatoTarolt(data))
                 hibak.prepend(QStringLiteral("tárolva: ") + t);
             if (valaszok)
                 uzenetek = valaszok->uzenetek;
-        });
+        }, [&](const testing::DataFolder& data) { nyitasElott = tablak(data.path()); });
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.mid(0, 10).join(QLatin1Char('\n'))));
         for (const QString& u : std::as_const(uzenetek))
             if (u.contains(u"A beírt érték nem menthető"))

@@ -2,13 +2,16 @@
 // sheets from the current article, and the stored-stock report saved as PDF
 // from its preview.
 #include "CikkTeszt.h"
+#include "AdatKep.h"
 #include "PdfSzoveg.h"
 #include "articles/cikkszamform.h"
 #include "platform/print/JelentesElonezet.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace polvex;
@@ -47,6 +50,27 @@ QMetaObject::Connection listaOldalak(QList<ListaOldal>& oldalak, int megse)
 }
 
 QString nev(int i) { return QStringLiteral("Cikk %1").arg(i, 2, 10, QLatin1Char('0')); }
+
+// The stored-stock report made by its menu item, saved as PDF from its
+// preview (into the file the prompts give) and the preview closed: its
+// title. The preview is made by the command: it is found once it shows.
+QString keszletPdfbe(cikkszamform& w)
+{
+    QString cim;
+    QTimer figyelo;
+    QObject::connect(&figyelo, &QTimer::timeout, &w, [&] {
+        auto* e = w.findChild<print::JelentesElonezet*>();
+        if (!e || !e->isVisible())
+            return;
+        figyelo.stop();
+        cim = e->windowTitle();
+        testing::kattint(*e, "PdfMentes");
+        testing::kattint(*e, "Bezaras");
+    });
+    figyelo.start(10);
+    menu(w, "ManualKeszlet");
+    return cim;
+}
 
 } // namespace
 
@@ -200,19 +224,7 @@ private slots:
         nyitva(w, [&] {
             vezerlo<QCheckBox>(w, "Check2")->setChecked(true); // in stock only: Szög
             QCOMPARE(w.cikkszam().rs().recordCount(), 1);
-            // The preview is made by the command: it is found once it shows.
-            QTimer figyelo;
-            QObject::connect(&figyelo, &QTimer::timeout, &w, [&] {
-                auto* e = w.findChild<print::JelentesElonezet*>();
-                if (!e || !e->isVisible())
-                    return;
-                figyelo.stop();
-                cim = e->windowTitle();
-                testing::kattint(*e, "PdfMentes");
-                testing::kattint(*e, "Bezaras");
-            });
-            figyelo.start(10);
-            menu(w, "ManualKeszlet");
+            cim = keszletPdfbe(w);
             testing::kattint(w, "ex");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
@@ -229,6 +241,71 @@ private slots:
                                      "Cikkszám:", "CS-3", "Készlet:", "0", "db"}));
         QVERIFY(s.contains(QStringLiteral("1")));          // the page number
         QVERIFY(s.contains(QStringLiteral("2024.03.05."))); // the date of printing
+    }
+
+    // The report saved as PDF under a name that is a symbolic link: a link
+    // to one of the data folder's files (the one the window reads among
+    // them) is refused with a message, the link and the file as they were;
+    // a link to another file, or to nothing, is replaced by the PDF, and
+    // what it pointed to stays as it was. The data folder never changes.
+    void aPdfSavedOverALinkNeverWritesWhereItLeads_data()
+    {
+        QTest::addColumn<QString>("cel"); // where the link leads: a data folder's file, or "kivul" (another file), "sehova"
+        QTest::addColumn<bool>("elutasitva");
+        QTest::newRow("a link to the article file the window reads") << "betarol.mdb" << true;
+        QTest::newRow("a link to the stock database") << "polvex.qxb" << true;
+        QTest::newRow("a link to another file") << "kivul" << false;
+        QTest::newRow("a link to nowhere") << "sehova" << false;
+    }
+    void aPdfSavedOverALinkNeverWritesWhereItLeads()
+    {
+        QFETCH(QString, cel);
+        QFETCH(bool, elutasitva);
+        Kornyezet k;
+        k.cikk(QStringLiteral("SZ-1"), QStringLiteral("Szög"), {{QStringLiteral("MENNYISEG"), 12.5}});
+        QTemporaryDir mappa;
+        const QString fajl = mappa.filePath(QStringLiteral("keszlet.pdf"));
+        const QString masik = mappa.filePath(QStringLiteral("masik.txt"));
+        {
+            QFile f(masik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("egy másik program állománya");
+        }
+        const QString hova = cel == QLatin1String("kivul")    ? masik
+                             : cel == QLatin1String("sehova") ? mappa.filePath(QStringLiteral("nincs/ilyen.pdf"))
+                                                              : k.data.file(cel);
+        QVERIFY(QFile::link(hova, fajl));
+        const testing::AdatKep elotte = testing::adatKep(k.data.path());
+        k.prompts.saveAs(fajl);
+        if (elutasitva)
+            k.prompts.expectMessage();
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        nyitva(w, [&] {
+            keszletPdfbe(w);
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        QCOMPARE(testing::kepElteres(elotte, testing::adatKep(k.data.path())), QString());
+        QFile f(masik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("egy másik program állománya"));
+        QVERIFY(!QFileInfo::exists(mappa.filePath(QStringLiteral("nincs"))));
+        const QFileInfo nev(fajl);
+        if (elutasitva) {
+            const QString uzenet = k.prompts.shown().last().text; // after the file dialog
+            QVERIFY2(uzenet.startsWith(QStringLiteral("A PDF-állomány nem menthető:")), qPrintable(uzenet));
+            QVERIFY2(uzenet.contains(QStringLiteral("az adatmappa saját állománya")), qPrintable(uzenet));
+            QVERIFY(nev.isSymLink());
+            QCOMPARE(nev.symLinkTarget(), QFileInfo(hova).absoluteFilePath());
+        } else {
+            QVERIFY(!nev.isSymLink());
+            QFile pdf(fajl);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QList<QStringList> lapok = testing::pdfSzovegek(pdf.readAll());
+            QCOMPARE(lapok.size(), 1);
+            QVERIFY(lapok.first().contains(QStringLiteral("SZ-1")));
+        }
+        QCOMPARE(QDir(mappa.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2); // no new file left beside it
     }
 };
 

@@ -426,17 +426,31 @@ private slots:
     // Another PolvexW holds the folder alone for its start's clean-up, longer
     // than a moment: this start tells that it waits for it (not that the
     // maintenance tool is at work), and goes on once the other lets the
-    // folder go. Held by anything else, the start is refused.
+    // folder go. Held by anything else, the start is refused, whatever
+    // note a start killed before it could clear its own left in the lock
+    // file.
     void aStartWaitsForAnothersStartsCleanUp_data()
     {
         QTest::addColumn<bool>("inditas");
-        QTest::newRow("another PolvexW's start") << true;
-        QTest::newRow("the maintenance tool") << false;
+        QTest::addColumn<bool>("ottmaradt"); // a killed start's note left in the lock file first
+        QTest::newRow("another PolvexW's start") << true << false;
+        QTest::newRow("another PolvexW's start, after a killed one's") << true << true;
+        QTest::newRow("the maintenance tool") << false << false;
+        QTest::newRow("the maintenance tool, after a killed start") << false << true;
     }
     void aStartWaitsForAnothersStartsCleanUp()
     {
         QFETCH(bool, inditas);
+        QFETCH(bool, ottmaradt);
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        if (ottmaradt) {
+            // What a start killed during its steps leaves: its note, and no lock.
+            desktop::FolderLock megolt;
+            QCOMPARE(megolt.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Taken);
+            QVERIFY(megolt.setNote(QByteArrayLiteral("PolvexW indul")));
+            megolt.release();
+            QCOMPARE(desktop::FolderLock::note(v.data.path()), QByteArrayLiteral("PolvexW indul"));
+        }
         desktop::FolderLock masik;
         QCOMPARE(masik.take(v.data.path(), desktop::FolderLock::Kind::Exclusive), desktop::FolderLock::Result::Taken);
         if (inditas) {

@@ -65,6 +65,44 @@ private slots:
             QVERIFY(a.held());
     }
 
+    // The note of the lock file speaks for the one who holds the folder
+    // alone: while it holds it, the others read it; once it has let go (a
+    // process ended before it could clear its note), whoever takes the
+    // folder next clears it. Only a lock held exclusively writes one.
+    void aNoteSpeaksOnlyForItsHolder_data()
+    {
+        QTest::addColumn<bool>("elengedi"); // the note's writer lets go without clearing it
+        QTest::addColumn<Kind>("masodik");  // the lock the next one takes
+        QTest::addColumn<QByteArray>("jegyzet");
+        QTest::newRow("its writer holds the folder, another PolvexW tries")
+            << false << Kind::Shared << QByteArray("PolvexW indul");
+        QTest::newRow("its writer holds the folder, Dobrix tries") << false << Kind::Exclusive << QByteArray("PolvexW indul");
+        QTest::newRow("its writer gone, a PolvexW starts") << true << Kind::Shared << QByteArray();
+        QTest::newRow("its writer gone, Dobrix takes the folder") << true << Kind::Exclusive << QByteArray();
+    }
+    void aNoteSpeaksOnlyForItsHolder()
+    {
+        QFETCH(bool, elengedi);
+        QFETCH(Kind, masodik);
+        QFETCH(QByteArray, jegyzet);
+        QTemporaryDir mappa;
+        FolderLock iro, kovetkezo;
+        QCOMPARE(iro.take(mappa.path(), Kind::Exclusive), Result::Taken);
+        QVERIFY(iro.setNote("PolvexW indul"));
+        if (elengedi)
+            iro.release();
+        QCOMPARE(kovetkezo.take(mappa.path(), masodik), elengedi ? Result::Taken : Result::Held);
+        QCOMPARE(FolderLock::note(mappa.path()), jegyzet);
+        if (masodik == Kind::Shared && elengedi) {
+            QVERIFY(!kovetkezo.setNote("PolvexW indul")); // held shared: no word for the others
+            QCOMPARE(FolderLock::note(mappa.path()), QByteArray());
+        }
+        if (!elengedi) {
+            QVERIFY(iro.change(Kind::Shared));
+            QVERIFY(!iro.setNote("x"));
+        }
+    }
+
     // A lock file that cannot be opened for writing is no lock: the reason
     // is told. (The owner of everything writes any file: a folder in the
     // file's place stands for every file that cannot be opened.)

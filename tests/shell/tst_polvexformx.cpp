@@ -4,6 +4,7 @@
 #include "AdatKep.h"
 #include "Ablakteszt.h"
 #include "DataFolder.h"
+#include "KulsoBevitel.h"
 #include "MasikMunkaallomas.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
@@ -403,22 +404,42 @@ private slots:
 
     // A name that shows nothing logs no one in, whatever an older file's rows
     // hold: not even with the password of a row that has such a name.
+    // A name that shows nothing logs no one in, whichever way it came into
+    // the name box: set, typed, pasted, or put by the accessibility
+    // interface; an older file's rows of such names aside.
     void aNameThatShowsNothingLogsNoOneIn_data()
     {
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("a blank") << QStringLiteral(" ");
+        for (const char* way : {"set", "typing", "paste", "value", "text"})
+            for (const auto& [what, name] : {std::pair{"empty", QString()}, std::pair{"a blank", QStringLiteral(" ")},
+                                             std::pair{"a zero-width space", QStringLiteral("\u200B")}}) {
+                if ((qstrcmp(way, "typing") == 0 && name.contains(QChar(0x200B))) || (qstrcmp(way, "paste") == 0 && name.isEmpty()))
+                    continue; // no key types it; a paste of nothing pastes nothing
+                QTest::addRow("%s: %s", way, what) << QString::fromLatin1(way) << name;
+            }
     }
     void aNameThatShowsNothingLogsNoOneIn()
     {
+        QFETCH(QString, way);
         QFETCH(QString, name);
         Fo f;
         f.user(QStringLiteral("anna"), QStringLiteral("x"), QStringLiteral("2"));
         f.user(QStringLiteral(""), QStringLiteral("e"), QStringLiteral("1"));
         f.user(QStringLiteral(" "), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\u200B"), QStringLiteral("e"), QStringLiteral("1"));
         f.indit();
         f.prompts.expectMessage();
-        f.login(name, QStringLiteral("e"));
+        if (way == QLatin1String("set")) {
+            f.login(name, QStringLiteral("e"));
+        } else {
+            QLineEdit* box = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->lineEdit();
+            QVERIFY(box);
+            QVERIFY(testing::beir(*box, way, name));
+            QCOMPARE(box->text(), name);
+            f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("e"));
+            f.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Hibás felhasználói név és/vagy jelszó!"));
         QCOMPARE(ertekek().FelhasznaloNev, QString());

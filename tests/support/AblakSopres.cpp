@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QHash>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
@@ -100,7 +101,9 @@ QList<AblakBejegyzes> ablakok()
          {}},
         {"JogcimFormX", {kPolvex}, kPolvex, QStringLiteral("TorzsJogcimek"),
          {m({{"Jogcím", "Bevét"}}), m({{"Jogcím", "Kivét"}})},
-         {}},
+         {},
+         {},
+         {QStringLiteral("ModosiT")}},
         {"KivetelAtadasFormX", {kPolvex, QStringLiteral("ZirInterface.qxb"), kBetarol, kRegiszt}, kPolvex,
          QStringLiteral("KIVET"),
          {m({{"MEGNEVEZES", "Csavar"}, {"VEVONEV", "Vevő Kft."}, {"MENNYISEG", 2.0}}),
@@ -169,10 +172,14 @@ QList<AblakBejegyzes> ablakok()
         {"UzemeltetokForm", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Bettorzs"),
          {m({{"UzNev", "Raktár Kft."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Vác"}})},
          {}},
+        // The list takes typing once a user manager's name and password
+        // are verified by "Adatmódosítás".
         {"menuUjFelhasznaloForm", {kRegiszt}, kRegiszt, QStringLiteral("Users"),
-         {m({{"Felhasználó", "Anna"}, {"JogosultságiSzint", "1"}, {"Dátum", "2024-03-04"}}),
+         {m({{"Felhasználó", "Anna"}, {"Jelszó", jelszoHash("a1")}, {"JogosultságiSzint", "1"}, {"Dátum", "2024-03-04"}}),
           m({{"Felhasználó", "Béla"}, {"JogosultságiSzint", "2"}, {"Dátum", "2024-03-04"}})},
-         {}},
+         {},
+         {},
+         {QStringLiteral("Text1=Anna"), QStringLiteral("Text2=a1"), QStringLiteral("Command4")}},
         {"SzamlaParameterFormX", {kParameter}, kParameter, QStringLiteral("EmblemaPath"),
          {m({{"Példányszám", 3}, {"Tizedes", 0}, {"DevizaNem", "Ft"}})},
          {}},
@@ -300,6 +307,25 @@ std::function<void()> parancsa(QWidget& ablak, const QString& nev)
     if (auto* c = ablak.findChild<QCalendarWidget*>(nev); c && c->isVisible() && c->isEnabled())
         return [c] { emit c->clicked(c->selectedDate()); };
     return {};
+}
+
+bool szerkesztesbe(QWidget& ablak, const QStringList& lepesek)
+{
+    for (const QString& l : lepesek) {
+        if (const qsizetype egyenlo = l.indexOf(QLatin1Char('=')); egyenlo > 0) {
+            auto* doboz = ablak.findChild<QLineEdit*>(l.left(egyenlo));
+            if (!doboz || !doboz->isVisible() || !doboz->isEnabled())
+                return false;
+            doboz->setFocus(Qt::OtherFocusReason);
+            doboz->selectAll();
+            QTest::keyClicks(doboz, l.mid(egyenlo + 1));
+        } else if (const auto parancs = parancsa(ablak, l)) {
+            parancs();
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 QStringList lathatoParancsok(QWidget& ablak)

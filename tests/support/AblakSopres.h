@@ -48,6 +48,11 @@ struct AblakBejegyzes {
     QList<QVariantMap> sorok;
     QStringList lepesek; // commands reached through others: "Command10>Command5"
     QList<Sor> tovabbi = {}; // rows of the other tables the window needs to open
+    // Where a grid of the window takes no typing until a command of the
+    // window's own (its edit command), the steps that put the window into
+    // that state: a command's name ("ModosiT"), or a text typed into a box
+    // first ("Text1=Anna").
+    QStringList szerkesztes = {};
 };
 
 // A row by column name.
@@ -137,6 +142,10 @@ bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepe
 
 // A command by its name: a visible, enabled button or an enabled action.
 std::function<void()> parancsa(QWidget& ablak, const QString& nev);
+
+// Runs the steps of an entry's `szerkesztes` in the window; false when a
+// step's box or command is not there to take it.
+bool szerkesztesbe(QWidget& ablak, const QStringList& lepesek);
 
 // The names of the commands visible and enabled in the window.
 QStringList lathatoParancsok(QWidget& ablak);

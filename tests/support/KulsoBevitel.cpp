@@ -1,6 +1,8 @@
 #include "KulsoBevitel.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QLineEdit>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -146,6 +148,36 @@ void behozas(QWidget& cel, const QString& mod, const QMimeData& adat, QWidget* b
         QTest::keyClick(hova, Qt::Key_Insert, Qt::ShiftModifier);
     else
         menuBeillesztes(cel);
+}
+
+bool beir(QLineEdit& doboz, const QString& mod, const QString& szoveg)
+{
+    doboz.setFocus(Qt::OtherFocusReason);
+    doboz.selectAll();
+    if (mod == QLatin1String("typing")) {
+        if (szoveg.isEmpty())
+            QTest::keyClick(&doboz, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&doboz, szoveg);
+        return true;
+    }
+    if (mod == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(szoveg);
+        QTest::keyClick(&doboz, Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->clear();
+        return true;
+    }
+    QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(&doboz);
+    if (!ai)
+        return false;
+    if (mod == QLatin1String("value")) {
+        ai->setText(QAccessible::Value, szoveg);
+        return true;
+    }
+    if (mod != QLatin1String("text") || !ai->editableTextInterface())
+        return false;
+    ai->editableTextInterface()->replaceText(0, int(doboz.text().size()), szoveg);
+    return true;
 }
 
 } // namespace testing

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAbstractSpinBox;
+class QLineEdit;
 class QMenu;
 class QMimeData;
 class QString;
@@ -40,5 +41,13 @@ void ejtes(QWidget& cel, const QMimeData& adat);
 // holding it, or "drop". The keys go to `billentyuk` where the box takes its
 // keys through another control (an editable list box), else to `cel`.
 void behozas(QWidget& cel, const QString& mod, const QMimeData& adat, QWidget* billentyuk = nullptr);
+
+// `szoveg` put into the one-line box `doboz` in place of all it holds, one
+// of the ways a user has: "typing" (key by key through its filters; ASCII,
+// an empty text by Backspace), "paste" (Ctrl+V with the clipboard holding
+// it, which is cleared afterwards), and by the accessibility interface, as
+// a screen reader or a dictation tool puts it: "value" (its value set) or
+// "text" (its editable text replaced). False when the box offers no such way.
+bool beir(QLineEdit& doboz, const QString& mod, const QString& szoveg);
 
 } // namespace testing

@@ -88,6 +88,13 @@ FolderLock::Result FolderLock::take(const QString& folder, Kind kind)
 
     if (!locked(m_dirFd, kind, &error))
         return fail(error);
+    m_kind = kind;
+    // Whoever held the folder before has let it go: its note, if it left
+    // one, says nothing any more. Shared holders may all clear it: while
+    // one of them holds the folder, no one can hold it alone and write one.
+    // (A lock file that cannot be cut keeps its words; the lock holds all
+    // the same.)
+    [[maybe_unused]] const int cut = ::ftruncate(m_fd, 0);
     return Result::Taken;
 }
 
@@ -101,12 +108,13 @@ bool FolderLock::change(Kind kind)
             release();
             return false;
         }
+    m_kind = kind;
     return true;
 }
 
 bool FolderLock::setNote(const QByteArray& note)
 {
-    return held() && ::ftruncate(m_fd, 0) == 0
+    return held() && m_kind == Kind::Exclusive && ::ftruncate(m_fd, 0) == 0
            && ::pwrite(m_fd, note.constData(), size_t(note.size()), 0) == ssize_t(note.size());
 }
 

@@ -39,7 +39,11 @@ public:
 
     // A few words for the others while the lock is held exclusively: what
     // holds the folder (empty: nothing said). Written into the lock file;
-    // false when it cannot be.
+    // false when it cannot be, or the lock is not held exclusively. A note
+    // is good only while its writer holds the folder: whoever takes the
+    // folder next, either way, clears what an earlier holder left there (a
+    // process killed before it could clear its own note), so a note never
+    // speaks for a holder that is gone.
     bool setNote(const QByteArray& note);
     // The note of the folder's lock file; empty when there is none, or no
     // file to read.
@@ -53,6 +57,7 @@ private:
 
     int m_fd = -1;    // the lock file
     int m_dirFd = -1; // the folder
+    Kind m_kind = Kind::Shared;
     QString m_failure;
 };
 

@@ -286,6 +286,11 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     const int f = fieldIndex(index.column());
     if (!rs || f < 0)
         return false;
+    // A cell left as it showed (its editor opened and closed again, or
+    // typing erased back) is no change, as in a bound box: a Null stays
+    // Null, and nothing is written.
+    if (value.toString() == data(index, Qt::EditRole).toString())
+        return true;
     // A text that is no value of the column's kind ("12x" in a number
     // column) is refused before anything is written.
     QVariant stored;
