@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QScopeGuard>
 #include <QtTest>
+#include <sqlite3.h>
 #include <array>
 #include <optional>
 
@@ -1098,6 +1099,51 @@ private slots:
                  QStringLiteral("2024-07-08"));
         QVERIFY(dc.movePrevious());
         QCOMPARE(datum.date(), QDate(2024, 5, 6));
+    }
+
+    // What a window read does not stay in the connections' page caches once
+    // the window has closed, modal or modeless: a connection that reads
+    // again takes the pages from the file anew.
+    void aClosedWindowGivesBackWhatItsConnectionsCached_data()
+    {
+        QTest::addColumn<bool>("modeless");
+        QTest::newRow("modal") << false;
+        QTest::newRow("modeless") << true;
+    }
+    void aClosedWindowGivesBackWhatItsConnectionsCached()
+    {
+        QFETCH(bool, modeless);
+        testing::DataFolder data;
+        auto db = data.open(kFile);
+        {
+            db::WriteTransaction tx(*db);
+            for (int i = 0; i < 4000; ++i)
+                db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\", \"CimSzekhely\") VALUES (?, ?)"),
+                            {QString::number(i), QString(40, QLatin1Char('x'))});
+            tx.commit();
+        }
+        const auto gyorsitoban = [&db] {
+            int most = 0, csucs = 0;
+            sqlite3_db_status(db->handle(), SQLITE_DBSTATUS_CACHE_USED, &most, &csucs, 0);
+            return most;
+        };
+        Szamlalo w;
+        int nyitvaGyorsitoban = 0;
+        w.aktivalaskor = [&] {
+            QCOMPARE(db->query(QStringLiteral("SELECT * FROM \"Címzett\"")).size(), 4000);
+            nyitvaGyorsitoban = gyorsitoban();
+        };
+        if (modeless) {
+            w.megnyitasModeless(nullptr);
+            w.close();
+        } else {
+            amikorNyitva([&] { w.close(); });
+            w.megnyitas();
+        }
+        QCOMPARE(w.kilepve, 1);
+        QVERIFY2(nyitvaGyorsitoban > 200 * 1024, qPrintable(QString::number(nyitvaGyorsitoban)));
+        QVERIFY2(gyorsitoban() < nyitvaGyorsitoban / 4, qPrintable(QStringLiteral("%1 bytes cached while open, %2 after").arg(nyitvaGyorsitoban).arg(gyorsitoban())));
+        QCOMPARE(db->query(QStringLiteral("SELECT * FROM \"Címzett\"")).size(), 4000);
     }
 
     // Coming back to a window from a modeless window it showed runs its

@@ -229,7 +229,10 @@ void Database::configure()
         // Reading the schema proves that the file is a database.
         scalar(QStringLiteral("SELECT count(*) FROM sqlite_schema"));
         if (m_mode == Mode::ReadWrite) {
-            executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16384;"));
+            // The cache holds the inner pages of the largest tables and
+            // indexes, which every lookup by key passes; a pass over the
+            // lines reads each of their pages once, whatever the cache.
+            executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-4096;"));
         }
     } catch (const DbError& e) {
         // A file that another workstation holds is locked, not unreadable:
@@ -416,6 +419,12 @@ void Database::whenNoTransaction(std::function<void()> f)
     }
     const std::lock_guard<std::mutex> zar(g_kapcsolatokZar);
     g_varakozok.append({std::move(f), std::this_thread::get_id()});
+}
+
+void Database::releaseCaches()
+{
+    for (const Database* db : szalKapcsolatai())
+        sqlite3_db_release_memory(db->handle()); // the pages a statement holds stay
 }
 
 void Database::transactionEnded()

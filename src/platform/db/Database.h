@@ -114,6 +114,12 @@ public:
     // undone). What the program tells the user of a failure met inside a
     // transaction waits so for the transaction's end.
     static void whenNoTransaction(std::function<void()> f);
+    // Gives back the page caches of this thread's connections (each file's
+    // up to its cache size, 4 MiB for the main file of a read-write
+    // connection): what a window read would stay in memory after the window
+    // has closed. A connection that reads again takes the pages from the
+    // file anew. A window's closing runs it.
+    static void releaseCaches();
     // A connection that stands beside the program's shared files (a test's
     // own, playing another workstation in this process; one on a private
     // copy that no other workstation opens): what it holds open keeps no

@@ -4,6 +4,7 @@
 #include "platform/forms/RendszerSzinek.h"
 #include "platform/forms/Vedelem.h"
 
+#include "platform/db/Database.h"
 #include "platform/desktop/Services.h"
 
 #include <QAbstractItemView>
@@ -379,7 +380,14 @@ void Ablak::megnyitas()
     exec();
     if (m_allapot != Allapot::Meghiusult)
         m_allapot = Allapot::Zarva;
+    bezartUtan();
+}
+
+void Ablak::bezartUtan()
+{
     kulsoFeliratVege();
+    // What the window read need not stay in memory until it opens again.
+    db::Database::releaseCaches();
     emit bezarva();
 }
 
@@ -505,8 +513,7 @@ void Ablak::modelessVege()
     if (m_allapot != Allapot::Meghiusult)
         m_allapot = Allapot::Zarva;
     hide();
-    kulsoFeliratVege();
-    emit bezarva();
+    bezartUtan();
 }
 
 bool Ablak::event(QEvent* e)

@@ -167,6 +167,7 @@ private:
 
     void zaras(Allapot vege); // bezaras() and nyitasMeghiusult(): vege is Zarva or Meghiusult
     void modelessVege();
+    void bezartUtan(); // closed: the caption of its own again, the caches given back, bezarva()
     void nyitasVege(); // the opening ended before the window showed
     void elokeszites();
     void gombokAlaphelyzete();
