@@ -408,6 +408,26 @@ struct Zarak {
 };
 Zarak g_zarak;
 
+// The rest of a statement's text past `word`, which it begins with (after
+// blanks, in any case); nullptr when it does not. Read in place: the trace
+// runs for every statement of the layer's work, and a copy of each text
+// (an import's statement of 89 columns, for each row) would be timed as the
+// layer's work.
+const char* pastWord(const char* sql, const char* word)
+{
+    while (*sql == ' ' || *sql == '\n' || *sql == '\t' || *sql == '\r')
+        ++sql;
+    const uint n = qstrlen(word);
+    return qstrnicmp(sql, word, n) == 0 ? sql + n : nullptr;
+}
+
+bool onlyBlanks(const char* s)
+{
+    while (*s == ' ' || *s == '\n' || *s == '\t' || *s == '\r')
+        ++s;
+    return *s == 0;
+}
+
 int trace(unsigned type, void*, void* p, void* x)
 {
     const char* sql = nullptr;
@@ -417,11 +437,11 @@ int trace(unsigned type, void*, void* p, void* x)
         sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
     if (!sql)
         return 0;
-    const QByteArray s = QByteArray(sql).trimmed().toUpper();
-    if (type == SQLITE_TRACE_STMT && s.startsWith("BEGIN"))
+    const char* rollback = pastWord(sql, "ROLLBACK");
+    if (type == SQLITE_TRACE_STMT && pastWord(sql, "BEGIN"))
         g_zarak.kezdet = g_zarak.ora.nsecsElapsed();
     else if (type == SQLITE_TRACE_PROFILE && g_zarak.kezdet >= 0
-             && (s.startsWith("COMMIT") || s.startsWith("END") || s == "ROLLBACK")) {
+             && (pastWord(sql, "COMMIT") || pastWord(sql, "END") || (rollback && onlyBlanks(rollback)))) {
         g_zarak.leghosszabb = std::max(g_zarak.leghosszabb, g_zarak.ora.nsecsElapsed() - g_zarak.kezdet);
         g_zarak.kezdet = -1;
     }

@@ -6,6 +6,8 @@
 #include "platform/db/FieldRule.h"
 #include "platform/db/RowIdsAside.h"
 #include "platform/db/SetWrite.h"
+#include "platform/db/TextRule.h"
+#include "platform/db/Value.h"
 
 #include <QStringDecoder>
 #include <cmath>
@@ -39,18 +41,6 @@ bool nemSzoveg(const QVariant& forras, db::ColumnKind kind)
     auto dekoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString szoveg = dekoder(forras.toByteArray()); // decoded as it converts
     return dekoder.hasError();
-}
-
-// What is wrong with a value that no box of the article window could take:
-// a character that no key types (a control character, a separator, a
-// direction mark, half a character) in a text, a value that its field's
-// rule refuses (a letter among digits, more than 15 digits, a minus or a
-// fraction or a length that the field does not take).
-std::optional<QString> nemBeirhato(const QVariant& v, const db::Column& c)
-{
-    if (c.kind != db::ColumnKind::Text && c.kind != db::ColumnKind::Real && c.kind != db::ColumnKind::Integer)
-        return std::nullopt;
-    return db::valueFault(kTabla, c.name, v);
 }
 
 } // namespace
@@ -89,9 +79,23 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                                     : QStringLiteral("(%1) VALUES (%2)")
                                           .arg(oszlopNevek.join(QStringLiteral(", ")),
                                                QStringList(oszlopNevek.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-            w = std::make_unique<db::SetWriter>(cikkek, db::SetWrite{db::SetWrite::Kind::Add, kTabla, sor});
+            db::SetWrite iras{db::SetWrite::Kind::Add, kTabla, sor};
+            iras.fromOutside = true;
+            w = std::make_unique<db::SetWriter>(cikkek, iras);
         }
         return *w;
+    };
+    // Why the store refused a row's values (`mezok`, their positions): a
+    // value that no box of the article window could take (a character that
+    // no key types, a number that the box showing it refuses), told with
+    // the value itself, or one that the table refuses.
+    const auto elutasitas = [&](const db::DbError& hiba, int sor, const QByteArray& mezok) {
+        if (hiba.ruleFaultIndex() >= 0) {
+            const int i = mezok.at(hiba.ruleFaultIndex());
+            return ertekHiba(sor, nevek.at(i), hiba.ruleFault(), forras.value(i));
+        }
+        const QString miert = hiba.refusedReason(felirat);
+        return QStringLiteral("a(z) %1. sor: %2").arg(sor).arg(miert.isEmpty() ? hiba.message() : miert);
     };
     int sorok = 0;
     while (forras.next()) {
@@ -104,11 +108,19 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
         }
         std::optional<QString> ok;
         QByteArray mezok; // the positions the row copies, one mark each
-        QVariantList ertekek;
+        db::Params ertekek;
+        ertekek.reserve(size_t(oszlopok));
         for (int i = 0; i < oszlopok && !ok; ++i) {
             const db::Column& c = cel.columns.at(i);
             if (i >= forras.columnCount()) {
                 ++e.kihagyottErtekek;
+                continue;
+            }
+            // A value that its column holds as it is read is bound as read;
+            // the store checks it as it checks every value.
+            if (db::storedAsRead(forras.type(i), c.kind)) {
+                mezok.append(char(i));
+                ertekek.push_back(forras.param(i));
                 continue;
             }
             QVariant ertek;
@@ -118,24 +130,33 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
                 ++e.kihagyottErtekek; // the column keeps its default
                 continue;
             }
-            if (const auto hiba = nemBeirhato(ertek, c))
-                ok = ertekHiba(sorok, nevek.at(i), *hiba, forras.value(i));
-            else if (elfogadhatatlan(ertek))
+            mezok.append(char(i));
+            ertekek.emplace_back(ertek);
+            if (elfogadhatatlan(ertek))
                 ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem tárolható érték"), forras.value(i));
             else if (nemSzoveg(forras.value(i), c.kind))
-                ok = ertekHiba(sorok, nevek.at(i), QStringLiteral("nem szöveg"), forras.value(i));
-            mezok.append(char(i));
-            ertekek.append(ertek);
+                ok = ertekHiba(sorok, nevek.at(i), db::notTextReason(), forras.value(i));
+            if (ok) {
+                // What the store finds in the values up to this one comes
+                // first, as it would in a row that is stored.
+                QStringList oszlopNevek;
+                for (const char m : mezok)
+                    oszlopNevek.append(cel.columns.at(int(m)).name);
+                try {
+                    db::StoredValues(kTabla, oszlopNevek, db::StoredValues::Origin::Outside).check(ertekek);
+                } catch (const db::DbError& hiba) {
+                    ok = elutasitas(hiba, sorok, mezok);
+                }
+            }
         }
         if (!ok) {
             try {
-                e.ujSorok.append(iro(mezok).run(ertekek).front());
+                e.ujSorok.append(iro(mezok).run(std::move(ertekek)).front());
             } catch (const db::DbError& hiba) {
                 // Only a refused row is left out; anything else ends the run.
                 if (!hiba.isRefusedValue())
                     throw;
-                const QString miert = hiba.refusedReason(felirat);
-                ok = QStringLiteral("a(z) %1. sor: %2").arg(sorok).arg(miert.isEmpty() ? hiba.message() : miert);
+                ok = elutasitas(hiba, sorok, mezok);
             }
         }
         if (ok)

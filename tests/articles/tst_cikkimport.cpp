@@ -303,6 +303,40 @@ private slots:
         QCOMPARE(szamok, kimarad ? (QStringList{"A-1", "SZ-1", "SZ-3"}) : (QStringList{"A-1", "SZ-1", "SZ-2", "SZ-3"}));
     }
 
+    // Of many rows left out the first ten are told, then how many more; the
+    // rows around them come in, a name given decomposed stored composed.
+    void manyRowsLeftOutAreToldByTheFirstTen()
+    {
+        Kornyezet k;
+        k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
+        Szamlazo szamlazo;
+        szamlazo.sor(QStringLiteral("SZ-0"), QStringLiteral("Szo\u0308g"), 12.5);
+        for (int i = 1; i <= 12; ++i)
+            szamlazo.sorKifejezessel(QStringLiteral("R-%1").arg(i), QStringLiteral("ARUKOD"), QStringLiteral("'A' || char(9)"));
+        szamlazo.sor(QStringLiteral("SZ-13"), QStringLiteral("Szegecs"), 3.0);
+        szamlazo.db.reset();
+        ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
+        auto& w = forms::Ablakok::peldany<cikkszamform>();
+        nyitva(w, [&] {
+            menu(w, "AdatImport");
+            testing::kattint(w, "ex");
+        });
+        QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
+        const QStringList sorok = k.prompts.shown().at(1).text.split(QLatin1Char('\n'));
+        QCOMPARE(sorok.size(), 1 + 10 + 1);
+        for (int i = 1; i <= 10; ++i)
+            QCOMPARE(sorok.at(i), QStringLiteral("a(z) %1. sor „Árukód” mezője vezérlőkaraktert tartalmaz (tabulátor, "
+                                                 "sortörés, vezérlőkód): „A\\x09”")
+                                      .arg(i + 1));
+        QCOMPARE(sorok.last(), QStringLiteral("… és további 2 sor"));
+        QList<QStringList> cikkek;
+        for (const auto& r : k.data.open(kBetarol)->query(
+                 QStringLiteral("SELECT \"cikkszám\", \"megnevezés\" FROM \"Cikkszám\" ORDER BY rowid")))
+            cikkek.append({r.at(0).toString(), r.at(1).toString()});
+        QCOMPARE(cikkek, (QList<QStringList>{{"A-1", "Alátét"}, {"SZ-0", "Szög"}, {"SZ-13", "Szegecs"}}));
+    }
+
     // While another workstation holds the article file's lock, the import
     // stores nothing and says that the table is locked.
     void aLockElsewhereImportsNothing()

@@ -3,7 +3,9 @@
 // meant row that is gone, leaves every row as it was.
 #include "DataFolder.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/SetWrite.h"
+#include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
 
 #include <QScopeGuard>
@@ -181,6 +183,95 @@ private slots:
         db::writeSet(*f.db, {K::Add, kTable, QStringLiteral("(\"CimNev\") VALUES (?)"), {}, {QStringLiteral("d")}});
         tx.commit();
         QCOMPARE(f.names(), (QStringList{"a", "b", "c", "d"}));
+    }
+
+    // A value read from a file's row (an import's) is bound as SQLite holds
+    // it where the store leaves it as it is, and is checked as the same
+    // value of the program's: the same text stored (composed), or the same
+    // refusal, in the rule's words.
+    void aValueReadIsCheckedAsTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("kifejezes"); // the value read, in SQL
+        QTest::addColumn<QString>("szabaly");   // the field's own rule: none, "digits, 3" or "4"
+        QTest::addColumn<bool>("kivulrol");     // values from outside
+        QTest::addColumn<QString>("eredmeny");  // the value stored, or why it is refused
+        const QString nev = QStringLiteral("CimNev");
+        const QString vezerlo = db::controlCharacterReason();
+        QTest::newRow("plain letters") << nev << "'Szeg'" << "" << true << "Szeg";
+        QTest::newRow("accented letters") << nev << "'Zsák Ödön'" << "" << true << "Zsák Ödön";
+        QTest::newRow("accents decomposed") << nev << "'Zsa' || char(769) || 'k'" << "" << true << "Zsák";
+        QTest::newRow("a tab among plain letters") << nev << "'a' || char(9) || 'b'" << "" << true << vezerlo;
+        QTest::newRow("a NUL") << nev << "'a' || char(0)" << "" << false << vezerlo;
+        QTest::newRow("a C1 control") << nev << "'Zsák' || char(133)" << "" << true << vezerlo;
+        QTest::newRow("a line separator") << nev << "'a' || char(8232) || 'b'" << "" << true
+                                          << "sor- vagy bekezdéselválasztót tartalmaz";
+        QTest::newRow("a direction override") << nev << "char(8238) || 'abc'" << "" << true
+                                              << "írásirány-vezérlő karaktert tartalmaz";
+        QTest::newRow("an emoji") << nev << "'jó ' || char(128512)" << "" << true << "jó \U0001F600";
+        QTest::newRow("bytes that are no UTF-8") << nev << "CAST(X'41FF42' AS TEXT)" << "" << true << db::notTextReason();
+        QTest::newRow("digits, as the rule takes") << nev << "'123'" << "digits, 3" << true << "123";
+        QTest::newRow("a letter among digits") << nev << "'12a'" << "digits, 3" << true
+                                               << "nem beírható karaktert tartalmaz („a”)";
+        QTest::newRow("digits past the length") << nev << "'1234'" << "digits, 3" << true
+                                                << "túl hosszú (legfeljebb 3 karakter írható be)";
+        QTest::newRow("four accented letters in eight bytes") << nev << "'Ödőn'" << "4" << true << "Ödőn";
+        QTest::newRow("four letters in five, decomposed") << nev << "'O' || char(776) || 'dön'" << "4" << true << "Ödön";
+        QTest::newRow("five accented letters") << nev << "'Ödönk'" << "4" << true
+                                               << "túl hosszú (legfeljebb 4 karakter írható be)";
+        QTest::newRow("three emoji, two units each") << nev << "char(128512, 128512, 128512)" << "4" << true
+                                                     << "túl hosszú (legfeljebb 4 karakter írható be)";
+        const QString szam = QStringLiteral("recordID");
+        QTest::newRow("16 digits from outside") << szam << "1000000000000000" << "" << true << db::tooLargeReason();
+        QTest::newRow("16 digits of the program") << szam << "1000000000000000" << "" << false << "1000000000000000";
+        QTest::newRow("15 digits from outside") << szam << "999999999999999" << "" << true << "999999999999999";
+        QTest::newRow("infinite, from outside") << szam << "1e999" << "" << true << "nem véges szám";
+        QTest::newRow("infinite, of the program") << szam << "1e999" << "" << false << "a szám túl nagy, nem tárolható";
+    }
+    void aValueReadIsCheckedAsTheProgramsOwn()
+    {
+        QFETCH(QString, oszlop);
+        QFETCH(QString, kifejezes);
+        QFETCH(QString, szabaly);
+        QFETCH(bool, kivulrol);
+        QFETCH(QString, eredmeny);
+        using C = db::FieldRule::Characters;
+        QList<db::FieldRule> szabalyok;
+        if (szabaly == QLatin1String("digits, 3"))
+            szabalyok.append({kTable, oszlop, C::Only, QStringLiteral("0123456789"), 3});
+        else if (szabaly == QLatin1String("4"))
+            szabalyok.append({kTable, oszlop, C::Any, {}, 4});
+        Folder f;
+        db::setFieldRules(szabalyok);
+        const auto vissza = qScopeGuard([] { db::setFieldRules({}); });
+        SetWrite w{K::Add, kTable, QStringLiteral("(%1) VALUES (?)").arg(db::quoteIdentifier(oszlop))};
+        w.fromOutside = kivulrol;
+        db::SetWriter iro(*f.db, w);
+        const auto eredmenye = [&](auto ertekek) {
+            try {
+                const qint64 kulcs = iro.run(ertekek).front();
+                return f.db->scalar(QStringLiteral("SELECT %1 FROM \"Címzett\" WHERE rowid = ?").arg(db::quoteIdentifier(oszlop)),
+                                    {kulcs})
+                    .toString();
+            } catch (const DbError& e) {
+                if (!e.ruleFault().isEmpty()) {
+                    // The rule's words, for the value it names.
+                    [&] {
+                        QCOMPARE(e.ruleFaultIndex(), 0);
+                        QCOMPARE(e.refusedColumn(), oszlop);
+                    }();
+                    return e.ruleFault();
+                }
+                return e.message();
+            }
+        };
+        db::Statement forras(*f.db, QStringLiteral("SELECT ") + kifejezes);
+        QVERIFY(forras.step());
+        QCOMPARE(eredmenye(db::Params{db::Param(forras, 0)}), eredmeny);
+        // The same value as the program's own: a text that is UTF-8, a number.
+        const QVariant sajat = forras.checkedValue(0);
+        if (sajat.typeId() != QMetaType::QByteArray)
+            QCOMPARE(eredmenye(QVariantList{sajat}), eredmeny);
     }
 
     // Inside a transaction of the caller a meant row that is gone dooms it:

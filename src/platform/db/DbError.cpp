@@ -56,6 +56,14 @@ DbError DbError::refusedText(const QString& column, const QString& what)
     return e;
 }
 
+DbError DbError::refusedByRule(const QString& column, int index, const QString& fault, bool number)
+{
+    DbError e = number ? refusedValue(QStringLiteral("érték ") + fault, column) : refusedText(column, fault);
+    e.m_ruleFault = fault;
+    e.m_ruleFaultIndex = index;
+    return e;
+}
+
 QString DbError::refusedColumn() const
 {
     if (!m_column.isEmpty())

@@ -38,6 +38,11 @@ public:
     // says so ("vezérlőkaraktert tartalmaz"), and the column is named as
     // refusedReason() names it ("a(z) „Megnevezés” mezőbe írt szöveg ...").
     static DbError refusedText(const QString& column, const QString& what);
+    // A value that its field's rule refuses (FieldRule.h: the rule of every
+    // text, or the field's own), the `index`th of the values of the write:
+    // refusedText() for a text, refusedValue() for a number, which also
+    // keep the rule's own words, `fault`, and the value's place (ruleFault()).
+    static DbError refusedByRule(const QString& column, int index, const QString& fault, bool number);
     // The row written was found gone (RowDeleted): another connection deleted
     // it, or another row stands at its id, since it was read here.
     static DbError deletedMeanwhile(const QString& message, const QString& file = {});
@@ -70,6 +75,12 @@ public:
     QString refusedReason(const std::function<QString(const QString& column)>& caption = {}) const;
     // The column whose rule refused the value; empty when none is named.
     QString refusedColumn() const;
+    // A refusedByRule(): the rule's words for what is wrong with the value,
+    // without its field ("vezérlőkaraktert tartalmaz (...)", "túl nagy szám
+    // (...)"), and the value's index among the write's values; an empty
+    // text and -1 for any other failure.
+    QString ruleFault() const { return m_ruleFault; }
+    int ruleFaultIndex() const { return m_ruleFaultIndex; }
 
 private:
     Kind m_kind;
@@ -79,6 +90,8 @@ private:
     bool m_reason = false; // the message is the reason of a refusedValue()
     QString m_column;      // the column of a refusedText(); its message says what it holds
     bool m_meanwhile = false; // a deletedMeanwhile()
+    QString m_ruleFault;      // a refusedByRule()
+    int m_ruleFaultIndex = -1;
 };
 
 } // namespace db

@@ -7,6 +7,8 @@
 // a paste, a drop, a screen reader's text interface, a window's own code).
 // Every stored text besides holds to the rule of every text (TextRule.h),
 // and is stored composed (NFC).
+#include "platform/db/Statement.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,18 +74,29 @@ bool tooLarge(double number);
 
 // The store's check of the values of a row of `table`, in the form stored:
 // every text is composed (NFC) in `values`; a text that typing could not
-// have made, or a value its field's rule refuses, is DbError refusedText
-// (a number: refusedValue) naming its column, and nothing is written then.
-// Built once for a write, asked of each row it writes.
+// have made, or a value its field's rule refuses, is DbError refusedByRule()
+// naming its column, and nothing is written then. Built once for a write,
+// asked of each row it writes.
 class StoredValues {
 public:
+    // Where the values come from: the program, whose own numbers (a sum, a
+    // stock) a field's rule holds alone; or outside it (an import's rows),
+    // where each value is held as if it had been typed into a box that shows
+    // it: any number to the 15 digits a box shows, and finite.
+    enum class Origin { Program, Outside };
     // `columns`: the column of each value, in order (values past them are
     // left as they are); an empty name: a value of no one column, held to
     // the rule of every text alone.
-    StoredValues(const QString& table, const QStringList& columns);
+    StoredValues(const QString& table, const QStringList& columns, Origin origin = Origin::Program);
     // The values of `fields` (indexes into `columns`).
     StoredValues(const QString& table, const QList<Column>& columns, const QList<int>& fields);
     void check(QVariantList& values) const;
+    // The same for values to bind. A value read from a file's row (Param::
+    // from()) is checked as SQLite holds it: a text of characters below
+    // U+0300 as its bytes, and left to be bound as it stands; any other text
+    // is taken as the program's text, checked and composed as above; a text
+    // that is no UTF-8 is refused ("nem szöveg").
+    void check(Params& values) const;
 
 private:
     struct Field {
@@ -92,6 +105,6 @@ private:
         bool lineBreaks = false;
     };
     std::vector<Field> m_fields;
+    Origin m_origin = Origin::Program;
 };
-
 } // namespace db

@@ -209,6 +209,10 @@ std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString
 
 // ---- BoundedRowReader ---------------------------------------------------
 
+namespace {
+constexpr int kColumnsToAMark = 62;
+} // namespace
+
 BoundedRowReader::BoundedRowReader(Database& db, const QString& table, qint64 maxBytes)
     : m_db(db), m_maxBytes(maxBytes)
 {
@@ -217,16 +221,23 @@ BoundedRowReader::BoundedRowReader(Database& db, const QString& table, qint64 ma
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(db.fileName(), table));
     m_table = t.name;
     m_columns = t.columns;
-    QStringList tipusok, oszlopok;
-    for (const Column& c : m_columns) {
-        tipusok.append(QStringLiteral("typeof(%1)").arg(quoteIdentifier(c.name)));
-        oszlopok.append(quoteIdentifier(c.name));
+    // Which of a row's values are texts or blobs, from the row's header
+    // only (typeof() reads no value): one bit per column, 62 columns to a
+    // number.
+    QStringList jelek, oszlopok, resz;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const QString nev = quoteIdentifier(m_columns.at(i).name);
+        resz.append(QStringLiteral("((typeof(%1) IN ('text', 'blob')) << %2)").arg(nev).arg(i % kColumnsToAMark));
+        if (resz.size() == kColumnsToAMark || i + 1 == m_columns.size()) {
+            jelek.append(resz.join(QStringLiteral(" | ")));
+            resz.clear();
+        }
+        oszlopok.append(nev);
     }
     const QString tabla = t.qualifiedName();
-    // typeof() reads no value, only the row's header.
     m_scan = std::make_unique<Statement>(
         db, QStringLiteral("SELECT rowid%1%2 FROM %3 ORDER BY rowid")
-                .arg(tipusok.isEmpty() ? QString() : QStringLiteral(", "), tipusok.join(QStringLiteral(", ")), tabla));
+                .arg(jelek.isEmpty() ? QString() : QStringLiteral(", "), jelek.join(QStringLiteral(", ")), tabla));
     m_row = std::make_unique<Statement>(
         db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(oszlopok.isEmpty() ? QStringLiteral("NULL") : oszlopok.join(QStringLiteral(", ")), tabla));
     m_blobs.assign(m_columns.size(), nullptr);
@@ -245,14 +256,18 @@ bool BoundedRowReader::isEmpty() const
 
 bool BoundedRowReader::next()
 {
-    m_values.clear();
+    if (m_read)
+        m_row->reset();
+    m_read = false;
     m_tooLong = false;
     if (!m_scan->step())
         return false;
-    const qint64 key = m_scan->value(0).toLongLong();
-    for (int i = 0; i < m_columns.size() && !m_tooLong; ++i) {
-        const QString tipus = m_scan->value(i + 1).toString();
-        if (tipus != QLatin1String("text") && tipus != QLatin1String("blob"))
+    const qint64 key = m_scan->int64(0);
+    quint64 jel = 0; // the marks of the columns from i on
+    for (int i = 0; i < m_columns.size() && !m_tooLong; ++i, jel >>= 1) {
+        if (i % kColumnsToAMark == 0)
+            jel = quint64(m_scan->int64(1 + i / kColumnsToAMark));
+        if (!(jel & 1))
             continue;
         // The size of a text or blob, from the row's header only.
         sqlite3_blob*& b = m_blobs[size_t(i)];
@@ -267,18 +282,28 @@ bool BoundedRowReader::next()
         }
         m_tooLong = sqlite3_blob_bytes(b) > m_maxBytes;
     }
-    if (m_tooLong) {
-        for (int i = 0; i < m_columns.size(); ++i)
-            m_values.append(QVariant());
+    if (m_tooLong)
         return true;
-    }
-    m_row->reset();
     m_row->bind(1, key);
-    const bool van = m_row->step();
-    for (int i = 0; i < m_columns.size(); ++i)
-        m_values.append(van ? m_row->checkedValue(i) : QVariant());
-    m_row->reset();
+    m_read = m_row->step();
+    if (!m_read)
+        m_row->reset();
     return true;
+}
+
+QVariant BoundedRowReader::value(int column) const
+{
+    return m_read ? m_row->checkedValue(column) : QVariant();
+}
+
+int BoundedRowReader::type(int column) const
+{
+    return m_read ? m_row->type(column) : SQLITE_NULL;
+}
+
+Param BoundedRowReader::param(int column) const
+{
+    return m_read ? Param(*m_row, column) : Param();
 }
 
 } // namespace db

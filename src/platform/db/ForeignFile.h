@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 #include <QString>
 #include <QVariant>
@@ -58,7 +59,11 @@ public:
     // The current row holds a value longer than maxBytes; its values are Null.
     bool tooLong() const { return m_tooLong; }
     // A text that is not valid UTF-8 is given as its bytes (Statement::checkedValue).
-    QVariant value(int column) const { return m_values.at(column); }
+    QVariant value(int column) const;
+    // The value as SQLite holds it: its type (Statement::type()), and the
+    // value to bind as it stands (valid until next()). Null in a row too long.
+    int type(int column) const;
+    Param param(int column) const;
 
 private:
     Database& m_db;
@@ -68,7 +73,7 @@ private:
     std::unique_ptr<class Statement> m_scan; // rowid and the type of each value
     std::unique_ptr<class Statement> m_row;  // the values of one row
     std::vector<sqlite3_blob*> m_blobs;      // per column, for the sizes
-    QVariantList m_values;
+    bool m_read = false;                     // m_row holds the current row
     bool m_tooLong = false;
 };
 

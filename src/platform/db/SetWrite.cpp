@@ -129,13 +129,19 @@ SetWriter::SetWriter(Database& db, SetWrite w) : m_db(db), m_w(std::move(w))
 {
     // The values that the write's own text stores are held as a store of a
     // row holds them; its condition's values are left as they are.
-    m_values = std::make_unique<StoredValues>(m_w.table, parameterColumns(m_w));
+    m_values = std::make_unique<StoredValues>(
+        m_w.table, parameterColumns(m_w), m_w.fromOutside ? StoredValues::Origin::Outside : StoredValues::Origin::Program);
     m_st = std::make_unique<Statement>(db, statementText(m_w, db.table(m_w.table).qualifiedName()));
 }
 
 SetWriter::~SetWriter() = default;
 
-std::vector<qint64> SetWriter::run(QVariantList params)
+std::vector<qint64> SetWriter::run(const QVariantList& params)
+{
+    return run(Params(params.begin(), params.end()));
+}
+
+std::vector<qint64> SetWriter::run(Params params)
 {
     // The rule of the connection before any lock is taken.
     m_db.requireWrite();
@@ -147,7 +153,7 @@ std::vector<qint64> SetWriter::run(QVariantList params)
                       QStringLiteral("%1: a tranzakció megszakadt, a változás nem menthető").arg(m_db.fileName()), 0,
                       m_db.fileName());
     if (!m_w.keys.empty())
-        params.append(keyArray(m_w.keys, 0, m_w.keys.size()));
+        params.emplace_back(keyArray(m_w.keys, 0, m_w.keys.size()));
     std::vector<qint64> written;
     try {
         m_st->bindAll(params);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Database.h"
+#include "platform/db/Statement.h"
 
 #include <QString>
 #include <QVariantList>
@@ -8,7 +9,6 @@
 
 namespace db {
 
-class Statement;
 class StoredValues;
 
 // A write of a table's rows by one statement, where the rows' new values
@@ -34,6 +34,9 @@ struct SetWrite {
     // Change and Delete: the rows meant by their keys (row ids), among those
     // the condition selects: each must be there, else nothing is written.
     std::vector<qint64> keys = {};
+    // The values come from outside the program (an import's rows): each is
+    // held as if it had been typed (FieldRule.h: StoredValues::Origin).
+    bool fromOutside = false;
 };
 
 // Carries out `w` in one write transaction of the table's file (joining an
@@ -58,7 +61,10 @@ public:
     SetWriter(const SetWriter&) = delete;
     SetWriter& operator=(const SetWriter&) = delete;
 
-    std::vector<qint64> run(QVariantList params);
+    std::vector<qint64> run(const QVariantList& params);
+    // The same with values to bind, among them values of a row read from
+    // a file, bound as they stand where the store's check leaves them so.
+    std::vector<qint64> run(Params params);
 
 private:
     Database& m_db;

@@ -66,14 +66,41 @@ void Statement::bind(int index, const QVariant& in)
         m_db.raise(rc, QStringLiteral("paraméter %1: %2").arg(index).arg(m_sql));
 }
 
-void Statement::bindAll(const QVariantList& values)
+void Statement::bind(int index, const Param& value)
+{
+    if (!value.from()) {
+        bind(index, value.value());
+        return;
+    }
+    sqlite3_stmt* from = value.from()->m_stmt;
+    const int column = value.column();
+    // As bind() of a number: an infinite one is no value the file may hold.
+    if (sqlite3_column_type(from, column) == SQLITE_FLOAT)
+        refuseInfinite(sqlite3_column_double(from, column));
+    const int rc = sqlite3_bind_value(m_stmt, index, sqlite3_column_value(from, column));
+    if (rc != SQLITE_OK)
+        m_db.raise(rc, QStringLiteral("paraméter %1: %2").arg(index).arg(m_sql));
+}
+
+void Statement::requireParameters(qsizetype given) const
 {
     const int expected = sqlite3_bind_parameter_count(m_stmt);
-    if (expected != values.size())
-        throw DbError(DbError::Kind::Query,
-                      QStringLiteral("%1 paraméter helyett %2: %3").arg(expected).arg(values.size()).arg(m_sql));
+    if (expected != given)
+        throw DbError(DbError::Kind::Query, QStringLiteral("%1 paraméter helyett %2: %3").arg(expected).arg(given).arg(m_sql));
+}
+
+void Statement::bindAll(const QVariantList& values)
+{
+    requireParameters(values.size());
     for (int i = 0; i < values.size(); ++i)
         bind(i + 1, values.at(i));
+}
+
+void Statement::bindAll(const Params& values)
+{
+    requireParameters(qsizetype(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        bind(int(i) + 1, values[i]);
 }
 
 bool Statement::step()

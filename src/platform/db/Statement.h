@@ -10,6 +10,35 @@ struct sqlite3_stmt;
 namespace db {
 
 class Database;
+class Statement;
+
+// One value to bind: the program's own (a QVariant, bound as
+// Statement::bind() binds it), or a column of the row that another
+// statement has read (its current row: valid until that statement steps
+// again or is reset), bound as SQLite holds it, without a copy through Qt's
+// types.
+class Param {
+public:
+    Param(QVariant value = {}) : m_value(std::move(value)) {}
+    Param(const Statement& from, int column) : m_from(&from), m_column(column) {}
+
+    // The statement whose row holds the value; nullptr for the program's own.
+    const Statement* from() const { return m_from; }
+    int column() const { return m_column; }
+    const QVariant& value() const { return m_value; }
+    // Holds `value` in the place of whatever it held.
+    void set(QVariant value)
+    {
+        m_value = std::move(value);
+        m_from = nullptr;
+    }
+
+private:
+    QVariant m_value;
+    const Statement* m_from = nullptr;
+    int m_column = -1;
+};
+using Params = std::vector<Param>;
 
 // A prepared statement with QVariant binding; finished (reset) when it goes out
 // of scope, so that no statement holds a lock longer than its use. The
@@ -22,7 +51,9 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     void bind(int index, const QVariant& value); // 1-based
+    void bind(int index, const Param& value);
     void bindAll(const QVariantList& values);
+    void bindAll(const Params& values);
     // True while a row is ready. A statement that changes a file is first
     // put to the program's write rule (WriteRule.h).
     bool step();
@@ -45,6 +76,8 @@ public:
     void reset();
 
 private:
+    void requireParameters(qsizetype given) const;
+
     const Database& m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;

@@ -54,6 +54,11 @@ QString untypeableReason(QStringView text, bool lineBreaks)
     return {};
 }
 
+QString notTextReason()
+{
+    return QStringLiteral("nem szöveg");
+}
+
 QString composed(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);

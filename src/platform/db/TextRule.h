@@ -32,6 +32,10 @@ inline bool isTypeable(QStringView text, bool lineBreaks = false)
     return untypeableReason(text, lineBreaks).isEmpty();
 }
 
+// What the user is told of bytes that are no UTF-8 where a text belongs:
+// "nem szöveg".
+QString notTextReason();
+
 // The composed form (NFC) in which every text is stored: a name typed with
 // combining accents is the same name as one typed with accented letters.
 QString composed(const QString& text);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -154,6 +155,17 @@ ColumnKind kindFromDeclaredType(const QString& declaredType)
         || t.contains(QLatin1String("DOUB")))
         return ColumnKind::Real;
     return ColumnKind::Other;
+}
+
+bool storedAsRead(int sqliteType, ColumnKind kind)
+{
+    switch (sqliteType) {
+    case SQLITE_NULL: return true;
+    case SQLITE_INTEGER: return kind == ColumnKind::Integer || kind == ColumnKind::Real;
+    case SQLITE_FLOAT: return kind == ColumnKind::Real;
+    case SQLITE_TEXT: return kind == ColumnKind::Text;
+    default: return false;
+    }
 }
 
 void refuseInfinite(const QVariant& value)

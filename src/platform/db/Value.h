@@ -20,6 +20,12 @@ ColumnKind kindFromDeclaredType(const QString& declaredType);
 QVariant toStored(const QVariant& value, ColumnKind kind = ColumnKind::Other,
                   const QString& columnName = {});
 
+// Whether toStored() leaves a value that SQLite holds as `sqliteType`
+// (Statement::type()) as it is for a column of `kind`: Null for any column,
+// a number for a number column (a whole number for a whole-number column),
+// a text for a text column. Such a value can be bound as it was read.
+bool storedAsRead(int sqliteType, ColumnKind kind);
+
 // An infinite or undefined number (a sum past the range of numbers) is no
 // value the file may hold, nor compare with: refused with DbError as a value
 // the user typed. Any other value passes.
