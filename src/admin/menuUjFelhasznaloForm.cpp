@@ -78,17 +78,6 @@ QString elutasitas(const QObject* ablak, bool torles)
     return JogosultsagUzenet(torles ? QStringLiteral("Törlés") : QStringLiteral("Adatmódosítás"));
 }
 
-// A password as it is stored: hashed. The rule of every stored text holds
-// the password itself, which the store sees only hashed: one that no key
-// could type (set through the accessibility interface) is refused, as the
-// same text in any other field is, and no one could log in by typing it.
-QString taroltJelszo(const QString& jelszo)
-{
-    if (const QString ok = db::untypeableReason(jelszo); !ok.isEmpty())
-        throw db::DbError::refusedText(kJelszo, ok);
-    return JelszoTarolas(jelszo);
-}
-
 constexpr quint32 kZold = 0x0000FF00;
 constexpr quint32 kVilagosKek = 0x00FFFF80;
 constexpr quint32 kFeher = 0x00FFFFFF;
@@ -577,13 +566,31 @@ void menuUjFelhasznaloForm::jelszoUrites()
     m_jelszoValtozott = false;
 }
 
+// The password typed, as it is stored: hashed. The rule of every stored
+// text holds the password itself, which the store sees only hashed: one
+// that no key could type (set through the accessibility interface) is
+// refused as the same text in any other field is, told once, and dropped
+// from the box; no one could log in by typing it.
+std::optional<QString> menuUjFelhasznaloForm::beirtJelszoHash()
+{
+    const QString jelszo = ui->Text4->text();
+    if (const QString ok = db::untypeableReason(jelszo); !ok.isEmpty()) {
+        jelszoUrites();
+        hibaJelzes(db::DbError::refusedText(kJelszo, ok));
+        return std::nullopt;
+    }
+    return JelszoTarolas(jelszo);
+}
+
 void menuUjFelhasznaloForm::jelszoTarolasa()
 {
     if (!m_jelszoValtozott || !m_users->isOpen() || !m_users->rs().hasCurrentRow())
         return;
+    const std::optional<QString> hash = beirtJelszoHash();
+    if (!hash)
+        return;
     try {
-        const QString hash = taroltJelszo(ui->Text4->text());
-        m_users->rs().writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& rs) { rs.setValue(kJelszo, hash); });
+        m_users->rs().writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& rs) { rs.setValue(kJelszo, *hash); });
         m_jelszoValtozott = false;
     } catch (const db::DbError& e) {
         hibaJelzes(e); // a lock keeps the typed password in the box; a refusal drops it
@@ -595,12 +602,13 @@ bool menuUjFelhasznaloForm::mentes()
     if (!m_users->isOpen() || !m_users->rs().hasCurrentRow())
         return true;
     db::Recordset& rs = m_users->rs();
+    std::optional<QString> hash;
+    if (m_jelszoValtozott && !(hash = beirtJelszoHash()))
+        return false;
     try {
         db::WriteTransaction tx(rs.database());
-        if (m_jelszoValtozott) {
-            const QString hash = taroltJelszo(ui->Text4->text());
-            rs.writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& r) { r.setValue(kJelszo, hash); });
-        }
+        if (hash)
+            rs.writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& r) { r.setValue(kJelszo, *hash); });
         if (!m_users->storePending())
             return false; // told by the store-failure message; the typed values stay
         tx.commit();

@@ -90,6 +90,7 @@ private:
     void hibaJelzes(const db::DbError& e);
     void jelszoTarolasa();
     void jelszoUrites();
+    std::optional<QString> beirtJelszoHash();
     void listaJogok();
     void keretAllapot();
     void torlesVege();

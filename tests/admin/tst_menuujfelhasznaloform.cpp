@@ -519,6 +519,49 @@ private slots:
         QCOMPARE(v.nevek(), utana);
     }
 
+    // A password is stored only hashed, so the store cannot see what it
+    // holds: one that no key could type, put into the box by the
+    // accessibility interface, is refused as the same text in any other
+    // field is (told, nothing stored), for a new user and for the verified
+    // user's own password alike.
+    void aPasswordNoKeyCouldTypeIsRefused_data()
+    {
+        QTest::addColumn<QString>("hol");  // "new" user, or the verified user's own row in the "frame"
+        QTest::addColumn<QString>("modja"); // "value", "text"
+        QTest::addColumn<QString>("jelszo");
+        for (const char* hol : {"new", "frame"})
+            for (const char* modja : {"value", "text"})
+                for (const auto& [mi, jelszo] : {std::pair{"a line separator", QStringLiteral("x\u2028y")},
+                                                 std::pair{"a right-to-left override", QStringLiteral("x\u202Ey")},
+                                                 std::pair{"a control character", QStringLiteral("x\ty")}})
+                    QTest::addRow("%s, %s: %s", hol, modja, mi) << hol << modja << jelszo;
+    }
+    void aPasswordNoKeyCouldTypeIsRefused()
+    {
+        QFETCH(QString, hol);
+        QFETCH(QString, modja);
+        QFETCH(QString, jelszo);
+        Vilag v;
+        v.harom();
+        const QList<Sor> elotte = v.sorok();
+        v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, hol == QLatin1String("new") ? "Command1" : "Command4");
+            if (hol == QLatin1String("new"))
+                beir(w, "Text3", QStringLiteral("Cecil"));
+            QVERIFY(testing::beir(*doboz(w, "Text4"), modja, jelszo));
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY2(v.prompts.shown().at(0).text.contains(QStringLiteral("Jelszó")), qPrintable(v.prompts.shown().at(0).text));
+        const QList<Sor> utana = v.sorok();
+        for (const Sor& s : utana)
+            QVERIFY2(!JelszoEllenorzes(jelszo, s.jelszo).egyezik, qPrintable(s.nev));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), utana.at(1).jelszo).egyezik);
+        QCOMPARE(utana.size(), elotte.size() + (hol == QLatin1String("new") ? 1 : 0)); // the new user's row, nameless or named, has no such password
+    }
+
     // The list's refusals name what was refused, never the command that
     // opened the window: the Delete key, and typing into a cell that the
     // verified level may not change.

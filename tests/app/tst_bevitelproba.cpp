@@ -7,18 +7,22 @@
 //    a rich text (HTML): the program lives, a read-only widget keeps its
 //    text, and so does every text box that no data control binds (a legend
 //    shows a fixed text);
-//  - in every one-line box and every editable grid cell: each paste way
+//  - in every one-line box and every editable grid cell (a grid that takes
+//    typing only after its window's edit command, once the window is in
+//    its edit state): each paste way
 //    (the middle button too) and a drop, with characters a box refuses,
 //    control characters, an HTML table, a file list and an emoji across the
 //    box's limit: the box holds only what typing could have put there, a
 //    grid column's message comes after the paste (its editor closed
 //    meanwhile), and the files hold only what typing could have stored once
 //    the window is left;
-//  - in every one-line box and every editable grid cell: a screen reader's
-//    text interface (replace, insert, set) with values that typing could
-//    not have made under the box's field's rule: once the window is left,
-//    the files hold only what typing could have stored, and every refusal
-//    of a typed value names its field;
+//  - in every one-line box and every editable grid cell (as above): a
+//    screen reader's text interface (replace, insert, set) with values that
+//    typing could not have made under the box's field's rule: once the
+//    window is left, the files hold only what typing could have stored, no
+//    other field or row changed, and every refusal of a typed value names
+//    its field; a grid that some command of its window opens for typing is
+//    opened by the steps the window's entry names;
 //  - in every widget that takes the focus: Alt and Meta with a letter that no
 //    mnemonic of the window takes: no text of the window changes;
 //  - every date and number box: clicks on every pixel row of its edge and
@@ -664,7 +668,9 @@ private slots:
     void pastesAndDropsBringOnlyWhatTypingCould()
     {
         QFETCH(int, ablak);
-        const auto lepes = [](QWidget& w, QStringList& hibak) {
+        const AblakBejegyzes bejegyzes = ablakok().at(ablak);
+        const auto lepes = [&bejegyzes](QWidget& w, QStringList& hibak) {
+            szerkesztesiAllapot(w, bejegyzes, hibak); // a grid read-only until its edit command takes pastes then
             // One step on one box: the errors of what it holds after it.
             const auto beillesztes = [&](QLineEdit* doboz, const QString& mi, const Muvelet& m, Hozott h) {
                 const QPointer<QLineEdit> d(doboz);

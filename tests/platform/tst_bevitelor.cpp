@@ -115,37 +115,46 @@ private slots:
         QTest::addColumn<QString>("vagolap");
         QTest::addColumn<QString>("utana");
         QTest::addColumn<int>("sipolas");
-        const struct {
+        struct Eset {
             const char* nev;
             const char* vagolap;
-            const char* utana;
-            int sipolas;
-        } esetek[] = {
-            {"plain text", "é1", "Abé1", 0},
-            {"plain text past the limit", "é123", "Abé12", 0},
-            {"control characters", "Zs\x01k\x1b[2J\x07\tx\r\nY\u202E", "Ab", 1},
-            {"a table's plain text", "Név\tÁr\nAlma\t12,5\n", "Ab", 1},
-            {"a file list", "file:///etc/hostname\r\n", "Ab", 1},
-            {"a Backspace character", "1\b2", "Ab", 1},
-            {"a C1 control character", "x\u0085y", "Ab", 1},
-            {"a line separator", "x\u2028y", "Ab", 1},
-            {"a right-to-left isolate", "x\u2067y", "Ab", 1},
-            {"half an emoji", "x#", "Ab", 1}, // "#": the first half of one
-            {"the second half of an emoji", "x%y", "Ab", 1}, // "%": the second half of one
-            {"the second half of an emoji alone", "%", "Ab", 1},
-            {"one spreadsheet cell", "12\n", "Ab12", 0},
-            {"one spreadsheet cell with a carriage return", "12\r\n", "Ab12", 0},
-            {"two lines", "a\nb", "Ab", 1},
-            {"two line breaks at the end", "12\n\n", "Ab", 1},
-            {"a carriage return alone at the end", "12\r", "Ab", 1},
-            {"emoji at the limit", "\U0001F600\U0001F600\U0001F600", "Ab\U0001F600", 0},
+            const char* utana; // what the box holds after it
         };
+        // Taken, held to the box's length.
+        const Eset felvettek[] = {
+            {"plain text", "é1", "Abé1"},
+            {"plain text past the limit", "é123", "Abé12"},
+            {"one spreadsheet cell", "12\n", "Ab12"},
+            {"one spreadsheet cell with a carriage return", "12\r\n", "Ab12"},
+            {"emoji at the limit", "\U0001F600\U0001F600\U0001F600", "Ab\U0001F600"},
+        };
+        // Refused whole, with one beep: the box keeps "Ab".
+        const char* const elutasitottak[][2] = {
+            {"control characters", "Zs\x01k\x1b[2J\x07\tx\r\nY\u202E"},
+            {"a table's plain text", "Név\tÁr\nAlma\t12,5\n"},
+            {"a file list", "file:///etc/hostname\r\n"},
+            {"a Backspace character", "1\b2"},
+            {"a C1 control character", "x\u0085y"},
+            {"a line separator", "x\u2028y"},
+            {"a right-to-left isolate", "x\u2067y"},
+            {"half an emoji", "x#"},                    // "#": the first half of one
+            {"the second half of an emoji", "x%y"},     // "%": the second half of one
+            {"the second half of an emoji alone", "%"},
+            {"two lines", "a\nb"},
+            {"two line breaks at the end", "12\n\n"},
+            {"a carriage return alone at the end", "12\r"},
+        };
+        QList<std::pair<Eset, int>> esetek;
+        for (const Eset& e : felvettek)
+            esetek.append({e, 0});
+        for (const auto& e : elutasitottak)
+            esetek.append({Eset{e[0], e[1], "Ab"}, 1});
         for (const char* d : {"box", "list box"})
-            for (const auto& e : esetek)
+            for (const auto& [e, sipolas] : std::as_const(esetek))
                 for (const char* m : {"Ctrl+V", "Shift+Insert", "menu", "drop"})
                     QTest::addRow("%s, %s, %s", d, e.nev, m)
                         << QString::fromLatin1(m) << QString::fromLatin1(d) << QString::fromUtf8(e.vagolap)
-                        << QString::fromUtf8(e.utana) << e.sipolas;
+                        << QString::fromUtf8(e.utana) << sipolas;
     }
     void aOneLineBoxTakesOnlyWhatTypingCould()
     {

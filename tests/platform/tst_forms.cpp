@@ -551,34 +551,63 @@ private slots:
         QCOMPARE(params.open(QStringLiteral("parameter.mdb"))->scalar(QStringLiteral("SELECT \"EgységárTizedes\" FROM \"EmblemaPath\"")).toInt(), 3);
     }
 
-    // Typing erased back to what the box showed is no edit: the row is left
-    // while another workstation holds the write lock, nothing is written,
-    // and a Null stays Null (not the empty text).
+    // Typing erased back to what the box or the grid's cell showed is no
+    // edit, and so is a cell's editor opened and closed again: the row is
+    // left while another workstation holds the write lock, nothing is
+    // written, and a Null stays Null (not the empty text).
     void typingErasedBackIsNoEdit_data()
     {
         QTest::addColumn<QString>("mezo");
         QTest::addColumn<QString>("gepelt");
-        QTest::newRow("over a Null") << QStringLiteral("CimFax") << QStringLiteral("06 1");
-        QTest::newRow("over a text") << QStringLiteral("CimNev") << QStringLiteral(" Kft");
+        QTest::addColumn<bool>("cella");
+        for (const bool cella : {false, true}) {
+            const char* hol = cella ? "a grid's cell" : "a box";
+            QTest::addRow("%s over a Null", hol) << QStringLiteral("CimFax") << QStringLiteral("06 1") << cella;
+            QTest::addRow("%s over a text", hol) << QStringLiteral("CimNev") << QStringLiteral(" Kft") << cella;
+        }
+        QTest::newRow("a grid's cell over a Null, its editor opened and closed") << QStringLiteral("CimFax") << QString() << true;
     }
     void typingErasedBackIsNoEdit()
     {
         QFETCH(QString, mezo);
         QFETCH(QString, gepelt);
+        QFETCH(bool, cella);
         KetCimzett k(false);
         QLineEdit doboz;
-        k.dc.bind(&doboz, mezo);
-        k.dc.showCurrent();
-        const QString mutatott = doboz.text();
+        forms::RecordsetModel racsModell(&k.dc);
+        QTableView racs;
         QSignalSpy failed(&k.dc, &forms::DataControl::storeFailed);
-        doboz.setText(mutatott + gepelt);
-        QVERIFY(k.dc.hasPendingEdits());
-        doboz.setText(mutatott);
-        QVERIFY(!k.dc.hasPendingEdits());
         auto other = k.data.open(kFile);
-        other->begin();
-        other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'x' WHERE rowid = 2"));
-        QVERIFY(k.dc.moveNext());
+        if (cella) {
+            racsModell.setColumns({mezo});
+            racsModell.setEditable(true);
+            racsModell.attach(&racs);
+            racs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&racs));
+            const QModelIndex i = racsModell.index(0, 0);
+            racs.setCurrentIndex(i);
+            racs.edit(i);
+            auto* szerkeszto = racs.viewport()->findChild<QLineEdit*>();
+            QVERIFY(szerkeszto);
+            const QString mutatott = szerkeszto->text();
+            szerkeszto->setText(mutatott + gepelt);
+            szerkeszto->setText(mutatott);
+            other->begin();
+            other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'x' WHERE rowid = 2"));
+            QTest::keyClick(szerkeszto, Qt::Key_Return); // the cell commits
+            racs.setCurrentIndex(racsModell.index(1, 0));
+        } else {
+            k.dc.bind(&doboz, mezo);
+            k.dc.showCurrent();
+            const QString mutatott = doboz.text();
+            doboz.setText(mutatott + gepelt);
+            QVERIFY(k.dc.hasPendingEdits());
+            doboz.setText(mutatott);
+            QVERIFY(!k.dc.hasPendingEdits());
+            other->begin();
+            other->execute(QStringLiteral("UPDATE \"Címzett\" SET \"CimSzekhely\" = 'x' WHERE rowid = 2"));
+            QVERIFY(k.dc.moveNext());
+        }
         other->rollback();
         QCOMPARE(failed.count(), 0);
         QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("rowid = 1 AND %1 IS ?").arg(db::quoteIdentifier(mezo)),
