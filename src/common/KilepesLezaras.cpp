@@ -8,6 +8,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vezerlo.h"
 #include "shell/Naplo.h"
 #include "shell/ProgramErtekek.h"
@@ -18,25 +19,38 @@ namespace polvex {
 
 bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
 {
+    const auto nyitvaMarad = [&ablak] {
+        ablak.SetQui(1);
+        desktop::Services::prompts().setBusy(false);
+        return false;
+    };
     for (const KilepesLepes& l : tag.lepesek) {
         auto* dc = &forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo);
-        if (!dc->isOpen() || !dc->hasPendingEdits())
+        if (!dc->isOpen())
             continue;
         bool megvaltozott = false;
+        bool nincsMit = false; // the row is gone, or the user may not store into it
         const auto figyelo = QObject::connect(dc, &forms::DataControl::storeFailed, &ablak, [&](const db::DbError& e) {
             megvaltozott = e.kind() == db::DbError::Kind::RowChanged;
+            nincsMit = e.kind() == db::DbError::Kind::RowDeleted || e.kind() == db::DbError::Kind::Refused;
         });
-        const bool tarolva = dc->storePending();
+        // A cell of a grid over the data control that is still being typed
+        // into holds typing too: it goes into its row first. One that cannot
+        // be stored has been told, and keeps the window open, as a box does.
+        bool cellakTarolva = true;
+        for (auto* racs : ablak.findChildren<forms::RecordsetModel*>())
+            if (racs->control() == dc && !racs->storeOpenEdit())
+                cellakTarolva = false;
+        const bool tarolva = cellakTarolva && (!dc->hasPendingEdits() || dc->storePending());
         QObject::disconnect(figyelo);
+        if (!cellakTarolva && !nincsMit)
+            return nyitvaMarad();
         // The typing stays (a refused value, a lock), or the row shows what
         // another workstation stored meanwhile: the user sees it before
         // leaving. A row gone meanwhile, or edits the user may not store,
         // leave nothing to keep.
-        if (!tarolva && (dc->hasPendingEdits() || megvaltozott)) {
-            ablak.SetQui(1);
-            desktop::Services::prompts().setBusy(false);
-            return false;
-        }
+        if (!tarolva && (dc->hasPendingEdits() || megvaltozott))
+            return nyitvaMarad();
     }
     return true;
 }

@@ -12,13 +12,14 @@
 // user while the program held a transaction or a statement open. "One message" counts against a run of the same
 // command without the fault: the fault may add one message, never a cascade.
 // A window still open past its time limit fails at once and is closed.
-// The ways out: every window, with a value typed into one of its boxes,
-// under each fault of its row (deleted or changed by another workstation
-// meanwhile, locked by another process until the user has tried once, a
-// value typed that its field's rule refuses), left by each of its ways (its
-// exit commands, its "Mégse", the close box, Esc): the window is gone within
-// a few tries, answering each question as a user who wants to leave would,
-// and the typed value is stored or the user was told why not.
+// The ways out: every window, with a value typed into one of its boxes (or,
+// where it has none, into a cell of its grid), under each fault of its row
+// (deleted or changed by another workstation meanwhile, locked by another
+// process until the user has tried once, a value typed that its field's rule
+// refuses), left by each of its ways (its exit commands, its "Mégse", the
+// close box, Esc): the window is gone within a few tries, answering each
+// question as a user who wants to leave would, and the typed value is stored
+// or the user was told why not.
 //
 // The main window is swept before and after its login. A new window joins
 // with one entry in `ablakok()` (tests/support/AblakSopres.cpp, shared with
@@ -35,6 +36,7 @@
 #include "platform/db/WriteRule.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
 #include "common/MezoSzabalyok.h"
 #include "common/SorKulcsMezok.h"
 #include "platform/db/FieldRule.h"
@@ -50,6 +52,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -191,61 +194,104 @@ struct Gepeles {
     db::Recordset::Bookmark sor = 0;
     QString ertek;      // what the box shows, typed
     QString masikMezo; // another bound field of the row, for another workstation to change
+    bool cellaban = false; // typed into a grid's cell, whose editor Esc takes back
 };
 
-// The box that the user types into: the first one-line box, visible and
-// open to typing, bound to a field of a data control's current row, a field
-// of the table of field rules first, never one that makes the row that row.
+// Whether the table of field rules names the field.
+bool szabalyos(const QString& tabla, const QString& mezo)
+{
+    return std::any_of(polvex::mezoSzabalyok().begin(), polvex::mezoSzabalyok().end(), [&](const db::FieldRule& r) {
+        return r.table.compare(tabla, Qt::CaseInsensitive) == 0 && r.column.compare(mezo, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Where the user types: the first one-line box, visible and open to
+// typing, bound to a field of a data control's current row; where the
+// window has none, a cell of the current row of an editable grid, its
+// editor opened. A field of the table of field rules comes first, never one
+// that makes the row that row.
 Gepeles gepelesHelye(QWidget& ablak)
 {
-    Gepeles legjobb;
-    bool szabalyos = false;
+    struct Hely {
+        QLineEdit* doboz = nullptr;       // a bound box
+        QTableView* racs = nullptr;       // or a grid's cell
+        QModelIndex cella;
+        forms::DataControl* dc = nullptr;
+        QString mezo;
+    };
+    QList<Hely> helyek;
     for (auto* dc : ablak.findChildren<forms::DataControl*>()) {
         db::Recordset* rs = dc->recordset();
         if (!rs || rs->isSnapshot() || !rs->hasCurrentRow())
             continue;
-        const QString tabla = rs->source().table;
-        const QStringList kulcsok = polvex::sorKulcsMezok().value(tabla);
-        for (const QString& mezo : dc->boundFields()) {
-            if (kulcsok.contains(mezo, Qt::CaseInsensitive) || rs->fieldIndex(mezo) < 0)
-                continue;
-            for (QWidget* c : dc->controlsOf(mezo)) {
-                auto* d = qobject_cast<QLineEdit*>(c);
-                if (!d || !d->isVisible() || !d->isEnabled() || d->isReadOnly())
-                    continue;
-                const bool vanSzabaly = std::any_of(polvex::mezoSzabalyok().begin(), polvex::mezoSzabalyok().end(),
-                                                    [&](const db::FieldRule& r) {
-                                                        return r.table.compare(tabla, Qt::CaseInsensitive) == 0 &&
-                                                               r.column.compare(mezo, Qt::CaseInsensitive) == 0;
-                                                    });
-                if (legjobb.doboz && (szabalyos || !vanSzabaly))
-                    continue;
-                try {
-                    legjobb = {d, rs->database().fileName(), QFileInfo(rs->database().path()).path(), tabla, mezo,
-                               rs->fieldKind(rs->fieldIndex(mezo)), rs->bookmark(), {}, {}};
-                } catch (const db::DbError&) {
-                    continue;
-                }
-                szabalyos = vanSzabaly;
-                for (const QString& masik : dc->boundFields())
-                    if (masik != mezo && !kulcsok.contains(masik, Qt::CaseInsensitive) && rs->fieldIndex(masik) >= 0 &&
-                        rs->fieldKind(rs->fieldIndex(masik)) == db::ColumnKind::Text) {
-                        legjobb.masikMezo = masik;
-                        break;
-                    }
-            }
-        }
+        for (const QString& mezo : dc->boundFields())
+            for (QWidget* c : dc->controlsOf(mezo))
+                if (auto* d = qobject_cast<QLineEdit*>(c); d && d->isVisible() && d->isEnabled() && !d->isReadOnly())
+                    helyek.append({d, nullptr, {}, dc, mezo});
     }
-    return legjobb;
+    for (auto* racs : ablak.findChildren<QTableView*>()) {
+        auto* modell = qobject_cast<forms::RecordsetModel*>(racs->model());
+        if (!modell || !racs->isVisible() || !racs->isEnabled() || racs->editTriggers() == QAbstractItemView::NoEditTriggers ||
+            !modell->control()->recordset() || modell->control()->recordset()->isSnapshot())
+            continue;
+        const int sor = racs->currentIndex().isValid() ? racs->currentIndex().row() : 0;
+        if (sor >= modell->rowCount() - (modell->addRow() ? 1 : 0))
+            continue;
+        for (int oszlop = 0; oszlop < modell->columnCount(); ++oszlop)
+            if (const QModelIndex cella = modell->index(sor, oszlop); !racs->isColumnHidden(oszlop) && (cella.flags() & Qt::ItemIsEditable))
+                helyek.append({nullptr, racs, cella, modell->control(), modell->fieldOfColumn(oszlop)});
+    }
+    const auto joHely = [](const Hely& h) {
+        const db::Recordset* rs = h.dc->recordset();
+        return rs->fieldIndex(h.mezo) >= 0 && !polvex::sorKulcsMezok().value(rs->source().table).contains(h.mezo, Qt::CaseInsensitive);
+    };
+    helyek.removeIf([&](const Hely& h) { return !joHely(h); });
+    // Boxes before cells; in each, the fields of the table of rules first.
+    std::stable_sort(helyek.begin(), helyek.end(), [](const Hely& a, const Hely& b) {
+        const auto rang = [](const Hely& h) {
+            return (h.doboz ? 0 : 2) + (szabalyos(h.dc->recordset()->source().table, h.mezo) ? 0 : 1);
+        };
+        return rang(a) < rang(b);
+    });
+    for (const Hely& h : std::as_const(helyek)) {
+        QLineEdit* doboz = h.doboz;
+        if (h.racs) {
+            h.racs->setFocus(Qt::OtherFocusReason);
+            h.racs->setCurrentIndex(h.cella);
+            h.racs->edit(h.cella);
+            for (QLineEdit* e : h.racs->viewport()->findChildren<QLineEdit*>())
+                if (e->isVisible())
+                    doboz = e;
+        }
+        db::Recordset* rs = h.dc->recordset();
+        if (!doboz || !rs || !rs->hasCurrentRow())
+            continue;
+        Gepeles g{doboz, rs->database().fileName(), QFileInfo(rs->database().path()).path(), rs->source().table, h.mezo,
+                  rs->fieldKind(rs->fieldIndex(h.mezo)), rs->bookmark(), {}, {}, h.racs != nullptr};
+        const QStringList kulcsok = polvex::sorKulcsMezok().value(g.tabla);
+        for (const QString& masik : rs->fieldNames())
+            if (masik != h.mezo && !kulcsok.contains(masik, Qt::CaseInsensitive) && rs->fieldKind(rs->fieldIndex(masik)) == db::ColumnKind::Text &&
+                (h.dc->boundFields().contains(masik) || h.racs)) {
+                g.masikMezo = masik;
+                break;
+            }
+        return g;
+    }
+    return {};
 }
 
-// A value that typing can make in the field, other than `most`; or, with
-// `elutasitott`, one that its rule (or the rule of every text) refuses.
-QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott)
+// A value that typing can make in the field, other than `most` (at most
+// `hossz` characters, where given); or, with `elutasitott`, one that its
+// rule (or the rule of every text) refuses.
+QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott, int hossz = -1)
 {
     const db::FieldRule szabaly = polvex::mezoSzabaly(g.tabla, g.mezo);
     const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
-    const auto hosszra = [&](QString e) { return szabaly.length > 0 ? e.left(szabaly.length) : e; };
+    const auto hosszra = [&](QString e) {
+        if (szabaly.length > 0)
+            e = e.left(szabaly.length);
+        return hossz > 0 ? e.left(hossz) : e;
+    };
     if (elutasitott) {
         if (szabaly.characters != db::FieldRule::Characters::Any)
             for (const QChar c : QStringView(u"Qx#5"))
@@ -342,7 +388,8 @@ private:
         const db::Housekeeping masikMunkaallomas;
         auto masik = db::Database::open(g.fajl, g.mappa);
         const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
-        const QString ertek = ertekFor(g, g.ertek, false);
+        // No longer than what the box took.
+        const QString ertek = ertekFor(g, g.ertek, false, int(g.ertek.size()));
         QString sql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(masik->table(g.tabla).qualifiedName(), db::quoteIdentifier(g.mezo));
         QVariantList ertekek{szam ? QVariant(QString(ertek).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) : QVariant(ertek)};
         if (!g.masikMezo.isEmpty()) {
@@ -723,7 +770,7 @@ private:
                         break;
                 }
                 e.kint = !w->isVisible();
-                if (!e.kint && g.doboz && !g.ertek.isEmpty() && g.doboz->text() == g.ertek)
+                if (!e.kint && g.doboz && g.doboz->isVisible() && !g.ertek.isEmpty() && g.doboz->text() == g.ertek)
                     g.ertek.clear(); // still in its box: nothing lost
                 e.uzenetek = k.valaszok.uzenetek;
                 if (!k.valaszok.nyitottMunka.isEmpty())
@@ -792,7 +839,8 @@ private slots:
             return; // nothing typed, or still in its box
         const std::optional<QVariant>& tarolt = e.tarolt;
         const bool tarolva = tarolt && ugyanaz(*tarolt, g.ertek, g.fajta);
-        if (elvet) {
+        // Esc in a cell's editor takes back what was typed into it, as the user asked.
+        if (elvet || (Kiut(ut) == Kiut::Esc && g.cellaban)) {
             // The user's own word dropped the typing: the stored row stays as it was.
             QVERIFY2(!tarolva, qPrintable(QStringLiteral("a(z) %1 mezőbe gépelt „%2” tárolva, pedig a kiút elveti").arg(g.mezo, g.ertek)));
             return;
