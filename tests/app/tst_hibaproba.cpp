@@ -209,8 +209,8 @@ bool szabalyos(const QString& tabla, const QString& mezo)
 // typing, bound to a field of a data control's current row; where the
 // window has none, a cell of the current row of an editable grid, its
 // editor opened. A field of the table of field rules comes first, never one
-// that makes the row that row.
-Gepeles gepelesHelye(QWidget& ablak)
+// that makes the row that row, nor one of `kihagyott` ("table.field").
+Gepeles gepelesHelye(QWidget& ablak, const QStringList& kihagyott = {})
 {
     struct Hely {
         QLineEdit* doboz = nullptr;       // a bound box
@@ -241,9 +241,10 @@ Gepeles gepelesHelye(QWidget& ablak)
             if (const QModelIndex cella = modell->index(sor, oszlop); !racs->isColumnHidden(oszlop) && (cella.flags() & Qt::ItemIsEditable))
                 helyek.append({nullptr, racs, cella, modell->control(), modell->fieldOfColumn(oszlop)});
     }
-    const auto joHely = [](const Hely& h) {
+    const auto joHely = [&kihagyott](const Hely& h) {
         const db::Recordset* rs = h.dc->recordset();
-        return rs->fieldIndex(h.mezo) >= 0 && !polvex::sorKulcsMezok().value(rs->source().table).contains(h.mezo, Qt::CaseInsensitive);
+        return rs->fieldIndex(h.mezo) >= 0 && !polvex::sorKulcsMezok().value(rs->source().table).contains(h.mezo, Qt::CaseInsensitive) &&
+               !kihagyott.contains(rs->source().table + u'.' + h.mezo);
     };
     helyek.removeIf([&](const Hely& h) { return !joHely(h); });
     // Boxes before cells; in each, the fields of the table of rules first.
@@ -281,9 +282,10 @@ Gepeles gepelesHelye(QWidget& ablak)
 }
 
 // A value that typing can make in the field, other than `most` (at most
-// `hossz` characters, where given); or, with `elutasitott`, one that its
-// rule (or the rule of every text) refuses.
-QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott, int hossz = -1)
+// `hossz` characters, where given): the first, or the next ones for a box
+// that did not take it (empty when there are no more); or, with
+// `elutasitott`, one that its rule (or the rule of every text) refuses.
+QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott, int hossz = -1, int hanyadik = 0)
 {
     const db::FieldRule szabaly = polvex::mezoSzabaly(g.tabla, g.mezo);
     const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
@@ -302,16 +304,27 @@ QString ertekFor(const Gepeles& g, const QString& most, bool elutasitott, int ho
         return szam ? QStringLiteral("Q") : QStringLiteral("x\u202Ey");
     }
     QStringList jeloltek;
-    if (szam || (szabaly.characters == db::FieldRule::Characters::Only && szabaly.takes(QLatin1Char('1'))))
+    if (szabaly.characters == db::FieldRule::Characters::Only) {
+        // Of the digits it takes, or else of its own characters.
+        QString szamjegyek;
+        for (const QChar c : QStringView(u"43210"))
+            if (szabaly.takes(c))
+                szamjegyek += c;
+        if (szamjegyek.isEmpty())
+            szamjegyek = szabaly.only;
+        QString forditva = szamjegyek;
+        std::reverse(forditva.begin(), forditva.end());
+        jeloltek << szamjegyek << forditva;
+        for (const QChar c : std::as_const(szamjegyek))
+            jeloltek << QString(c); // for a box that takes fewer than its field
+    } else if (szam)
         jeloltek << QStringLiteral("4321") << QStringLiteral("1234");
-    else if (szabaly.characters == db::FieldRule::Characters::Only)
-        jeloltek << QString(szabaly.only.front()) << QString(szabaly.only.back());
     else
         jeloltek << QStringLiteral("Gepelt") << QStringLiteral("Masik"); // keys of the test's keyboard
     for (const QString& j : jeloltek)
-        if (hosszra(j) != most)
+        if (hosszra(j) != most && hanyadik-- == 0)
             return hosszra(j);
-    return hosszra(jeloltek.last());
+    return {};
 }
 
 // The stored value of the typed field, read by a connection of its own (a
@@ -689,7 +702,14 @@ private:
                     return;
                 }
                 g = gepelesHelye(*w);
-                const QString most = g.doboz ? g.doboz->text() : QString();
+                // A window whose grid takes typing only after its own edit
+                // command is put into that state first.
+                if (!g.doboz && !k.a.szerkesztes.isEmpty()) {
+                    if (!szerkesztesbe(*w, k.a.szerkesztes))
+                        hibak << QStringLiteral("a szerkesztés lépései nem futottak: ") + k.a.szerkesztes.join(u',');
+                    g = gepelesHelye(*w);
+                }
+                QString most = g.doboz ? g.doboz->text() : QString();
                 // As a screen reader puts a text into the box, past its key rule.
                 const auto szovegbe = [&g](const QString& szoveg) {
                     QAccessibleInterface* kozvetito = QAccessible::queryAccessibleInterface(g.doboz);
@@ -698,19 +718,37 @@ private:
                 };
                 if (g.doboz && !gepel) {
                     g.doboz.clear();
-                } else if (g.doboz) {
-                    const QString ertek = ertekFor(g, most, hiba == Hiba::Elutasitott);
+                } else if (g.doboz && hiba == Hiba::Elutasitott) {
                     g.doboz->setFocus(Qt::OtherFocusReason);
-                    if (hiba == Hiba::Elutasitott) {
-                        szovegbe(ertek);
-                    } else {
-                        g.doboz->selectAll();
-                        QTest::keyClicks(g.doboz, ertek);
-                    }
-                    if (!g.doboz || g.doboz->text() == most)
-                        hibak << QStringLiteral("a(z) %1 doboz nem vette a gépelt „%2” értéket").arg(g.mezo, ertek);
-                    else
+                    szovegbe(ertekFor(g, most, true));
+                    if (g.doboz && g.doboz->text() != most)
                         g.ertek = g.doboz->text();
+                    else
+                        hibak << QStringLiteral("a(z) %1 doboz nem vette a szövegfelület értékét").arg(g.mezo);
+                } else if (g.doboz) {
+                    // The values its field takes, until the box takes one; a
+                    // box that takes none is closed to this user (a rights
+                    // level above the user's own): the next box.
+                    QStringList kihagyott;
+                    while (g.doboz && g.ertek.isEmpty()) {
+                        g.doboz->setFocus(Qt::OtherFocusReason);
+                        for (int i = 0; g.doboz && g.ertek.isEmpty(); ++i) {
+                            const QString ertek = ertekFor(g, most, false, -1, i);
+                            if (ertek.isEmpty())
+                                break;
+                            g.doboz->selectAll();
+                            QTest::keyClicks(g.doboz, ertek);
+                            if (g.doboz && g.doboz->text() != most)
+                                g.ertek = g.doboz->text();
+                        }
+                        if (g.ertek.isEmpty()) {
+                            kihagyott << g.tabla + u'.' + g.mezo;
+                            g = gepelesHelye(*w, kihagyott);
+                            most = g.doboz ? g.doboz->text() : QString();
+                        }
+                    }
+                    if (!g.doboz)
+                        hibak << QStringLiteral("egy doboz sem vett gépelést: ") + kihagyott.join(QStringLiteral(", "));
                 } else if (hiba == Hiba::Elutasitott) {
                     e.nemAllithato = QStringLiteral("nincs doboz, amelybe a felhasználó gépelhet");
                 }
