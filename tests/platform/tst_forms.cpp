@@ -14,6 +14,7 @@
 #include "platform/db/Value.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Illesztes.h"
 #include "platform/forms/NavigacioSav.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/Vedelem.h"
@@ -1128,6 +1129,45 @@ private slots:
                  QStringLiteral("2024-07-08"));
         QVERIFY(dc.movePrevious());
         QCOMPARE(datum.date(), QDate(2024, 5, 6));
+    }
+
+    // A window fitted within its screen when it showed, with no frame known
+    // yet (X11 tells a window's frame only after it shows), is fitted again
+    // when its frame comes while it stands where it was put; a window that
+    // the user moved or resized stays where they put it.
+    void aWindowIsFittedAgainOnlyWhenItsFrameComesLater_data()
+    {
+        QTest::addColumn<QList<int>>("keret"); // left, top, right, bottom
+        QTest::addColumn<QPoint>("keretHely");
+        QTest::addColumn<QRect>("hely");
+        QTest::addColumn<int>("vart");
+        const auto ujra = int(forms::Illesztendo::Ujra), nem = int(forms::Illesztendo::Nem),
+                   elengedve = int(forms::Illesztendo::Elengedve);
+        // Fitted at (0, 0), 1024 x 600, no frame known.
+        QTest::newRow("framed, the frame's corner where the window asked") << QList<int>{2, 22, 2, 2} << QPoint(0, 0)
+                                                                            << QRect(2, 22, 1024, 600) << ujra;
+        QTest::newRow("framed around the window where it was") << QList<int>{2, 22, 2, 2} << QPoint(-2, -22)
+                                                                << QRect(0, 0, 1024, 600) << ujra;
+        QTest::newRow("framed, the window's top kept and its left moved") << QList<int>{2, 22, 2, 2} << QPoint(0, -22)
+                                                                          << QRect(2, 0, 1024, 600) << ujra;
+        QTest::newRow("nothing changed") << QList<int>{0, 0, 0, 0} << QPoint(0, 0) << QRect(0, 0, 1024, 600) << nem;
+        QTest::newRow("moved by the user") << QList<int>{0, 0, 0, 0} << QPoint(10, 5) << QRect(10, 5, 1024, 600) << elengedve;
+        QTest::newRow("resized by the user") << QList<int>{0, 0, 0, 0} << QPoint(0, 0) << QRect(0, 0, 900, 600) << elengedve;
+        // X11 tells the window's place inside its new frame first.
+        QTest::newRow("framed, somewhere else on the way") << QList<int>{2, 22, 2, 2} << QPoint(30, 40)
+                                                           << QRect(32, 62, 1024, 600) << nem;
+        QTest::newRow("framed, another size on the way") << QList<int>{2, 22, 2, 2} << QPoint(0, 0) << QRect(2, 22, 1020, 600)
+                                                         << nem;
+    }
+    void aWindowIsFittedAgainOnlyWhenItsFrameComesLater()
+    {
+        QFETCH(QList<int>, keret);
+        QFETCH(QPoint, keretHely);
+        QFETCH(QRect, hely);
+        QFETCH(int, vart);
+        const forms::Illesztes volt{QMargins(), QPoint(0, 0), QRect(0, 0, 1024, 600)};
+        const QMargins most(keret.at(0), keret.at(1), keret.at(2), keret.at(3));
+        QCOMPARE(int(forms::ujraIllesztendo(volt, most, keretHely, hely)), vart);
     }
 
     // What a window read does not stay in the connections' page caches once

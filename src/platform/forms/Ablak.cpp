@@ -246,6 +246,28 @@ void Ablak::kepernyonBelul()
          std::clamp(pos().y(), hely.top(), std::max(hely.top(), hely.bottom() + 1 - keretben.height())));
 }
 
+void Ablak::illesztesRogzitese()
+{
+    if (const QWindow* h = windowHandle(); h && isVisible())
+        m_illesztes = Illesztes{h->frameMargins(), pos(), geometry()};
+}
+
+void Ablak::keretFigyelese()
+{
+    const QWindow* h = windowHandle();
+    if (!m_illesztes || !h)
+        return;
+    switch (ujraIllesztendo(*m_illesztes, h->frameMargins(), pos(), geometry())) {
+    case Illesztendo::Nem: return;
+    case Illesztendo::Ujra:
+        m_illesztes.reset(); // the fitting's own moves are no user's
+        kepernyonBelul();
+        illesztesRogzitese();
+        return;
+    case Illesztendo::Elengedve: m_illesztes.reset(); return;
+    }
+}
+
 QSize Ablak::gorgetettMeret(const QSize& szabad) const
 {
     const QWidget* t = m_gorgeto->widget();
@@ -385,6 +407,7 @@ void Ablak::megnyitas()
 
 void Ablak::bezartUtan()
 {
+    m_illesztes.reset();
     kulsoFeliratVege();
     // What the window read need not stay in memory until it opens again.
     db::Database::releaseCaches();
@@ -529,7 +552,17 @@ bool Ablak::event(QEvent* e)
             aktivalasVedve();
         }
     }
-    return QDialog::event(e);
+    const bool vissza = QDialog::event(e);
+    // The window system tells a frame it gives after the showing with the
+    // window's move, its activation or the repaint that the new frame asks.
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+    case QEvent::UpdateRequest: keretFigyelese(); break;
+    default: break;
+    }
+    return vissza;
 }
 
 void Ablak::closeEvent(QCloseEvent* e)
@@ -590,6 +623,7 @@ void Ablak::showEvent(QShowEvent* e)
     if (m_allapot == Allapot::Aktivalodik) {
         m_allapot = Allapot::Nyitva;
         nyitoFokusz();
+        illesztesRogzitese(); // where its activation left it
     } else if (isModal()) {
         // Closed by its first activation: exec() starts its event loop only
         // after the showing, and the dialog ends as soon as it runs.

@@ -1,9 +1,12 @@
 #pragma once
+#include "platform/forms/Illesztes.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 
@@ -79,6 +82,8 @@ public:
     // where the screen has room for the other bar). The scroll area is made
     // at the first opening that needs it and kept; nullptr until then. A
     // menu bar too wide for the window shows its items in a smaller font.
+    // A window whose frame the window system gives only after it shows (X11)
+    // is fitted so again, unless the user has moved or resized it since.
     QScrollArea* gorgeto() const { return m_gorgeto; }
 
     // The window's default button: Enter presses it wherever the focus is in
@@ -177,6 +182,10 @@ private:
 
     void kulsoFeliratVege();
     void kepernyonBelul(); // within the screen's available area, frame and all
+    // Once it shows: where it stands, so that a frame that the window system
+    // tells later fits it again (Illesztes.h).
+    void illesztesRogzitese();
+    void keretFigyelese(); // at each move and resize while it is open
     void gorgetoBe(const QSize& meret);
     // The size of a window that scrolls, within `szabad`: its contents' own,
     // with the scroll bar of each way it must scroll.
@@ -192,6 +201,7 @@ private:
     int m_kilepesOrLetrehozaskor = 0;
     Allapot m_allapot = Allapot::Epul;
     QScrollArea* m_gorgeto = nullptr;
+    std::optional<Illesztes> m_illesztes; // from its showing until the user moves or resizes it
 };
 
 // The window objects of the run: each is created the first time anything
