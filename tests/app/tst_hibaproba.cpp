@@ -401,15 +401,47 @@ private:
         const db::Housekeeping masikMunkaallomas;
         auto masik = db::Database::open(g.fajl, g.mappa);
         const bool szam = g.fajta == db::ColumnKind::Integer || g.fajta == db::ColumnKind::Real;
-        // No longer than what the box took.
-        const QString ertek = ertekFor(g, g.ertek, false, int(g.ertek.size()));
+        // No longer than what the box took (one character where nothing was typed).
+        const QString ertek = ertekFor(g, g.ertek, false, std::max(1, int(g.ertek.size())));
         QString sql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(masik->table(g.tabla).qualifiedName(), db::quoteIdentifier(g.mezo));
         QVariantList ertekek{szam ? QVariant(QString(ertek).replace(QLatin1Char(','), QLatin1Char('.')).toDouble()) : QVariant(ertek)};
         if (!g.masikMezo.isEmpty()) {
-            sql += QStringLiteral(", %1 = 'M'").arg(db::quoteIdentifier(g.masikMezo));
+            sql += QStringLiteral(", %1 = ?").arg(db::quoteIdentifier(g.masikMezo));
+            ertekek << QStringLiteral("M");
         }
         ertekek << g.sor;
         masik->execute(sql + QStringLiteral(" WHERE rowid = ?"), ertekek);
+    }
+
+    // Where the user typed nothing: another workstation stores another value
+    // into a text field of the current row of a data control of the window
+    // (one its boxes show first); the row and field it changed, or nothing
+    // where no row has a field that takes one.
+    static std::optional<Gepeles> masikValtoztatja(QWidget& ablak)
+    {
+        for (auto* dc : ablak.findChildren<forms::DataControl*>()) {
+            db::Recordset* rs = dc->recordset();
+            if (!rs || rs->isSnapshot() || !rs->hasCurrentRow())
+                continue;
+            QStringList mezok = dc->boundFields();
+            mezok += rs->fieldNames();
+            mezok.removeDuplicates();
+            const QStringList kulcsok = polvex::sorKulcsMezok().value(rs->source().table);
+            for (const QString& mezo : std::as_const(mezok)) {
+                const int f = rs->fieldIndex(mezo);
+                if (f < 0 || rs->fieldKind(f) != db::ColumnKind::Text || kulcsok.contains(mezo, Qt::CaseInsensitive))
+                    continue;
+                Gepeles g{{}, rs->database().fileName(), QFileInfo(rs->database().path()).path(), rs->source().table, mezo,
+                          db::ColumnKind::Text, rs->bookmark(), {}, {}, false};
+                try {
+                    masikValtoztat(g);
+                    return g;
+                } catch (const db::DbError&) {
+                    // a value the field's table does not take: the next field
+                }
+            }
+        }
+        return std::nullopt;
     }
 
     // The commands of the window in one data folder, one after the other,
@@ -617,7 +649,8 @@ private slots:
     }
 
     // Every window with a value typed into its box (where it has one), under
-    // each fault of its row, left by each of its ways out. A way that does not
+    // each fault of its row, left by each of its ways out; a window with no
+    // box has a text field of its row changed all the same. A way that does not
     // leave the window (Esc where the window gives it no meaning, a "Mégse"
     // that takes back work) keeps it open with the typing; a "Mégse" that
     // drops the typing, as its Part says, leaves the stored row as it was;
@@ -757,10 +790,13 @@ private:
                     switch (hiba) {
                     case Hiba::SorTorolve: aktualisSorokTorlese(*w); break;
                     case Hiba::Valtozott:
-                        if (!g.doboz)
-                            e.nemAllithato = QStringLiteral("nincs doboz, amelybe a felhasználó gépelhet");
-                        else
+                        if (g.doboz) {
                             masikValtoztat(g);
+                        } else if (const std::optional<Gepeles> sor = masikValtoztatja(*w)) {
+                            g = *sor; // nothing typed: the row of a data control changes
+                        } else {
+                            e.nemAllithato = QStringLiteral("nincs adatsor, amelyet másik munkahely módosíthatna");
+                        }
                         break;
                     case Hiba::Zarolva:
                         masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Iras, k.fajlok());
