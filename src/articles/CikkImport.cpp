@@ -118,9 +118,9 @@ Eredmeny Import(db::BoundedRowReader& forras, db::Database& cikkek, const std::f
             }
             // A value that its column holds as it is read is bound as read;
             // the store checks it as it checks every value.
-            if (db::storedAsRead(forras.type(i), c.kind)) {
+            if (db::Param olvasott = forras.param(i); db::storedAsRead(olvasott.type(), c.kind)) {
                 mezok.append(char(i));
-                ertekek.push_back(forras.param(i));
+                ertekek.push_back(std::move(olvasott));
                 continue;
             }
             QVariant ertek;

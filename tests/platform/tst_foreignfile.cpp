@@ -148,26 +148,48 @@ private slots:
     }
 
     // A value longer than the bound is neither read nor held: the row says
-    // so, and the reading costs no memory of the value's size.
+    // so, the rows after it are read, and the reading costs no memory of
+    // the value's size. The connection's length limit is its own again
+    // once the reader is gone.
+    void aHugeValueIsNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("sorok"); // the rows after the first ("első", 1.5)
+        QTest::addColumn<QStringList>("olvasott");
+        QTest::newRow("between rows") << QByteArray("INSERT INTO Tetel VALUES (CAST(zeroblob(48000000) AS TEXT), 3);"
+                                                    "INSERT INTO Tetel VALUES (zeroblob(48000000), 4);"
+                                                    "INSERT INTO Tetel VALUES ('negyedik', 5);")
+                                      << QStringList{"első/1.5", "túl hosszú", "túl hosszú", "negyedik/5"};
+        QTest::newRow("the first row and the last")
+            << QByteArray("DELETE FROM Tetel; INSERT INTO Tetel VALUES (zeroblob(48000000), 1);"
+                          "INSERT INTO Tetel VALUES ('második', 2); INSERT INTO Tetel VALUES ('x', zeroblob(48000000));")
+            << QStringList{"túl hosszú", "második/2", "túl hosszú"};
+        QTest::newRow("one byte past the bound, and the bound")
+            << QByteArray("INSERT INTO Tetel VALUES (printf('%.1021c', 'x'), 2); INSERT INTO Tetel VALUES (printf('%.1020c', 'y'), 3);"
+                          "INSERT INTO Tetel VALUES (printf('%.1020c', 'z'), zeroblob(1021));")
+            << QStringList{"első/1.5", "túl hosszú", QString(1020, QLatin1Char('y')) + QStringLiteral("/3"), "túl hosszú"};
+    }
     void aHugeValueIsNotRead()
     {
+        QFETCH(QByteArray, sorok);
+        QFETCH(QStringList, olvasott);
         constexpr qint64 kMeret = 48 * 1000 * 1000;
         Masik m;
-        m.exec("INSERT INTO Tetel VALUES (CAST(zeroblob(48000000) AS TEXT), 3);"
-               "INSERT INTO Tetel VALUES (zeroblob(48000000), 4);"
-               "INSERT INTO Tetel VALUES ('negyedik', 5);");
+        m.exec(sorok);
         m.bezar();
         const long elotte = csucsMemoriaKb();
         auto masolat = db::openForeignCopy(QStringLiteral("Adat.db"), m.mappa.path());
-        db::BoundedRowReader r(*masolat, QStringLiteral("TETEL"), 1020);
-        QCOMPARE(r.columnCount(), 2);
-        QVERIFY(!r.isEmpty());
-        QStringList sorok;
-        while (r.next())
-            sorok.append(r.tooLong() ? QStringLiteral("túl hosszú") : r.value(0).toString() + QLatin1Char('/') + r.value(1).toString());
-        QCOMPARE(sorok, (QStringList{"első/1.5", "túl hosszú", "túl hosszú", "negyedik/5"}));
+        {
+            db::BoundedRowReader r(*masolat, QStringLiteral("TETEL"), 1020);
+            QCOMPARE(r.columnCount(), 2);
+            QVERIFY(!r.isEmpty());
+            QStringList kapott;
+            while (r.next())
+                kapott.append(r.tooLong() ? QStringLiteral("túl hosszú") : r.value(0).toString() + QLatin1Char('/') + r.value(1).toString());
+            QCOMPARE(kapott, olvasott);
+        }
         QVERIFY2(csucsMemoriaKb() - elotte < kMeret / 1024 / 4,
                  qPrintable(QStringLiteral("%1 kB more").arg(csucsMemoriaKb() - elotte)));
+        QCOMPARE(masolat->scalar(QStringLiteral("SELECT length(zeroblob(100000))")).toInt(), 100000);
     }
 };
 

@@ -240,7 +240,7 @@ void StoredValues::check(Params& values) const
         std::optional<Fault> fault;
         if (const Statement* from = p.from()) {
             const int column = p.column();
-            switch (from->type(column)) {
+            switch (p.type()) {
             case SQLITE_TEXT: {
                 int length = 0;
                 const char* bytes = from->bytes(column, &length);

@@ -209,10 +209,6 @@ std::shared_ptr<Database> openForeignCopy(const QString& fileName, const QString
 
 // ---- BoundedRowReader ---------------------------------------------------
 
-namespace {
-constexpr int kColumnsToAMark = 62;
-} // namespace
-
 BoundedRowReader::BoundedRowReader(Database& db, const QString& table, qint64 maxBytes)
     : m_db(db), m_maxBytes(maxBytes)
 {
@@ -221,32 +217,29 @@ BoundedRowReader::BoundedRowReader(Database& db, const QString& table, qint64 ma
         throw DbError(DbError::Kind::Query, QStringLiteral("%1: nincs %2 nevű tábla").arg(db.fileName(), table));
     m_table = t.name;
     m_columns = t.columns;
-    // Which of a row's values are texts or blobs, from the row's header
-    // only (typeof() reads no value): one bit per column, 62 columns to a
-    // number.
-    QStringList jelek, oszlopok, resz;
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString nev = quoteIdentifier(m_columns.at(i).name);
-        resz.append(QStringLiteral("((typeof(%1) IN ('text', 'blob')) << %2)").arg(nev).arg(i % kColumnsToAMark));
-        if (resz.size() == kColumnsToAMark || i + 1 == m_columns.size()) {
-            jelek.append(resz.join(QStringLiteral(" | ")));
-            resz.clear();
-        }
-        oszlopok.append(nev);
-    }
+    QStringList oszlopok{QStringLiteral("rowid")};
+    for (const Column& c : m_columns)
+        oszlopok.append(quoteIdentifier(c.name));
     const QString tabla = t.qualifiedName();
-    m_scan = std::make_unique<Statement>(
-        db, QStringLiteral("SELECT rowid%1%2 FROM %3 ORDER BY rowid")
-                .arg(jelek.isEmpty() ? QString() : QStringLiteral(", "), jelek.join(QStringLiteral(", ")), tabla));
-    m_row = std::make_unique<Statement>(
-        db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(oszlopok.isEmpty() ? QStringLiteral("NULL") : oszlopok.join(QStringLiteral(", ")), tabla));
-    m_blobs.assign(m_columns.size(), nullptr);
+    const QString sorok = QStringLiteral("SELECT %1 FROM %2").arg(oszlopok.join(QStringLiteral(", ")), tabla);
+    m_rows = std::make_unique<Statement>(db, sorok + QStringLiteral(" ORDER BY rowid"));
+    m_rowsAfter = std::make_unique<Statement>(db, sorok + QStringLiteral(" WHERE rowid > ? ORDER BY rowid"));
+    m_firstKey = std::make_unique<Statement>(db, QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid LIMIT 1").arg(tabla));
+    m_keyAfter = std::make_unique<Statement>(db, QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? ORDER BY rowid LIMIT 1").arg(tabla));
+    m_scan = m_rows.get();
+    m_types.assign(size_t(m_columns.size()), SQLITE_NULL);
+    // SQLite reads no value, nor row, past the connection's length limit (it
+    // refuses it, SQLITE_TOOBIG, before it loads it): at most a row of
+    // values of maxBytes, each with its header, is ever loaded.
+    const qint64 sor = (qint64(m_columns.size()) + 1) * (m_maxBytes + 9);
+    m_limit = sqlite3_limit(db.handle(), SQLITE_LIMIT_LENGTH, -1);
+    sqlite3_limit(db.handle(), SQLITE_LIMIT_LENGTH, int(qMin<qint64>(sor, m_limit)));
 }
 
 BoundedRowReader::~BoundedRowReader()
 {
-    for (sqlite3_blob* b : m_blobs)
-        sqlite3_blob_close(b);
+    m_scan->reset();
+    sqlite3_limit(m_db.handle(), SQLITE_LIMIT_LENGTH, m_limit);
 }
 
 bool BoundedRowReader::isEmpty() const
@@ -256,54 +249,56 @@ bool BoundedRowReader::isEmpty() const
 
 bool BoundedRowReader::next()
 {
-    if (m_read)
-        m_row->reset();
     m_read = false;
     m_tooLong = false;
-    if (!m_scan->step())
-        return false;
-    const qint64 key = m_scan->int64(0);
-    quint64 jel = 0; // the marks of the columns from i on
-    for (int i = 0; i < m_columns.size() && !m_tooLong; ++i, jel >>= 1) {
-        if (i % kColumnsToAMark == 0)
-            jel = quint64(m_scan->int64(1 + i / kColumnsToAMark));
-        if (!(jel & 1))
-            continue;
-        // The size of a text or blob, from the row's header only.
-        sqlite3_blob*& b = m_blobs[size_t(i)];
-        const int rc = b ? sqlite3_blob_reopen(b, key)
-                         : sqlite3_blob_open(m_db.handle(), "main", m_table.toUtf8().constData(),
-                                             m_columns.at(i).name.toUtf8().constData(), key, 0, &b);
-        if (rc != SQLITE_OK) {
-            const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db.handle()));
-            sqlite3_blob_close(b);
-            b = nullptr;
-            m_db.raise(rc, msg);
-        }
-        m_tooLong = sqlite3_blob_bytes(b) > m_maxBytes;
+    if (m_resume) {
+        m_scan->reset();
+        m_scan = m_rowsAfter.get();
+        m_scan->bind(1, m_key);
+        m_resume = false;
     }
-    if (m_tooLong)
+    try {
+        if (!m_scan->step())
+            return false;
+    } catch (const DbError& e) {
+        if ((e.sqliteCode() & 0xff) != SQLITE_TOOBIG)
+            throw;
+        // A row past the limit: the one after the last reached, which the
+        // scan goes on after.
+        Statement& kulcs = m_started ? *m_keyAfter : *m_firstKey;
+        kulcs.reset();
+        if (m_started)
+            kulcs.bind(1, m_key);
+        if (!kulcs.step())
+            throw;
+        m_key = kulcs.int64(0);
+        kulcs.reset();
+        m_started = m_resume = m_tooLong = true;
         return true;
-    m_row->bind(1, key);
-    m_read = m_row->step();
-    if (!m_read)
-        m_row->reset();
+    }
+    m_key = m_scan->int64(0);
+    m_started = true;
+    for (int i = 0; i < m_columns.size() && !m_tooLong; ++i) {
+        const int tipus = m_scan->type(i + 1);
+        m_types[size_t(i)] = tipus;
+        if (tipus == SQLITE_TEXT || tipus == SQLITE_BLOB) {
+            int hossz = 0;
+            m_scan->bytes(i + 1, &hossz);
+            m_tooLong = hossz > m_maxBytes;
+        }
+    }
+    m_read = !m_tooLong;
     return true;
 }
 
 QVariant BoundedRowReader::value(int column) const
 {
-    return m_read ? m_row->checkedValue(column) : QVariant();
-}
-
-int BoundedRowReader::type(int column) const
-{
-    return m_read ? m_row->type(column) : SQLITE_NULL;
+    return m_read ? m_scan->checkedValue(column + 1) : QVariant();
 }
 
 Param BoundedRowReader::param(int column) const
 {
-    return m_read ? Param(*m_row, column) : Param();
+    return m_read ? Param(*m_scan, column + 1, m_types[size_t(column)]) : Param();
 }
 
 } // namespace db

@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-struct sqlite3_blob;
-
 namespace db {
 
 // A database file that belongs to another program (the invoicing program's
@@ -42,7 +40,9 @@ void removeAbandonedForeignCopies();
 
 // Reads a table row by row in rowid order, without ever loading a text or
 // blob longer than `maxBytes`: such a row is reported as too long and its
-// values are not read. So a huge value costs neither time nor memory.
+// values are not read. So a huge value costs neither time nor memory. While
+// it lives, no value longer than a row of such values is read on the
+// connection (its length limit).
 class BoundedRowReader {
 public:
     // DbError Query when the file has no such table (matched without regard
@@ -60,9 +60,8 @@ public:
     bool tooLong() const { return m_tooLong; }
     // A text that is not valid UTF-8 is given as its bytes (Statement::checkedValue).
     QVariant value(int column) const;
-    // The value as SQLite holds it: its type (Statement::type()), and the
-    // value to bind as it stands (valid until next()). Null in a row too long.
-    int type(int column) const;
+    // The value as SQLite holds it, with its type (Param::type()), to bind
+    // as it stands (valid until next()). Null in a row too long.
     Param param(int column) const;
 
 private:
@@ -70,10 +69,16 @@ private:
     QString m_table; // the name as the file spells it
     QList<Column> m_columns;
     qint64 m_maxBytes;
-    std::unique_ptr<class Statement> m_scan; // rowid and the type of each value
-    std::unique_ptr<class Statement> m_row;  // the values of one row
-    std::vector<sqlite3_blob*> m_blobs;      // per column, for the sizes
-    bool m_read = false;                     // m_row holds the current row
+    int m_limit = -1; // the connection's length limit before
+    // The rows in rowid order, each read whole (the first ones, and those
+    // after a given key), and the key of the row after a given one.
+    std::unique_ptr<class Statement> m_rows, m_rowsAfter, m_firstKey, m_keyAfter;
+    Statement* m_scan = nullptr; // the one of the two scans that reads
+    std::vector<int> m_types;    // the current row's, per column
+    qint64 m_key = 0;            // of the last row reached
+    bool m_started = false;      // a row has been reached
+    bool m_resume = false;       // the scan stopped at a row too long: it goes on after it
+    bool m_read = false;         // m_scan holds the current row's values
     bool m_tooLong = false;
 };
 

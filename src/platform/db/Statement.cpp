@@ -8,6 +8,10 @@
 
 namespace db {
 
+Param::Param(const Statement& from, int column) : Param(from, column, from.type(column))
+{
+}
+
 Statement::Statement(const Database& db, const QString& sql) : m_db(db), m_sql(sql)
 {
     m_stmt = db.takePrepared(sql);
@@ -75,7 +79,7 @@ void Statement::bind(int index, const Param& value)
     sqlite3_stmt* from = value.from()->m_stmt;
     const int column = value.column();
     // As bind() of a number: an infinite one is no value the file may hold.
-    if (sqlite3_column_type(from, column) == SQLITE_FLOAT)
+    if (value.type() == SQLITE_FLOAT)
         refuseInfinite(sqlite3_column_double(from, column));
     const int rc = sqlite3_bind_value(m_stmt, index, sqlite3_column_value(from, column));
     if (rc != SQLITE_OK)

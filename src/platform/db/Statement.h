@@ -20,11 +20,14 @@ class Statement;
 class Param {
 public:
     Param(QVariant value = {}) : m_value(std::move(value)) {}
-    Param(const Statement& from, int column) : m_from(&from), m_column(column) {}
+    Param(const Statement& from, int column);
+    Param(const Statement& from, int column, int type) : m_from(&from), m_column(column), m_type(type) {}
 
     // The statement whose row holds the value; nullptr for the program's own.
     const Statement* from() const { return m_from; }
     int column() const { return m_column; }
+    // SQLite's type of a value read (Statement::type()).
+    int type() const { return m_type; }
     const QVariant& value() const { return m_value; }
     // Holds `value` in the place of whatever it held.
     void set(QVariant value)
@@ -37,6 +40,7 @@ private:
     QVariant m_value;
     const Statement* m_from = nullptr;
     int m_column = -1;
+    int m_type = 0;
 };
 using Params = std::vector<Param>;
 
