@@ -1765,31 +1765,48 @@ int main(int argc, char** argv)
         g_meretJel = QStringLiteral("large");
         g_meret = Meretek{30000, 1800000, 1200000, 300, 3000, 50000, 100000};
     }
-    // "--step NAME", "--floor NAME": one step's side alone; a missing or an
-    // unknown name is refused with the names there are.
-    const auto lepesNeve = [&args](const QString& kapcsolo) -> std::optional<QString> {
-        const int i = int(args.indexOf(kapcsolo));
-        if (i < 0)
-            return std::nullopt;
-        const QString nev = args.value(i + 1);
-        QStringList nevek;
-        for (const Lepes& s : lepesek())
-            nevek.append(QString::fromUtf8(s.nev));
-        if (!nevek.contains(nev))
-            fail(qPrintable(QStringLiteral("%1 takes the name of a step, one of: %2").arg(kapcsolo, nevek.join(QStringLiteral(", ")))));
-        return nev;
+    QStringList nevek;
+    for (const Lepes& s : lepesek())
+        nevek.append(QString::fromUtf8(s.nev));
+    // Every argument must be one the benchmark knows, with its value where it
+    // takes one: a slip in typing one is refused, never read as a whole run.
+    // "--step NAME", "--floor NAME": one step's side alone; "--only" takes
+    // step names separated by commas; a missing or an unknown name is refused
+    // with the names there are.
+    const auto lepesHiba = [&nevek](const QString& kapcsolo) {
+        fail(qPrintable(QStringLiteral("%1 takes the name of a step, one of: %2").arg(kapcsolo, nevek.join(QStringLiteral(", ")))));
     };
-    if (const auto nev = lepesNeve(QStringLiteral("--step")))
-        return runStep(*nev);
-    if (const auto nev = lepesNeve(QStringLiteral("--floor"))) {
-        const int in = int(args.indexOf(QStringLiteral("--in")));
-        return runFloor(*nev, in >= 0 ? args.value(in + 1) : QString());
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--small") || a == QLatin1String("--large") || a == QLatin1String("--full"))
+            continue;
+        const QString ertek = args.value(i + 1);
+        ++i;
+        if (a == QLatin1String("--step") || a == QLatin1String("--floor")) {
+            if (!nevek.contains(ertek))
+                lepesHiba(a);
+        } else if (a == QLatin1String("--only")) {
+            for (const QString& nev : ertek.split(QLatin1Char(',')))
+                if (!nevek.contains(nev))
+                    lepesHiba(a);
+        } else if (a == QLatin1String("--passes")) {
+            bool szam = false;
+            if (ertek.toInt(&szam) < 1 || !szam)
+                fail("--passes takes a whole number of 1 or more");
+        } else if (a != QLatin1String("--in") || ertek.isEmpty()) {
+            fail(qPrintable(QStringLiteral("unknown argument %1; the benchmark takes "
+                                           "[--small | --large] [--passes N] [--only STEP[,STEP...]], "
+                                           "or --step STEP, or --floor STEP")
+                                .arg(a)));
+        }
     }
-    int passes = 3;
-    if (const int i = int(args.indexOf(QStringLiteral("--passes"))); i >= 0 && i + 1 < args.size())
-        passes = std::max(1, args.at(i + 1).toInt());
-    QString only;
-    if (const int i = int(args.indexOf(QStringLiteral("--only"))); i >= 0 && i + 1 < args.size())
-        only = args.at(i + 1);
-    return runAll(passes, only);
+    const auto ertekUtan = [&args](const char* kapcsolo) -> std::optional<QString> {
+        const int i = int(args.indexOf(QLatin1String(kapcsolo)));
+        return i < 0 ? std::nullopt : std::optional<QString>(args.value(i + 1));
+    };
+    if (const auto nev = ertekUtan("--step"))
+        return runStep(*nev);
+    if (const auto nev = ertekUtan("--floor"))
+        return runFloor(*nev, ertekUtan("--in").value_or(QString()));
+    return runAll(ertekUtan("--passes") ? ertekUtan("--passes")->toInt() : 3, ertekUtan("--only").value_or(QString()));
 }
