@@ -877,9 +877,15 @@ private slots:
             QVERIFY(naplo.open(QIODevice::WriteOnly));
             naplo.write("j");
             naplo.close();
+            // The other run clears what a killed run left as soon as it holds
+            // the folder; a copy it clears last shows when that is over, so
+            // that the files written after it are this test's alone.
+            const QString utolso = v.munka(save + QStringLiteral("utolso.masolat"));
+            QVERIFY(QFile(utolso).open(QIODevice::WriteOnly));
             QProcess masik;
             QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
                                  desktop::FolderLock::Kind::Shared));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(utolso), 60000);
             for (const QString& n : maradek + marad) {
                 QFile f(v.munka(n));
                 QVERIFY(f.open(QIODevice::WriteOnly));
