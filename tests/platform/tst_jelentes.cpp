@@ -1,8 +1,10 @@
 // The banded report runtime: pages, groups and totals, PDF and printing from
 // its preview.
 #include "Ablakteszt.h"
+#include "AdatKep.h"
 #include "DataFolder.h"
 #include "Doubles.h"
+#include "Lemezek.h"
 #include "PdfSzoveg.h"
 #include "ScriptedPrompts.h"
 #include "platform/print/Jelentes.h"
@@ -13,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 using print::Jelentes;
 using print::JelentesAdat;
@@ -168,6 +171,66 @@ private slots:
         QCOMPARE(testing::pdfSzovegek(f.readAll()).size(), lapok);
         QVERIFY(prompts.shown().last().text.startsWith(QStringLiteral("A PDF-állomány nem menthető:")));
         QVERIFY(!elonezet.isVisible());
+    }
+
+    // "Mentés PDF-be" onto a FAT stick (no modes, no hard links): the PDF
+    // whole, the data folder as it was; onto a full disk: nothing, and the
+    // reason about the file named.
+    void thePdfOntoAStick_data()
+    {
+        QTest::addColumn<QString>("lemez");
+        QTest::addColumn<QString>("ok"); // empty: saved; "%1": the file named
+        QTest::newRow("a FAT stick") << "fat" << "";
+        QTest::newRow("a full disk") << "tele" << "A PDF-állomány nem menthető:\n%1\nA(z) %1 nem írható: megtelt a lemez";
+    }
+    void thePdfOntoAStick()
+    {
+        QFETCH(QString, lemez);
+        QFETCH(QString, ok);
+        testing::DataFolder data;
+        std::optional<testing::FatLemez> stick;
+        QTemporaryDir tele;
+        std::optional<testing::KisLemez> kicsi;
+        QString mappa = tele.path();
+        if (lemez == "fat") {
+            stick.emplace();
+            if (!stick->kesz())
+                QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + stick->hiany()));
+            mappa = stick->mappa();
+        } else {
+            kicsi.emplace(mappa, "size=4k");
+            if (!kicsi->kesz())
+                QSKIP(qPrintable(QStringLiteral("No small disk can be mounted here: ") + kicsi->hiany()));
+        }
+        // fusefat takes names in ASCII alone.
+        const QString fajl = QDir(mappa).filePath(QStringLiteral("Keszlet.pdf"));
+        testing::ScriptedPrompts prompts;
+        prompts.saveAs(fajl);
+        if (!ok.isEmpty())
+            prompts.expectMessage();
+        const testing::AdatKep elotte = testing::adatKep(data.path());
+        print::JelentesElonezet elonezet{Jelentes(keszletTerv(), keszletAdat())};
+        int lapok = 0;
+        testing::amikorNyitva(elonezet, [&] {
+            lapok = elonezet.lapokSzama();
+            testing::kattint(elonezet, "PdfMentes");
+            testing::kattint(elonezet, "Bezaras");
+        });
+        elonezet.megnyitas();
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        const QString elteres = testing::kepElteres(elotte, testing::adatKep(data.path()));
+        QVERIFY2(elteres.isEmpty(), qPrintable(elteres));
+        if (ok.isEmpty()) {
+            QFile f(fajl);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray pdf = f.readAll();
+            QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+            QCOMPARE(testing::pdfSzovegek(pdf).size(), lapok);
+            QCOMPARE(QDir(mappa).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        } else {
+            QCOMPARE(prompts.shown().last().text, ok.arg(fajl));
+            QCOMPARE(QDir(mappa).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        }
     }
 
     void previewReportsAFailedPrint()

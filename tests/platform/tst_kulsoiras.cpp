@@ -3,13 +3,18 @@
 // at the name is replaced, never written through; the data folder's own
 // files are refused by whatever path or link leads to them.
 #include "DataFolder.h"
+#include "Lemezek.h"
 #include "platform/db/Database.h"
+#include "platform/desktop/FileErrors.h"
 #include "platform/desktop/OutsideFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +49,12 @@ int mod(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The new files of writes beside the names in a folder.
+QStringList ujFajlok(const QString& mappa)
+{
+    return QDir(mappa).entryList({QLatin1Char('*') + OutsideFile::marker() + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace
@@ -143,26 +154,140 @@ private slots:
 
     // While it is written the new file is this process's alone, whatever the
     // process's mask; once in place it has the mode given, else the mode of
-    // the file it replaced, else a new file's.
+    // the file it replaced, else a new file's under the process's mask: a
+    // print to a file and an export alike.
     void theModes()
     {
+        DataFolder data;
         QTemporaryDir kint;
+        const mode_t maszk = ::umask(027);
+        const auto vissza = qScopeGuard([maszk] { ::umask(maszk); });
         const QString path = QDir(kint.path()).filePath(QStringLiteral("lista.pdf"));
-        const mode_t maszk = ::umask(0);
-        OutsideFile elso(path, kint.path());
+        OutsideFile elso(path, data.path());
         QVERIFY(elso.isOpen());
         QCOMPARE(mod(elso.path()), 0600);
         QVERIFY(elso.commit());
-        QCOMPARE(mod(path), 0666);
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-        OutsideFile masodik(path, kint.path());
+        QCOMPARE(mod(path), 0640);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0604), 0);
+        OutsideFile masodik(path, data.path());
         QCOMPARE(mod(masodik.path()), 0600);
         QVERIFY(masodik.commit());
-        QCOMPARE(mod(path), 0640);
-        OutsideFile harmadik(path, kint.path());
-        QVERIFY(harmadik.commit(0604));
         QCOMPARE(mod(path), 0604);
-        ::umask(maszk);
+        OutsideFile harmadik(path, data.path());
+        QVERIFY(harmadik.commit(0660));
+        QCOMPARE(mod(path), 0660);
+
+        const QString csere = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
+        QString ok;
+        QVERIFY2(desktop::copyDatabaseOut(data.file(QStringLiteral("ZirInterface.qxb")), csere, data.path(), &ok), qPrintable(ok));
+        QCOMPARE(mod(csere), 0640);
+        QCOMPARE(::chmod(QFile::encodeName(csere).constData(), 0604), 0);
+        QVERIFY2(desktop::copyDatabaseOut(data.file(QStringLiteral("ZirInterface.qxb")), csere, data.path(), &ok), qPrintable(ok));
+        QCOMPARE(mod(csere), 0604);
+    }
+
+    // A disk that keeps no modes (fchmod fails, as FAT's does), has no hard
+    // links (link is refused), and may lack a rename that replaces nothing:
+    // the file is written whole all the same, beside its name and then over
+    // it; Keep still never replaces a file that appeared meanwhile, and a
+    // failure is told about the file named. "ir": written; else the failure.
+    void aDiskWithoutModesOrLinks_data()
+    {
+        QTest::addColumn<bool>("megtart");     // Over::Keep
+        QTest::addColumn<bool>("kozben");      // a file appears at the name while it is written
+        QTest::addColumn<int>("fchmodHiba");
+        QTest::addColumn<int>("linkHiba");
+        QTest::addColumn<int>("csereNelkulHiba"); // the rename that replaces nothing
+        QTest::addColumn<int>("atnevezesHiba");
+        QTest::addColumn<QString>("vart");
+        QTest::newRow("no modes: a new file") << false << false << ENOSYS << 0 << 0 << 0 << "ir";
+        QTest::newRow("no modes: over a file that appeared") << false << true << EPERM << 0 << 0 << 0 << "ir";
+        QTest::newRow("no hard links: renamed, replacing nothing") << true << false << EPERM << EPERM << 0 << 0 << "ir";
+        QTest::newRow("no hard links: a file that appeared stays")
+            << true << true << EOPNOTSUPP << EPERM << 0 << 0 << "már létezik";
+        QTest::newRow("no hard links, no such rename: the name claimed")
+            << true << false << ENOSYS << ENOSYS << EINVAL << 0 << "ir";
+        QTest::newRow("no hard links, no such rename: a file that appeared stays")
+            << true << true << ENOSYS << EXDEV << ENOSYS << 0 << "már létezik";
+        QTest::newRow("no hard links, no such rename: the claim given up when the rename fails")
+            << true << false << EPERM << EPERM << EINVAL << EIO << "a lemez írása vagy olvasása nem sikerült";
+        QTest::newRow("a disk that cannot rename") << false << false << ENOSYS << 0 << 0 << ENOSYS
+                                                   << "a lemez nem támogatja ezt a műveletet";
+    }
+    void aDiskWithoutModesOrLinks()
+    {
+        QFETCH(bool, megtart);
+        QFETCH(bool, kozben);
+        QFETCH(int, fchmodHiba);
+        QFETCH(int, linkHiba);
+        QFETCH(int, csereNelkulHiba);
+        QFETCH(int, atnevezesHiba);
+        QFETCH(QString, vart);
+        QTemporaryDir kint, adat;
+        const QString path = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
+        const testing::MasLemez lemez(fchmodHiba, linkHiba, csereNelkulHiba, atnevezesHiba);
+        OutsideFile uj(path, adat.path(), megtart ? OutsideFile::Over::Keep : OutsideFile::Over::Replace);
+        QVERIFY2(uj.isOpen(), qPrintable(uj.failure()));
+        QVERIFY(uj.write("új tartalom"));
+        if (kozben)
+            ir(path, "közben");
+        const bool kesz = uj.commit();
+        if (vart == QLatin1String("ir")) {
+            QVERIFY2(kesz, qPrintable(uj.failure()));
+            QCOMPARE(tartalom(path), QByteArray("új tartalom"));
+        } else {
+            QVERIFY(!kesz);
+            QVERIFY2(uj.failure().startsWith(QStringLiteral("A(z) %1 nem írható: ").arg(path)) && uj.failure().contains(vart),
+                     qPrintable(uj.failure()));
+            QCOMPARE(tartalom(path), kozben ? QByteArray("közben") : QByteArray("<nincs>"));
+        }
+        QCOMPARE(ujFajlok(kint.path()), QStringList{});
+        QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden).size(), QFileInfo::exists(path) ? 1 : 0);
+    }
+
+    // A real FAT file system, as on the sticks users carry (it keeps no
+    // modes, has no hard links and no rename that replaces nothing): a new
+    // file, one over it, and under Keep a new one, while one that appeared
+    // meanwhile stays.
+    void aFatStick()
+    {
+        testing::FatLemez stick;
+        if (!stick.kesz())
+            QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + stick.hiany()));
+        QTemporaryDir adat;
+        const QString path = QDir(stick.mappa()).filePath(QStringLiteral("Lista.pdf"));
+        for (const char* mit : {"első", "második"}) {
+            OutsideFile uj(path, adat.path());
+            QVERIFY2(uj.write(mit) && uj.commit(), qPrintable(uj.failure()));
+            QCOMPARE(tartalom(path), QByteArray(mit));
+        }
+        const QString mentes = QDir(stick.mappa()).filePath(QStringLiteral("polvex.qxb"));
+        OutsideFile uj(mentes, adat.path(), OutsideFile::Over::Keep);
+        QVERIFY2(uj.write("mentés") && uj.commit(), qPrintable(uj.failure()));
+        QCOMPARE(tartalom(mentes), QByteArray("mentés"));
+        const QString masik = QDir(stick.mappa()).filePath(QStringLiteral("betarol.mdb"));
+        OutsideFile kesobbi(masik, adat.path(), OutsideFile::Over::Keep);
+        QVERIFY(kesobbi.write("új"));
+        ir(masik, "közben");
+        QVERIFY(!kesobbi.commit());
+        QVERIFY2(kesobbi.failure().contains(QStringLiteral("már létezik")), qPrintable(kesobbi.failure()));
+        QCOMPARE(tartalom(masik), QByteArray("közben"));
+        QStringList lett;
+        for (const QString& n : QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase))
+            lett.append(n.toLower());
+        QCOMPARE(lett, (QStringList{"betarol.mdb", "lista.pdf", "polvex.qxb"}));
+    }
+
+    // Every cause of a failed write has Hungarian words, never the
+    // system's English; a cause without words of its own is told by its
+    // number.
+    void everyCauseIsToldInHungarian()
+    {
+        for (int e = 1; e < 134; ++e) {
+            const QString szoveg = desktop::writeErrorText(e);
+            QVERIFY2(!szoveg.isEmpty() && szoveg != QString::fromLocal8Bit(std::strerror(e)), qPrintable(szoveg));
+        }
+        QVERIFY(desktop::writeErrorText(4242).contains(QStringLiteral("4242")));
     }
 
     // Keep never replaces what is at the name, a link to nowhere included.

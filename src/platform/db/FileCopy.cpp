@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ForeignFile.h"
+#include "platform/db/WriteErrors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -56,15 +56,31 @@ std::optional<QString> sourceRefusal(const QString& from, const QString& to)
     return std::nullopt;
 }
 
-QString busyText(const QString& to)
+QString busyText(const QString& path)
 {
-    return QStringLiteral("A(z) %1 állományt egy másik munkahely éppen használja (zárolja).").arg(QFileInfo(to).fileName());
+    return QStringLiteral("A(z) %1 állományt egy másik munkahely éppen használja (zárolja).").arg(QFileInfo(path).fileName());
 }
+
+// How a copy with the backup API ended: SQLite's result code, and the
+// system's error that SQLite met on the way.
+struct Masolas {
+    int rc = SQLITE_OK;
+    int rendszer = 0;
+
+    bool kesz() const { return rc == SQLITE_OK; }
+    bool zarolt() const { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+    bool serult() const { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+    // Why the file, as the user named it, was not written.
+    QString irasHiba(const QString& nev) const
+    {
+        return QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(nev), sqliteErrorText(rc, rendszer));
+    }
+};
 
 // Writes the whole of `src` into the database file `path` with the backup
 // API, in one write transaction of `path` that SQLite takes (after rolling
-// back a journal that a killed writer left). False with the reason.
-bool backupInto(sqlite3* src, const QString& path, int openFlags, QString& why)
+// back a journal that a killed writer left).
+Masolas backupInto(sqlite3* src, const QString& path, int openFlags)
 {
     sqlite3* dst = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dst, openFlags, nullptr);
@@ -75,30 +91,29 @@ bool backupInto(sqlite3* src, const QString& path, int openFlags, QString& why)
     if (rc == SQLITE_OK) {
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (!b) {
-            rc = sqlite3_errcode(dst);
+            rc = sqlite3_extended_errcode(dst);
         } else {
             rc = sqlite3_backup_step(b, -1);
             const int vege = sqlite3_backup_finish(b); // undoes a copy left half done
             rc = rc == SQLITE_DONE ? vege : rc;
         }
     }
-    const int primary = rc & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        why = busyText(path);
-    else if (rc != SQLITE_OK)
-        why = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(),
-                                           QString::fromUtf8(dst ? sqlite3_errmsg(dst) : sqlite3_errstr(rc)));
+    const Masolas out{rc, rc == SQLITE_OK || !dst ? 0 : sqlite3_system_errno(dst)};
     sqlite3_close_v2(dst);
-    return rc == SQLITE_OK;
+    return out;
 }
 
 } // namespace
 
-bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba)
+bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba, const QString& shownAs, bool* held)
 {
-    auto fail = [hiba](const QString& why) {
+    if (held)
+        *held = false;
+    auto fail = [hiba, held](const QString& why, bool zarolt = false) {
         if (hiba)
             *hiba = why;
+        if (held)
+            *held = zarolt;
         return false;
     };
     if (const auto ok = sourceRefusal(from, {}))
@@ -106,18 +121,23 @@ bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba)
     // The source is opened as any connection of the program opens it, so
     // that a journal that a killed writer left is rolled back first.
     sqlite3* src = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK)
+    const int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READWRITE, nullptr);
+    Masolas m{rc, rc == SQLITE_OK || !src ? 0 : sqlite3_system_errno(src)};
+    const bool forrasbol = !m.kesz();
+    if (m.kesz()) {
         sqlite3_busy_timeout(src, Database::busyTimeoutMs());
-    QString why;
-    const bool ok = rc == SQLITE_OK && backupInto(src, to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
-    if (rc != SQLITE_OK)
-        why = QStringLiteral("%1: %2").arg(QFileInfo(from).fileName(),
-                                           QString::fromUtf8(src ? sqlite3_errmsg(src) : sqlite3_errstr(rc)));
+        m = backupInto(src, to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    }
     sqlite3_close_v2(src);
-    if (why == busyText(to)) // the new file is nobody else's: the lock was the source's
-        why = busyText(from);
-    return ok || fail(why);
+    if (m.kesz())
+        return true;
+    // The new file is nobody else's: a lock was the source's, as was a
+    // picture that is no database.
+    if (m.zarolt())
+        return fail(busyText(from), true);
+    if (forrasbol || m.serult())
+        return fail(QStringLiteral("A(z) %1 nem olvasható: %2").arg(QDir::toNativeSeparators(from), sqliteErrorText(m.rc, m.rendszer)));
+    return fail(m.irasHiba(shownAs.isEmpty() ? to : shownAs));
 }
 
 bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, const SourceCheck& check)
@@ -145,22 +165,23 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, con
         if (const auto ok = check(kep->path()))
             return fail(*ok);
 
-    QString why;
+    // The picture is this copy's own: a lock was the target's.
+    const auto irasHiba = [&to](const Masolas& m) { return m.zarolt() ? busyText(to) : m.irasHiba(to); };
     if (target.exists()) {
-        if (!backupInto(kep->handle(), target.absoluteFilePath(), SQLITE_OPEN_READWRITE, why))
-            return fail(why);
-        return true;
+        const Masolas m = backupInto(kep->handle(), target.absoluteFilePath(), SQLITE_OPEN_READWRITE);
+        return m.kesz() || fail(irasHiba(m));
     }
     // A new file: made whole beside its place, then linked there, which
     // never replaces a file that appeared meanwhile.
     const QString temp = target.absoluteFilePath() + QStringLiteral(".masolat-%1").arg(QCoreApplication::applicationPid());
     QFile::remove(temp);
-    const bool kesz = backupInto(kep->handle(), temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, why);
-    if (kesz)
+    const Masolas m = backupInto(kep->handle(), temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    QString why = m.kesz() ? QString() : irasHiba(m);
+    if (m.kesz())
         syncPath(temp);
-    const bool helyen = kesz && ::link(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) == 0;
-    if (kesz && !helyen)
-        why = QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(to), QString::fromLocal8Bit(std::strerror(errno)));
+    const bool helyen = m.kesz() && ::link(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) == 0;
+    if (m.kesz() && !helyen)
+        why = QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(to), writeErrorText(errno));
     QFile::remove(temp);
     QFile::remove(temp + QStringLiteral("-journal"));
     if (!helyen)

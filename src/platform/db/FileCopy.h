@@ -34,7 +34,11 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nu
 // Writes the whole of the database file `from` (a regular file, not empty),
 // read through SQLite in one read transaction, into `to`: a new file of the
 // caller's, empty or not there yet, that nobody else has open. False, with
-// the reason in `hiba`, when it could not be written whole.
-bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba = nullptr);
+// the reason in `hiba`, when it could not be written whole: a failure to
+// write is told about `shownAs` (the file that the user named, which `to`
+// will become; default `to`), and `held` says whether another workstation
+// held the source (a lock that will end).
+bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba = nullptr, const QString& shownAs = {},
+                        bool* held = nullptr);
 
 } // namespace db

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,6 +50,54 @@ unsigned newFileMode()
     return 0666u & ~unsigned(mask);
 }
 
+int renameNoReplace(const char* from, const char* to)
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+// A link() that the disk refuses as a whole: it has no hard links.
+bool noHardLinks(int error)
+{
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP || error == EXDEV;
+}
+
+// A rename that cannot be told to replace nothing on that disk.
+bool noNoReplace(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
+// Puts the new file `from` at the name `to` where no file is there, never
+// over one that appeared meanwhile; 0, or the errno why not (EEXIST: a file
+// is there). `linked`: the new file still has its own name too.
+int putWhereNone(const QByteArray& from, const QByteArray& to, bool& linked)
+{
+    const FileCalls& calls = fileCalls();
+    linked = calls.link(from.constData(), to.constData()) == 0;
+    if (linked)
+        return 0;
+    if (!noHardLinks(errno))
+        return errno;
+    // A disk without hard links (FAT, exFAT, many shares): a rename that
+    // replaces nothing.
+    if (calls.renameNoReplace(from.constData(), to.constData()) == 0)
+        return 0;
+    if (!noNoReplace(errno))
+        return errno;
+    // Where even that is not there, the name is claimed by an empty file of
+    // this process's, made only where no file is, and the new file is
+    // renamed over its own claim; a failed rename gives the claim up.
+    const int claim = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (claim < 0)
+        return errno;
+    ::close(claim);
+    if (calls.rename(from.constData(), to.constData()) == 0)
+        return 0;
+    const int error = errno;
+    ::unlink(to.constData());
+    return error;
+}
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -59,6 +108,12 @@ void syncFolder(const QString& folder)
 }
 
 } // namespace
+
+FileCalls& fileCalls()
+{
+    static FileCalls calls{::fchmod, ::link, renameNoReplace, ::rename};
+    return calls;
+}
 
 std::optional<QString> ownFileRefusal(const QString& target, const QString& dataFolder)
 {
@@ -110,7 +165,7 @@ OutsideFile::OutsideFile(const QString& target, const QString& dataFolder, Over 
             return;
         }
         if (S_ISDIR(st.st_mode)) {
-            fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(EISDIR)));
+            failWith(EISDIR);
             return;
         }
     }
@@ -118,7 +173,7 @@ OutsideFile::OutsideFile(const QString& target, const QString& dataFolder, Over 
     QByteArray temp = QFile::encodeName(m_target + marker() + QStringLiteral("XXXXXX"));
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
-        fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(errno)));
+        failWith(errno);
         return;
     }
     ::close(fd);
@@ -135,6 +190,31 @@ bool OutsideFile::fail(const QString& why)
     m_failure = why;
     drop();
     return false;
+}
+
+bool OutsideFile::failWith(int error)
+{
+    return fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(error)));
+}
+
+bool OutsideFile::write(QByteArrayView data)
+{
+    if (m_temp.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failWith(errno);
+    int error = 0;
+    for (qsizetype written = 0; written < data.size() && error == 0;) {
+        const ssize_t n = ::write(fd, data.data() + written, size_t(data.size() - written));
+        if (n >= 0)
+            written += n;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error == 0 || failWith(error);
 }
 
 void OutsideFile::drop()
@@ -163,19 +243,20 @@ bool OutsideFile::commit(std::optional<unsigned> mode)
     const QByteArray cel = QFile::encodeName(m_target);
     const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     int hiba = fd < 0 ? errno : 0;
-    if (hiba == 0 && ::fchmod(fd, mode_t(*mode)) != 0)
-        hiba = errno;
+    // A disk that keeps no modes gives every file the mode of its mount.
+    if (hiba == 0)
+        fileCalls().fchmod(fd, mode_t(*mode));
     if (hiba == 0 && ::fsync(fd) != 0)
         hiba = errno;
     if (fd >= 0)
         ::close(fd);
-    // Keep: link() never replaces a file that appeared meanwhile.
-    if (hiba == 0 && (m_over == Over::Keep ? ::link(temp.constData(), cel.constData())
-                                           : ::rename(temp.constData(), cel.constData())) != 0)
-        hiba = errno;
+    bool linked = false;
+    if (hiba == 0)
+        hiba = m_over == Over::Keep ? putWhereNone(temp, cel, linked)
+                                    : (fileCalls().rename(temp.constData(), cel.constData()) == 0 ? 0 : errno);
     if (hiba != 0)
-        return fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(hiba)));
-    if (m_over == Over::Keep)
+        return failWith(hiba);
+    if (linked)
         drop();
     m_temp.clear();
     syncFolder(QFileInfo(m_target).absolutePath());
@@ -193,11 +274,13 @@ void OutsideFile::removeLeftovers(const QString& folder)
         QFile::remove(mappa.filePath(nev));
 }
 
-bool copyDatabaseOut(const QString& from, const QString& to, const QString& dataFolder, QString* why)
+bool copyDatabaseOut(const QString& from, const QString& to, const QString& dataFolder, QString* why, bool* held)
 {
+    if (held)
+        *held = false;
     OutsideFile uj(to, dataFolder);
     QString ok = uj.failure();
-    const bool kesz = uj.isOpen() && db::backupDatabaseInto(from, uj.path(), &ok) && uj.commit();
+    const bool kesz = uj.isOpen() && db::backupDatabaseInto(from, uj.path(), &ok, uj.target(), held) && uj.commit();
     if (!kesz && why)
         *why = ok.isEmpty() ? uj.failure() : ok;
     return kesz;

@@ -5,11 +5,11 @@
 #include "platform/print/Printer.h"
 
 #include <QAbstractItemModel>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QDir>
-#include <QFile>
 #include <QSet>
 
 namespace print {
@@ -238,14 +238,12 @@ bool Jelentes::pdfMentes(const QString& fajl, QString* ok) const
     // Written whole or not at all, as a new file put in the name's place: a
     // failed save leaves no half file, a link at the name is replaced, and
     // none of the data folder's own files is ever written.
+    // The pages are made first, so that a failure to write is the disk's,
+    // told by what the system said of it.
     desktop::OutsideFile uj(fajl, QDir::currentPath());
-    bool kesz = uj.isOpen();
-    if (kesz) {
-        QFile f(uj.path());
-        kesz = f.open(QIODevice::WriteOnly) && pdfMentes(f) && f.flush();
-        f.close();
-        kesz = kesz && uj.commit();
-    }
+    QByteArray pdf;
+    QBuffer puffer(&pdf);
+    const bool kesz = uj.isOpen() && puffer.open(QIODevice::WriteOnly) && pdfMentes(puffer) && uj.write(pdf) && uj.commit();
     if (!kesz && ok)
         *ok = uj.failure();
     return kesz;

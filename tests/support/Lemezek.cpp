@@ -1,0 +1,130 @@
+#include "Lemezek.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace testing {
+
+namespace {
+
+constexpr long kFuseMagic = 0x65735546;
+
+// The errnos of the calls that MasLemez fails, and the calls it stands for.
+int g_fchmod = 0, g_link = 0, g_csereNelkul = 0, g_atnevezes = 0;
+desktop::FileCalls g_rendszer;
+
+// Runs a program to its end; empty when it ended well, else what it said.
+QString futtat(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    // A FUSE daemon that the program leaves keeps no channel of ours open.
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("%1: %2").arg(program, p.errorString());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+               ? QString()
+               : QStringLiteral("%1 %2: kilépési kód %3").arg(program, args.join(QLatin1Char(' '))).arg(p.exitCode());
+}
+
+QString keres(const QString& program)
+{
+    QString p = QStandardPaths::findExecutable(program);
+    if (p.isEmpty())
+        p = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    return p;
+}
+
+} // namespace
+
+FatLemez::FatLemez(int kilobajt, bool irhato)
+{
+    const QString mkfs = keres(QStringLiteral("mkfs.vfat"));
+    const QString fusefat = keres(QStringLiteral("fusefat"));
+    if (mkfs.isEmpty() || fusefat.isEmpty() || keres(QStringLiteral("fusermount")).isEmpty()) {
+        m_hiany = QStringLiteral("mkfs.vfat, fusefat or fusermount is not installed");
+        return;
+    }
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        m_hiany = QStringLiteral("/dev/fuse cannot be used: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    const QString kep = m_dir.filePath(QStringLiteral("stick.img"));
+    if (!QDir(m_dir.path()).mkdir(QStringLiteral("stick"))) {
+        m_hiany = QStringLiteral("no mount point");
+        return;
+    }
+    m_hiany = futtat(mkfs, {QStringLiteral("-C"), kep, QString::number(kilobajt)});
+    if (m_hiany.isEmpty())
+        m_hiany = futtat(fusefat, irhato ? QStringList{QStringLiteral("-o"), QStringLiteral("rw+"), kep, mappa()}
+                                         : QStringList{kep, mappa()});
+    // fusefat ends once the file system is mounted: it is there now.
+    struct statfs fs {};
+    m_kesz = m_hiany.isEmpty() && ::statfs(QFile::encodeName(mappa()).constData(), &fs) == 0 && fs.f_type == kFuseMagic;
+    if (!m_kesz && m_hiany.isEmpty())
+        m_hiany = QStringLiteral("fusefat mounted nothing on %1").arg(mappa());
+}
+
+FatLemez::~FatLemez()
+{
+    if (!m_kesz)
+        return;
+    // A file that a failed test left open keeps it busy: then it goes lazily.
+    if (!futtat(QStringLiteral("fusermount"), {QStringLiteral("-u"), mappa()}).isEmpty())
+        futtat(QStringLiteral("fusermount"), {QStringLiteral("-u"), QStringLiteral("-z"), mappa()});
+}
+
+QString FatLemez::mappa() const
+{
+    return m_dir.filePath(QStringLiteral("stick"));
+}
+
+KisLemez::KisLemez(const QString& mappa, const QByteArray& opciok, bool csakOlvashato) : m_mappa(QFile::encodeName(mappa))
+{
+    static const bool sajatNevter = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    m_kesz = sajatNevter &&
+             ::mount("tmpfs", m_mappa.constData(), "tmpfs", csakOlvashato ? MS_RDONLY : 0, opciok.constData()) == 0;
+    if (!m_kesz)
+        m_hiany = sajatNevter ? QStringLiteral("tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))
+                              : QStringLiteral("no mount namespace of its own can be made here (not the owner of everything)");
+}
+
+KisLemez::~KisLemez()
+{
+    if (m_kesz)
+        ::umount2(m_mappa.constData(), MNT_DETACH);
+}
+
+MasLemez::MasLemez(int fchmod, int link, int csereNelkul, int atnevezes) : m_rendszer(desktop::fileCalls())
+{
+    g_fchmod = fchmod;
+    g_link = link;
+    g_csereNelkul = csereNelkul;
+    g_atnevezes = atnevezes;
+    g_rendszer = m_rendszer;
+    desktop::FileCalls& c = desktop::fileCalls();
+    c.fchmod = [](int fd, mode_t m) { return g_fchmod ? (errno = g_fchmod, -1) : g_rendszer.fchmod(fd, m); };
+    c.link = [](const char* a, const char* b) { return g_link ? (errno = g_link, -1) : g_rendszer.link(a, b); };
+    c.renameNoReplace = [](const char* a, const char* b) {
+        return g_csereNelkul ? (errno = g_csereNelkul, -1) : g_rendszer.renameNoReplace(a, b);
+    };
+    c.rename = [](const char* a, const char* b) { return g_atnevezes ? (errno = g_atnevezes, -1) : g_rendszer.rename(a, b); };
+}
+
+MasLemez::~MasLemez()
+{
+    desktop::fileCalls() = m_rendszer;
+}
+
+} // namespace testing
