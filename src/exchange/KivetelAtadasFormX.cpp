@@ -308,7 +308,9 @@ void KivetelAtadasFormX::MasolaSUSB()
         // A new file on the stick, put in place once whole; never one of the
         // data folder's own files, whatever path or link leads there.
         QString ok;
-        const bool kesz = desktop::copyDatabaseOut(forras, db::joinPath(*mappa, adatcsere::Fajl), QDir::currentPath(), &ok);
+        bool zarolt = false;
+        const bool kesz =
+            desktop::copyDatabaseOut(forras, db::joinPath(*mappa, adatcsere::Fajl), QDir::currentPath(), &ok, &zarolt);
         p.setBusy(false);
         p.beep();
         if (kesz) {
@@ -316,8 +318,10 @@ void KivetelAtadasFormX::MasolaSUSB()
                       Ikon::Information);
             naplo(QStringLiteral("Külső tárolóra másolás sikeres"));
         } else {
+            // The call to the other users only where they hold the file.
             p.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\n%1").arg(ok),
-                      QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"), Ikon::Critical);
+                      zarolt ? QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!") : kFigyelem,
+                      Ikon::Critical);
         }
     }
     p.setBusy(false);

@@ -3,8 +3,10 @@
 // modes, the first-export questions, the deletions, the copy out, the import
 // into an empty and a filled article table, a failure in the middle of a run,
 // and exchange files from outside that are refused.
+#include "AdatKep.h"
 #include "DataFolder.h"
 #include "Doubles.h"
+#include "Lemezek.h"
 #include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
 #include "exchange/KivetelAtadasFormX.h"
@@ -23,7 +25,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 using namespace polvex;
@@ -299,8 +303,95 @@ private slots:
         QCOMPARE(e.prompts.shown().last().text,
                  QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\nA(z) %1 nem írható: a mappa nem található")
                      .arg(cel.path() + "/nincs/ilyen/ZirInterface.qxb"));
-        QCOMPARE(e.prompts.shown().last().title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+        QCOMPARE(e.prompts.shown().last().title, QStringLiteral("FIGYELEM!"));
         QCOMPARE(e.akciok().size(), 2);
+    }
+
+    // A copy that fails tells in Hungarian what happened to the file that the
+    // user named, never the name of the new file beside it nor the engine's
+    // words; the call to the other users heads only a file that they hold.
+    // The data folder is as it was, and nothing is left at the destination.
+    void aFailedCopyIsToldAboutTheFileNamed_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("ok"); // "%1": the file named
+        QTest::addColumn<bool>("zarolt");
+        QTest::newRow("a full disk") << "tele" << "A(z) %1 nem írható: megtelt a lemez" << false;
+        QTest::newRow("a read-only disk") << "csak olvashato" << "A(z) %1 nem írható: a lemez csak olvasható" << false;
+        QTest::newRow("a disk that cannot rename") << "ENOSYS" << "A(z) %1 nem írható: a lemez nem támogatja ezt a műveletet"
+                                                   << false;
+        QTest::newRow("the exchange file held by another workstation")
+            << "zarolt" << "A(z) ZirInterface.qxb állományt egy másik munkahely éppen használja (zárolja)." << true;
+    }
+    void aFailedCopyIsToldAboutTheFileNamed()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, ok);
+        QFETCH(bool, zarolt);
+        QTemporaryDir pendrive;
+        std::optional<testing::KisLemez> lemez;
+        if (eset == "tele" || eset == "csak olvashato") {
+            lemez.emplace(pendrive.path(), "size=4k", eset == "csak olvashato");
+            if (!lemez->kesz())
+                QSKIP(qPrintable(QStringLiteral("No small disk can be mounted here: ") + lemez->hiany()));
+        }
+        Export e;
+        e.kiadas(teljesKiadas());
+        e.prompts.type(pendrive.path()).expectMessage();
+        e.futtat([&] {
+            e.gomb("Command1");
+            const testing::AdatKep elotte = testing::adatKep(e.data.path());
+            std::optional<testing::MasLemez> nemNevezAt;
+            std::optional<testing::MasikMunkaallomas> masik;
+            if (eset == "ENOSYS")
+                nemNevezAt.emplace(ENOSYS, 0, 0, ENOSYS);
+            if (zarolt) {
+                masik.emplace(testing::MasikMunkaallomas::Zar::Kizaro, QStringList{e.data.file(kCsere)});
+                QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
+            }
+            e.gomb("Command2");
+            masik.reset();
+            const QString elteres = testing::kepElteres(elotte, testing::adatKep(e.data.path()));
+            QVERIFY2(elteres.isEmpty(), qPrintable(elteres));
+        }, "Command4");
+        QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+        const auto& uzenet = e.prompts.shown().last();
+        QCOMPARE(uzenet.text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\n") +
+                                  QString(ok).replace(QStringLiteral("%1"), QDir(pendrive.path()).filePath(kCsere)));
+        QCOMPARE(uzenet.title, zarolt ? QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!")
+                                      : QStringLiteral("FIGYELEM!"));
+        QCOMPARE(QDir(pendrive.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        QVERIFY(!e.akciok().contains(QStringLiteral("Külső tárolóra másolás sikeres")));
+    }
+
+    // The copy onto a FAT stick (it keeps no modes and has no hard links):
+    // the file whole, once new and once over the one there, nothing beside
+    // it, and the data folder as it was.
+    void theCopyOntoAFatStick()
+    {
+        testing::FatLemez stick;
+        if (!stick.kesz())
+            QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + stick.hiany()));
+        Export e;
+        e.kiadas(teljesKiadas());
+        for (int i = 0; i < 2; ++i) {
+            e.prompts.type(stick.mappa()).expectMessage();
+            e.futtat([&] {
+                if (i == 0)
+                    e.gomb("Command1");
+                const testing::AdatKep elotte = testing::adatKep(e.data.path());
+                e.gomb("Command2");
+                const QString elteres = testing::kepElteres(elotte, testing::adatKep(e.data.path()));
+                QVERIFY2(elteres.isEmpty(), qPrintable(elteres));
+            }, "Command4");
+            QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
+            QCOMPARE(e.prompts.shown().last().text, QStringLiteral("A másolás sikeres volt! A modul most visszalép a főmenüre!"));
+            const auto masolat = db::Database::open(kCsere, stick.mappa());
+            QCOMPARE(masolat->scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+            QCOMPARE(masolat->scalar("SELECT MEGNEVEZES FROM \"KIVETAtadas\"").toString(), QStringLiteral("O'Hara tea"));
+            QCOMPARE(masolat->scalar("SELECT count(*) FROM \"KIVETAtadas\"").toInt(), 1);
+        }
+        QCOMPARE(QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
     // The copy out where the destination's name leads elsewhere: a link to
