@@ -2,6 +2,7 @@
 
 #include "platform/db/HuCollation.h"
 #include "platform/db/RowIds.h"
+#include "platform/db/WriteErrors.h"
 #include "platform/desktop/FileErrors.h"
 #include "platform/desktop/OutsideFile.h"
 
@@ -114,6 +115,17 @@ int frissMasolas(const QString& friss, const QString& cel)
     return hiba;
 }
 
+// The refusal of a working file that has other names (hard links).
+Hiba tobbNevu(const QString& munka, const struct stat& st)
+{
+    return Hiba{kForras, QStringLiteral("A(z) %1 fájlnak más neve is van (összesen %2 neve, kemény hivatkozással), "
+                                        "ezért nem újítható meg: aki a másik nevén nyitja meg, nem találná meg az "
+                                        "írásnaplóját. A fájl változatlan marad; szüntesse meg a többi nevét, majd "
+                                        "futtassa újra!")
+                             .arg(fajlNev(munka))
+                             .arg(st.st_nlink)};
+}
+
 // Gives a file made for another (`regi`) that other's owner and group:
 // false when this process may not give both (a user who is not the owner of
 // everything, or not in the file's group).
@@ -129,18 +141,18 @@ struct Utasitas {
 
 } // namespace
 
-Kapcsolat::Kapcsolat(const QString& path, Mod mod) : m_path(path)
+Kapcsolat::Kapcsolat(const QString& path, Mod mod, const QString& nev) : m_path(path), m_nev(nev.isEmpty() ? path : nev)
 {
     const int flags = mod == Mod::Iras         ? SQLITE_OPEN_READWRITE
                       : mod == Mod::Letrehozas ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                : SQLITE_OPEN_READONLY;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString leiras = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(rc);
+        const QString leiras = db::sqliteErrorText(rc, m_db ? sqlite3_system_errno(m_db) : 0);
         sqlite3_close(m_db);
         m_db = nullptr;
         throw Hiba{QStringLiteral("SQLite"),
-                   QStringLiteral("Az adatbázis nem nyitható meg: %1 (%2)").arg(path, leiras)};
+                   QStringLiteral("Az adatbázis nem nyitható meg: %1 (%2)").arg(m_nev, leiras)};
     }
     sqlite3_busy_timeout(m_db, kVarakozasMs);
     polvex_register_hu_collation(m_db);
@@ -157,15 +169,8 @@ Kapcsolat::~Kapcsolat()
 
 void Kapcsolat::hiba(int code) const
 {
-    // A full disk, or a failure of the system under the engine, is named as
-    // such rather than in the engine's words.
-    QString leiras = QString::fromUtf8(sqlite3_errmsg(m_db));
-    const int rendszer = sqlite3_system_errno(m_db);
-    if ((code & 0xff) == SQLITE_FULL)
-        leiras = desktop::writeErrorText(ENOSPC);
-    else if (rendszer != 0 && ((code & 0xff) == SQLITE_IOERR || (code & 0xff) == SQLITE_CANTOPEN))
-        leiras += QStringLiteral(" (%1)").arg(desktop::writeErrorText(rendszer));
-    throw Hiba{QStringLiteral("SQLite"), QStringLiteral("%1: %2").arg(fajlNev(m_path), leiras)};
+    throw Hiba{QStringLiteral("SQLite"),
+               QStringLiteral("%1: %2").arg(fajlNev(m_nev), db::sqliteErrorText(code, sqlite3_system_errno(m_db)))};
 }
 
 void Kapcsolat::vegrehajt(const QString& sql, const QStringList& params)
@@ -233,18 +238,11 @@ void mentesLezaras(const QString& mappa, const QStringList& fajlok)
 {
     const QString jel = QDir(mappa).filePath(MentesKeszJel);
     desktop::OutsideFile uj(jel, QFileInfo(mappa).absolutePath());
-    bool ok = uj.isOpen();
-    if (ok) {
-        QFile f(uj.path());
-        QByteArray szoveg = "A mentés teljes. Az eredeti állományok:\n";
-        for (const QString& n : fajlok)
-            szoveg += n.toUtf8() + '\n';
-        ok = f.open(QIODevice::WriteOnly) && f.write(szoveg) == szoveg.size() && f.flush();
-        f.close();
-        ok = ok && uj.commit();
-    }
-    if (!ok)
-        throw Hiba{kForras, QStringLiteral("A mentés lezáró jele nem írható: %1").arg(jel)};
+    QByteArray szoveg = "A mentés teljes. Az eredeti állományok:\n";
+    for (const QString& n : fajlok)
+        szoveg += n.toUtf8() + '\n';
+    if (!uj.isOpen() || !uj.write(szoveg) || !uj.commit())
+        throw Hiba{kForras, QStringLiteral("A mentés lezáró jele nem írható: %1 (%2)").arg(jel, uj.failure())};
 }
 
 void frissEllenorzes(const QString& path)
@@ -320,6 +318,9 @@ void FajlMegujitas::zarolas()
     }
     if (!QFileInfo(m_munka).isFile())
         throw Hiba{kForras, QStringLiteral("A(z) %1 nem adatbázisfájl.").arg(nev)};
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_munka).constData(), &st) == 0 && st.st_nlink > 1)
+        throw tobbNevu(m_munka, st);
     m_regi = std::make_unique<Kapcsolat>(m_munka, Kapcsolat::Mod::Iras);
     if (!m_regi->kizarolagos()) {
         m_regi.reset();
@@ -349,7 +350,7 @@ void FajlMegujitas::mentes()
         throw Hiba{kForras, QStringLiteral("A fájl nem menthető: %1 (%2)").arg(m_mentes, uj.failure())};
     try {
         Kapcsolat forras(m_munka, Kapcsolat::Mod::Olvasas);
-        Kapcsolat cel(uj.path(), Kapcsolat::Mod::Iras);
+        Kapcsolat cel(uj.path(), Kapcsolat::Mod::Iras, m_mentes);
         cel.vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
         sqlite3_backup* b = sqlite3_backup_init(cel.handle(), "main", forras.handle(), "main");
         if (!b)
@@ -365,12 +366,16 @@ void FajlMegujitas::mentes()
     struct stat regi {};
     std::optional<unsigned> mod;
     if (::stat(QFile::encodeName(m_munka).constData(), &regi) == 0) {
-        // A backup whose owner cannot be given is this process's, and is
-        // readable by no group but the working file's.
-        m_mentesTulajdona = tulajdonAtadas(uj.path(), regi);
-        const bool csoport = m_mentesTulajdona ||
-                             ::chown(QFile::encodeName(uj.path()).constData(), uid_t(-1), regi.st_gid) == 0;
-        mod = unsigned(regi.st_mode & (m_mentesTulajdona ? 07777 : csoport ? 0777 : 0707));
+        // A backup whose owner or group cannot be given is this process's,
+        // and is readable by no group but the working file's.
+        const QByteArray p = QFile::encodeName(uj.path());
+        if (!tulajdonAtadas(uj.path(), regi))
+            ::chown(p.constData(), uid_t(-1), regi.st_gid);
+        struct stat lett {};
+        const bool ismert = ::stat(p.constData(), &lett) == 0;
+        m_mentesTulajdonosa = ismert && lett.st_uid == regi.st_uid;
+        m_mentesCsoportja = ismert && lett.st_gid == regi.st_gid;
+        mod = unsigned(regi.st_mode & (m_mentesCsoportja ? (m_mentesTulajdonosa ? 07777 : 0777) : 0707));
     }
     if (!uj.commit(mod))
         throw Hiba{kForras, QStringLiteral("A mentés nem hozható létre: %1 (%2)").arg(m_mentes, uj.failure())};
@@ -382,7 +387,7 @@ void FajlMegujitas::ujFajl()
     torol(ideiglenes);
     if (const int ok = frissMasolas(m_friss, ideiglenes))
         throw Hiba{kForras, QStringLiteral("A friss adatbázis nem másolható: %1 (%2)").arg(m_friss, desktop::writeErrorText(ok))};
-    m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras);
+    m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras, m_munka);
     m_uj->vegrehajt(QStringLiteral("PRAGMA journal_mode=DELETE"));
     m_uj->vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
     // The indexes of a big table are built in memory, not page by page on the disk.
@@ -592,9 +597,12 @@ void FajlMegujitas::csere()
         // The renewed file keeps the working file's owner, group, mode and
         // links (the other users of a shared folder write it as before): a
         // file put in its place gets them; one whose owner or group this
-        // process may not give, one reached through a symbolic link, or one
-        // with other names (hard links), is renewed in place.
-        if (hivatkozas || regi.st_nlink > 1 || !tulajdonAtadas(ideiglenes, regi)) {
+        // process may not give, or one reached through a symbolic link, is
+        // renewed in place. One given other names since it was locked is
+        // refused, as at the lock.
+        if (regi.st_nlink > 1)
+            throw tobbNevu(m_munka, regi);
+        if (hivatkozas || !tulajdonAtadas(ideiglenes, regi)) {
             helyben(ideiglenes);
             return;
         }
@@ -623,7 +631,7 @@ void FajlMegujitas::helyben(const QString& ideiglenes)
         Kapcsolat& k = *m_regi;
         k.vegrehajt(QStringLiteral("PRAGMA main.locking_mode = EXCLUSIVE"));
         k.vegrehajt(QStringLiteral("COMMIT"));
-        Kapcsolat forras(ideiglenes, Kapcsolat::Mod::Olvasas);
+        Kapcsolat forras(ideiglenes, Kapcsolat::Mod::Olvasas, m_munka);
         sqlite3_backup* b = sqlite3_backup_init(k.handle(), "main", forras.handle(), "main");
         if (!b)
             k.hiba(sqlite3_errcode(k.handle()));

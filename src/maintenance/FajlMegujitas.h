@@ -21,7 +21,10 @@ struct Hiba {
 class Kapcsolat {
 public:
     enum class Mod { Iras, Olvasas, Letrehozas }; // Letrehozas: a new file is made
-    Kapcsolat(const QString& path, Mod mod); // Hiba when it cannot be opened
+    // Hiba when it cannot be opened. Failures name the file as `nev` (the
+    // file that a new file under a name of its own will become; default
+    // `path`).
+    Kapcsolat(const QString& path, Mod mod, const QString& nev = {});
     ~Kapcsolat();
     Kapcsolat(const Kapcsolat&) = delete;
     Kapcsolat& operator=(const Kapcsolat&) = delete;
@@ -40,11 +43,13 @@ public:
     // connection holds a lock.
     bool kizarolagos();
 
+    // Throws the failure `code` of the file, in words for the user.
     [[noreturn]] void hiba(int code) const;
 
 private:
     sqlite3* m_db = nullptr;
     QString m_path;
+    QString m_nev;
 };
 
 // What happened to the tables of one file.
@@ -66,13 +71,17 @@ public:
 
     bool letezik() const; // the working file is there
 
-    // Refuses a working file with a journal beside it, and takes its write
-    // lock (kizarolagos), held until the renewal is over. Hiba when it cannot.
+    // Refuses a working file with a journal beside it, or with other names
+    // (hard links: SQLite finds a journal only beside the name it opened,
+    // so a program that opens the file by another name would meet it half
+    // renewed), and takes its write lock (kizarolagos), held until the
+    // renewal is over. Hiba when it cannot.
     void zarolas();
     // Copies the working file, whole, into the backup folder, through SQLite
     // while the write lock is held; an existing backup file is never
     // overwritten. The backup keeps the working file's mode, and its owner
-    // and group where the process may give them, as the renewed file does.
+    // and group where the process may give them, as the renewed file does
+    // (mentesTulajdonosa(), mentesCsoportja()).
     void mentes();
     // The fresh copy under the temporary name, opened with the backup attached.
     void ujFajl();
@@ -83,18 +92,20 @@ public:
                 const std::function<void()>& kesz);
     // Puts the renewed file in place of the working one, with the working
     // file's owner, group and mode. A working file whose owner or group this
-    // process may not give, a symbolic link (to a file elsewhere) or a file
-    // of several names keeps them all: its contents are replaced inside one
-    // transaction of its own (a kill leaves it old or new). Hiba when
-    // neither can be done: the working file is then as it was.
+    // process may not give, or a symbolic link (to a file elsewhere), keeps
+    // them all: its contents are replaced inside one transaction of its own
+    // (a kill leaves it old or new). A file that has other names by now is
+    // refused (zarolas()). Hiba when it cannot be renewed: the working file
+    // is then as it was.
     void csere();
     // Drops what a failed or abandoned renewal left (the temporary file).
     void elvetes();
 
     const QStringList& sikertelen() const { return m_sikertelen; }
-    // The backup has the working file's owner and group (false: this
-    // process could not give them, and the backup is its own).
-    bool mentesTulajdona() const { return m_mentesTulajdona; }
+    // The backup has the working file's owner, and its group (false: this
+    // process could not give it, and the backup has the process's own).
+    bool mentesTulajdonosa() const { return m_mentesTulajdonosa; }
+    bool mentesCsoportja() const { return m_mentesCsoportja; }
 
     // The temporary name of the file being built.
     static QString ideiglenesNev(const QString& munkaFajl);
@@ -126,7 +137,8 @@ private:
     std::unique_ptr<Kapcsolat> m_regi;
     std::unique_ptr<Kapcsolat> m_uj;
     QStringList m_sikertelen;
-    bool m_mentesTulajdona = true;
+    bool m_mentesTulajdonosa = true;
+    bool m_mentesCsoportja = true;
 };
 
 // The marker of a backup folder whose run went through every file of its

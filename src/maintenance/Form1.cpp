@@ -143,7 +143,8 @@ struct Form1::Futas {
     std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
     QStringList sikertelen;
     QStringList mentve;
-    QStringList sajatMentes; // backups whose owner this run could not give
+    // The backups whose owner, group or both this run could not give.
+    QStringList sajatTulajdonos, sajatCsoport, sajatMindketto;
 };
 
 void Form1::AdatbazisFrissites()
@@ -189,11 +190,21 @@ void Form1::AdatbazisFrissites()
                                        "mappában megvannak:\n%2")
                             .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sikertelen.join(QLatin1Char('\n'))),
                         QStringLiteral("Dobrix"), Prompts::Icon::Warning);
-    if (!futas.sajatMentes.isEmpty())
-        prompts.message(QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé lettek, mert az eredeti fájlok "
-                                       "tulajdonosa nem adható vissza; a(z) %1 mappában:\n%2")
-                            .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sajatMentes.join(QLatin1Char('\n'))),
-                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
+    // What the backups lack of their files' owner and group, each told as it is.
+    const struct {
+        const QStringList& mentesek;
+        QString kie;
+        QString mi;
+    } sajatok[] = {{futas.sajatTulajdonos, QStringLiteral("felhasználóé"), QStringLiteral("tulajdonosa")},
+                   {futas.sajatCsoport, QStringLiteral("felhasználó csoportjáé"), QStringLiteral("csoportja")},
+                   {futas.sajatMindketto, QStringLiteral("felhasználóé és csoportjáé"),
+                    QStringLiteral("tulajdonosa és csoportja")}};
+    for (const auto& sajat : sajatok)
+        if (!sajat.mentesek.isEmpty())
+            prompts.message(QStringLiteral("Ezek a mentések a Dobrixot futtató %1 lettek, mert az eredeti fájlok %2 nem "
+                                           "adható vissza; a(z) %3 mappában:\n%4")
+                                .arg(sajat.kie, sajat.mi, QFileInfo(m_mentesiMappa).fileName(), sajat.mentesek.join(QLatin1Char('\n'))),
+                            QStringLiteral("Dobrix"), Prompts::Icon::Warning);
     prompts.message(QStringLiteral("Karbantartás vége!"), QStringLiteral("Dobrix"), Prompts::Icon::Information);
 }
 
@@ -276,8 +287,11 @@ bool Form1::fajlLepesek(const QString& bejegyzes, Futas& futas)
             if (volt) {
                 m.mentes();
                 futas.mentve.append(bejegyzes);
-                if (!m.mentesTulajdona())
-                    futas.sajatMentes.append(bejegyzes);
+                if (!m.mentesTulajdonosa() || !m.mentesCsoportja())
+                    (m.mentesCsoportja()     ? futas.sajatTulajdonos
+                     : m.mentesTulajdonosa() ? futas.sajatCsoport
+                                             : futas.sajatMindketto)
+                        .append(bejegyzes);
             }
             m.ujFajl();
             if (volt) {

@@ -2,6 +2,7 @@
 // its own program folder whose Data/ holds the fresh copies.
 #include "DataFolder.h"
 #include "Elrendezes.h"
+#include "Lemezek.h"
 #include "Doubles.h"
 #include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
@@ -12,6 +13,7 @@
 #include "platform/db/RowIds.h"
 #include "platform/db/Value.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/forms/Vedelem.h"
 
 #include <QDir>
@@ -24,9 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <grp.h>
-#include <sched.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,29 +164,6 @@ struct Vilag {
             out.insert(f, QFileInfo::exists(munka(f)) ? tartalom(munka(f)) : QStringLiteral("<nincs>"));
         return out;
     }
-};
-
-// A small file system of its own on a folder, mounted in a mount namespace
-// of this test process: there the disk fills up. Only the owner of
-// everything may make one; elsewhere the tests that need it are skipped.
-class KisLemez {
-public:
-    KisLemez(const QString& mappa, const QByteArray& opciok) : m_mappa(QFile::encodeName(mappa))
-    {
-        static const bool sajatNevter = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        m_kesz = sajatNevter && ::mount("tmpfs", m_mappa.constData(), "tmpfs", 0, opciok.constData()) == 0;
-    }
-    ~KisLemez()
-    {
-        if (m_kesz)
-            ::umount2(m_mappa.constData(), MNT_DETACH);
-    }
-    bool kesz() const { return m_kesz; }
-
-private:
-    QByteArray m_mappa;
-    bool m_kesz = false;
 };
 
 // A user who owns none of the files of the tests, and another whose files
@@ -754,22 +731,24 @@ private slots:
     // A working file that a new file cannot stand in for keeps its name,
     // owner, group, mode and links: a file of another user whose owner the
     // run cannot give back (the run as a user who owns none of the files),
-    // one reached through a symbolic link, one of two names. Its contents
-    // are renewed where it lies (the same file, the old table gone, the
-    // data kept), and the backup that could not be given its owner is told.
-    // A link to nowhere is refused, naming it.
+    // one of the run's own user in a group that the run is not in, one
+    // reached through a symbolic link. Its contents are renewed where it
+    // lies (the same file, the old table gone, the data kept), and the
+    // backups that could not be given their owner or group are told as
+    // such. A link to nowhere is refused, naming it.
     void aFileThatCannotBeReplacedIsRenewedWhereItLies_data()
     {
         QTest::addColumn<QString>("eset");
         QTest::newRow("another user's files, the run not their owner") << "masik";
+        QTest::newRow("the run's own files in another group") << "csoport";
         QTest::newRow("a symbolic link to a file elsewhere") << "link";
-        QTest::newRow("a file of two names") << "kemeny";
         QTest::newRow("a symbolic link to nowhere") << "semmi";
     }
     void aFileThatCannotBeReplacedIsRenewedWhereItLies()
     {
         QFETCH(QString, eset);
-        if (eset == "masik" && ::geteuid() != 0)
+        const bool masFelhasznalo = eset == "masik" || eset == "csoport";
+        if (masFelhasznalo && ::geteuid() != 0)
             QSKIP("Only the owner of everything can make files of another user and play a third one.");
         Vilag v;
         const QString nev = QStringLiteral("regiszt.mdb");
@@ -777,16 +756,13 @@ private slots:
         sql(v.munka(nev), QStringLiteral("CREATE TABLE \"Regi\" (x)"));
         QTemporaryDir kint;
         const QString cel = QDir(kint.path()).filePath(nev);
-        const QString masodik = QDir(kint.path()).filePath(QStringLiteral("masodik.mdb"));
         if (eset == "link" || eset == "semmi") {
             QVERIFY(QFile::rename(v.munka(nev), cel));
             QVERIFY(QFile::link(eset == "link" ? cel : QDir(kint.path()).filePath(QStringLiteral("nincs.mdb")), v.munka(nev)));
-        } else if (eset == "kemeny") {
-            QCOMPARE(::link(QFile::encodeName(v.munka(nev)).constData(), QFile::encodeName(masodik).constData()), 0);
         } else {
             for (const QString& f : dobrix::Form1::fajlLista()) {
                 const QByteArray p = QFile::encodeName(v.munka(f));
-                QCOMPARE(::chown(p.constData(), kMasikFelhasznalo, kMasikFelhasznalo), 0);
+                QCOMPARE(::chown(p.constData(), eset == "masik" ? kMasikFelhasznalo : kSenki, kMasikFelhasznalo), 0);
                 QCOMPARE(::chmod(p.constData(), 0666), 0);
             }
             for (const QString& m : {v.data.path(), v.program.path(), v.friss(QString())})
@@ -796,12 +772,12 @@ private slots:
         const bool van = ::stat(QFile::encodeName(v.munka(nev)).constData(), &elotte) == 0;
         if (eset == "semmi")
             v.prompts.answer(Answer::Yes);
-        if (eset == "masik")
+        if (masFelhasznalo)
             v.prompts.expectMessage();
         v.prompts.expectMessage();
         {
             std::optional<Senki> senki;
-            if (eset == "masik")
+            if (masFelhasznalo)
                 senki.emplace();
             v.ablak->AdatbazisFrissites();
         }
@@ -830,17 +806,146 @@ private slots:
         const QString mentes = QDir(v.ablak->mentesiMappa()).filePath(nev);
         QCOMPARE(sorok(mentes, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Regi'")), QStringList{"1"});
         QCOMPARE(QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files | QDir::Hidden), QStringList{});
-        if (eset == "masik") {
-            // The backups are the run's, readable by no group they were not.
+        if (masFelhasznalo) {
+            // The backups are the run's, readable by no group they were not;
+            // only what could not be given is told.
             QCOMPARE(v.prompts.shown().at(0).text,
-                     QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé lettek, mert az eredeti fájlok "
-                                    "tulajdonosa nem adható vissza; a(z) %1 mappában:\n%2")
+                     (eset == "masik" ? QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé és csoportjáé lettek, "
+                                                       "mert az eredeti fájlok tulajdonosa és csoportja nem adható vissza; "
+                                                       "a(z) %1 mappában:\n%2")
+                                      : QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználó csoportjáé lettek, "
+                                                       "mert az eredeti fájlok csoportja nem adható vissza; a(z) %1 "
+                                                       "mappában:\n%2"))
                          .arg(QFileInfo(v.ablak->mentesiMappa()).fileName(), dobrix::Form1::fajlLista().join('\n')));
             struct stat m {};
             QCOMPARE(::stat(QFile::encodeName(mentes).constData(), &m), 0);
             QCOMPARE(m.st_uid, uid_t(kSenki));
+            QCOMPARE(m.st_gid, gid_t(kSenki));
             QCOMPARE(int(m.st_mode & 07777), 0606);
         }
+    }
+
+    // A working file with other names (hard links) is not renewed: SQLite
+    // finds a journal only beside the name it opened, so whoever opens the
+    // file by another name would meet it half renewed. The run says so,
+    // naming the file, and goes on with the rest on Yes: that file stays
+    // byte for byte as it was, with its names, and the others are renewed.
+    // So too with a name given while the run holds the file.
+    void aFileOfSeveralNamesIsNotRenewed_data()
+    {
+        QTest::addColumn<bool>("kozben");
+        QTest::newRow("before the run") << false;
+        QTest::newRow("while the run holds it") << true;
+    }
+    void aFileOfSeveralNamesIsNotRenewed()
+    {
+        QFETCH(bool, kozben);
+        Vilag v;
+        const QString nev = QStringLiteral("regiszt.mdb");
+        const QString betarol = v.munka(QStringLiteral("betarol.mdb"));
+        v.data.insert(nev, QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Bettorzs"), {{"UzNev", "Raktár Kft."}});
+        for (const QString& f : {v.munka(nev), betarol})
+            sql(f, QStringLiteral("CREATE TABLE \"Regi\" (x)"));
+        QTemporaryDir kint;
+        const QString masodik = QDir(kint.path()).filePath(QStringLiteral("masodik.mdb"));
+        const auto masodikNev = [&] {
+            QCOMPARE(::link(QFile::encodeName(v.munka(nev)).constData(), QFile::encodeName(masodik).constData()), 0);
+        };
+        const auto bajtok = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs>");
+        };
+        const QByteArray elotte = bajtok(v.munka(nev));
+        if (kozben) {
+            // The backup folder is there already: while the run asks about
+            // it, it holds every working file.
+            QVERIFY(QDir().mkdir(v.data.file(QStringLiteral("SAVE-20240305-102030"))));
+            v.prompts.answer(Answer::Yes).meanwhile(masodikNev);
+        } else {
+            masodikNev();
+        }
+        v.prompts.answer(Answer::Yes).expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const auto& hiba = v.prompts.shown().at(kozben ? 1 : 0);
+        QCOMPARE(hiba.title, QStringLiteral("Hiba!"));
+        QVERIFY2(hiba.text.startsWith(QStringLiteral("Dobrix\nA(z) regiszt.mdb fájlnak más neve is van (összesen 2 neve, "
+                                                     "kemény hivatkozással), ezért nem újítható meg")),
+                 qPrintable(hiba.text));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(bajtok(v.munka(nev)), elotte);
+        // Refused before anything moves, it has no backup either.
+        QCOMPARE(QFileInfo::exists(QDir(v.ablak->mentesiMappa()).filePath(nev)), kozben);
+        struct stat egyik {}, masik {};
+        QCOMPARE(::stat(QFile::encodeName(v.munka(nev)).constData(), &egyik), 0);
+        QCOMPARE(::stat(QFile::encodeName(masodik).constData(), &masik), 0);
+        QCOMPARE(egyik.st_ino, masik.st_ino);
+        QCOMPARE(egyik.st_nlink, nlink_t(2));
+        QCOMPARE(sorok(betarol, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Regi'")), QStringList{"0"});
+        QCOMPARE(sorok(betarol, QStringLiteral("SELECT UzNev FROM Bettorzs")), QStringList{"Raktár Kft."});
+        QCOMPARE(QDir(v.data.path()).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    // A renewal in place that cannot be written is told as failed, naming
+    // the file and why, never as done: the file stays as it was, and on Yes
+    // the run goes on with the rest. Another program reads the file by then
+    // (past the run's wait), or its disk has no room for the renewal's
+    // journal.
+    void aFailedRenewalInPlaceIsTold_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("another program reads it") << "olvaso" << "egy másik program éppen használja (zárolja)";
+        QTest::newRow("its disk is full") << "tele" << "megtelt a lemez";
+    }
+    void aFailedRenewalInPlaceIsTold()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, ok);
+        Vilag v;
+        const QString nev = QStringLiteral("regiszt.mdb");
+        const QString betarol = v.munka(QStringLiteral("betarol.mdb"));
+        v.data.insert(nev, QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
+        for (const QString& f : {v.munka(nev), betarol})
+            sql(f, QStringLiteral("CREATE TABLE \"Regi\" (x)"));
+        // Reached through a symbolic link, the file is renewed in place; on
+        // a disk of its own, with room for two pages more.
+        QTemporaryDir kint;
+        std::optional<testing::KisLemez> lemez;
+        if (eset == "tele") {
+            const qint64 meret = QFileInfo(v.munka(nev)).size();
+            lemez.emplace(kint.path(), "size=" + QByteArray::number(meret + 2 * 4096));
+            if (!lemez->kesz())
+                QSKIP(qPrintable(QStringLiteral("No small disk can be mounted here: ") + lemez->hiany()));
+        }
+        const QString cel = QDir(kint.path()).filePath(nev);
+        QVERIFY(QFile::copy(v.munka(nev), cel) && QFile::remove(v.munka(nev)));
+        QVERIFY(QFile::link(cel, v.munka(nev)));
+        const QString elotte = tartalom(cel);
+        // The reader comes while the run holds every file (the backup folder
+        // is there already, and the run asks about it).
+        std::optional<testing::MasikMunkaallomas> olvaso;
+        if (eset == "olvaso") {
+            QVERIFY(QDir().mkdir(v.data.file(QStringLiteral("SAVE-20240305-102030"))));
+            v.prompts.answer(Answer::Yes).meanwhile([&] {
+                olvaso.emplace(testing::MasikMunkaallomas::Zar::Olvas, QStringList{cel});
+                QVERIFY2(olvaso->zarol(), qPrintable(olvaso->hiba()));
+            });
+        }
+        v.prompts.answer(Answer::Yes).expectMessage();
+        v.ablak->AdatbazisFrissites();
+        olvaso.reset();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const auto& hiba = v.prompts.shown().at(v.prompts.shown().size() - 2);
+        QCOMPARE(hiba.title, QStringLiteral("Hiba!"));
+        QCOMPARE(hiba.text, QStringLiteral("Dobrix\nA(z) regiszt.mdb nem újítható meg a helyén: regiszt.mdb: %1\n"
+                                           "Folytatja a futtatást?")
+                                .arg(ok));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(tartalom(cel), elotte);
+        QVERIFY(QFileInfo(v.munka(nev)).isSymLink());
+        QCOMPARE(sorok(betarol, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Regi'")), QStringList{"0"});
     }
 
     // What a killed run left beside the working files (the file it was
@@ -921,7 +1026,7 @@ private slots:
         QTest::newRow("no room for the backup folder")
             << 4.0 << 1 << "A mentési mappa nem hozható létre: %2 (megtelt a lemez)";
         QTest::newRow("no room for a backup")
-            << 0.5 << -1 << "A fájl nem menthető: %2/betarol.mdb (betarol.mdb.uj-";
+            << 0.5 << -1 << "A fájl nem menthető: %2/betarol.mdb (betarol.mdb: megtelt a lemez)";
         QTest::newRow("no room for a fresh copy")
             << 1.5 << -1 << "A friss adatbázis nem másolható: %3/betarol.mdb (megtelt a lemez)";
     }
@@ -940,7 +1045,7 @@ private slots:
         QByteArray opciok = "size=" + QByteArray::number(meret + qint64(hely * double(QFileInfo(v.munka("betarol.mdb")).size())));
         if (fajlok >= 0) // the folder itself takes one
             opciok += ",nr_inodes=" + QByteArray::number(dobrix::Form1::fajlLista().size() + 1 + fajlok);
-        KisLemez lemez(mappa, opciok);
+        testing::KisLemez lemez(mappa, opciok);
         if (!lemez.kesz())
             QSKIP("no file system of its own can be mounted here");
         for (const QString& f : dobrix::Form1::fajlLista())
@@ -962,6 +1067,9 @@ private slots:
             .replace(QStringLiteral("%3"), QDir(v.program.path()).filePath(QStringLiteral("Data")));
         QVERIFY2(kapott.contains(szoveg) && kapott.contains(QStringLiteral("megtelt a lemez")), qPrintable(kapott));
         QVERIFY2(!kapott.contains(QStringLiteral("zárolt")) && !kapott.contains(QStringLiteral("fut ezen")), qPrintable(kapott));
+        // Never the name of a file that the run makes beside another.
+        QVERIFY2(!kapott.contains(desktop::OutsideFile::marker()) && !kapott.contains(QStringLiteral(".dobrix-uj")),
+                 qPrintable(kapott));
         QCOMPARE(tartalmak(), elotte);
         QCOMPARE(QDir(mappa).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files), QStringList{});
     }
