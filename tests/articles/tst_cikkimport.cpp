@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("three rows, one refused")
             << "harom" << true
             << QStringList{QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
-                                          "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú"),
+                                          "a(z) 2. sor „Cikkszám” mezője túl hosszú (40 karakter, legfeljebb 30 lehet): „%1”")
+                               .arg(QString(40, QLatin1Char('9'))),
                            kEmlekezteto}
             << QStringList{"SZ-1", "SZ-3"}
             << 4 /* question, the number that is no number, the refused row, reminder */ << true;
@@ -209,53 +210,81 @@ private slots:
     }
 
     // A value that no article may take from outside (one that no box of the
-    // article window could take: a control character in a text, a number
+    // article window could take: a character that no key types, a number
     // that the box showing it refuses; one that the table refuses) leaves
-    // its row out, with the import's caption and a message that names the
-    // row and the field by its box's label; the rows around it come in. A
-    // huge value is not even read.
+    // its row out, with the import's caption and an entry that names the
+    // row and the field by its box's label, a length in characters and the
+    // value as it reads; the rows around it come in. A huge value is not
+    // even read.
     void valuesFromOutsideAreChecked_data()
     {
         QTest::addColumn<QString>("oszlop");
         QTest::addColumn<QString>("kifejezes");
-        QTest::addColumn<QString>("eredmeny"); // "be": booked, else why the row is left out
-        const QString vezerlo = QStringLiteral("a(z) 2. sor „%1” mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „%2”");
-        const QString tulNagy = QStringLiteral("a(z) 2. sor „%1” mezője túl nagy szám (legfeljebb 15 jegyű lehet)");
-        const QString tulHosszu = QStringLiteral("a(z) 2. sor egy értéke túl hosszú (legfeljebb 1020 bájt lehet)");
+        QTest::addColumn<QString>("eredmeny"); // "be": booked, else the entry of the row left out
+        const QString karakter = QStringLiteral("a(z) 2. sor „%1” mezője nem beírható karaktert tartalmaz (%2): „%3”");
+        const QString tulNagy = QStringLiteral("a(z) 2. sor „%1” mezője túl nagy szám (legfeljebb 15 jegyű lehet): „%2”");
+        const QString tulHosszu = QStringLiteral("a(z) 2. sor „%1” mezője túl hosszú (%2, legfeljebb %3 lehet)");
         const QString nemSzoveg = QStringLiteral("a(z) 2. sor „Megnevezés” mezője nem szöveg: „bináris adat”");
-        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\0g");
-        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << tulHosszu;
-        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << tulHosszu;
+        const QString hosszuNev = tulHosszu.arg("Megnevezés", "több mint 255 karakter", "100");
+        QTest::newRow("a name with a NUL")
+            << "megnevezés" << "'Sz' || char(0) || 'g'" << karakter.arg("Megnevezés", "null karakter", "Sz‹null karakter›g");
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << hosszuNev;
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << hosszuNev;
+        QTest::newRow("a name of 1021 bytes, read no further") << "megnevezés" << "printf('%.1021c', 'x')" << hosszuNev;
+        QTest::newRow("8 MB in the last field, which no label shows")
+            << "Tartalék26" << "zeroblob(8000000)"
+            << "a(z) 2. sor Tartalék26 mezője túl hosszú (több mint 255 karakter, legfeljebb 255 lehet)";
+        QTest::newRow("8 MB in a number's field")
+            << "NETTO" << "zeroblob(8000000)" << "a(z) 2. sor „Nettó egységár” mezője túl hosszú (több mint 255 karakter)";
         QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << nemSzoveg;
         QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << nemSzoveg;
-        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x09g");
+        QTest::newRow("a tab in the name")
+            << "megnevezés" << "'Sz' || char(9) || 'g'" << karakter.arg("Megnevezés", "tabulátor", "Sz‹tabulátor›g");
         QTest::newRow("a line break in the name")
-            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x0d\\x0ag");
+            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << karakter.arg("Megnevezés", "sortörés", "Sz‹sortörés›g");
         QTest::newRow("an escape code in the name")
-            << "megnevezés" << "char(27) || '[31mSzög'" << vezerlo.arg("Megnevezés", "\\x1b[31mSzög");
-        QTest::newRow("a tab in the goods code") << "ARUKOD" << "'A' || char(9) || '2'" << vezerlo.arg("Árukód", "A\\x092");
+            << "megnevezés" << "char(27) || '[31mSzög'" << karakter.arg("Megnevezés", "Esc", "‹Esc›[31mSzög");
+        QTest::newRow("tabs and a line feed in the goods code")
+            << "ARUKOD" << "'A' || char(9) || '2' || char(10, 9)"
+            << karakter.arg("Árukód", "tabulátor, sortörés", "A‹tabulátor›2‹sortörés›‹tabulátor›");
+        QTest::newRow("a tab in a goods code given as a blob")
+            << "ARUKOD" << "CAST('A' || char(9) || '2' AS BLOB)" << karakter.arg("Árukód", "tabulátor", "A‹tabulátor›2");
+        QTest::newRow("a bell in the goods code")
+            << "ARUKOD" << "'A' || char(7)" << karakter.arg("Árukód", "vezérlőkód U+0007", "A‹vezérlőkód U+0007›");
         QTest::newRow("CR LF in the article number")
-            << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("Cikkszám", "SZ-2\\x0d\\x0a");
-        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("Vámtarifaszám", "\\x1b7318");
-        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'"
-                                                  << "a(z) 2. sor: a(z) „Mennyiségi egység” mezőbe írt szöveg túl hosszú";
-        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
-        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám";
-        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
+            << "cikkszám" << "'SZ-2' || char(13, 10)" << karakter.arg("Cikkszám", "sortörés", "SZ-2‹sortörés›");
+        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << karakter.arg("Vámtarifaszám", "Esc", "‹Esc›7318");
+        QTest::newRow("a unit longer than its column")
+            << "mennyiségi egység" << "'darabszám'" << tulHosszu.arg("Mennyiségi egység", "9 karakter", "5") + ": „darabszám”";
+        const QString ooo = QStringLiteral("„") + QString(40, u'ö') + QStringLiteral("…”");
+        QTest::newRow("a name of 101 two-byte letters")
+            << "megnevezés" << "replace(printf('%.101c', 'x'), 'x', 'ö')" << tulHosszu.arg("Megnevezés", "101 karakter", "100") + ": " + ooo;
+        QTest::newRow("a name of 101 letters with their accents apart, counted composed")
+            << "megnevezés" << "replace(printf('%.101c', 'o'), 'o', 'o' || char(776))"
+            << tulHosszu.arg("Megnevezés", "101 karakter", "100") + ": " + ooo;
+        QTest::newRow("a name of 300 letters, within the bound")
+            << "megnevezés" << "printf('%.300c', 'x')" << tulHosszu.arg("Megnevezés", "300 karakter", "100") + ": „" + QString(40, u'x') + "…”";
+        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám: „inf”";
+        QTest::newRow("a negative infinite stock")
+            << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám: „-inf”";
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám: „inf”";
         QTest::newRow("a remark with a NUL at its end")
             << "Tartalék26" << "'megjegyzés' || char(0)"
-            << "a(z) 2. sor Tartalék26 mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „megjegyzés\\0”";
-        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár");
-        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*");
+            << "a(z) 2. sor Tartalék26 mezője nem beírható karaktert tartalmaz (null karakter): „megjegyzés‹null karakter›”";
+        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár", "1e+300");
+        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*", "-1e+20");
         QTest::newRow("a negative net price, which its box refuses")
             << "NETTO" << "-5" << "a(z) 2. sor „Nettó egységár” mezője negatív szám (a mezőbe nem írható előjel): „-5”";
         QTest::newRow("a discount longer than its box")
-            << "KVTDKedvezmény" << "12.5" << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
+            << "KVTDKedvezmény" << "12.5"
+            << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható): „12.5”";
         QTest::newRow("a taken-over amount that fits its box") << "NAVAtvallaltOsszeg" << "-12345" << "be";
         QTest::newRow("a taken-over amount longer than its box")
-            << "NAVAtvallaltOsszeg" << "-123456" << "a(z) 2. sor „NAV online adat: átvállalás összege (HUF)” mezője túl hosszú szám";
-        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("Mennyiség-készlet");
-        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("Mennyiség-készlet");
+            << "NAVAtvallaltOsszeg" << "-123456"
+            << "a(z) 2. sor „NAV online adat: átvállalás összege (HUF)” mezője túl hosszú szám (a mezőbe legfeljebb 6 karakter "
+               "írható): „-123456”";
+        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("Mennyiség-készlet", "1e+15");
+        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("Mennyiség-készlet", "-1e+15");
         QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << "be";
         QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << "be";
     }
@@ -291,10 +320,8 @@ private slots:
         QCOMPARE(sipszo, kimarad ? 3 : 2); // the question, the row left out, the reminder
         if (kimarad) {
             const auto& uzenet = k.prompts.shown().at(1);
-            QVERIFY2(uzenet.text.startsWith(QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
-                                                           "a(z) 2. sor"))
-                         && uzenet.text.contains(eredmeny) && uzenet.text.count(QLatin1Char('\n')) == 1,
-                     qPrintable(uzenet.text));
+            QCOMPARE(uzenet.text, QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n")
+                                      + eredmeny);
             QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! HIBA!"));
         }
         QStringList szamok;
@@ -326,8 +353,8 @@ private slots:
         const QStringList sorok = k.prompts.shown().at(1).text.split(QLatin1Char('\n'));
         QCOMPARE(sorok.size(), 1 + 10 + 1);
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(sorok.at(i), QStringLiteral("a(z) %1. sor „Árukód” mezője vezérlőkaraktert tartalmaz (tabulátor, "
-                                                 "sortörés, vezérlőkód): „A\\x09”")
+            QCOMPARE(sorok.at(i), QStringLiteral("a(z) %1. sor „Árukód” mezője nem beírható karaktert tartalmaz (tabulátor): "
+                                                 "„A‹tabulátor›”")
                                       .arg(i + 1));
         QCOMPARE(sorok.last(), QStringLiteral("… és további 2 sor"));
         QList<QStringList> cikkek;
