@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <sqlite3.h>
 
 using namespace polvex;
 using namespace cikkteszt;
@@ -67,6 +67,38 @@ struct Szamlazo {
         db->execute(QStringLiteral("INSERT INTO \"Cikkszám\" VALUES ('SZ-9', 'Szegecs', '7318')"));
     }
 };
+
+// The invoicing program holding its file's lock: the sqlite3 shell, started
+// on the file, in a transaction that it began and holds until elenged().
+// True once the shell has said that it holds it.
+bool zarolvaTart(QProcess& shell, const QString& fajl)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (program.isEmpty()) {
+        qWarning("no sqlite3 shell on the PATH");
+        return false;
+    }
+    // -bail: a BEGIN refused ends the shell, which then never says it holds.
+    shell.start(program, {QStringLiteral("-batch"), QStringLiteral("-bail"), fajl});
+    if (!shell.waitForStarted())
+        return false;
+    shell.write("BEGIN EXCLUSIVE;\nSELECT 'zarolva';\n");
+    QByteArray kimenet;
+    while (!kimenet.contains("zarolva\n")) {
+        if (!shell.waitForReadyRead(60000))
+            return false;
+        kimenet += shell.readAllStandardOutput();
+    }
+    return true;
+}
+void elenged(QProcess& shell)
+{
+    if (shell.state() == QProcess::NotRunning)
+        return;
+    shell.write("ROLLBACK;\n");
+    shell.closeWriteChannel();
+    shell.waitForFinished();
+}
 
 } // namespace
 
@@ -392,39 +424,55 @@ private slots:
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }
 
-    // An invoicing file that its program holds (a write under way) is told
-    // as held, not as missing, and nothing comes in.
+    // An invoicing file that its program holds (a write under way: the
+    // sqlite3 shell in a transaction of its own) is told as held, not as
+    // missing, under a title of a lock that ends, as the window becomes
+    // active and as the import reads it; nothing comes in.
+    void aHeldInvoicingFileIsToldAsHeld_data()
+    {
+        QTest::addColumn<bool>("nyitaskor"); // held already as the window opens
+        QTest::newRow("held as the import reads it") << false;
+        QTest::newRow("held as the window opens") << true;
+    }
     void aHeldInvoicingFileIsToldAsHeld()
     {
+        QFETCH(bool, nyitaskor);
+        const QString zarolt =
+            QStringLiteral("A számlázó adatbázisa (Betarol.mdb) jelenleg zárolt, a számlázó program használja! Próbálja újra!");
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
         szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
         szamlazo.db.reset();
         ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        if (nyitaskor)
+            k.prompts.expectMessage();
         k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
-        // The invoicing program: a connection of its own, none of this program's.
-        sqlite3* szamlazoProgram = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))).constData(),
-                              &szamlazoProgram),
-                 SQLITE_OK);
+        QProcess szamlazoProgram;
         auto& w = forms::Ablakok::peldany<cikkszamform>();
+        if (nyitaskor)
+            QVERIFY(zarolvaTart(szamlazoProgram, szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))));
         nyitva(w, [&] {
-            QCOMPARE(sqlite3_exec(szamlazoProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            if (!nyitaskor)
+                QVERIFY(zarolvaTart(szamlazoProgram, szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))));
             menu(w, "AdatImport");
-            sqlite3_exec(szamlazoProgram, "ROLLBACK", nullptr, nullptr, nullptr);
             testing::kattint(w, "ex");
         });
-        sqlite3_close(szamlazoProgram);
+        elenged(szamlazoProgram);
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.texts().at(1),
-                 QStringLiteral("A számlázó adatbázisa (Betarol.mdb) jelenleg zárolt, a számlázó program használja! Próbálja újra!"));
-        QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"));
+        QStringList vart{QStringLiteral("Áthozza a cikktörzset a számlázóból? A régi adatok megmaradnak!"), zarolt, kEmlekezteto};
+        if (nyitaskor)
+            vart.prepend(zarolt);
+        QCOMPARE(k.prompts.texts(), vart);
+        for (const auto& uzenet : k.prompts.shown())
+            if (uzenet.text == zarolt)
+                QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!"));
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }
 
-    // The import as a real process of its own, killed at random moments
-    // (some while it writes): afterwards every source row is in, or none.
+    // The import as a real process of its own, killed while it writes (held
+    // at a random row of its transaction) and at random moments of its run:
+    // afterwards every source row is in, or none.
     void aKilledImportLeavesAllOrNothing()
     {
         constexpr int kSorok = 2500;
