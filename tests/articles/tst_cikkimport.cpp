@@ -488,90 +488,79 @@ private slots:
         const quint32 mag = QRandomGenerator::global()->generate();
         QRandomGenerator veletlen(mag);
 
-        // Starts the import; `varas` decides when it is killed (never, when it returns false).
-        struct Futas {
-            QByteArray kimenet;
-            qint64 irasKezd = -1, vege = -1; // ms from the start: the first row written, the commit
-        };
-        auto futtat = [&](const std::function<bool(QProcess&, QElapsedTimer&)>& varas) {
+        // Starts the import, held after its row `megall` (none: 0) until its
+        // input ends; `oles` decides when it is killed (never, when it
+        // returns false). What it wrote out.
+        auto futtat = [&](int megall, const std::function<bool(QProcess&)>& oles) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TMPDIR"), ideiglenes.path());
             p.setProcessEnvironment(env);
-            QElapsedTimer ido;
-            ido.start();
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--import-gyerek"), data.path(), szamlazo.mappa.path()});
-            Futas f;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--import-gyerek"), data.path(),
+                                                              szamlazo.mappa.path(), QString::number(megall)});
             if (!p.waitForStarted())
-                return f;
-            if (varas(p, ido))
+                return QByteArray();
+            if (oles(p))
                 p.kill();
+            p.closeWriteChannel();
             p.waitForFinished(120000);
-            f.kimenet += p.readAllStandardOutput();
-            return f;
+            return p.readAllStandardOutput();
         };
         auto sorokSzama = [&] { return data.count(kBetarol, kCikk); };
 
         // One whole run, timed.
-        Futas egesz;
-        futtat([&](QProcess& p, QElapsedTimer& ido) {
-            while (p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
-                p.waitForReadyRead(5);
-                egesz.kimenet += p.readAllStandardOutput();
-                if (egesz.irasKezd < 0 && egesz.kimenet.contains("ir\n"))
-                    egesz.irasKezd = ido.elapsed();
-                if (egesz.vege < 0 && egesz.kimenet.contains("kesz\n"))
-                    egesz.vege = ido.elapsed();
-            }
-            return false;
-        });
-        QVERIFY2(egesz.vege > 0, egesz.kimenet.constData());
+        QElapsedTimer ido;
+        ido.start();
+        const QByteArray egesz = futtat(0, [](QProcess&) { return false; });
+        const qint64 futasIdo = qMax<qint64>(1, ido.elapsed());
+        QVERIFY2(egesz.contains("kesz\n"), egesz.constData());
         int van = sorokSzama();
         QCOMPARE(van, 1 + kSorok);
-        const qint64 irasIdo = qMax<qint64>(1, egesz.vege - egesz.irasKezd);
 
-        int felbeszakitott = 0; // killed while writing, nothing in
         for (int k = 0; k < 12; ++k) {
             const bool irasKozben = k % 3 != 0;
-            const qint64 kesleltetes = irasKozben ? veletlen.bounded(irasIdo) : veletlen.bounded(egesz.vege);
-            futtat([&](QProcess& p, QElapsedTimer& ido) {
-                QByteArray eddig;
+            const int megall = irasKozben ? 1 + int(veletlen.bounded(kSorok)) : 0;
+            const qint64 kesleltetes = irasKozben ? 0 : veletlen.bounded(futasIdo);
+            bool tartott = false;
+            futtat(megall, [&](QProcess& p) {
                 if (irasKozben) {
-                    while (!eddig.contains("ir\n") && p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
-                        p.waitForReadyRead(1);
+                    // Killed once it says that it holds, its transaction open.
+                    QByteArray eddig;
+                    while (!eddig.contains("ir\n") && p.waitForReadyRead(120000))
                         eddig += p.readAllStandardOutput();
-                    }
+                    tartott = eddig.contains("ir\n");
+                } else {
+                    QThread::msleep(quint64(kesleltetes));
                 }
-                QThread::msleep(quint64(kesleltetes));
                 return true;
             });
             const int most = sorokSzama();
-            QVERIFY2(most == van || most == van + kSorok,
-                     qPrintable(QStringLiteral("seed %1, run %2: %3 rows after %4 (%5 before)")
-                                    .arg(mag).arg(k).arg(most).arg(kesleltetes).arg(van)));
-            if (irasKozben && most == van)
-                ++felbeszakitott;
+            const QString helyzet = QStringLiteral("seed %1, run %2 (held at row %3, killed after %4 ms): %5 rows, %6 before")
+                                        .arg(mag).arg(k).arg(megall).arg(kesleltetes).arg(most).arg(van);
+            QVERIFY2(tartott || !irasKozben, qPrintable(helyzet));
+            QVERIFY2(irasKozben ? most == van : (most == van || most == van + kSorok), qPrintable(helyzet));
             van = most;
         }
-        QVERIFY2(felbeszakitott > 0, qPrintable(QStringLiteral("seed %1: no kill fell while writing").arg(mag)));
         QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
     }
 };
 
 // The child of the kill test: imports the invoicing program's folder into
-// the data folder's articles, saying when it has written its first row and
-// when it has committed.
-static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa)
+// the data folder's articles, and says when it has committed. With a row
+// `megall`, it says "ir" once that row is written and waits there until its
+// input ends.
+static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa, int megall)
 {
     try {
         auto masolat = db::openForeignCopy(cikkimport::kFajl, szamlazoMappa);
         db::BoundedRowReader forras(*masolat, cikkimport::kTabla, cikkimport::kLeghosszabbErtek);
         auto cikkek = db::Database::open(QStringLiteral("betarol.mdb"), adatMappa);
-        cikkimport::Import(forras, *cikkek, [](int sor) {
-            if (sor == 1) {
-                std::fputs("ir\n", stdout);
-                std::fflush(stdout);
+        cikkimport::Import(forras, *cikkek, [megall](int sor) {
+            if (sor != megall)
+                return;
+            std::fputs("ir\n", stdout);
+            std::fflush(stdout);
+            while (std::fgetc(stdin) != EOF) {
             }
         });
         std::fputs("kesz\n", stdout);
@@ -585,9 +574,9 @@ static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--import-gyerek") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--import-gyerek") == 0) {
         QCoreApplication app(argc, argv);
-        return gyerekImport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return gyerekImport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
