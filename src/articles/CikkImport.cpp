@@ -21,8 +21,9 @@ namespace {
 using Felirat = std::function<QString(const QString& oszlop)>;
 
 // A value that the article table must not take from outside, whatever its
-// column (besides a blob that is no text for a text column): a text with a NUL (SQLite's length() stops at it, so the table's
-// own length rules would let it in) or a number that is not finite.
+// column (besides a blob that is no text for a text column): a text with a
+// NUL (SQLite's length() stops at it, so the table's own length rules would
+// let it in) or a number that is not finite.
 bool elfogadhatatlan(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -98,7 +99,7 @@ private:
     const db::TableInfo m_cel;
     const int m_oszlopok; // the positions copied
     QStringList m_nevek;  // each position's field as the user knows it
-    QList<int> m_leghosszabbak;
+    QList<int> m_leghosszabbak; // each position's greatest length in characters; -1: none
     db::WriteTransaction m_tx;
     // The rows go in without the row-id guard's work row by row: it is done
     // once, when they are in.
