@@ -20,7 +20,8 @@ inline const QString kTabla = QStringLiteral("Cikkszám");
 inline constexpr int kOszlopok = 89;
 // No column of the article table takes more than 255 characters, which are
 // at most 1020 bytes: a longer value is refused unread.
-inline constexpr qint64 kLeghosszabbErtek = 4 * 255;
+inline constexpr int kLeghosszabbSzoveg = 255;
+inline constexpr qint64 kLeghosszabbErtek = 4 * kLeghosszabbSzoveg;
 
 struct Eredmeny {
     QList<qint64> ujSorok;    // the new articles' keys, in the source's order
@@ -30,8 +31,8 @@ struct Eredmeny {
                               // box, where the box that shows it refuses it), a blob with a NUL,
                               // a blob or a text that is no UTF-8 for a text column, or one the
                               // table's rules refuse
-    // Why each row was left out, naming the row and the field, in the
-    // source's order.
+    // Why each row was left out, naming the row and the field by its
+    // caption (a length in characters), in the source's order.
     QStringList kimaradtak;
     int kihagyottErtekek = 0; // positions left at their default: missing in the source, or a
                               // value the column's type refuses (a text that is no number)

@@ -616,18 +616,20 @@ void cikkszamform::aktivalas()
 
 namespace {
 // The invoicing program's file that could not be read, told as the user can
-// act on it: one that the invoicing program holds now is there (try again);
-// anything else sends the user to the path setting.
+// act on it: one that the invoicing program holds now is there, under a
+// title of a lock that will end (try again); anything else sends the user
+// to the path setting, under `cim`.
 void szamlaHiba(const db::DbError& e, const QString& cim)
 {
     auto& prompts = Services::prompts();
     prompts.beep();
-    prompts.message(e.ok() == db::DbError::Ok::Zarolt
-                        ? QStringLiteral("A számlázó adatbázisa (%1) jelenleg zárolt, a számlázó program használja! "
-                                         "Próbálja újra!")
-                              .arg(cikkimport::kFajl)
-                        : QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"),
-                    cim, Prompts::Icon::Critical);
+    if (e.ok() == db::DbError::Ok::Zarolt)
+        prompts.message(QStringLiteral("A számlázó adatbázisa (%1) jelenleg zárolt, a számlázó program használja! "
+                                       "Próbálja újra!")
+                            .arg(cikkimport::kFajl),
+                        QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!"), Prompts::Icon::Critical);
+    else
+        prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"), cim, Prompts::Icon::Critical);
 }
 } // namespace
 

@@ -11,10 +11,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <sqlite3.h>
 
 using namespace polvex;
 using namespace cikkteszt;
@@ -68,6 +68,38 @@ struct Szamlazo {
     }
 };
 
+// The invoicing program holding its file's lock: the sqlite3 shell, started
+// on the file, in a transaction that it began and holds until elenged().
+// True once the shell has said that it holds it.
+bool zarolvaTart(QProcess& shell, const QString& fajl)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (program.isEmpty()) {
+        qWarning("no sqlite3 shell on the PATH");
+        return false;
+    }
+    // -bail: a BEGIN refused ends the shell, which then never says it holds.
+    shell.start(program, {QStringLiteral("-batch"), QStringLiteral("-bail"), fajl});
+    if (!shell.waitForStarted())
+        return false;
+    shell.write("BEGIN EXCLUSIVE;\nSELECT 'zarolva';\n");
+    QByteArray kimenet;
+    while (!kimenet.contains("zarolva\n")) {
+        if (!shell.waitForReadyRead(60000))
+            return false;
+        kimenet += shell.readAllStandardOutput();
+    }
+    return true;
+}
+void elenged(QProcess& shell)
+{
+    if (shell.state() == QProcess::NotRunning)
+        return;
+    shell.write("ROLLBACK;\n");
+    shell.closeWriteChannel();
+    shell.waitForFinished();
+}
+
 } // namespace
 
 class TestCikkImport : public QObject {
@@ -85,7 +117,8 @@ private slots:
         QTest::newRow("three rows, one refused")
             << "harom" << true
             << QStringList{QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
-                                          "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú"),
+                                          "a(z) 2. sor „Cikkszám” mezője túl hosszú (40 karakter, legfeljebb 30 lehet): „%1”")
+                               .arg(QString(40, QLatin1Char('9'))),
                            kEmlekezteto}
             << QStringList{"SZ-1", "SZ-3"}
             << 4 /* question, the number that is no number, the refused row, reminder */ << true;
@@ -209,53 +242,81 @@ private slots:
     }
 
     // A value that no article may take from outside (one that no box of the
-    // article window could take: a control character in a text, a number
+    // article window could take: a character that no key types, a number
     // that the box showing it refuses; one that the table refuses) leaves
-    // its row out, with the import's caption and a message that names the
-    // row and the field by its box's label; the rows around it come in. A
-    // huge value is not even read.
+    // its row out, with the import's caption and an entry that names the
+    // row and the field by its box's label, a length in characters and the
+    // value as it reads; the rows around it come in. A huge value is not
+    // even read.
     void valuesFromOutsideAreChecked_data()
     {
         QTest::addColumn<QString>("oszlop");
         QTest::addColumn<QString>("kifejezes");
-        QTest::addColumn<QString>("eredmeny"); // "be": booked, else why the row is left out
-        const QString vezerlo = QStringLiteral("a(z) 2. sor „%1” mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „%2”");
-        const QString tulNagy = QStringLiteral("a(z) 2. sor „%1” mezője túl nagy szám (legfeljebb 15 jegyű lehet)");
-        const QString tulHosszu = QStringLiteral("a(z) 2. sor egy értéke túl hosszú (legfeljebb 1020 bájt lehet)");
+        QTest::addColumn<QString>("eredmeny"); // "be": booked, else the entry of the row left out
+        const QString karakter = QStringLiteral("a(z) 2. sor „%1” mezője nem beírható karaktert tartalmaz (%2): „%3”");
+        const QString tulNagy = QStringLiteral("a(z) 2. sor „%1” mezője túl nagy szám (legfeljebb 15 jegyű lehet): „%2”");
+        const QString tulHosszu = QStringLiteral("a(z) 2. sor „%1” mezője túl hosszú (%2, legfeljebb %3 lehet)");
         const QString nemSzoveg = QStringLiteral("a(z) 2. sor „Megnevezés” mezője nem szöveg: „bináris adat”");
-        QTest::newRow("a name with a NUL") << "megnevezés" << "'Sz' || char(0) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\0g");
-        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << tulHosszu;
-        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << tulHosszu;
+        const QString hosszuNev = tulHosszu.arg("Megnevezés", "több mint 255 karakter", "100");
+        QTest::newRow("a name with a NUL")
+            << "megnevezés" << "'Sz' || char(0) || 'g'" << karakter.arg("Megnevezés", "null karakter", "Sz‹null karakter›g");
+        QTest::newRow("a name of 8 MB of NUL bytes") << "megnevezés" << "CAST(zeroblob(8000000) AS TEXT)" << hosszuNev;
+        QTest::newRow("a blob of 8 MB as the name") << "megnevezés" << "zeroblob(8000000)" << hosszuNev;
+        QTest::newRow("a name of 1021 bytes, read no further") << "megnevezés" << "printf('%.1021c', 'x')" << hosszuNev;
+        QTest::newRow("8 MB in the last field, which no label shows")
+            << "Tartalék26" << "zeroblob(8000000)"
+            << "a(z) 2. sor Tartalék26 mezője túl hosszú (több mint 255 karakter, legfeljebb 255 lehet)";
+        QTest::newRow("8 MB in a number's field")
+            << "NETTO" << "zeroblob(8000000)" << "a(z) 2. sor „Nettó egységár” mezője túl hosszú (több mint 255 karakter)";
         QTest::newRow("a name that is no text") << "megnevezés" << "X'FFFE41'" << nemSzoveg;
         QTest::newRow("a name whose text is no UTF-8") << "megnevezés" << "CAST(X'41FFFE42' AS TEXT)" << nemSzoveg;
-        QTest::newRow("a tab in the name") << "megnevezés" << "'Sz' || char(9) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x09g");
+        QTest::newRow("a tab in the name")
+            << "megnevezés" << "'Sz' || char(9) || 'g'" << karakter.arg("Megnevezés", "tabulátor", "Sz‹tabulátor›g");
         QTest::newRow("a line break in the name")
-            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << vezerlo.arg("Megnevezés", "Sz\\x0d\\x0ag");
+            << "megnevezés" << "'Sz' || char(13, 10) || 'g'" << karakter.arg("Megnevezés", "sortörés", "Sz‹sortörés›g");
         QTest::newRow("an escape code in the name")
-            << "megnevezés" << "char(27) || '[31mSzög'" << vezerlo.arg("Megnevezés", "\\x1b[31mSzög");
-        QTest::newRow("a tab in the goods code") << "ARUKOD" << "'A' || char(9) || '2'" << vezerlo.arg("Árukód", "A\\x092");
+            << "megnevezés" << "char(27) || '[31mSzög'" << karakter.arg("Megnevezés", "Esc", "‹Esc›[31mSzög");
+        QTest::newRow("tabs and a line feed in the goods code")
+            << "ARUKOD" << "'A' || char(9) || '2' || char(10, 9)"
+            << karakter.arg("Árukód", "tabulátor, sortörés", "A‹tabulátor›2‹sortörés›‹tabulátor›");
+        QTest::newRow("a tab in a goods code given as a blob")
+            << "ARUKOD" << "CAST('A' || char(9) || '2' AS BLOB)" << karakter.arg("Árukód", "tabulátor", "A‹tabulátor›2");
+        QTest::newRow("a bell in the goods code")
+            << "ARUKOD" << "'A' || char(7)" << karakter.arg("Árukód", "vezérlőkód U+0007", "A‹vezérlőkód U+0007›");
         QTest::newRow("CR LF in the article number")
-            << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("Cikkszám", "SZ-2\\x0d\\x0a");
-        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("Vámtarifaszám", "\\x1b7318");
-        QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'"
-                                                  << "a(z) 2. sor: a(z) „Mennyiségi egység” mezőbe írt szöveg túl hosszú";
-        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
-        QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám";
-        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
+            << "cikkszám" << "'SZ-2' || char(13, 10)" << karakter.arg("Cikkszám", "sortörés", "SZ-2‹sortörés›");
+        QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << karakter.arg("Vámtarifaszám", "Esc", "‹Esc›7318");
+        QTest::newRow("a unit longer than its column")
+            << "mennyiségi egység" << "'darabszám'" << tulHosszu.arg("Mennyiségi egység", "9 karakter", "5") + ": „darabszám”";
+        const QString ooo = QStringLiteral("„") + QString(40, u'ö') + QStringLiteral("…”");
+        QTest::newRow("a name of 101 two-byte letters")
+            << "megnevezés" << "replace(printf('%.101c', 'x'), 'x', 'ö')" << tulHosszu.arg("Megnevezés", "101 karakter", "100") + ": " + ooo;
+        QTest::newRow("a name of 101 letters with their accents apart, counted composed")
+            << "megnevezés" << "replace(printf('%.101c', 'o'), 'o', 'o' || char(776))"
+            << tulHosszu.arg("Megnevezés", "101 karakter", "100") + ": " + ooo;
+        QTest::newRow("a name of 300 letters, within the bound")
+            << "megnevezés" << "printf('%.300c', 'x')" << tulHosszu.arg("Megnevezés", "300 karakter", "100") + ": „" + QString(40, u'x') + "…”";
+        QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám: „inf”";
+        QTest::newRow("a negative infinite stock")
+            << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám: „-inf”";
+        QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám: „inf”";
         QTest::newRow("a remark with a NUL at its end")
             << "Tartalék26" << "'megjegyzés' || char(0)"
-            << "a(z) 2. sor Tartalék26 mezője vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): „megjegyzés\\0”";
-        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár");
-        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*");
+            << "a(z) 2. sor Tartalék26 mezője nem beírható karaktert tartalmaz (null karakter): „megjegyzés‹null karakter›”";
+        QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár", "1e+300");
+        QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*", "-1e+20");
         QTest::newRow("a negative net price, which its box refuses")
             << "NETTO" << "-5" << "a(z) 2. sor „Nettó egységár” mezője negatív szám (a mezőbe nem írható előjel): „-5”";
         QTest::newRow("a discount longer than its box")
-            << "KVTDKedvezmény" << "12.5" << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
+            << "KVTDKedvezmény" << "12.5"
+            << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható): „12.5”";
         QTest::newRow("a taken-over amount that fits its box") << "NAVAtvallaltOsszeg" << "-12345" << "be";
         QTest::newRow("a taken-over amount longer than its box")
-            << "NAVAtvallaltOsszeg" << "-123456" << "a(z) 2. sor „NAV online adat: átvállalás összege (HUF)” mezője túl hosszú szám";
-        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("Mennyiség-készlet");
-        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("Mennyiség-készlet");
+            << "NAVAtvallaltOsszeg" << "-123456"
+            << "a(z) 2. sor „NAV online adat: átvállalás összege (HUF)” mezője túl hosszú szám (a mezőbe legfeljebb 6 karakter "
+               "írható): „-123456”";
+        QTest::newRow("a stock of 16 digits") << "MENNYISEG" << "1e15" << tulNagy.arg("Mennyiség-készlet", "1e+15");
+        QTest::newRow("a negative stock of 16 digits") << "MENNYISEG" << "-1e15" << tulNagy.arg("Mennyiség-készlet", "-1e+15");
         QTest::newRow("a stock of 15 digits") << "MENNYISEG" << "999999999999999" << "be";
         QTest::newRow("a negative stock of 15 digits") << "MENNYISEG" << "-999999999999999.5" << "be";
     }
@@ -291,10 +352,8 @@ private slots:
         QCOMPARE(sipszo, kimarad ? 3 : 2); // the question, the row left out, the reminder
         if (kimarad) {
             const auto& uzenet = k.prompts.shown().at(1);
-            QVERIFY2(uzenet.text.startsWith(QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
-                                                           "a(z) 2. sor"))
-                         && uzenet.text.contains(eredmeny) && uzenet.text.count(QLatin1Char('\n')) == 1,
-                     qPrintable(uzenet.text));
+            QCOMPARE(uzenet.text, QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n")
+                                      + eredmeny);
             QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! HIBA!"));
         }
         QStringList szamok;
@@ -326,8 +385,8 @@ private slots:
         const QStringList sorok = k.prompts.shown().at(1).text.split(QLatin1Char('\n'));
         QCOMPARE(sorok.size(), 1 + 10 + 1);
         for (int i = 1; i <= 10; ++i)
-            QCOMPARE(sorok.at(i), QStringLiteral("a(z) %1. sor „Árukód” mezője vezérlőkaraktert tartalmaz (tabulátor, "
-                                                 "sortörés, vezérlőkód): „A\\x09”")
+            QCOMPARE(sorok.at(i), QStringLiteral("a(z) %1. sor „Árukód” mezője nem beírható karaktert tartalmaz (tabulátor): "
+                                                 "„A‹tabulátor›”")
                                       .arg(i + 1));
         QCOMPARE(sorok.last(), QStringLiteral("… és további 2 sor"));
         QList<QStringList> cikkek;
@@ -365,39 +424,55 @@ private slots:
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }
 
-    // An invoicing file that its program holds (a write under way) is told
-    // as held, not as missing, and nothing comes in.
+    // An invoicing file that its program holds (a write under way: the
+    // sqlite3 shell in a transaction of its own) is told as held, not as
+    // missing, under a title of a lock that ends, as the window becomes
+    // active and as the import reads it; nothing comes in.
+    void aHeldInvoicingFileIsToldAsHeld_data()
+    {
+        QTest::addColumn<bool>("nyitaskor"); // held already as the window opens
+        QTest::newRow("held as the import reads it") << false;
+        QTest::newRow("held as the window opens") << true;
+    }
     void aHeldInvoicingFileIsToldAsHeld()
     {
+        QFETCH(bool, nyitaskor);
+        const QString zarolt =
+            QStringLiteral("A számlázó adatbázisa (Betarol.mdb) jelenleg zárolt, a számlázó program használja! Próbálja újra!");
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
         szamlazo.sor(QStringLiteral("SZ-1"), QStringLiteral("Szög"), 12.5);
         szamlazo.db.reset();
         ertekek().FakturonUtvonal = szamlazo.mappa.path();
+        if (nyitaskor)
+            k.prompts.expectMessage();
         k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
-        // The invoicing program: a connection of its own, none of this program's.
-        sqlite3* szamlazoProgram = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))).constData(),
-                              &szamlazoProgram),
-                 SQLITE_OK);
+        QProcess szamlazoProgram;
         auto& w = forms::Ablakok::peldany<cikkszamform>();
+        if (nyitaskor)
+            QVERIFY(zarolvaTart(szamlazoProgram, szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))));
         nyitva(w, [&] {
-            QCOMPARE(sqlite3_exec(szamlazoProgram, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            if (!nyitaskor)
+                QVERIFY(zarolvaTart(szamlazoProgram, szamlazo.mappa.filePath(QStringLiteral("BETAROL.MDB"))));
             menu(w, "AdatImport");
-            sqlite3_exec(szamlazoProgram, "ROLLBACK", nullptr, nullptr, nullptr);
             testing::kattint(w, "ex");
         });
-        sqlite3_close(szamlazoProgram);
+        elenged(szamlazoProgram);
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.texts().at(1),
-                 QStringLiteral("A számlázó adatbázisa (Betarol.mdb) jelenleg zárolt, a számlázó program használja! Próbálja újra!"));
-        QCOMPARE(k.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! NAGYON SÚLYOS HIBA!"));
+        QStringList vart{QStringLiteral("Áthozza a cikktörzset a számlázóból? A régi adatok megmaradnak!"), zarolt, kEmlekezteto};
+        if (nyitaskor)
+            vart.prepend(zarolt);
+        QCOMPARE(k.prompts.texts(), vart);
+        for (const auto& uzenet : k.prompts.shown())
+            if (uzenet.text == zarolt)
+                QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!"));
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }
 
-    // The import as a real process of its own, killed at random moments
-    // (some while it writes): afterwards every source row is in, or none.
+    // The import as a real process of its own, killed while it writes (held
+    // at a random row of its transaction) and at random moments of its run:
+    // afterwards every source row is in, or none.
     void aKilledImportLeavesAllOrNothing()
     {
         constexpr int kSorok = 2500;
@@ -413,90 +488,79 @@ private slots:
         const quint32 mag = QRandomGenerator::global()->generate();
         QRandomGenerator veletlen(mag);
 
-        // Starts the import; `varas` decides when it is killed (never, when it returns false).
-        struct Futas {
-            QByteArray kimenet;
-            qint64 irasKezd = -1, vege = -1; // ms from the start: the first row written, the commit
-        };
-        auto futtat = [&](const std::function<bool(QProcess&, QElapsedTimer&)>& varas) {
+        // Starts the import, held after its row `megall` (none: 0) until its
+        // input ends; `oles` decides when it is killed (never, when it
+        // returns false). What it wrote out.
+        auto futtat = [&](int megall, const std::function<bool(QProcess&)>& oles) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TMPDIR"), ideiglenes.path());
             p.setProcessEnvironment(env);
-            QElapsedTimer ido;
-            ido.start();
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--import-gyerek"), data.path(), szamlazo.mappa.path()});
-            Futas f;
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--import-gyerek"), data.path(),
+                                                              szamlazo.mappa.path(), QString::number(megall)});
             if (!p.waitForStarted())
-                return f;
-            if (varas(p, ido))
+                return QByteArray();
+            if (oles(p))
                 p.kill();
+            p.closeWriteChannel();
             p.waitForFinished(120000);
-            f.kimenet += p.readAllStandardOutput();
-            return f;
+            return p.readAllStandardOutput();
         };
         auto sorokSzama = [&] { return data.count(kBetarol, kCikk); };
 
         // One whole run, timed.
-        Futas egesz;
-        futtat([&](QProcess& p, QElapsedTimer& ido) {
-            while (p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
-                p.waitForReadyRead(5);
-                egesz.kimenet += p.readAllStandardOutput();
-                if (egesz.irasKezd < 0 && egesz.kimenet.contains("ir\n"))
-                    egesz.irasKezd = ido.elapsed();
-                if (egesz.vege < 0 && egesz.kimenet.contains("kesz\n"))
-                    egesz.vege = ido.elapsed();
-            }
-            return false;
-        });
-        QVERIFY2(egesz.vege > 0, egesz.kimenet.constData());
+        QElapsedTimer ido;
+        ido.start();
+        const QByteArray egesz = futtat(0, [](QProcess&) { return false; });
+        const qint64 futasIdo = qMax<qint64>(1, ido.elapsed());
+        QVERIFY2(egesz.contains("kesz\n"), egesz.constData());
         int van = sorokSzama();
         QCOMPARE(van, 1 + kSorok);
-        const qint64 irasIdo = qMax<qint64>(1, egesz.vege - egesz.irasKezd);
 
-        int felbeszakitott = 0; // killed while writing, nothing in
         for (int k = 0; k < 12; ++k) {
             const bool irasKozben = k % 3 != 0;
-            const qint64 kesleltetes = irasKozben ? veletlen.bounded(irasIdo) : veletlen.bounded(egesz.vege);
-            futtat([&](QProcess& p, QElapsedTimer& ido) {
-                QByteArray eddig;
+            const int megall = irasKozben ? 1 + int(veletlen.bounded(kSorok)) : 0;
+            const qint64 kesleltetes = irasKozben ? 0 : veletlen.bounded(futasIdo);
+            bool tartott = false;
+            futtat(megall, [&](QProcess& p) {
                 if (irasKozben) {
-                    while (!eddig.contains("ir\n") && p.state() != QProcess::NotRunning && ido.elapsed() < 120000) {
-                        p.waitForReadyRead(1);
+                    // Killed once it says that it holds, its transaction open.
+                    QByteArray eddig;
+                    while (!eddig.contains("ir\n") && p.waitForReadyRead(120000))
                         eddig += p.readAllStandardOutput();
-                    }
+                    tartott = eddig.contains("ir\n");
+                } else {
+                    QThread::msleep(quint64(kesleltetes));
                 }
-                QThread::msleep(quint64(kesleltetes));
                 return true;
             });
             const int most = sorokSzama();
-            QVERIFY2(most == van || most == van + kSorok,
-                     qPrintable(QStringLiteral("seed %1, run %2: %3 rows after %4 (%5 before)")
-                                    .arg(mag).arg(k).arg(most).arg(kesleltetes).arg(van)));
-            if (irasKozben && most == van)
-                ++felbeszakitott;
+            const QString helyzet = QStringLiteral("seed %1, run %2 (held at row %3, killed after %4 ms): %5 rows, %6 before")
+                                        .arg(mag).arg(k).arg(megall).arg(kesleltetes).arg(most).arg(van);
+            QVERIFY2(tartott || !irasKozben, qPrintable(helyzet));
+            QVERIFY2(irasKozben ? most == van : (most == van || most == van + kSorok), qPrintable(helyzet));
             van = most;
         }
-        QVERIFY2(felbeszakitott > 0, qPrintable(QStringLiteral("seed %1: no kill fell while writing").arg(mag)));
         QCOMPARE(szamlazo.fajlok(), QStringList{QStringLiteral("BETAROL.MDB")});
     }
 };
 
 // The child of the kill test: imports the invoicing program's folder into
-// the data folder's articles, saying when it has written its first row and
-// when it has committed.
-static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa)
+// the data folder's articles, and says when it has committed. With a row
+// `megall`, it says "ir" once that row is written and waits there until its
+// input ends.
+static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa, int megall)
 {
     try {
         auto masolat = db::openForeignCopy(cikkimport::kFajl, szamlazoMappa);
         db::BoundedRowReader forras(*masolat, cikkimport::kTabla, cikkimport::kLeghosszabbErtek);
         auto cikkek = db::Database::open(QStringLiteral("betarol.mdb"), adatMappa);
-        cikkimport::Import(forras, *cikkek, [](int sor) {
-            if (sor == 1) {
-                std::fputs("ir\n", stdout);
-                std::fflush(stdout);
+        cikkimport::Import(forras, *cikkek, [megall](int sor) {
+            if (sor != megall)
+                return;
+            std::fputs("ir\n", stdout);
+            std::fflush(stdout);
+            while (std::fgetc(stdin) != EOF) {
             }
         });
         std::fputs("kesz\n", stdout);
@@ -510,9 +574,9 @@ static int gyerekImport(const QString& adatMappa, const QString& szamlazoMappa)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--import-gyerek") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--import-gyerek") == 0) {
         QCoreApplication app(argc, argv);
-        return gyerekImport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return gyerekImport(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QByteArray(argv[4]).toInt());
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -545,11 +545,11 @@ private slots:
             << "MEGNEVEZES = CAST(X'41FFFE42' AS TEXT)" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg: „bináris adat”";
         const QString vezerlo = QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): ");
         QTest::newRow("a tab in the name")
-            << "MEGNEVEZES = 'a' || char(9) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a\\x09b”";
+            << "MEGNEVEZES = 'a' || char(9) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a‹tabulátor›b”";
         QTest::newRow("a line break in the name")
-            << "MEGNEVEZES = 'a' || char(13, 10) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a\\x0d\\x0ab”";
+            << "MEGNEVEZES = 'a' || char(13, 10) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a‹sortörés›b”";
         QTest::newRow("an escape code in the sender's name")
-            << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„\\x1b[31mKüldő”";
+            << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„‹Esc›[31mKüldő”";
         QTest::newRow("a name longer than an article name may be")
             << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor: a(z) „MEGNEVEZES” mezőbe írt szöveg túl hosszú";
         QTest::newRow("an article number too long")
@@ -564,13 +564,13 @@ private slots:
         // Every text is held to the rule of typed texts, every number to
         // the rule of the boxes that show it.
         QTest::newRow("a tab in the goods code")
-            << "ARUKOD = 'A' || char(9) || '2'" << "a(z) 2. sor ARUKOD mezője " + vezerlo + "„A\\x092”";
+            << "ARUKOD = 'A' || char(9) || '2'" << "a(z) 2. sor ARUKOD mezője " + vezerlo + "„A‹tabulátor›2”";
         QTest::newRow("CR LF in the article number")
-            << "\"Cikkszám\" = '2' || char(13, 10)" << "a(z) 2. sor Cikkszám mezője " + vezerlo + "„2\\x0d\\x0a”";
+            << "\"Cikkszám\" = '2' || char(13, 10)" << "a(z) 2. sor Cikkszám mezője " + vezerlo + "„2‹sortörés›”";
         QTest::newRow("LF in the sender's address")
-            << "SAJATCIM = 'Fő utca' || char(10) || '1.'" << "a(z) 2. sor SAJATCIM mezője " + vezerlo + "„Fő utca\\x0a1.”";
+            << "SAJATCIM = 'Fő utca' || char(10) || '1.'" << "a(z) 2. sor SAJATCIM mezője " + vezerlo + "„Fő utca‹sortörés›1.”";
         QTest::newRow("ESC in the tariff number")
-            << "ITJ = char(27) || '7318'" << "a(z) 2. sor ITJ mezője " + vezerlo + "„\\x1b7318”";
+            << "ITJ = char(27) || '7318'" << "a(z) 2. sor ITJ mezője " + vezerlo + "„‹Esc›7318”";
         QTest::newRow("a tab in the unit") << "MENNY_EGYS = 'd' || char(9)" << "a(z) 2. sor MENNY_EGYS mezője " + vezerlo;
         QTest::newRow("a line break in the packaging material")
             << "\"CsomagolóAnyag\" = 'fa' || char(10)" << "a(z) 2. sor CsomagolóAnyag mezője " + vezerlo;

@@ -148,25 +148,28 @@ private slots:
     }
 
     // A value longer than the bound is neither read nor held: the row says
-    // so, the rows after it are read, and the reading costs no memory of
-    // the value's size. The connection's length limit is its own again
+    // so, and which column holds it; the rows after it are read, and the
+    // reading costs no memory of the value's size. The connection's length limit is its own again
     // once the reader is gone.
     void aHugeValueIsNotRead_data()
     {
         QTest::addColumn<QByteArray>("sorok"); // the rows after the first ("első", 1.5)
-        QTest::addColumn<QStringList>("olvasott");
+        QTest::addColumn<QStringList>("olvasott"); // a row too long: "túl hosszú" and the column's index
         QTest::newRow("between rows") << QByteArray("INSERT INTO Tetel VALUES (CAST(zeroblob(48000000) AS TEXT), 3);"
                                                     "INSERT INTO Tetel VALUES (zeroblob(48000000), 4);"
                                                     "INSERT INTO Tetel VALUES ('negyedik', 5);")
-                                      << QStringList{"első/1.5", "túl hosszú", "túl hosszú", "negyedik/5"};
+                                      << QStringList{"első/1.5", "túl hosszú 0", "túl hosszú 0", "negyedik/5"};
         QTest::newRow("the first row and the last")
             << QByteArray("DELETE FROM Tetel; INSERT INTO Tetel VALUES (zeroblob(48000000), 1);"
                           "INSERT INTO Tetel VALUES ('második', 2); INSERT INTO Tetel VALUES ('x', zeroblob(48000000));")
-            << QStringList{"túl hosszú", "második/2", "túl hosszú"};
+            << QStringList{"túl hosszú 0", "második/2", "túl hosszú 1"};
         QTest::newRow("one byte past the bound, and the bound")
             << QByteArray("INSERT INTO Tetel VALUES (printf('%.1021c', 'x'), 2); INSERT INTO Tetel VALUES (printf('%.1020c', 'y'), 3);"
                           "INSERT INTO Tetel VALUES (printf('%.1020c', 'z'), zeroblob(1021));")
-            << QStringList{"első/1.5", "túl hosszú", QString(1020, QLatin1Char('y')) + QStringLiteral("/3"), "túl hosszú"};
+            << QStringList{"első/1.5", "túl hosszú 0", QString(1020, QLatin1Char('y')) + QStringLiteral("/3"), "túl hosszú 1"};
+        QTest::newRow("a value past the bound within its page before a huge one")
+            << QByteArray("INSERT INTO Tetel VALUES (printf('%.1500c', 'x'), zeroblob(48000000));")
+            << QStringList{"első/1.5", "túl hosszú 0"};
     }
     void aHugeValueIsNotRead()
     {
@@ -183,8 +186,12 @@ private slots:
             QCOMPARE(r.columnCount(), 2);
             QVERIFY(!r.isEmpty());
             QStringList kapott;
-            while (r.next())
-                kapott.append(r.tooLong() ? QStringLiteral("túl hosszú") : r.value(0).toString() + QLatin1Char('/') + r.value(1).toString());
+            while (r.next()) {
+                kapott.append(r.tooLong() ? QStringLiteral("túl hosszú %1").arg(r.tooLongColumn())
+                                          : r.value(0).toString() + QLatin1Char('/') + r.value(1).toString());
+                if (!r.tooLong())
+                    QCOMPARE(r.tooLongColumn(), -1);
+            }
             QCOMPARE(kapott, olvasott);
         }
         QVERIFY2(csucsMemoriaKb() - elotte < kMeret / 1024 / 4,

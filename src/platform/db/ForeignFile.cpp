@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 #include <cstring>
 #include <fcntl.h>
@@ -251,6 +252,7 @@ bool BoundedRowReader::next()
 {
     m_read = false;
     m_tooLong = false;
+    m_tooLongColumn = -1;
     if (m_resume) {
         m_scan->reset();
         m_scan = m_rowsAfter.get();
@@ -274,6 +276,7 @@ bool BoundedRowReader::next()
         m_key = kulcs.int64(0);
         kulcs.reset();
         m_started = m_resume = m_tooLong = true;
+        m_tooLongColumn = firstLongColumn();
         return true;
     }
     m_key = m_scan->int64(0);
@@ -285,10 +288,35 @@ bool BoundedRowReader::next()
             int hossz = 0;
             m_scan->bytes(i + 1, &hossz);
             m_tooLong = hossz > m_maxBytes;
+            if (m_tooLong)
+                m_tooLongColumn = i;
         }
     }
     m_read = !m_tooLong;
     return true;
+}
+
+int BoundedRowReader::firstLongColumn() const
+{
+    // The row's values one by one under a length limit of maxBytes: SQLite
+    // refuses a longer one (SQLITE_TOOBIG) before it loads it, so no value
+    // longer than maxBytes is read.
+    const int sor = sqlite3_limit(m_db.handle(), SQLITE_LIMIT_LENGTH, int(m_maxBytes));
+    const auto vissza = qScopeGuard([&] { sqlite3_limit(m_db.handle(), SQLITE_LIMIT_LENGTH, sor); });
+    for (int i = 0; i < m_columns.size(); ++i) {
+        Statement ertek(m_db, QStringLiteral("SELECT %1 FROM main.%2 WHERE rowid = ?")
+                                  .arg(quoteIdentifier(m_columns.at(i).name), quoteIdentifier(m_table)));
+        ertek.bind(1, m_key);
+        try {
+            if (!ertek.step())
+                return -1;
+        } catch (const DbError& e) {
+            if ((e.sqliteCode() & 0xff) != SQLITE_TOOBIG)
+                throw;
+            return i;
+        }
+    }
+    return -1;
 }
 
 QVariant BoundedRowReader::value(int column) const

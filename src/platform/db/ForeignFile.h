@@ -58,6 +58,9 @@ public:
     bool next();
     // The current row holds a value longer than maxBytes; its values are Null.
     bool tooLong() const { return m_tooLong; }
+    // In a row too long, the column of its first value longer than maxBytes
+    // (found without loading any such value); -1 otherwise.
+    int tooLongColumn() const { return m_tooLongColumn; }
     // A text that is not valid UTF-8 is given as its bytes (Statement::checkedValue).
     QVariant value(int column) const;
     // The value as SQLite holds it, with its type (Param::type()), to bind
@@ -80,6 +83,9 @@ private:
     bool m_resume = false;       // the scan stopped at a row too long: it goes on after it
     bool m_read = false;         // m_scan holds the current row's values
     bool m_tooLong = false;
+    int m_tooLongColumn = -1;
+
+    int firstLongColumn() const;
 };
 
 } // namespace db
