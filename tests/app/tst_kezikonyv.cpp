@@ -1,15 +1,22 @@
 // The user manual against the program: every window of the window list has
-// its chapter, found by the window's own caption, and every chapter heading
-// of the manual names a part that the program has.
+// its chapter, found by the window's own caption, every chapter heading of
+// the manual names a part that the program has, and the controls and the
+// records that its steps send the user to are named as the program names them.
 #include "DataFolder.h"
 #include "app/AblakLista.h"
+#include "app/PolvexFormX.h"
+#include "common/KilepesLezaras.h"
 #include "platform/desktop/RtfOlvaso.h"
 #include "platform/forms/Ablak.h"
 #include "shell/AblakJegyzek.h"
 #include "shell/ProgramErtekek.h"
 #include "shell/segedlet/PolvexWFelhasznaloiKezikonyvForm.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -19,20 +26,49 @@ using namespace polvex;
 class TestKezikonyv : public QObject {
     Q_OBJECT
 
-    QString m_szoveg; // the manual as the program shows it
+    QTextDocument m_doc; // the manual as the program shows it
+    QString m_szoveg;    // its plain text
     QStringList m_fejezetek; // its chapter headings, by their format
+
+    // Whether the manual names `szoveg` as it names what the program shows:
+    // whole, in quotes or in bold (a button).
+    bool megnevezi(const QString& szoveg) const
+    {
+        if (m_szoveg.contains(QStringLiteral("„") + szoveg + QStringLiteral("”")))
+            return true;
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f)
+                if (f.fragment().charFormat().fontWeight() >= QFont::Bold && f.fragment().text() == szoveg)
+                    return true;
+        return false;
+    }
+
+    // What a control shows the user: a button's text (its tool tip when it
+    // shows only an icon), a menu item's, a frame's title, a label's text.
+    static QString felirata(const QObject* v)
+    {
+        QString t;
+        if (const auto* a = qobject_cast<const QAction*>(v))
+            t = a->text();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(v))
+            t = b->text().isEmpty() ? b->toolTip() : b->text();
+        else if (const auto* g = qobject_cast<const QGroupBox*>(v))
+            t = g->title();
+        else if (const auto* l = qobject_cast<const QLabel*>(v))
+            t = l->text();
+        return t.remove(QLatin1Char('&'));
+    }
 
 private slots:
     void initTestCase()
     {
-        QTextDocument doc;
         QVERIFY(desktop::rtfFajlBeolvasas(QStringLiteral(":/kezikonyv/") + QLatin1String(PolvexWFelhasznaloiKezikonyvForm::kFajlnev),
-                                          doc));
-        m_szoveg = doc.toPlainText();
+                                          m_doc));
+        m_szoveg = m_doc.toPlainText();
         QVERIFY(!m_szoveg.isEmpty());
         // A chapter heading is a paragraph in bold 17 points; sections and
         // the numbered lists inside a chapter are smaller.
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
             const QTextCharFormat f = b.begin().fragment().charFormat();
             if (f.fontWeight() == QFont::Bold && qFuzzyCompare(f.fontPointSize(), 17.0))
                 m_fejezetek.append(b.text());
@@ -57,6 +93,41 @@ private slots:
                 hianyzik.append(nev + QStringLiteral(": „") + felirat + QStringLiteral("”"));
         }
         forms::Ablakok::mindTorol();
+        QVERIFY2(hianyzik.isEmpty(), qPrintable(hianyzik.join(QLatin1Char('\n'))));
+    }
+
+    // The controls that the manual's steps go through (the login, a new
+    // issue, the first real user) and the records of the start's clean-up
+    // are named there as the program shows them: a caption changed in a
+    // window, or an audit text, without the manual fails here with it.
+    void theStepsNameWhatTheProgramShows()
+    {
+        ertekekAlaphelyzet();
+        testing::DataFolder data;
+        ablakListaFelvetel();
+        const std::pair<const char*, QStringList> lepesek[] = {
+            {"PolvexFormX", {"Label2", "Frame1", "Command1"}},
+            {"KivetFormX", {"Command1", "KiMent", "Label4", "Frame1", "Felirat_DBGrid2"}},
+            {"menuUjFelhasznaloForm", {"Label2", "Label3", "Command1", "Frame1", "Label6", "Command3"}},
+            {"CimzettForm", {"Kilepes"}},
+        };
+        QStringList hianyzik;
+        for (const auto& [ablak, vezerlok] : lepesek) {
+            const QString nev = QString::fromLatin1(ablak);
+            forms::Ablak* w = nev == QLatin1String("PolvexFormX") ? &forms::Ablakok::peldany<PolvexFormX>() : ablakNevSzerint(nev);
+            QVERIFY2(w, ablak);
+            for (const QString& vezerlo : vezerlok) {
+                const QObject* v = w->findChild<QObject*>(vezerlo);
+                QVERIFY2(v, qPrintable(nev + QLatin1Char('.') + vezerlo));
+                const QString felirat = felirata(v);
+                if (felirat.isEmpty() || !megnevezi(felirat))
+                    hianyzik.append(nev + QLatin1Char('.') + vezerlo + QStringLiteral(": „") + felirat + QStringLiteral("”"));
+            }
+        }
+        forms::Ablakok::mindTorol();
+        for (const KilepesiTakaritasTag* t : {&kilepes::BevetTakaritas, &kilepes::KivetTakaritas, &kilepes::GyartasTakaritas})
+            if (!megnevezi(t->inditasNaploSzoveg))
+                hianyzik.append(t->tabla + QStringLiteral(": „") + t->inditasNaploSzoveg + QStringLiteral("”"));
         QVERIFY2(hianyzik.isEmpty(), qPrintable(hianyzik.join(QLatin1Char('\n'))));
     }
 
