@@ -731,8 +731,9 @@ private slots:
     // A working file that a new file cannot stand in for keeps its name,
     // owner, group, mode and links: a file of another user whose owner the
     // run cannot give back (the run as a user who owns none of the files),
-    // one of the run's own user in a group that the run is not in, one
-    // reached through a symbolic link. Its contents are renewed where it
+    // one of the run's own user in a group that the run is not in, one of
+    // another user in the run's own group, one reached through a symbolic
+    // link. Its contents are renewed where it
     // lies (the same file, the old table gone, the data kept), and the
     // backups that could not be given their owner or group are told as
     // such. A link to nowhere is refused, naming it.
@@ -741,13 +742,14 @@ private slots:
         QTest::addColumn<QString>("eset");
         QTest::newRow("another user's files, the run not their owner") << "masik";
         QTest::newRow("the run's own files in another group") << "csoport";
+        QTest::newRow("another user's files in the run's group") << "tulajdonos";
         QTest::newRow("a symbolic link to a file elsewhere") << "link";
         QTest::newRow("a symbolic link to nowhere") << "semmi";
     }
     void aFileThatCannotBeReplacedIsRenewedWhereItLies()
     {
         QFETCH(QString, eset);
-        const bool masFelhasznalo = eset == "masik" || eset == "csoport";
+        const bool masFelhasznalo = eset == "masik" || eset == "csoport" || eset == "tulajdonos";
         if (masFelhasznalo && ::geteuid() != 0)
             QSKIP("Only the owner of everything can make files of another user and play a third one.");
         Vilag v;
@@ -762,7 +764,9 @@ private slots:
         } else {
             for (const QString& f : dobrix::Form1::fajlLista()) {
                 const QByteArray p = QFile::encodeName(v.munka(f));
-                QCOMPARE(::chown(p.constData(), eset == "masik" ? kMasikFelhasznalo : kSenki, kMasikFelhasznalo), 0);
+                QCOMPARE(::chown(p.constData(), eset == "csoport" ? kSenki : kMasikFelhasznalo,
+                                 eset == "tulajdonos" ? kSenki : kMasikFelhasznalo),
+                         0);
                 QCOMPARE(::chmod(p.constData(), 0666), 0);
             }
             for (const QString& m : {v.data.path(), v.program.path(), v.friss(QString())})
@@ -810,18 +814,21 @@ private slots:
             // The backups are the run's, readable by no group they were not;
             // only what could not be given is told.
             QCOMPARE(v.prompts.shown().at(0).text,
-                     (eset == "masik" ? QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé és csoportjáé lettek, "
-                                                       "mert az eredeti fájlok tulajdonosa és csoportja nem adható vissza; "
-                                                       "a(z) %1 mappában:\n%2")
-                                      : QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználó csoportjáé lettek, "
-                                                       "mert az eredeti fájlok csoportja nem adható vissza; a(z) %1 "
-                                                       "mappában:\n%2"))
+                     (eset == "masik"     ? QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé és csoportjáé lettek, "
+                                                           "mert az eredeti fájlok tulajdonosa és csoportja nem adható vissza; "
+                                                           "a(z) %1 mappában:\n%2")
+                      : eset == "csoport" ? QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználó csoportjáé lettek, "
+                                                           "mert az eredeti fájlok csoportja nem adható vissza; a(z) %1 "
+                                                           "mappában:\n%2")
+                                          : QStringLiteral("Ezek a mentések a Dobrixot futtató felhasználóé lettek, mert az "
+                                                           "eredeti fájlok tulajdonosa nem adható vissza; a(z) %1 mappában:\n%2"))
                          .arg(QFileInfo(v.ablak->mentesiMappa()).fileName(), dobrix::Form1::fajlLista().join('\n')));
             struct stat m {};
             QCOMPARE(::stat(QFile::encodeName(mentes).constData(), &m), 0);
             QCOMPARE(m.st_uid, uid_t(kSenki));
             QCOMPARE(m.st_gid, gid_t(kSenki));
-            QCOMPARE(int(m.st_mode & 07777), 0606);
+            // The group that the backup keeps may read it as it read the file.
+            QCOMPARE(int(m.st_mode & 07777), eset == "tulajdonos" ? 0666 : 0606);
         }
     }
 
