@@ -897,13 +897,15 @@ private slots:
     // A renewal in place that cannot be written is told as failed, naming
     // the file and why, never as done: the file stays as it was, and on Yes
     // the run goes on with the rest. Another program reads the file by then
-    // (past the run's wait), or its disk has no room for the renewal's
-    // journal.
+    // (past the run's wait), its journal cannot be made (a folder of that
+    // name has appeared beside it), or its disk has no room for the
+    // renewal's journal.
     void aFailedRenewalInPlaceIsTold_data()
     {
         QTest::addColumn<QString>("eset");
         QTest::addColumn<QString>("ok");
         QTest::newRow("another program reads it") << "olvaso" << "egy másik program éppen használja (zárolja)";
+        QTest::newRow("its journal cannot be made") << "naplo" << "a helyén egy mappa van";
         QTest::newRow("its disk is full") << "tele" << "megtelt a lemez";
     }
     void aFailedRenewalInPlaceIsTold()
@@ -933,9 +935,14 @@ private slots:
         // The reader comes while the run holds every file (the backup folder
         // is there already, and the run asks about it).
         std::optional<testing::MasikMunkaallomas> olvaso;
-        if (eset == "olvaso") {
+        const QString naplo = cel + QStringLiteral("-journal");
+        if (eset == "olvaso" || eset == "naplo") {
             QVERIFY(QDir().mkdir(v.data.file(QStringLiteral("SAVE-20240305-102030"))));
             v.prompts.answer(Answer::Yes).meanwhile([&] {
+                if (eset == "naplo") {
+                    QVERIFY(QDir().mkdir(naplo));
+                    return;
+                }
                 olvaso.emplace(testing::MasikMunkaallomas::Zar::Olvas, QStringList{cel});
                 QVERIFY2(olvaso->zarol(), qPrintable(olvaso->hiba()));
             });
@@ -943,6 +950,8 @@ private slots:
         v.prompts.answer(Answer::Yes).expectMessage();
         v.ablak->AdatbazisFrissites();
         olvaso.reset();
+        if (eset == "naplo")
+            QVERIFY(QDir().rmdir(naplo));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         const auto& hiba = v.prompts.shown().at(v.prompts.shown().size() - 2);
         QCOMPARE(hiba.title, QStringLiteral("Hiba!"));
