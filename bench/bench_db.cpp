@@ -35,6 +35,7 @@
 #include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ForeignFile.h"
 #include "platform/db/RowIds.h"
 #include "platform/db/Recordset.h"
@@ -1389,7 +1390,14 @@ int runStep(const QString& name)
         g_zarak.ora.start();
         QElapsedTimer t;
         t.start();
-        s.reteg();
+        try {
+            s.reteg();
+        } catch (const db::DbError& e) {
+            // A file of the step that another process held longer than the
+            // layer waits for it (its busy timeout), as a workstation meets
+            // it: the step did not do its work, and has no figures.
+            fail(qPrintable(QStringLiteral("step %1: %2").arg(name, e.message())));
+        }
         const double ms = g_sajatMs >= 0 ? g_sajatMs : t.nsecsElapsed() / 1e6;
         std::printf("work_ms %.1f lock_ms %.1f peak_mb %.1f\n", ms, g_zarak.leghosszabb / 1e6, sajatCsucsMb());
         return 0;

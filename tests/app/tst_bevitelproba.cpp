@@ -691,9 +691,15 @@ private slots:
                 else
                     m.futtat(cel, Vagolap::Sima);
                 nyitottMenukZarasa();
-                if (!d)
+                const QString utana = d ? d->text() : QString();
+                const int hossz = d ? d->maxLength() : 0;
+                // The paste is over once its message is told (a grid's closes
+                // the cell's editor): the next step's box is not one that a
+                // message of this one closes under it.
+                const bool megvolt = d;
+                testing::beillesztesVege();
+                if (!megvolt)
                     return;
-                const QString utana = d->text();
                 const QString hol = QStringLiteral("%1, %2 (%3)").arg(mi, QString::fromUtf8(m.nev), QString::fromUtf8(nev(h)));
                 const QString latszo = QString::fromLatin1(utana.toUtf8().toPercentEncoding(" "));
                 if (!gepelhetoSzoveg(utana))
@@ -702,7 +708,7 @@ private slots:
                     hibak.append(hol + QStringLiteral(": a beillesztés nem maradt el: ") + latszo);
                 else if (h == Hozott::Elutasitott && utana != elotte && !egeszeben(elotte, kijelolt, utana, hozott->text()))
                     hibak.append(hol + QStringLiteral(": részben beillesztve: ") + latszo);
-                else if (utana.size() > d->maxLength())
+                else if (utana.size() > hossz)
                     hibak.append(hol + QStringLiteral(": hosszabb, mint a doboz: ") + latszo);
             };
             const QList<Muvelet> modok = {kBeillesztesekKozeppel[0], kBeillesztesekKozeppel[1], kBeillesztesekKozeppel[2],
@@ -723,14 +729,15 @@ private slots:
                 if (valaszok)
                     valaszok->uzenetAlatt = [racs] {
                         QEventLoop hurok;
-                        QTimer::singleShot(0, &hurok, [racs] {
+                        QTimer::singleShot(0, &hurok, [racs, &hurok] {
                             // The message's window takes the focus from the cell's editor.
                             for (QLineEdit* e : racs ? racs->viewport()->findChildren<QLineEdit*>() : QList<QLineEdit*>()) {
                                 QFocusEvent ki(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
                                 QApplication::sendEvent(e, &ki);
                             }
+                            // Answered once what the focus change set off has run.
+                            QMetaObject::invokeMethod(&hurok, &QEventLoop::quit, Qt::QueuedConnection);
                         });
-                        QTimer::singleShot(20, &hurok, &QEventLoop::quit);
                         hurok.exec();
                     };
                 const int sor = racs->currentIndex().isValid() ? racs->currentIndex().row() : 0;

@@ -3,7 +3,8 @@
 // folder, also when the folder's lock file was deleted meanwhile, and when
 // the lock file cannot be opened for writing; it goes on beside another
 // PolvexW, stops when the main database is missing, and a start and exit
-// leaves no window of the run behind, whatever way the run ends. A start
+// leaves no window of the run behind, whatever way the run ends; a run
+// leaves no note of its start in the folder's lock file. A start
 // that takes the folder removes the private copies that killed runs left in
 // the temporary folder, and no running one's.
 #include "DataFolder.h"
@@ -175,6 +176,7 @@ private slots:
         // Enter presses the exit button, the main window's default by then.
         QPointer<forms::Ablak> fo, cikk;
         bool lathato = false, dobrixAllna = false;
+        QByteArray jegyzet; // what the lock file says while the run works
         // The owner of everything opens any file: the start runs as another
         // user as far as files go.
         const bool masikFelhasznalo = eset == Eset::IdegenZarfajl && ::geteuid() == 0;
@@ -186,6 +188,7 @@ private slots:
             lathato = w.isVisible();
             // Dobrix cannot take the folder while PolvexW runs.
             dobrixAllna = testing::mappaZarolva(data.path(), desktop::FolderLock::Kind::Exclusive);
+            jegyzet = desktop::FolderLock::note(data.path());
             cikk = &forms::Ablakok::peldany<cikkszamform>();
             w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("zuh"));
             w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(DataFolder::kSzervizJelszo));
@@ -211,6 +214,9 @@ private slots:
         QVERIFY(QFileInfo(futoMasolat.path()).isDir());
         QCOMPARE(lathato, futott);
         QCOMPARE(dobrixAllna, futott);
+        // The start's note is good only while the start holds the folder
+        // alone: a run beside others leaves none for them to read.
+        QCOMPARE(jegyzet, QByteArray());
         if (futott)
             QCOMPARE(ertekek().FelhasznaloNev, QStringLiteral("zuh"));
         if (eset != Eset::NincsFoAdatbazis)

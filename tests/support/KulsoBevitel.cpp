@@ -127,6 +127,15 @@ void ejtes(QWidget& cel, const QMimeData& adat)
     QApplication::sendEvent(hova, &ejt);
 }
 
+void beillesztesVege()
+{
+    // Posted behind whatever the paste posted: it runs after that.
+    bool vege = false;
+    QMetaObject::invokeMethod(qApp, [&vege] { vege = true; }, Qt::QueuedConnection);
+    while (!vege)
+        QCoreApplication::processEvents();
+}
+
 void behozas(QWidget& cel, const QString& mod, const QMimeData& adat, QWidget* billentyuk)
 {
     if (mod == QLatin1String("drop")) {

@@ -36,6 +36,10 @@ void menuBeillesztes(QWidget& cel);
 // moving, dropping, each only when the one before was accepted.
 void ejtes(QWidget& cel, const QMimeData& adat);
 
+// Returns once a paste or a drop that has just been made is over: what the
+// box tells after it (a message posted behind the paste) has been told.
+void beillesztesVege();
+
 // `adat` brought into the box `cel` by one of the ways a user has: "Ctrl+V",
 // "Shift+Insert", "menu" (the context menu's paste), each with the clipboard
 // holding it, or "drop". The keys go to `billentyuk` where the box takes its

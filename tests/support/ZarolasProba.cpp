@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace testing {
 
@@ -25,10 +26,52 @@ QByteArray zarNev(const QString& fajl)
            QByteArray::number(::minor(st.st_dev), 16).rightJustified(2, '0') + ':' + QByteArray::number(quint64(st.st_ino));
 }
 
-// Whether a flock() lock on the file with that name keeps a lock of `kind`
-// out. The folder lock is a flock() lock: a line of the table reads
+// The processes whose locks count: this one, and every one it started, and
+// theirs (by the parent that each process's status names).
+QList<qint64> csalad()
+{
+    QMultiHash<qint64, qint64> gyerekek;
+    for (const QString& nev : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool szam = false;
+        const qint64 pid = nev.toLongLong(&szam);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(nev));
+        if (!szam || !stat.open(QIODevice::ReadOnly))
+            continue; // gone meanwhile
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray sor = stat.readAll();
+        const QList<QByteArray> mezok = sor.mid(sor.lastIndexOf(')') + 1).simplified().split(' ');
+        if (mezok.size() > 1)
+            gyerekek.insert(mezok.at(1).toLongLong(), pid);
+    }
+    QList<qint64> out{qint64(::getpid())};
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out += gyerekek.values(out.at(i));
+    return out;
+}
+
+// The locks that the processes hold through their open files, each line as
+// the kernel writes it after "lock:", split at its blanks:
 // "1: FLOCK  ADVISORY  WRITE 1243 fe:00:10953454 0 EOF" (READ for a shared
-// one); a line with "->" is a lock that waits, not one that is held.
+// one). Each file's list is read in one piece.
+QList<QList<QByteArray>> zarTabla(const QList<qint64>& folyamatok)
+{
+    QList<QList<QByteArray>> tabla;
+    for (const qint64 pid : folyamatok) {
+        const QDir fdinfo(QStringLiteral("/proc/%1/fdinfo").arg(pid));
+        for (const QString& fd : fdinfo.entryList(QDir::Files)) {
+            QFile f(fdinfo.filePath(fd));
+            if (!f.open(QIODevice::ReadOnly))
+                continue; // closed meanwhile
+            for (const QByteArray& sor : f.readAll().split('\n'))
+                if (sor.startsWith("lock:") && !sor.contains("->"))
+                    tabla.append(sor.mid(5).simplified().split(' '));
+        }
+    }
+    return tabla;
+}
+
+// Whether a flock() lock on the file with that name keeps a lock of `kind`
+// out.
 bool zarolt(const QList<QList<QByteArray>>& tabla, const QByteArray& nev, desktop::FolderLock::Kind kind)
 {
     for (const QList<QByteArray>& sor : tabla)
@@ -46,15 +89,8 @@ struct Zarak {
 
 Zarak zarak(const QString& mappa, desktop::FolderLock::Kind kind)
 {
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        qFatal("/proc/locks cannot be read: %s", qPrintable(locks.errorString()));
-    QList<QList<QByteArray>> tabla;
-    for (const QByteArray& sor : locks.readAll().split('\n'))
-        if (!sor.contains("->"))
-            tabla.append(sor.simplified().split(' '));
-    const QString fajl = QDir(mappa).filePath(desktop::FolderLock::fileName());
-    const QByteArray fajlNev = zarNev(fajl);
+    const QList<QList<QByteArray>> tabla = zarTabla(csalad());
+    const QByteArray fajlNev = zarNev(QDir(mappa).filePath(desktop::FolderLock::fileName()));
     return {zarolt(tabla, zarNev(mappa), kind), !fajlNev.isEmpty() && zarolt(tabla, fajlNev, kind)};
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// Whether a data folder's lock is held, asked of the kernel's table of locks
-// (/proc/locks), never by taking the lock: a probe that takes it would refuse
-// the very program it waits for, if that program tried its lock at that
-// instant.
+// Whether a data folder's lock is held, asked of the kernel, never by taking
+// the lock: a probe that takes it would refuse the very program it waits for,
+// if that program tried its lock at that instant. The holders that count are
+// this process and the processes it started (and theirs), and the kernel
+// says what each of their open files holds (/proc/PID/fdinfo), one file at a
+// time. Not its table of every lock (/proc/locks): read in pieces, as a
+// table of a busy machine's locks is, it leaves out locks that are held
+// while others come and go between the pieces.
 #include "platform/desktop/FolderLock.h"
 
 #include <QProcess>
@@ -13,8 +17,8 @@ namespace testing {
 
 // True when a lock of `kind` could not be taken on the folder now: one of
 // its two locks (the lock file's, the folder's own) is held against that kind
-// by whoever holds it, this process too. An older program holds the lock
-// file's alone.
+// by this process or one it started. An older program holds the lock file's
+// alone.
 bool mappaZarolva(const QString& mappa, desktop::FolderLock::Kind kind);
 
 // Waits until mappaZarolva() says `zarolva`, at most `ms`; false when the time
