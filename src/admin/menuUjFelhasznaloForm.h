@@ -71,9 +71,10 @@ private:
     QList<QVariantList> nevek() const;
     // The refusal of `nev` as the name of row `sor` (none for a row being
     // added), empty when it may be stored: a name that shows nothing; a
-    // blank at either end or a character that shows nothing; another user's
-    // name, another row's or the service account's, or one that looks like
-    // it (desktop::looksAlike). The row that the save makes from the service account's own
+    // blank at either end or a character that shows nothing; a name not
+    // written as a name is (desktop::isPlainName); another user's name,
+    // another row's or the service account's, or one that looks like it
+    // (desktop::looksAlike). The row that the save makes from the service account's own
     // name and password (`szervizSor`) may carry the service account's name.
     QString nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
     // Whether a row with a name that can log in (one that shows something)
