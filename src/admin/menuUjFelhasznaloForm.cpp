@@ -356,7 +356,7 @@ QList<QVariantList> menuUjFelhasznaloForm::nevek() const
         QStringLiteral("SELECT rowid, \"Felhasználó\", \"JogosultságiSzint\" FROM \"Users\" ORDER BY rowid"));
 }
 
-QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+QString menuUjFelhasznaloForm::nevSzabalyHiba(const QString& nev, const QStringList& tobbi)
 {
     if (desktop::showsNothing(nev))
         return kNevHianyzik;
@@ -365,17 +365,21 @@ QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Rec
     if (!desktop::isPlainName(nev))
         return kNevIrasa;
     // Letter case aside, and any character taken for another.
-    const QString& szerviz = m_beallitasok.szervizNev;
-    if (!szervizSor && !szerviz.isEmpty() && desktop::looksAlike(szerviz, nev))
-        return kNevFoglalt;
-    for (const QVariantList& r : nevek()) {
-        if (sor && r.value(0).toLongLong() == *sor)
-            continue;
-        const QString masik = NullbolSzoveg(r.value(1));
+    for (const QString& masik : tobbi)
         if (!masik.isEmpty() && desktop::looksAlike(masik, nev))
             return kNevFoglalt;
-    }
     return {};
+}
+
+QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+{
+    QStringList tobbi;
+    if (!szervizSor)
+        tobbi.append(m_beallitasok.szervizNev);
+    for (const QVariantList& r : nevek())
+        if (!sor || r.value(0).toLongLong() != *sor)
+            tobbi.append(NullbolSzoveg(r.value(1)));
+    return nevSzabalyHiba(nev, tobbi);
 }
 
 bool menuUjFelhasznaloForm::masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const
