@@ -971,6 +971,8 @@ private slots:
         QTest::newRow("level 2, by name beside a row named empty") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("")} << kUtolso;
         QTest::newRow("level 2, by name beside a row named blank") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
         QTest::newRow("level 2, by name beside a row named a blank Braille cell") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\u2800")} << kUtolso;
+        QTest::newRow("level 2, by name beside a row named a private-use character") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\uE000")} << kUtolso;
+        QTest::newRow("level 1, Delete in the list beside a row named a blank Braille cell") << "1" << "Anna" << "list" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\u2800")} << kUtolso;
         QTest::newRow("level 1, Delete in the list beside a row named blank") << "1" << "Anna" << "list" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
         QTest::newRow("level 2, both rows of one name") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("Anna")} << kUtolso;
         QTest::newRow("level 1, Delete in the list") << "1" << "Anna" << "list" << anna << kUtolso;

@@ -414,7 +414,9 @@ private slots:
             for (const auto& [what, name] : {std::pair{"empty", QString()}, std::pair{"a blank", QStringLiteral(" ")},
                                              std::pair{"a zero-width space", QStringLiteral("\u200B")},
                                              std::pair{"a blank Braille cell", QStringLiteral("\u2800")},
-                                             std::pair{"a private-use character", QStringLiteral("\uE000")}}) {
+                                             std::pair{"a private-use character", QStringLiteral("\uE000")},
+                                             std::pair{"an unassigned code point", QStringLiteral("\u0378")},
+                                             std::pair{"a noncharacter", QStringLiteral("\uFDD0")}}) {
                 if ((qstrcmp(way, "typing") == 0 && !name.trimmed().isEmpty()) || (qstrcmp(way, "paste") == 0 && name.isEmpty()))
                     continue; // keys type only the blank; a paste of nothing pastes nothing
                 QTest::addRow("%s: %s", way, what) << QString::fromLatin1(way) << name;
@@ -431,6 +433,8 @@ private slots:
         f.user(QStringLiteral("\u200B"), QStringLiteral("e"), QStringLiteral("1"));
         f.user(QStringLiteral("\u2800"), QStringLiteral("e"), QStringLiteral("1"));
         f.user(QStringLiteral("\uE000"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\u0378"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\uFDD0"), QStringLiteral("e"), QStringLiteral("1"));
         f.indit();
         f.prompts.expectMessage();
         if (way == QLatin1String("set")) {
