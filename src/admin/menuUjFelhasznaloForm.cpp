@@ -43,12 +43,15 @@ const QString kDatum = QStringLiteral("Dátum");
 // One name is one user: a name that another row or the service account
 // has, or one that only looks like it, is refused at every store, as is a
 // name that shows nothing, which no one could log in with; so is a name with
-// a blank at either end or a character that shows nothing, which would let
-// two names look alike.
+// a blank at either end or a character that shows nothing, and one not
+// written as a name is (other signs, or letters of two scripts), which would
+// let two names look alike.
 const QString kNevHianyzik = QStringLiteral("Nem adott meg nevet!");
 const QString kNevFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
 const QString kNevLathatatlan = QStringLiteral(
     "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
+const QString kNevIrasa = QStringLiteral(
+    "A felhasználó neve csak egyféle írás betűiből és számjegyeiből állhat, köztük egy-egy szóközzel, ponttal, kötőjellel vagy aposztróffal! Adja meg újra a nevet!");
 const QString kBevitelSikertelen = QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!");
 // The table always keeps a user: the last one is not deleted.
 const QString kUtolsoFelhasznalo =
@@ -59,7 +62,7 @@ const QString kTorlesSikertelen = QStringLiteral("FIGYELEM! A felhasználó tör
 // a rights refusal.
 std::optional<ZarolasUzenet> sajatElutasitas(const QString& szoveg)
 {
-    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan || szoveg == kNevHianyzik)
+    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan || szoveg == kNevIrasa || szoveg == kNevHianyzik)
         return ZarolasUzenet{szoveg, kBevitelSikertelen, Prompts::Icon::Warning};
     if (szoveg == kUtolsoFelhasznalo)
         return ZarolasUzenet{szoveg, kTorlesSikertelen, Prompts::Icon::Warning};
@@ -353,24 +356,30 @@ QList<QVariantList> menuUjFelhasznaloForm::nevek() const
         QStringLiteral("SELECT rowid, \"Felhasználó\", \"JogosultságiSzint\" FROM \"Users\" ORDER BY rowid"));
 }
 
-QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+QString menuUjFelhasznaloForm::nevSzabalyHiba(const QString& nev, const QStringList& tobbi)
 {
     if (desktop::showsNothing(nev))
         return kNevHianyzik;
     if (nev.front().isSpace() || nev.back().isSpace() || desktop::hasInvisibleCharacter(nev))
         return kNevLathatatlan;
+    if (!desktop::isPlainName(nev))
+        return kNevIrasa;
     // Letter case aside, and any character taken for another.
-    const QString& szerviz = m_beallitasok.szervizNev;
-    if (!szervizSor && !szerviz.isEmpty() && desktop::looksAlike(szerviz, nev))
-        return kNevFoglalt;
-    for (const QVariantList& r : nevek()) {
-        if (sor && r.value(0).toLongLong() == *sor)
-            continue;
-        const QString masik = NullbolSzoveg(r.value(1));
+    for (const QString& masik : tobbi)
         if (!masik.isEmpty() && desktop::looksAlike(masik, nev))
             return kNevFoglalt;
-    }
     return {};
+}
+
+QString menuUjFelhasznaloForm::nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const
+{
+    QStringList tobbi;
+    if (!szervizSor)
+        tobbi.append(m_beallitasok.szervizNev);
+    for (const QVariantList& r : nevek())
+        if (!sor || r.value(0).toLongLong() != *sor)
+            tobbi.append(NullbolSzoveg(r.value(1)));
+    return nevSzabalyHiba(nev, tobbi);
 }
 
 bool menuUjFelhasznaloForm::masikFelhasznaloMarad(const QSet<db::Recordset::Bookmark>& torlendo) const

@@ -39,6 +39,13 @@ public:
     // The level the window's own checks use (tests).
     QString igazoltJogszint() const { return m_igazoltJogszint; }
 
+    // The refusal of `nev` beside the names `tobbi` (the other users' and
+    // the service account's), empty when it may be stored: a name that shows
+    // nothing; a blank at either end or a character that shows nothing; a
+    // name not written as a name is (desktop::isPlainName); one of `tobbi`,
+    // or one that looks like it (desktop::looksAlike).
+    static QString nevSzabalyHiba(const QString& nev, const QStringList& tobbi);
+
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
@@ -70,11 +77,10 @@ private:
     // The rows of `Users` as stored now: rowid, name, level.
     QList<QVariantList> nevek() const;
     // The refusal of `nev` as the name of row `sor` (none for a row being
-    // added), empty when it may be stored: a name that shows nothing; a
-    // blank at either end or a character that shows nothing; another user's
-    // name, another row's or the service account's, or one that looks like
-    // it (desktop::looksAlike). The row that the save makes from the service account's own
-    // name and password (`szervizSor`) may carry the service account's name.
+    // added), beside every other row's name and the service account's
+    // (nevSzabalyHiba). The row that the save makes from the service
+    // account's own name and password (`szervizSor`) may carry the service
+    // account's name.
     QString nevHiba(const QString& nev, std::optional<db::Recordset::Bookmark> sor, bool szervizSor) const;
     // Whether a row with a name that can log in (one that shows something)
     // stays when the rows `torlendo` go.

@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QtTest>
 #include <algorithm>
+#include <vector>
 
 using namespace polvex;
 using Answer = desktop::Prompts::Answer;
@@ -168,8 +169,132 @@ void kivulrolUrit(const testing::DataFolder& data, QWidget& w)
 const QString kFoglalt = QStringLiteral("A felhasználó neve már foglalt! Adjon meg másik nevet!");
 const QString kLathatatlan = QStringLiteral(
     "A felhasználó neve nem kezdődhet és nem végződhet szóközzel, és nem lehet benne láthatatlan karakter! Adja meg újra a nevet!");
+const QString kIrasa = QStringLiteral(
+    "A felhasználó neve csak egyféle írás betűiből és számjegyeiből állhat, köztük egy-egy szóközzel, ponttal, kötőjellel vagy aposztróffal! Adja meg újra a nevet!");
 const QString kNevHianyzik = QStringLiteral("Nem adott meg nevet!");
 const QString kUtolso = QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
+// Pairs of names: a name stored already (empty: the service account's
+// alone) and the name given beside it, with the refusal it meets (empty:
+// stored). Two names are one person's only when a reader takes one for the
+// other: equal once their letter case is folded, or differing, as written
+// and with their case kept, only by characters drawn alike (a capital I and
+// a small l, a digit 0 and a capital O). A name that differs by a real
+// letter or an accent is another person's; no run of letters stands for one
+// ("rn" is not "m"). A name is written as a name is: the letters and digits
+// of one script, whatever its case, single spaces, "." "-" "'" between them,
+// and nothing that shows nothing.
+struct NevPar {
+    const char* mi;
+    QString masik;
+    QString nev;
+    QString uzenet;
+};
+const std::vector<NevPar>& nevParok()
+{
+    static const std::vector<NevPar> parok{
+        // Real names of one office, each its own.
+        {"an initial L beside an initial I", QStringLiteral("Kovács I."), QStringLiteral("Kovács L."), QString()},
+        {"an initial I beside an initial L", QStringLiteral("Szabó L."), QStringLiteral("Szabó I."), QString()},
+        {"an initial L beside an initial I, once more", QStringLiteral("Szabó I."), QStringLiteral("Szabó L."), QString()},
+        {"an initial J beside an initial I", QStringLiteral("Molnár I."), QStringLiteral("Molnár J."), QString()},
+        {"an initial Í beside an initial I", QStringLiteral("Kovács I."), QStringLiteral("Kovács Í."), QString()},
+        {"m beside rn", QStringLiteral("Nagy Ernő"), QStringLiteral("Nagy Emő"), QString()},
+        {"rn beside m", QStringLiteral("Komai Béla"), QStringLiteral("Kornai Béla"), QString()},
+        {"m beside rn, in a family name", QStringLiteral("Kornai Béla"), QStringLiteral("Komai Béla"), QString()},
+        {"one s more", QStringLiteral("Kis"), QStringLiteral("Kiss"), QString()},
+        {"one p less", QStringLiteral("Papp"), QStringLiteral("Pap"), QString()},
+        {"ü beside ű", QStringLiteral("Szűcs"), QStringLiteral("Szücs"), QString()},
+        {"u beside ü", QStringLiteral("Szücs"), QStringLiteral("Szucs"), QString()},
+        {"ű beside u", QStringLiteral("Szucs"), QStringLiteral("Szűcs"), QString()},
+        {"ó beside ő", QStringLiteral("Győri"), QStringLiteral("Gyóri"), QString()},
+        {"ö beside ő", QStringLiteral("Szőke"), QStringLiteral("Szöke"), QString()},
+        {"o beside ó", QStringLiteral("Tóth"), QStringLiteral("Toth"), QString()},
+        {"i beside í", QStringLiteral("Bíró"), QStringLiteral("Biró"), QString()},
+        {"a beside á", QStringLiteral("Balázs"), QStringLiteral("Balazs"), QString()},
+        {"e beside é", QStringLiteral("Fehér"), QStringLiteral("Feher"), QString()},
+        {"a small o beside a digit 0", QStringLiteral("Szerviz0"), QStringLiteral("Szervizo"), QString()},
+        {"a full stop, a hyphen and an apostrophe", QStringLiteral("Kovács Anna"), QStringLiteral("Dr. Kovács-O'Neil Anna"), QString()},
+        {"a name of another script", QStringLiteral("Anna"), QStringLiteral("\u0410\u043D\u043D\u0430 \u041F."), QString()},
+        {"an accent less", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovacs Ödön"), QString()},
+        {"no accents", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovacs Odon"), QString()},
+        {"ő beside ö, in a given name", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovács Ődön"), QString()},
+        {"o beside ö, in a given name", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovács Odon"), QString()},
+        {"a wife's name beside her husband's", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovács Ödönné"), QString()},
+        {"a husband's name beside his wife's", QStringLiteral("Ödönné"), QStringLiteral("Ödön"), QString()},
+        {"u beside ű, in a full name", QStringLiteral("Szűcs Anna"), QStringLiteral("Szucs Anna"), QString()},
+        {"ü beside ű, in a full name", QStringLiteral("Szűcs Anna"), QStringLiteral("Szücs Anna"), QString()},
+        {"a beside á, at the end", QStringLiteral("Molnár"), QStringLiteral("Molnar"), QString()},
+        {"a given name more", QStringLiteral("Molnár"), QStringLiteral("Molnár Anna"), QString()},
+        {"one s more, in a full name", QStringLiteral("Kis Ilona"), QStringLiteral("Kiss Ilona"), QString()},
+        {"one letter less at the end", QStringLiteral("Kis Ilona"), QStringLiteral("Kis Ilon"), QString()},
+        {"e beside é, in a given name", QStringLiteral("Nagy Éva"), QStringLiteral("Nagy Eva"), QString()},
+        {"i beside a, at the end", QStringLiteral("Nagy Éva"), QStringLiteral("Nagy Évi"), QString()},
+        {"e beside é, after a double l", QStringLiteral("Illés"), QStringLiteral("Illes"), QString()},
+        {"one l less", QStringLiteral("Illés"), QStringLiteral("Ilés"), QString()},
+        {"Ő beside O, a capital", QStringLiteral("Orsi Ede"), QStringLiteral("Őrsi Ede"), QString()},
+        {"ü beside ű, once more", QStringLiteral("Hegedűs"), QStringLiteral("Hegedüs"), QString()},
+        {"one h less", QStringLiteral("Horváth"), QStringLiteral("Horvát"), QString()},
+        {"y beside i", QStringLiteral("Szalai"), QStringLiteral("Szalay"), QString()},
+        {"ts beside cs", QStringLiteral("Takács"), QStringLiteral("Takáts"), QString()},
+        {"ú beside u", QStringLiteral("Kun"), QStringLiteral("Kún"), QString()},
+        {"an initial Ö beside an initial O", QStringLiteral("Tóth O."), QStringLiteral("Tóth Ö."), QString()},
+        {"initials in capitals, L beside I", QStringLiteral("KOVÁCS I."), QStringLiteral("KOVÁCS L."), QString()},
+        {"a digit beside another", QStringLiteral("Raktar1"), QStringLiteral("Raktar2"), QString()},
+        // The same name in other letters, or drawn alike.
+        {"a small l beside a capital I", QStringLiteral("Kovács I."), QStringLiteral("Kovács l."), kFoglalt},
+        {"a capital I beside a small l", QStringLiteral("Kovács l."), QStringLiteral("Kovács I."), kFoglalt},
+        {"a capital I for a small l inside a name", QStringLiteral("Bíró Lili"), QStringLiteral("Bíró LiIi"), kFoglalt},
+        {"the digit 1 for a small l", QStringLiteral("Bíró Lili"), QStringLiteral("Bíró Li1i"), kFoglalt},
+        {"a capital O beside a digit 0", QStringLiteral("Szerviz0"), QStringLiteral("SzervizO"), kFoglalt},
+        {"a digit 0 beside a capital O", QStringLiteral("SzervizO"), QStringLiteral("Szerviz0"), kFoglalt},
+        {"two capital I for a double l", QStringLiteral("Illés"), QStringLiteral("IIIés"), kFoglalt},
+        {"a digit 0 for a capital O, in a name in capitals", QStringLiteral("ORSI EDE"), QStringLiteral("0RSI EDE"), kFoglalt},
+        {"the name in capitals", QStringLiteral("Masik2"), QStringLiteral("MASIK2"), kFoglalt},
+        {"capitals and small letters swapped", QStringLiteral("Kovács Ödön"), QStringLiteral("kOVÁCS öDÖN"), kFoglalt},
+        {"a Turkish dotted capital for an i", QStringLiteral("Szerviz0"), QStringLiteral("Szerv\u0130z0"), kFoglalt},
+        {"an accent decomposed", QStringLiteral("Dénes"), QStringLiteral("De\u0301nes"), kFoglalt},
+        {"a name decomposed", QStringLiteral("Kovács Ödön"), QStringLiteral("Kova\u0301cs O\u0308do\u0308n"), kFoglalt},
+        {"the service account's name in capitals", QString(), QStringLiteral("ZUH"), kFoglalt},
+        // Letters of two scripts, whatever the case: refused before
+        // any other name is looked at.
+        {"a Cyrillic capital in a name in capitals", QStringLiteral("Masik2"), QStringLiteral("MASI\u041A2"), kIrasa},
+        {"a Greek capital in a name in capitals", QStringLiteral("Szerviz0"), QStringLiteral("SZ\u0395RVIZ0"), kIrasa},
+        {"a Cyrillic capital in a name in small letters", QStringLiteral("Kovács Ödön"), QStringLiteral("\u041Aovács Ödön"), kIrasa},
+        {"a Cyrillic capital S", QStringLiteral("Szerviz0"), QStringLiteral("\u0405zerviz0"), kIrasa},
+        {"a Cyrillic capital B", QStringLiteral("Bíró Lili"), QStringLiteral("\u0412író Lili"), kIrasa},
+        {"a Greek capital B", QStringLiteral("Bíró Lili"), QStringLiteral("\u0392író Lili"), kIrasa},
+        {"a Cyrillic small letter in a name of no twin", QStringLiteral("Anna"), QStringLiteral("Kiss \u0430nna"), kIrasa},
+        {"a Cyrillic letter in the service account's name", QString(), QStringLiteral("zu\u04BB"), kIrasa},
+        {"a Greek capital in the service account's name", QString(), QStringLiteral("\u0396uh"), kIrasa},
+        // Other forms and signs than a name's.
+        {"full-width letters", QStringLiteral("Szerviz0"), QStringLiteral("\uFF33\uFF5A\uFF45\uFF52\uFF56\uFF49\uFF5A\uFF10"), kIrasa},
+        {"full-width letters of the service account's name", QString(), QStringLiteral("\uFF5A\uFF55\uFF48"), kIrasa},
+        {"a ligature", QStringLiteral("ff"), QStringLiteral("\uFB00"), kIrasa},
+        {"two spaces inside", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovács  Ödön"), kIrasa},
+        {"an underscore for a space", QStringLiteral("Kovács Ödön"), QStringLiteral("Kovács_Ödön"), kIrasa},
+        // What shows nothing, or nothing a reader can see as what it is.
+        {"a blank after", QStringLiteral("Szerviz0"), QStringLiteral("Szerviz0 "), kLathatatlan},
+        {"a blank before", QStringLiteral("Szerviz0"), QStringLiteral(" Szerviz0"), kLathatatlan},
+        {"a zero-width space", QStringLiteral("Szerviz0"), QStringLiteral("Szerviz0\u200B"), kLathatatlan},
+        {"a no-break space inside", QStringLiteral("Szerviz0"), QStringLiteral("Szer\u00A0viz0"), kLathatatlan},
+        {"a right-to-left mark", QStringLiteral("Szerviz0"), QStringLiteral("Szerviz0\u200F"), kLathatatlan},
+        {"a blank after the service account's name", QString(), QStringLiteral("zuh "), kLathatatlan},
+        {"a zero-width joiner in the service account's name", QString(), QStringLiteral("zu\u200Dh"), kLathatatlan},
+        {"a blank Braille cell for a space", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy\u2800Ilona"), kLathatatlan},
+        {"a blank Braille cell alone", QStringLiteral("Nagy Ilona"), QStringLiteral("\u2800"), kNevHianyzik},
+        {"a private-use character", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy Ilona\uE000"), kLathatatlan},
+        {"a private-use character alone", QStringLiteral("Nagy Ilona"), QStringLiteral("\uE000"), kNevHianyzik},
+        {"an unassigned code point", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy Ilon\u0378a"), kLathatatlan},
+        {"a noncharacter", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy Ilona\uFDD0"), kLathatatlan},
+        {"a noncharacter beyond the first plane", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy \U0010FFFFIlona"), kLathatatlan},
+    };
+    return parok;
+}
+// Whether the pair's refusal comes before any other name is looked at.
+bool formaiElutasitas(const NevPar& p)
+{
+    return !p.uzenet.isEmpty() && p.uzenet != kFoglalt;
+}
 } // namespace
 
 class TestMenuUjFelhasznaloForm : public QObject {
@@ -274,12 +399,10 @@ private slots:
 
     // One name is one user: a new user, or one renamed in the frame or in
     // the list, never takes a name that another row or the service account
-    // has, whatever its letter case, nor one that only looks like it (other
-    // scripts' letters, full-width letters, a decomposed accent, a digit for
-    // a letter), nor a name with a blank at either end or a character that
-    // shows nothing; nothing of it is stored. The row that the save makes
-    // from the service account's own name and password carries that name; a
-    // user keeps their own name in other letters.
+    // has, whatever its letter case; nothing of it is stored. The row that
+    // the save makes from the service account's own name and password
+    // carries that name; a user keeps their own name in other letters. (The
+    // names that only look like another's: below, pair by pair.)
     void aNameThatAnotherUserHasIsRefused_data()
     {
         QTest::addColumn<QString>("hol");         // "new" user, the verified user renamed in the "frame", Béla's row renamed in the "list"
@@ -299,47 +422,6 @@ private slots:
         QTest::newRow("frame: the user's own name in capitals") << "frame" << "ANNA" << "" << QString() << QStringList{"Szerviz0", "ANNA", "Béla", "Dénes", "Kovács Ödön", "ff", "Bíró Lili"};
         QTest::newRow("list: another row's name") << "list" << "anna" << "" << kFoglalt << elotte;
         QTest::newRow("list: a name of its own") << "list" << "bella" << "" << QString() << QStringList{"Szerviz0", "Anna", "bella", "Dénes", "Kovács Ödön", "ff", "Bíró Lili"};
-
-        // The same look-alikes on every path, of a user's name and of the
-        // service account's.
-        const struct {
-            const char* mi;
-            QString nev;
-            QString uzenet;
-        } hasonmasok[] = {
-            {"a blank after a user's name", QStringLiteral("Szerviz0 "), kLathatatlan},
-            {"a blank before a user's name", QStringLiteral(" Szerviz0"), kLathatatlan},
-            {"a zero-width space in a user's name", QStringLiteral("Szerviz0\u200B"), kLathatatlan},
-            {"a no-break space inside a user's name", QStringLiteral("Szer\u00A0viz0"), kLathatatlan},
-            {"a right-to-left mark in a user's name", QStringLiteral("Szerviz0\u200F"), kLathatatlan},
-            {"a Cyrillic letter in a user's name", QStringLiteral("\u0405zerviz0"), kFoglalt},
-            {"full-width letters of a user's name", QStringLiteral("\uFF33\uFF5A\uFF45\uFF52\uFF56\uFF49\uFF5A\uFF10"), kFoglalt},
-            {"the letter O for a user's digit 0", QStringLiteral("SzervizO"), kFoglalt},
-            {"a user's accent decomposed", QStringLiteral("De\u0301nes"), kFoglalt},
-            {"a blank after the service account's name", QStringLiteral("zuh "), kLathatatlan},
-            {"a zero-width joiner in the service account's name", QStringLiteral("zu\u200Dh"), kLathatatlan},
-            {"a Cyrillic letter in the service account's name", QStringLiteral("zu\u04BB"), kFoglalt},
-            {"full-width letters of the service account's name", QStringLiteral("\uFF5A\uFF55\uFF48"), kFoglalt},
-            // Capitals of other scripts, whose small letters look like no
-            // Latin letter: alike only as written.
-            {"a Cyrillic capital in a user's name", QStringLiteral("\u041Aov\u00E1cs \u00D6d\u00F6n"), kFoglalt},
-            {"a Cyrillic capital B in a user's name", QStringLiteral("\u0412\u00EDr\u00F3 Lili"), kFoglalt},
-            {"a Greek capital in a user's name", QStringLiteral("\u0392\u00EDr\u00F3 Lili"), kFoglalt},
-            {"a Greek capital in the service account's name", QStringLiteral("\u0396uh"), kFoglalt},
-            {"a capital I for a user's small l", QStringLiteral("B\u00EDr\u00F3 LiIi"), kFoglalt},
-            {"the digit 1 for a user's small l", QStringLiteral("B\u00EDr\u00F3 Li1i"), kFoglalt},
-            {"a small o for a user's digit 0", QStringLiteral("Szervizo"), kFoglalt},
-            // Alike only after folding case.
-            {"a Turkish dotted capital for a user's i", QStringLiteral("Szerv\u0130z0"), kFoglalt},
-            {"capitals and small letters swapped", QStringLiteral("kOV\u00C1CS \u00F6D\u00D6N"), kFoglalt},
-            {"two spaces inside a user's name", QStringLiteral("Kov\u00E1cs  \u00D6d\u00F6n"), kFoglalt},
-            {"a ligature in a user's name", QStringLiteral("\uFB00"), kFoglalt},
-            {"a user's name decomposed", QStringLiteral("Kova\u0301cs O\u0308do\u0308n"), kFoglalt},
-        };
-        for (const char* hol : {"new", "frame", "list"})
-            for (const auto& h : hasonmasok)
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(hol), QLatin1String(h.mi))))
-                    << hol << h.nev << (qstrcmp(hol, "new") == 0 ? "u1" : "") << h.uzenet << elotte;
     }
     void aNameThatAnotherUserHasIsRefused()
     {
@@ -371,35 +453,98 @@ private slots:
         QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), v.sorok().at(1).jelszo).egyezik);
     }
 
-    // Names of one office that differ by a letter or an accent are two
-    // people, on every path that stores a name.
-    void namesThatDifferByALetterOrAnAccentAreStored_data()
+    // The pairs through the rule of a name, beside Anna, Béla and the
+    // service account.
+    void aNameBesideAnotherIsItsOwnUnlessItReadsAsTheOther_data()
     {
-        QTest::addColumn<QString>("hol"); // as above; the list renames Péter's row
+        QTest::addColumn<QString>("masik");
         QTest::addColumn<QString>("nev");
-        const QStringList nevek{"Kovacs Odon", "Kovács Ődön", "Kovacs Ödön", "Kovács Odon", "Kovács Ödönné",
-                                "Szücs Anna", "Szucs Anna", "Molnar", "Molnár Anna", "Kiss Ilona", "Kis Ilon",
-                                "Nagy Eva", "Nagy Évi", "Illes", "Ilés", "Ödön", "Őrsi Ede"};
-        for (const char* hol : {"new", "frame", "list"})
-            for (const QString& nev : nevek)
-                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(hol), nev))) << hol << nev;
+        QTest::addColumn<QString>("uzenet");
+        for (const NevPar& p : nevParok())
+            QTest::newRow(p.mi) << p.masik << p.nev << p.uzenet;
     }
-    void namesThatDifferByALetterOrAnAccentAreStored()
+    void aNameBesideAnotherIsItsOwnUnlessItReadsAsTheOther()
+    {
+        QFETCH(QString, masik);
+        QFETCH(QString, nev);
+        QFETCH(QString, uzenet);
+        QCOMPARE(menuUjFelhasznaloForm::nevSzabalyHiba(nev, {QStringLiteral("Anna"), QStringLiteral("Béla"), masik, QStringLiteral("zuh")}),
+                 uzenet);
+    }
+
+    // The pairs on every path that stores a name: a "new" user, Anna's own
+    // row renamed in the "frame", Béla's row renamed in the "list". In the
+    // frame, which stays open after a refusal, a pair whose name is refused
+    // before any other name is looked at runs with the others of its kind,
+    // one after another in one window; every other pair, and every pair in
+    // the list, in a window of its own beside its stored name.
+    void everyPathStoresThePairsAsTheRuleSays_data()
+    {
+        QTest::addColumn<QString>("hol");
+        QTest::addColumn<QString>("masik");       // the name stored already; empty: none
+        QTest::addColumn<QStringList>("nevek");   // the names given, one after another
+        QTest::addColumn<QStringList>("uzenetek"); // the refusal of each; empty: stored
+        for (const char* hol : {"new", "frame", "list"}) {
+            QStringList nevek;
+            QStringList uzenetek;
+            for (const NevPar& p : nevParok())
+                if (formaiElutasitas(p) && qstrcmp(hol, "list") != 0) {
+                    nevek.append(p.nev);
+                    uzenetek.append(p.uzenet);
+                } else {
+                    QTest::addRow("%s: %s", hol, p.mi) << QString::fromLatin1(hol) << p.masik << QStringList{p.nev} << QStringList{p.uzenet};
+                }
+            if (!nevek.isEmpty())
+                QTest::addRow("%s: the names not written as a name is", hol) << QString::fromLatin1(hol) << QString() << nevek << uzenetek;
+        }
+    }
+    void everyPathStoresThePairsAsTheRuleSays()
     {
         QFETCH(QString, hol);
-        QFETCH(QString, nev);
+        QFETCH(QString, masik);
+        QFETCH(QStringList, nevek);
+        QFETCH(QStringList, uzenetek);
         Vilag v;
-        QStringList nevek{"Anna", "Péter", "Kovács Ödön", "Szűcs Anna", "Molnár", "Kis Ilona", "Nagy Éva", "Illés", "Ödönné", "Orsi Ede"};
-        for (const QString& n : nevek)
-            v.felhasznalo(n, n == QLatin1String("Anna") ? QStringLiteral("x1") : QStringLiteral("p2"), QStringLiteral("2"));
-        v.data.open(kRegiszt)->execute(QStringLiteral("UPDATE \"Users\" SET \"JogosultságiSzint\" = '1' WHERE rowid = 1"));
-        v.nyit([&](menuUjFelhasznaloForm& w) { nevetTarol(w, hol, nev, QStringLiteral("u1"), 1); });
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        QStringList utana{"Anna", "Béla"};
+        if (!masik.isEmpty()) {
+            v.felhasznalo(masik, QStringLiteral("m2"), QStringLiteral("2"));
+            utana.append(masik);
+        }
+        QStringList elutasitott;
+        for (const QString& u : uzenetek)
+            if (!u.isEmpty()) {
+                v.prompts.expectMessage();
+                elutasitott.append(u);
+            }
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            for (qsizetype i = 0; i < nevek.size(); ++i) {
+                if (i == 0)
+                    nevetTarol(w, hol, nevek.at(i), QStringLiteral("u1"), 1);
+                else { // the frame stays open after a refusal
+                    beir(w, "Text3", nevek.at(i));
+                    testing::kattint(w, "Command3");
+                }
+                if (!uzenetek.at(i).isEmpty() && hol != QLatin1String("list"))
+                    QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
+            }
+        });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        if (hol == QLatin1String("new"))
-            nevek.append(nev);
-        else
-            nevek[hol == QLatin1String("frame") ? 0 : 1] = nev;
-        QCOMPARE(v.nevek(), nevek);
+        QStringList kapott;
+        for (const auto& m : v.prompts.shown()) {
+            kapott.append(m.text);
+            QCOMPARE(m.title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
+        }
+        QCOMPARE(kapott, elutasitott);
+        if (uzenetek.size() == 1 && uzenetek.at(0).isEmpty()) {
+            const QString tarolt = nevek.at(0).normalized(QString::NormalizationForm_C);
+            if (hol == QLatin1String("new"))
+                utana.append(tarolt);
+            else
+                utana[hol == QLatin1String("frame") ? 0 : 1] = tarolt;
+        }
+        QCOMPARE(v.nevek(), utana);
     }
 
     // A name that shows nothing is no one's: refused on every path that
@@ -439,9 +584,9 @@ private slots:
     // list's cell: typed, pasted, set through the accessibility interface
     // (as a screen reader or a dictation tool sets it) as a value, or
     // replaced through its editable text; a name blanked or made blanks,
-    // one that another row has or only looks like it, one with a blank at
-    // its end or a character that shows nothing, and one of its own, which
-    // is stored composed.
+    // one that another row has, one with a letter of another script, one
+    // with a blank at its end or a character that shows nothing, and one of
+    // its own, which is stored composed.
     void everyWayInMeetsTheOneNameCheck_data()
     {
         QTest::addColumn<QString>("hol");    // "new", "frame", "list" (Béla's row), as above
@@ -460,7 +605,8 @@ private slots:
             {"a name of its own", QStringLiteral("Cecil"), QString()},
             {"a name of its own, decomposed", QStringLiteral("Kiss E\u0301va"), QString()},
             {"a zero-width space after a user's name", QStringLiteral("Szerviz0\u200B"), kLathatatlan},
-            {"a look-alike of another row's name", QStringLiteral("\u0405zerviz0"), kFoglalt},
+            {"a letter of another script in another row's name", QStringLiteral("\u0405zerviz0"), kIrasa},
+            {"a blank Braille cell for a space", QStringLiteral("Nagy\u2800Ilona"), kLathatatlan},
         };
         for (const char* hol : {"new", "frame", "list"})
             for (const char* modja : {"typing", "paste", "value", "text"})
@@ -824,6 +970,9 @@ private slots:
         QTest::newRow("level 2, by name beside a nameless row") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QVariant()} << kUtolso;
         QTest::newRow("level 2, by name beside a row named empty") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("")} << kUtolso;
         QTest::newRow("level 2, by name beside a row named blank") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
+        QTest::newRow("level 2, by name beside a row named a blank Braille cell") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\u2800")} << kUtolso;
+        QTest::newRow("level 2, by name beside a row named a private-use character") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\uE000")} << kUtolso;
+        QTest::newRow("level 1, Delete in the list beside a row named a blank Braille cell") << "1" << "Anna" << "list" << QVariantList{QStringLiteral("Anna"), QStringLiteral("\u2800")} << kUtolso;
         QTest::newRow("level 1, Delete in the list beside a row named blank") << "1" << "Anna" << "list" << QVariantList{QStringLiteral("Anna"), QStringLiteral(" ")} << kUtolso;
         QTest::newRow("level 2, both rows of one name") << "2" << "" << "name" << QVariantList{QStringLiteral("Anna"), QStringLiteral("Anna")} << kUtolso;
         QTest::newRow("level 1, Delete in the list") << "1" << "Anna" << "list" << anna << kUtolso;

@@ -402,20 +402,23 @@ private slots:
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
     }
 
-    // A name that shows nothing logs no one in, whatever an older file's rows
-    // hold: not even with the password of a row that has such a name.
     // A name that shows nothing logs no one in, whichever way it came into
     // the name box: set, typed, pasted, or put by the accessibility
-    // interface; an older file's rows of such names aside.
+    // interface; not even with the password of an older file's row that has
+    // such a name.
     void aNameThatShowsNothingLogsNoOneIn_data()
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("name");
         for (const char* way : {"set", "typing", "paste", "value", "text"})
             for (const auto& [what, name] : {std::pair{"empty", QString()}, std::pair{"a blank", QStringLiteral(" ")},
-                                             std::pair{"a zero-width space", QStringLiteral("\u200B")}}) {
-                if ((qstrcmp(way, "typing") == 0 && name.contains(QChar(0x200B))) || (qstrcmp(way, "paste") == 0 && name.isEmpty()))
-                    continue; // no key types it; a paste of nothing pastes nothing
+                                             std::pair{"a zero-width space", QStringLiteral("\u200B")},
+                                             std::pair{"a blank Braille cell", QStringLiteral("\u2800")},
+                                             std::pair{"a private-use character", QStringLiteral("\uE000")},
+                                             std::pair{"an unassigned code point", QStringLiteral("\u0378")},
+                                             std::pair{"a noncharacter", QStringLiteral("\uFDD0")}}) {
+                if ((qstrcmp(way, "typing") == 0 && !name.trimmed().isEmpty()) || (qstrcmp(way, "paste") == 0 && name.isEmpty()))
+                    continue; // keys type only the blank; a paste of nothing pastes nothing
                 QTest::addRow("%s: %s", way, what) << QString::fromLatin1(way) << name;
             }
     }
@@ -428,6 +431,10 @@ private slots:
         f.user(QStringLiteral(""), QStringLiteral("e"), QStringLiteral("1"));
         f.user(QStringLiteral(" "), QStringLiteral("e"), QStringLiteral("1"));
         f.user(QStringLiteral("\u200B"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\u2800"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\uE000"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\u0378"), QStringLiteral("e"), QStringLiteral("1"));
+        f.user(QStringLiteral("\uFDD0"), QStringLiteral("e"), QStringLiteral("1"));
         f.indit();
         f.prompts.expectMessage();
         if (way == QLatin1String("set")) {

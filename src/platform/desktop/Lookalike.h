@@ -3,22 +3,33 @@
 
 namespace desktop {
 
-// Whether a reader could take one text for the other. Each text is mapped to
-// its skeleton twice: as written, and with its letter case folded first;
-// the texts look alike when either pair of skeletons is equal. A skeleton is
-// the text in its compatibility form (a full-width or a ligature letter is
-// the letter itself, a decomposed "a" + U+0301 is "á"), every character
-// mapped by ICU's spoof checker to the prototype of what it may be mistaken
-// for (a Cyrillic "а" for "a", the digit "0" for the letter "O", a capital
-// "I" for a small "l"), then case-folded; a character that shows nothing (a
-// zero-width space) counts for nothing, nor does the dot that an "i" carries
-// anyway (a Turkish "İ" folds to "i" and a dot); blanks at either end count
-// for nothing, and a run of them inside for one space.
-//
-// Both comparisons are needed: only folding first takes "ilona" for "Ilona"
-// (whose capital's prototype is "l") and a Turkish "İ" for an "i"; only as
-// written is a capital of another script its Latin twin (the Cyrillic "К"
-// folds to a "к" that is no "k") and a capital "I" the "l" it looks like.
+// Whether the text is written as a name is written, by ICU's spoof checker
+// (Unicode's security mechanisms for identifiers): it holds only the letters,
+// marks and digits of the identifier profile (those of the scripts in use
+// today), with single spaces, "." "-" and "'" between them, and it is written
+// in one script, the characters common to every script aside. So it holds
+// nothing that shows nothing or is drawn as a blank or an empty box (a
+// zero-width or a no-break space, the blank Braille cell, a private-use, an
+// unassigned or a noncharacter code point), no compatibility form (a
+// full-width letter, a ligature), no symbol, and no letter of another script
+// among its own (a Cyrillic "К" in a Latin name, whatever the name's case).
+// Judged in the composed form (NFC).
+bool isPlainName(const QString& text);
+
+// Whether a reader takes one name for the other. Both are read as a reader
+// reads them: composed (NFC), a character that shows nothing counts for
+// nothing, a blank for a space, blanks at either end for nothing and a run of
+// them inside for one space. Two names are one when, so read,
+// - they are equal once their letter case is folded (an "i" shows its dot
+//   whether a dot above follows or not: a Turkish "İ" folds to "i" and a dot);
+// - or, as written and with their case kept, they differ only by single
+//   characters that are drawn alike, each character held against the one in
+//   its place by the prototype of ICU's spoof checker (a capital "I" and a
+//   small "l", a digit "0" and a capital "O", a Cyrillic "К" and a Latin "K").
+// A name that differs by a real letter is another name: "Kovács I." and
+// "Kovács L." (the "L" is told from the "I" as written, not after folding),
+// "Ernő" and "Emő" (no run of letters stands for one: the prototype of "m"
+// is "rn", but one character is held against one).
 bool looksAlike(const QString& a, const QString& b);
 
 // Whether the text holds a character that shows nothing, or nothing a reader
@@ -26,7 +37,9 @@ bool looksAlike(const QString& a, const QString& b);
 // and joiners, bidirectional marks), a character Unicode asks to be ignored
 // when it is shown (fillers, variation selectors, the soft hyphen), a line or
 // paragraph separator, a blank other than the plain space (the no-break
-// space and the other typographic spaces), or half of a surrogate pair alone.
+// space, the other typographic spaces, the blank Braille cell), a private-use,
+// an unassigned or a noncharacter code point (drawn as an empty box, if at
+// all), or half of a surrogate pair alone.
 bool hasInvisibleCharacter(const QString& text);
 
 // Whether a reader sees nothing of the text: it is empty, or holds only
