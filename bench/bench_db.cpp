@@ -1642,7 +1642,9 @@ Futas runShell(const Lepes& s)
     sql.open();
     {
         QTextStream ts(&sql);
-        ts << ".output /dev/null\n.timer on\n" << s.shell() << "\n";
+        // Last, the shell's own peak resident memory (its high-water mark,
+        // read by a command it runs as its child).
+        ts << ".output /dev/null\n.timer on\n" << s.shell() << "\n.system grep VmHWM /proc/$PPID/status\n";
     }
     sql.close();
     QByteArray out;
@@ -1658,6 +1660,9 @@ Futas runShell(const Lepes& s)
     }
     if (s.shellIdo == Lepes::Ido::Folyamat)
         f.munkaMs = f.egeszMs;
+    static const QRegularExpression csucs(QStringLiteral("VmHWM:\\s*([0-9]+) kB"));
+    if (const auto c = csucs.match(QString::fromLatin1(out)); c.hasMatch())
+        f.csucsMb = c.captured(1).toDouble() / 1024.0;
     return f;
 }
 
@@ -1694,9 +1699,9 @@ int runAll(int passes, const QString& only)
                 qPrintable(readFolder()), qPrintable(szam(m.cikkek)), qPrintable(szam(m.tulajdonosok)),
                 qPrintable(szam(m.vevok)), qPrintable(szam(m.bevet)), qPrintable(szam(m.kivet)), kBizonylatKoz,
                 qPrintable(writeTemplate()), qPrintable(szam(m.irasSorok)), t.elapsed(), passes);
-    std::printf("| step | layer work ms | floor work ms | layer/floor | shell work ms | layer/shell | layer lock ms | layer process ms | layer peak MB "
+    std::printf("| step | layer work ms | floor work ms | layer/floor | shell work ms | layer/shell | layer lock ms | layer process ms | layer peak MB | shell peak MB "
                 "| window heap MB: before / open / closed (RSS closed) |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     // What a user waits for is also measured against the walk over the
     // receipt lines: each window step and each sort. Its walk runs beside
     // it, a pair in each pass, so that both see the same machine.
@@ -1710,12 +1715,12 @@ int runAll(int passes, const QString& only)
     for (const Lepes& s : osszes)
         if (s.nev == "walk")
             walk = &s;
-    QHash<QString, double> retegMs, shellMs, floorMs;
+    QHash<QString, double> retegMs, shellMs, floorMs, retegCsucs, shellCsucs;
     QStringList walkSorok;
     for (const Lepes& s : osszes) {
         if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QString::fromUtf8(s.nev)))
             continue;
-        QList<double> lw, fw, sw, lz, lp, mb, aranyok, walks, he, hn, hu, ru;
+        QList<double> lw, fw, sw, lz, lp, mb, smb, aranyok, walks, he, hn, hu, ru;
         for (int p = 0; p < passes; ++p) {
             const Futas a = runLayer(s);
             if (besideTheWalk(s.nev)) {
@@ -1728,10 +1733,12 @@ int runAll(int passes, const QString& only)
             lw << a.munkaMs; lz << a.zarMs; lp << a.egeszMs; mb << a.csucsMb;
             he << a.ablak.elotte; hn << a.ablak.nyitva; hu << a.ablak.utana; ru << a.ablak.rssUtana;
             fw << f.munkaMs;
-            sw << b.munkaMs;
+            sw << b.munkaMs; smb << b.csucsMb;
         }
         const double l = median(lw), fl = median(fw), sh = median(sw);
         retegMs.insert(QLatin1String(s.nev), l);
+        retegCsucs.insert(QLatin1String(s.nev), median(mb));
+        shellCsucs.insert(QLatin1String(s.nev), median(smb));
         floorMs.insert(QLatin1String(s.nev), fl);
         shellMs.insert(QLatin1String(s.nev), sh);
         const QString ablakMem = median(he) < 0 ? QStringLiteral("-")
@@ -1740,10 +1747,10 @@ int runAll(int passes, const QString& only)
                                                       .arg(median(hn), 0, 'f', 1)
                                                       .arg(median(hu), 0, 'f', 1)
                                                       .arg(median(ru), 0, 'f', 0);
-        std::printf("| %s: %s | %.0f | %.0f | %.2f | %.0f | %.2f | %s | %.0f | %.0f | %s |\n", s.nev.constData(), qPrintable(s.leiras), l,
+        std::printf("| %s: %s | %.0f | %.0f | %.2f | %.0f | %.2f | %s | %.0f | %.0f | %.0f | %s |\n", s.nev.constData(), qPrintable(s.leiras), l,
                     fl, fl > 0 ? l / fl : 0.0, sh, sh > 0 ? l / sh : 0.0,
                     s.mappa == Mappa::Iras || s.mappa == Mappa::IrasOrNelkul ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
-                    median(lp), median(mb), qPrintable(ablakMem));
+                    median(lp), median(mb), median(smb), qPrintable(ablakMem));
         std::fflush(stdout);
         if (!aranyok.isEmpty()) {
             std::sort(aranyok.begin(), aranyok.end());
@@ -1793,7 +1800,9 @@ int runAll(int passes, const QString& only)
                     retegMs.value(QStringLiteral("import_bound")), floorMs.value(QStringLiteral("import_bound")),
                     floorMs.value(QStringLiteral("import_noguard")));
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
-        std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
+        std::printf("Dobrix / VACUUM INTO: %.2f; peak memory %.0f MB / %.0f MB\n",
+                    retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")),
+                    retegCsucs.value(QStringLiteral("dobrix")), shellCsucs.value(QStringLiteral("dobrix")));
     for (const QString& d : {readFolder(), writeTemplate()})
         std::printf("%s: %.1f MB\n", qPrintable(QDir(d).filePath(QStringLiteral("polvex.qxb"))),
                     QFileInfo(QDir(d).filePath(QStringLiteral("polvex.qxb"))).size() / 1048576.0);

@@ -93,6 +93,8 @@ const QList<Olvasas>& olvasasok()
            m({{"ELADONEV", "Első Kft."}, {"MEGNEVEZES", "Csavar"}, {"ARUKOD", "A1"}, {"MENNYISEG", 2.0}, {"BESZERZAR", 5.0}, {"NETTO", 10.0}})},
           {kPolvex, QStringLiteral("KIVET"),
            m({{"VEVONEV", "Első Kft."}, {"MEGNEVEZES", "Csavar"}, {"ARUKOD", "A1"}, {"MENNYISEG", 1.0}, {"NETTO", 10.0}})}}},
+        // The day's stock-taking lines.
+        {"frmLeltar", {QStringLiteral("Command1")}, {}},
         // The current customer's turnover.
         {"CimzettOsszesitoForm",
          {QStringLiteral("Command1")},

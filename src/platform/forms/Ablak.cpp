@@ -412,6 +412,11 @@ void Ablak::bezartUtan()
     kulsoFeliratVege();
     adatokElengedese();
     emit bezarva();
+    // What the window and those who heard of its closing let go: the page
+    // caches, and the heap's free pages back to the system, so that the
+    // resident memory falls as well.
+    db::Database::releaseCaches();
+    malloc_trim(0);
 }
 
 void Ablak::adatokElengedese()
@@ -429,10 +434,6 @@ void Ablak::adatokElengedese()
         if (o == this)
             d->release();
     }
-    db::Database::releaseCaches();
-    // The heap's free pages go back to the system, so that the resident
-    // memory falls as well.
-    malloc_trim(0);
 }
 
 void Ablak::nyitasVege()

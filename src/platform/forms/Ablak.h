@@ -173,8 +173,7 @@ private:
     void zaras(Allapot vege); // bezaras() and nyitasMeghiusult(): vege is Zarva or Meghiusult
     void modelessVege();
     void bezartUtan(); // closed: the caption of its own again, its data given back, bezarva()
-    // The rows of its data controls, the connections' page caches, and the
-    // heap's free pages given back to the system.
+    // The rows of its own data controls let go.
     void adatokElengedese();
     void nyitasVege(); // the opening ended before the window showed
     void elokeszites();
