@@ -21,7 +21,9 @@
 // program does and times it until it shows (with its activation) or until
 // its command is done; the shell runs the statements the window runs. The
 // table shows the median of the passes: the work of each, their ratio, the
-// whole process of each and the layer's peak memory.
+// whole process of each, the layer's and the shell's peak memory, and for a
+// window's step the heap before the window opens, while open and after it
+// closes.
 #include "articles/CikkImport.h"
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
