@@ -21,7 +21,9 @@
 // program does and times it until it shows (with its activation) or until
 // its command is done; the shell runs the statements the window runs. The
 // table shows the median of the passes: the work of each, their ratio, the
-// whole process of each and the layer's peak memory.
+// whole process of each, the layer's and the shell's peak memory, and for a
+// window's step the heap before the window opens, while open and after it
+// closes.
 #include "articles/CikkImport.h"
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
@@ -69,6 +71,7 @@
 #include <cstring>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <functional>
 #include <optional>
 #include <spawn.h>
@@ -616,10 +619,42 @@ private:
     bool m_uzenetek;
 };
 
+// A figure of /proc/self/status in MB ("VmHWM:", "VmRSS:").
+double statusMb(const char* kulcs)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& sor : f.readAll().split('\n'))
+        if (sor.startsWith(kulcs))
+            return sor.mid(int(std::strlen(kulcs))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// The heap in use, in MB: the bytes malloc hands out now, the large blocks
+// it maps apart included (not what it keeps free for later, nor what it has
+// not given back to the system: that is in the resident memory).
+double halomMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1048576.0;
+}
+
+// The memory of a window step's window, kept as the program keeps its
+// windows (made once, closed and opened again): the heap in use before its
+// first opening, while it shows its data (the largest, when the step opens
+// it more than once) and after its last closing, and the resident memory
+// then. Negative: the step opens no window.
+struct AblakMemoria {
+    double elotte = -1, nyitva = -1, utana = -1, rssUtana = -1;
+};
+AblakMemoria g_ablakMemoria;
+
 // Opens a window of the program in the read folder as the program opens it
 // (modally, with its activation), runs `kesz` once it shows (a command of
 // the window, the checks), and closes it without its exit routine, so that
-// the data stay as they are.
+// the data stay as they are; the memory before, during and after
+// (g_ablakMemoria).
 template <typename Ablak>
 void ablakban(desktop::Prompts::Answer valasz, const std::function<void(Ablak&)>& kesz)
 {
@@ -628,16 +663,24 @@ void ablakban(desktop::Prompts::Answer valasz, const std::function<void(Ablak&)>
     desktop::Services::setPrompts(&valaszok);
     {
         Ablak w;
+        AblakMemoria& mem = g_ablakMemoria;
+        if (mem.elotte < 0)
+            mem.elotte = halomMb();
         bool megvolt = false;
         QObject::connect(&w, &forms::Ablak::megnyitva, &w, [&] {
             if (std::exchange(megvolt, true))
                 return;
             kesz(w);
+            mem.nyitva = std::max(mem.nyitva, halomMb());
             w.SetQui(0);
             QTimer::singleShot(0, &w, [&w] { w.close(); });
         });
         w.megnyitas();
         check(megvolt, "the window did not open");
+        // What the closing handed over to be deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mem.utana = halomMb();
+        mem.rssUtana = statusMb("VmRSS:");
     }
     desktop::Services::setPrompts(nullptr);
 }
@@ -1373,13 +1416,7 @@ QString collationModule();
 // its own address space (a spawned process's ru_maxrss carries its parent's).
 double sajatCsucsMb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& sor : f.readAll().split('\n'))
-        if (sor.startsWith("VmHWM:"))
-            return sor.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
+    return statusMb("VmHWM:");
 }
 
 int runStep(const QString& name)
@@ -1399,7 +1436,10 @@ int runStep(const QString& name)
             fail(qPrintable(QStringLiteral("step %1: %2").arg(name, e.message())));
         }
         const double ms = g_sajatMs >= 0 ? g_sajatMs : t.nsecsElapsed() / 1e6;
-        std::printf("work_ms %.1f lock_ms %.1f peak_mb %.1f\n", ms, g_zarak.leghosszabb / 1e6, sajatCsucsMb());
+        const AblakMemoria& mem = g_ablakMemoria;
+        std::printf("work_ms %.1f lock_ms %.1f peak_mb %.1f heap_before_mb %.1f heap_open_mb %.1f heap_closed_mb %.1f "
+                    "rss_closed_mb %.1f\n",
+                    ms, g_zarak.leghosszabb / 1e6, sajatCsucsMb(), mem.elotte, mem.nyitva, mem.utana, mem.rssUtana);
         return 0;
     }
     fail("no such step");
@@ -1507,6 +1547,7 @@ struct Futas {
     double zarMs = 0;     // the longest lock hold (layer only)
     double egeszMs = 0;   // the whole process
     double csucsMb = 0;   // its peak resident memory (the layer's, as it reports it)
+    AblakMemoria ablak;   // a window step's window (the layer's)
 };
 
 Futas spawn(const QStringList& args, const QString& stdinFile, const QString& cwd, QByteArray* out)
@@ -1591,6 +1632,8 @@ Futas runLayer(const Lepes& s)
     f.munkaMs = parts.at(1).toDouble();
     f.zarMs = parts.at(3).toDouble();
     f.csucsMb = parts.at(5).toDouble();
+    if (parts.size() >= 14)
+        f.ablak = {parts.at(7).toDouble(), parts.at(9).toDouble(), parts.at(11).toDouble(), parts.at(13).toDouble()};
     return f;
 }
 
@@ -1609,7 +1652,9 @@ Futas runShell(const Lepes& s)
     sql.open();
     {
         QTextStream ts(&sql);
-        ts << ".output /dev/null\n.timer on\n" << s.shell() << "\n";
+        // Last, the shell's own peak resident memory (its high-water mark,
+        // read by a command it runs as its child).
+        ts << ".output /dev/null\n.timer on\n" << s.shell() << "\n.system grep VmHWM /proc/$PPID/status\n";
     }
     sql.close();
     QByteArray out;
@@ -1625,6 +1670,9 @@ Futas runShell(const Lepes& s)
     }
     if (s.shellIdo == Lepes::Ido::Folyamat)
         f.munkaMs = f.egeszMs;
+    static const QRegularExpression csucs(QStringLiteral("VmHWM:\\s*([0-9]+) kB"));
+    if (const auto c = csucs.match(QString::fromLatin1(out)); c.hasMatch())
+        f.csucsMb = c.captured(1).toDouble() / 1024.0;
     return f;
 }
 
@@ -1661,8 +1709,9 @@ int runAll(int passes, const QString& only)
                 qPrintable(readFolder()), qPrintable(szam(m.cikkek)), qPrintable(szam(m.tulajdonosok)),
                 qPrintable(szam(m.vevok)), qPrintable(szam(m.bevet)), qPrintable(szam(m.kivet)), kBizonylatKoz,
                 qPrintable(writeTemplate()), qPrintable(szam(m.irasSorok)), t.elapsed(), passes);
-    std::printf("| step | layer work ms | floor work ms | layer/floor | shell work ms | layer/shell | layer lock ms | layer process ms | layer peak MB |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| step | layer work ms | floor work ms | layer/floor | shell work ms | layer/shell | layer lock ms | layer process ms | layer peak MB | shell peak MB "
+                "| window heap MB: before / open / closed (RSS closed) |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     // What a user waits for is also measured against the walk over the
     // receipt lines: each window step and each sort. Its walk runs beside
     // it, a pair in each pass, so that both see the same machine.
@@ -1676,12 +1725,12 @@ int runAll(int passes, const QString& only)
     for (const Lepes& s : osszes)
         if (s.nev == "walk")
             walk = &s;
-    QHash<QString, double> retegMs, shellMs, floorMs;
+    QHash<QString, double> retegMs, shellMs, floorMs, retegCsucs, shellCsucs;
     QStringList walkSorok;
     for (const Lepes& s : osszes) {
         if (!only.isEmpty() && !only.split(QLatin1Char(',')).contains(QString::fromUtf8(s.nev)))
             continue;
-        QList<double> lw, fw, sw, lz, lp, mb, aranyok, walks;
+        QList<double> lw, fw, sw, lz, lp, mb, smb, aranyok, walks, he, hn, hu, ru;
         for (int p = 0; p < passes; ++p) {
             const Futas a = runLayer(s);
             if (besideTheWalk(s.nev)) {
@@ -1692,17 +1741,26 @@ int runAll(int passes, const QString& only)
             const Futas f = runFloorSide(s);
             const Futas b = runShell(s);
             lw << a.munkaMs; lz << a.zarMs; lp << a.egeszMs; mb << a.csucsMb;
+            he << a.ablak.elotte; hn << a.ablak.nyitva; hu << a.ablak.utana; ru << a.ablak.rssUtana;
             fw << f.munkaMs;
-            sw << b.munkaMs;
+            sw << b.munkaMs; smb << b.csucsMb;
         }
         const double l = median(lw), fl = median(fw), sh = median(sw);
         retegMs.insert(QLatin1String(s.nev), l);
+        retegCsucs.insert(QLatin1String(s.nev), median(mb));
+        shellCsucs.insert(QLatin1String(s.nev), median(smb));
         floorMs.insert(QLatin1String(s.nev), fl);
         shellMs.insert(QLatin1String(s.nev), sh);
-        std::printf("| %s: %s | %.0f | %.0f | %.2f | %.0f | %.2f | %s | %.0f | %.0f |\n", s.nev.constData(), qPrintable(s.leiras), l,
+        const QString ablakMem = median(he) < 0 ? QStringLiteral("-")
+                                                : QStringLiteral("%1 / %2 / %3 (%4)")
+                                                      .arg(median(he), 0, 'f', 1)
+                                                      .arg(median(hn), 0, 'f', 1)
+                                                      .arg(median(hu), 0, 'f', 1)
+                                                      .arg(median(ru), 0, 'f', 0);
+        std::printf("| %s: %s | %.0f | %.0f | %.2f | %.0f | %.2f | %s | %.0f | %.0f | %.0f | %s |\n", s.nev.constData(), qPrintable(s.leiras), l,
                     fl, fl > 0 ? l / fl : 0.0, sh, sh > 0 ? l / sh : 0.0,
                     s.mappa == Mappa::Iras || s.mappa == Mappa::IrasOrNelkul ? qPrintable(QString::number(median(lz), 'f', 0)) : "-",
-                    median(lp), median(mb));
+                    median(lp), median(mb), median(smb), qPrintable(ablakMem));
         std::fflush(stdout);
         if (!aranyok.isEmpty()) {
             std::sort(aranyok.begin(), aranyok.end());
@@ -1752,7 +1810,9 @@ int runAll(int passes, const QString& only)
                     retegMs.value(QStringLiteral("import_bound")), floorMs.value(QStringLiteral("import_bound")),
                     floorMs.value(QStringLiteral("import_noguard")));
     if (shellMs.value(QStringLiteral("dobrix")) > 0)
-        std::printf("Dobrix / VACUUM INTO: %.2f\n", retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")));
+        std::printf("Dobrix / VACUUM INTO: %.2f; peak memory %.0f MB / %.0f MB\n",
+                    retegMs.value(QStringLiteral("dobrix")) / shellMs.value(QStringLiteral("dobrix")),
+                    retegCsucs.value(QStringLiteral("dobrix")), shellCsucs.value(QStringLiteral("dobrix")));
     for (const QString& d : {readFolder(), writeTemplate()})
         std::printf("%s: %.1f MB\n", qPrintable(QDir(d).filePath(QStringLiteral("polvex.qxb"))),
                     QFileInfo(QDir(d).filePath(QStringLiteral("polvex.qxb"))).size() / 1048576.0);

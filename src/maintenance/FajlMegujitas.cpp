@@ -390,8 +390,8 @@ void FajlMegujitas::ujFajl()
     m_uj = std::make_unique<Kapcsolat>(ideiglenes, Kapcsolat::Mod::Iras, m_munka);
     m_uj->vegrehajt(QStringLiteral("PRAGMA journal_mode=DELETE"));
     m_uj->vegrehajt(QStringLiteral("PRAGMA synchronous=FULL"));
-    // The indexes of a big table are built in memory, not page by page on the disk.
-    m_uj->vegrehajt(QStringLiteral("PRAGMA cache_size=-131072"));
+    // The engine's default page cache, as the sqlite3 shell has it: a larger
+    // one makes the copies hardly faster and the run many times larger.
     if (QFileInfo::exists(m_mentes))
         m_uj->vegrehajt(QStringLiteral("ATTACH DATABASE ?1 AS regi"), {m_mentes});
 }

@@ -103,6 +103,7 @@ BizonylatBongeszo::BizonylatBongeszo(const BongeszoTag& tag, QWidget* parent)
 
     setWindowTitle(u(tag.cim));
     m_modell->attach(ui->DBGrid1);
+    MozgasRacsSorok(*ui->DBGrid1);
     ui->NyelvData->setControl(m_lista);
     ui->NyelvData->setCaption(QString(129, QLatin1Char(' ')) + u(tag.sav));
     m_lista->bind(ui->Label2, QStringLiteral("Sorszám"));

@@ -157,8 +157,10 @@ KivetFormX::KivetFormX(QWidget* parent)
     FokuszSzinezes(ui->Combo1, sarga);
     for (QLineEdit* e : {ui->Text18, ui->Text19, ui->Text12})
         FokuszSzinezes(e, vbSzin(0x00FFC0C0));
-    for (QTableView* v : {ui->DBGrid1, ui->DBGrid2})
+    for (QTableView* v : {ui->DBGrid1, ui->DBGrid2}) {
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        MozgasRacsSorok(*v);
+    }
 
     const std::pair<QToolButton*, QStyle::StandardPixmap> gombok[] = {
         {ui->Command1, QStyle::SP_DialogApplyButton}, {ui->KivetTorol, QStyle::SP_TrashIcon},

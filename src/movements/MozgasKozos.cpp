@@ -144,6 +144,13 @@ QMenuBar* MozgasMenu(forms::Ablak& ablak, std::initializer_list<MenuTetel> tetel
     return sor;
 }
 
+void MozgasRacsSorok(QTableView& racs)
+{
+    // A grid that holds rows would hear of each row's new height, and keep
+    // room for every one of them.
+    racs.verticalHeader()->setDefaultSectionSize(racs.horizontalHeader()->fontMetrics().height() + 6);
+}
+
 void MozgasRacs(QTableView& racs, forms::RecordsetModel& modell, const QStringList& mezok, const QStringList& fejlecek)
 {
     modell.setColumns(mezok, fejlecek);
@@ -151,7 +158,6 @@ void MozgasRacs(QTableView& racs, forms::RecordsetModel& modell, const QStringLi
     const QStringList& cimek = fejlecek.isEmpty() ? mezok : fejlecek;
     for (int i = 0; i < cimek.size(); ++i)
         racs.setColumnWidth(i, std::max(60, fm.horizontalAdvance(cimek.at(i)) + 24));
-    racs.verticalHeader()->setDefaultSectionSize(fm.height() + 6);
 }
 
 } // namespace polvex

@@ -75,6 +75,9 @@ struct MenuTetel {
 QMenuBar* MozgasMenu(forms::Ablak& ablak, std::initializer_list<MenuTetel> tetelek,
                      const std::function<void(int)>& parancs);
 
+// A list's rows as high as its headings' font needs: set while the grid
+// has no rows yet (its building), so that no row is resized on its own.
+void MozgasRacsSorok(QTableView& racs);
 // A list's columns by field, headed by `fejlecek` (the field names when
 // empty), each as wide as its heading needs.
 void MozgasRacs(QTableView& racs, forms::RecordsetModel& modell, const QStringList& mezok,

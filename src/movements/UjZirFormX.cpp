@@ -201,8 +201,10 @@ UjZirFormX::UjZirFormX(QWidget* parent)
         FokuszSzinezes(w, sarga);
     for (QLineEdit* e : {ui->Text24, ui->Text3, ui->Text25, ui->Text21, ui->Text1, ui->Text2})
         FokuszSzinezes(e, vbSzin(0x00FFC0C0));
-    for (QTableView* v : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3})
+    for (QTableView* v : {ui->DBGrid1, ui->DBGrid2, ui->DBGrid3}) {
         v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        MozgasRacsSorok(*v);
+    }
     ui->Command1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     ui->Command1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ui->Command8->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));

@@ -195,11 +195,7 @@ void frmLeltar::betoltes()
 
 void frmLeltar::felszabaditas()
 {
-    try {
-        m_data1->close();
-    } catch (...) {
-    }
-    m_racs->reload();
+    // The rows of the list went with the closing (forms::Ablak).
     m_fo.reset();
     if (m_progress)
         m_progress->hide();

@@ -22,6 +22,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -429,6 +431,45 @@ private slots:
         QCOMPARE(ujSor(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), QStringLiteral("CimNev")), 4);
         QCOMPARE(sorok(regiszt, QStringLiteral("SELECT rowid || \"Felhasználó\" FROM Users ORDER BY rowid")), QStringList{"1jó"});
         QCOMPARE(ujSor(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), QStringLiteral("Felhasználó")), 2);
+    }
+
+    // A run over a main database of thousands of lines takes, at the most,
+    // of the engine's memory, what the sqlite3 shell takes for the same copy
+    // of it (VACUUM INTO) twice, the few pages of its other connections
+    // beside: a larger page cache makes the copy no faster.
+    void aRunTakesAboutTheShellsMemoryForTheCopy()
+    {
+        const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (shell.isEmpty())
+            QSKIP("no sqlite3 shell");
+        Vilag v;
+        // About 25 MB of receipt lines, their indexes built anew by the copy.
+        v.data.open(QStringLiteral("polvex.qxb"))
+            ->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                           "INSERT INTO BEVET (MEGNEVEZES, ARUKOD, ELADONEV) "
+                           "SELECT printf('%060d', i * 7919 % 100003), printf('A%05d', i % 9973), printf('Eladó %d', i % 97) FROM n"));
+        QTemporaryDir hova;
+        QProcess p;
+        p.start(shell, {QStringLiteral("-cmd"), QStringLiteral(".load " POLVEX_COLLATION_MODULE), v.munka(QStringLiteral("polvex.qxb"))});
+        p.write(QStringLiteral(".stats on\nVACUUM INTO '%1';\n").arg(QDir(hova.path()).filePath(QStringLiteral("m.qxb"))).toUtf8());
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(120000));
+        const QString kimenet = QString::fromUtf8(p.readAllStandardOutput());
+        const auto m = QRegularExpression(QStringLiteral("Memory Used:\\s*\\d+ \\(max (\\d+)\\)")).match(kimenet);
+        QVERIFY2(m.hasMatch(), qPrintable(kimenet + QString::fromUtf8(p.readAllStandardError())));
+        const qint64 shellCsucs = m.captured(1).toLongLong();
+
+        sqlite3_int64 most = 0, csucs = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &most, &csucs, 1);
+        const sqlite3_int64 elotte = most;
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &most, &csucs, 0);
+        const qint64 dobrixCsucs = csucs - elotte;
+        const QString abra = QStringLiteral("Dobrix %1 KB, the shell %2 KB").arg(dobrixCsucs / 1024).arg(shellCsucs / 1024);
+        qInfo("%s", qPrintable(abra));
+        QVERIFY2(dobrixCsucs <= 2 * shellCsucs, qPrintable(abra));
     }
 
     // The file made anew has the fresh copy's mode and the right to write

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <malloc.h>
 #include <optional>
 
 namespace forms {
@@ -409,9 +410,30 @@ void Ablak::bezartUtan()
 {
     m_illesztes.reset();
     kulsoFeliratVege();
-    // What the window read need not stay in memory until it opens again.
-    db::Database::releaseCaches();
+    adatokElengedese();
     emit bezarva();
+    // What the window and those who heard of its closing let go: the page
+    // caches, and the heap's free pages back to the system, so that the
+    // resident memory falls as well.
+    db::Database::releaseCaches();
+    malloc_trim(0);
+}
+
+void Ablak::adatokElengedese()
+{
+    // The window object lives on until the next opening, which reads its
+    // data anew: what it read need not stay in memory meanwhile. The rows
+    // of its own data controls go (those of a window it owns stay with that
+    // window); whatever the closing left unstored is not stored now: the
+    // exit routine stores what is to be kept, and the next opening would
+    // show the rows afresh anyway.
+    for (DataControl* d : findChildren<DataControl*>()) {
+        QObject* o = d->parent();
+        while (o && !qobject_cast<Ablak*>(o))
+            o = o->parent();
+        if (o == this)
+            d->release();
+    }
 }
 
 void Ablak::nyitasVege()

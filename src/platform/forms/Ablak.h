@@ -172,7 +172,9 @@ private:
 
     void zaras(Allapot vege); // bezaras() and nyitasMeghiusult(): vege is Zarva or Meghiusult
     void modelessVege();
-    void bezartUtan(); // closed: the caption of its own again, the caches given back, bezarva()
+    void bezartUtan(); // closed: the caption of its own again, its data given back, bezarva()
+    // The rows of its own data controls let go.
+    void adatokElengedese();
     void nyitasVege(); // the opening ended before the window showed
     void elokeszites();
     void gombokAlaphelyzete();

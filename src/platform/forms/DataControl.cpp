@@ -55,9 +55,17 @@ void DataControl::close()
     if (!m_rs)
         return;
     storePending();
+    release();
+}
+
+void DataControl::release()
+{
+    if (!m_rs)
+        return;
     m_rs.reset();
     for (Kotes& k : m_kotesek)
         k.dirty = false;
+    emit reread();
 }
 
 db::Recordset& DataControl::rs() const

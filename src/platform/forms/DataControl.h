@@ -46,6 +46,9 @@ public:
     void open(std::unique_ptr<db::Recordset> rs);
     // Stores pending edits (a failure is reported, not thrown) and closes.
     void close();
+    // Closes without storing: pending edits go with the rows, and the bound
+    // controls keep what they show. Grids over the control show no rows.
+    void release();
     bool isOpen() const { return m_rs != nullptr; }
     db::Recordset& rs() const; // DbError Query when closed
     db::Recordset* recordset() const { return m_rs.get(); }
@@ -140,7 +143,7 @@ public:
 
 signals:
     void repositioned();                      // a new current row (or none)
-    void reread();                            // the list of rows was read again
+    void reread();                            // the list of rows was read again, or let go (closed)
     void rowStored();                         // the pending edits of the current row were stored
     // Pending edits could not be stored (the window shows its lock or save
     // message); a move that fails for another reason (a bookmark of a row

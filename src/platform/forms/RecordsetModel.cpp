@@ -399,6 +399,14 @@ void RecordsetModel::reload()
     beginResetModel();
     m_cache.clear();
     endResetModel();
+    if (m_view && !m_control->recordset()) {
+        // The control let its rows go: so does the grid. Its row header
+        // keeps room for every row it has counted (a dozen bytes a row)
+        // however few it has left; its own state read back into it comes
+        // as a list sized for the rows it has now, none.
+        QHeaderView* sorok = m_view->verticalHeader();
+        sorok->restoreState(sorok->saveState());
+    }
     followCurrent();
 }
 
