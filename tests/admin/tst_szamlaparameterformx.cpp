@@ -38,7 +38,8 @@ QTableView* racs(QWidget& w)
 {
     return w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
 }
-// Types the keys into a cell of the first row and leaves it with Enter.
+// Types the keys into a cell of the first row and leaves it with Enter (a
+// column that takes no typing opens no editor: the keys go to the grid).
 void beir(QWidget& w, int oszlop, const QString& billentyuk)
 {
     QTableView* r = racs(w);
@@ -46,7 +47,10 @@ void beir(QWidget& w, int oszlop, const QString& billentyuk)
     r->setCurrentIndex(cella);
     r->edit(cella);
     QWidget* szerkeszto = r->indexWidget(cella);
-    QVERIFY(szerkeszto);
+    if (!szerkeszto) { // a column that takes no typing: the keys reach the grid
+        QTest::keyClicks(r, billentyuk);
+        return;
+    }
     QTest::keyClicks(szerkeszto, billentyuk);
     QTest::keyClick(szerkeszto, Qt::Key_Return);
     QTRY_VERIFY(!r->indexWidget(cella)); // the cell is stored once the editor closes
@@ -374,7 +378,8 @@ private slots:
             testing::kattint(w, "Command2"); // the message again; no typing
         });
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Fejlesztői jelszó vagy beállítás szükséges!"));
-        QVERIFY(v.prompts.shown().at(0).text.startsWith(QStringLiteral("Kérem keresse a program forgalmazóját a ")));
+        // The installation sets no support telephone: the text names none.
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Kérem keresse a program forgalmazóját!"));
 
         // Opened again: a new attempt, with the right password.
         bool szerkesztheto = false;

@@ -1282,26 +1282,27 @@ private slots:
         QTest::addColumn<QString>("fajl");
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("elobb"); // a box given a value first: "Text2=1"
         const QString bevet = QStringLiteral("BEVET"), kivet = QStringLiteral("KIVET"), be = QStringLiteral("MegrendelesBE"),
                       em = QStringLiteral("EmblemaPath"), orsz = QStringLiteral("Orszagjel");
-        QTest::newRow("receipt: seller's postcode, letters") << "UjZirFormX" << "Text17" << "12ab" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ";
-        QTest::newRow("receipt: seller's postcode, 5 digits") << "UjZirFormX" << "Text17" << "12345" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ";
-        QTest::newRow("receipt: storage place, 31") << "UjZirFormX" << "Text12" << QString(31, QLatin1Char('P')) << "Tárolási hely" << kPolvex << bevet << "POLCSZAM";
-        QTest::newRow("receipt: Text13, 21") << "UjZirFormX" << "Text13" << QString(21, QLatin1Char('J')) << "" << kPolvex << bevet << "NAVJelleg";
-        QTest::newRow("receipt: Text26, 31") << "UjZirFormX" << "Text26" << QString(31, QLatin1Char('C')) << "" << kPolvex << bevet << "Cikkszám";
-        QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ";
-        QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem";
-        QTest::newRow("order: supplier, 61") << "MegrendelesBEFormX" << "Text3" << QString(61, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító";
-        QTest::newRow("order: postcode, 7") << "MegrendelesBEFormX" << "Text4" << "1234567" << "" << kPolvex << be << "Irszám";
-        QTest::newRow("order: unit, 4") << "MegrendelesBEFormX" << "Text13" << "dbdb" << "" << kPolvex << be << "MennyiségiEgys";
-        QTest::newRow("settings: remark, 161") << "SzamlaParameterFormX" << "DBGrid1>Megjegyzés 1" << QString(161, QLatin1Char('M')) << "Megjegyzés 1" << kParameter << em << "Megjegyzés1";
-        QTest::newRow("settings: emblem path, 101") << "SzamlaParameterFormX" << "DBGrid1>Embléma path" << QString(101, QLatin1Char('e')) << "Embléma path" << kParameter << em << "EmblemaPath";
-        QTest::newRow("settings: export-import path, 101") << "SzamlaParameterFormX" << "DBGrid1>Számlázó export-import path" << QString(101, QLatin1Char('f')) << "Számlázó export-import path" << kParameter << em << "Fakturon2Path";
-        QTest::newRow("settings: currency, 4") << "SzamlaParameterFormX" << "DBGrid1>Devizanem" << "EURO" << "Devizanem" << kParameter << em << "DevizaNem";
-        QTest::newRow("settings: correction, Q") << "SzamlaParameterFormX" << "DBGrid1>Korrig.biz. áthelyezés" << "Q" << "Korrig.biz. áthelyezés" << kParameter << em << "KorrigBizAthelyez";
-        QTest::newRow("country list: code with a digit") << "BeraktarozokFormX" << "DBGrid2>Országjel" << "H1" << "Országjel" << kBetarol << orsz << "Országjel";
-        QTest::newRow("country list: name with a digit") << "BeraktarozokFormX" << "DBGrid2>Ország" << "MAGYAR0RSZÁG" << "Ország" << kBetarol << orsz << "Ország";
-        QTest::newRow("country list: name of 21") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(21, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország";
+        QTest::newRow("receipt: seller's postcode, letters") << "UjZirFormX" << "Text17" << "12ab" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: seller's postcode, 5 digits") << "UjZirFormX" << "Text17" << "12345" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: storage place, 31") << "UjZirFormX" << "Text12" << QString(31, QLatin1Char('P')) << "Tárolási hely" << kPolvex << bevet << "POLCSZAM" << "";
+        QTest::newRow("receipt: Text13, 21") << "UjZirFormX" << "Text13" << QString(21, QLatin1Char('J')) << "" << kPolvex << bevet << "NAVJelleg" << "";
+        QTest::newRow("receipt: Text26, 31") << "UjZirFormX" << "Text26" << QString(31, QLatin1Char('C')) << "" << kPolvex << bevet << "Cikkszám" << "";
+        QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
+        QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem" << "Text2=1";
+        QTest::newRow("order: supplier, 61") << "MegrendelesBEFormX" << "Text3" << QString(61, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
+        QTest::newRow("order: postcode, 7") << "MegrendelesBEFormX" << "Text4" << "1234567" << "" << kPolvex << be << "Irszám" << "";
+        QTest::newRow("order: unit, 4") << "MegrendelesBEFormX" << "Text13" << "dbdb" << "" << kPolvex << be << "MennyiségiEgys" << "";
+        QTest::newRow("settings: remark, 161") << "SzamlaParameterFormX" << "DBGrid1>Megjegyzés 1" << QString(161, QLatin1Char('M')) << "Megjegyzés 1" << kParameter << em << "Megjegyzés1" << "";
+        QTest::newRow("settings: emblem path, 101") << "SzamlaParameterFormX" << "DBGrid1>Embléma path" << QString(101, QLatin1Char('e')) << "Embléma path" << kParameter << em << "EmblemaPath" << "";
+        QTest::newRow("settings: export-import path, 101") << "SzamlaParameterFormX" << "DBGrid1>Számlázó export-import path" << QString(101, QLatin1Char('f')) << "Számlázó export-import path" << kParameter << em << "Fakturon2Path" << "";
+        QTest::newRow("settings: currency, 4") << "SzamlaParameterFormX" << "DBGrid1>Devizanem" << "EURO" << "Devizanem" << kParameter << em << "DevizaNem" << "";
+        QTest::newRow("settings: correction, Q") << "SzamlaParameterFormX" << "DBGrid1>Korrig.biz. áthelyezés" << "Q" << "Korrig.biz. áthelyezés" << kParameter << em << "KorrigBizAthelyez" << "";
+        QTest::newRow("country list: code with a digit") << "BeraktarozokFormX" << "DBGrid2>Országjel" << "H1" << "Országjel" << kBetarol << orsz << "Országjel" << "";
+        QTest::newRow("country list: name with a digit") << "BeraktarozokFormX" << "DBGrid2>Ország" << "MAGYAR0RSZÁG" << "Ország" << kBetarol << orsz << "Ország" << "";
+        QTest::newRow("country list: name of 21") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(21, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország" << "";
     }
     void theFieldsOnceHeldByTheirBoxesAloneRefuseThroughTheTextInterface()
     {
@@ -1312,22 +1313,22 @@ private slots:
         QFETCH(QString, fajl);
         QFETCH(QString, tabla);
         QFETCH(QString, oszlop);
+        QFETCH(QString, elobb);
         const QList<AblakBejegyzes> lista = ablakok();
         int index = -1;
         for (int i = 0; i < lista.size(); ++i)
             if (ablak == QLatin1String(lista.at(i).nev))
                 index = i;
         QVERIFY(index >= 0);
-        // The field has its rule, and the rule refuses the value.
-        const db::FieldRule* szabaly = db::fieldRule(tabla, oszlop);
-        QVERIFY2(szabaly, qPrintable(tabla + QLatin1Char('.') + oszlop));
-        QVERIFY(db::textFault(*szabaly, ertek));
-
         Valaszolo* valaszok = nullptr;
         bool beirva = false;
         QStringList uzenetek;
         const auto lepes = [&](QWidget& w, QStringList& hibak) {
             valaszok = dynamic_cast<Valaszolo*>(&desktop::Services::prompts());
+            // A line left at quantity 0 goes with its edits: the line is given one first.
+            if (!elobb.isEmpty())
+                if (auto* elso = w.findChild<QLineEdit*>(elobb.section(QLatin1Char('='), 0, 0)))
+                    elso->setText(elobb.section(QLatin1Char('='), 1));
             const QString nev = vezerlo.section(QLatin1Char('>'), 0, 0), fejlec = vezerlo.section(QLatin1Char('>'), 1);
             QLineEdit* doboz = nullptr;
             if (fejlec.isEmpty()) {
@@ -1371,11 +1372,16 @@ private slots:
             doboz->setFocus(Qt::OtherFocusReason);
             szerkesztheto->replaceText(0, int(doboz->text().size()), ertek);
             beirva = doboz->text() == ertek;
-            if (!fejlec.isEmpty())
-                if (auto* racs = w.findChild<QAbstractItemView*>(nev))
-                    racs->setFocus(Qt::OtherFocusReason); // the editor closes: its text goes to the row
+            if (!fejlec.isEmpty()) {
+                // The editor closes (its text goes to the row) once the events run.
+                const QPointer<QLineEdit> szerkeszto = doboz;
+                QTest::keyClick(doboz, Qt::Key_Return);
+                for (int i = 0; szerkeszto && i < 100; ++i)
+                    QTest::qWait(10);
+            }
         };
         QStringList tarolt;
+        QString szabalyHiba;
         const QStringList hibak = ablakban(index, lepes, true, [&](const testing::DataFolder& data, QStringList&) {
             if (valaszok)
                 uzenetek = valaszok->uzenetek;
@@ -1383,9 +1389,17 @@ private slots:
             for (const auto& sor : db->query(QStringLiteral("SELECT %1 FROM %2").arg(db::quoteIdentifier(oszlop), db::quoteIdentifier(tabla))))
                 tarolt.append(sor.at(0).toString());
         }, [&](const testing::DataFolder& data) {
+            // The field has its rule (the program's, installed with the
+            // folder), and the rule refuses the value.
+            const db::FieldRule* szabaly = db::fieldRule(tabla, oszlop);
+            if (!szabaly)
+                szabalyHiba = QStringLiteral("nincs szabálya: ") + tabla + QLatin1Char('.') + oszlop;
+            else if (!db::textFault(*szabaly, ertek))
+                szabalyHiba = QStringLiteral("a szabálya nem utasítja el: ") + ertek;
             if (tabla == QLatin1String("Orszagjel"))
                 data.insert(fajl, tabla, {{QStringLiteral("Országjel"), QStringLiteral("A")}, {QStringLiteral("Ország"), QStringLiteral("Ausztria")}});
         });
+        QVERIFY2(szabalyHiba.isEmpty(), qPrintable(szabalyHiba));
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
         QVERIFY2(beirva, "the text interface put the value into the box");
         QVERIFY(!felirat.isEmpty());
@@ -1397,7 +1411,8 @@ private slots:
         for (const QString& u : std::as_const(uzenetek))
             if (u.contains(u"A beírt érték nem menthető"))
                 elutasitasok.append(u);
-        QVERIFY2(!elutasitasok.isEmpty() && elutasitasok.first().contains(nevevel), qPrintable(uzenetek.join(QStringLiteral(" | "))));
+        QVERIFY2(!elutasitasok.isEmpty() && elutasitasok.first().contains(nevevel),
+                 qPrintable(QStringLiteral("üzenetek: ") + uzenetek.join(QStringLiteral(" | "))));
         for (const QString& u : std::as_const(uzenetek))
             QVERIFY2(!u.contains(u"Nem lehet az adattáblát megnyitni"), qPrintable(u));
     }
