@@ -47,12 +47,14 @@ struct Tabla {
 
 std::vector<Tabla> tablak()
 {
-    // The two order tables have the same columns but for the partner's.
+    // The two order tables have the same columns but for the partner's,
+    // whose name takes the whole of a supplier's name (100) that a pick
+    // brings.
     const auto megrendeles = [](const char* tabla, const char* partner) {
         return Tabla{tabla,
                      {{"Rendelésszám", szamjegy()},
                       {"RendelésszámKieg", szoveg(20)},
-                      {partner, szoveg(60)},
+                      {partner, szoveg(100)},
                       {"Irszám", szoveg(6)},
                       {"Székhely", szoveg(40)},
                       {"Cím", szoveg(40)},
@@ -217,9 +219,9 @@ std::vector<Tabla> tablak()
           {"SzamlazasIrszama", szoveg(6)},
           {"SzamlazasCime", szoveg(40)},
           {"VevoKodja", szoveg(20)}}},
-        // The country lists: no digit, a code of 3 and a name of 20
-        // characters but commas.
-        {"Orszagjel", {{"Országjel", racsban(szamjegyNelkul(), 3)}, {"Ország", racsban(szamjegyNelkul(), 20)}}},
+        // The country lists: no digit, a code of 3 and a name of 50
+        // characters but commas (the shipped names take up to 49).
+        {"Orszagjel", {{"Országjel", racsban(szamjegyNelkul(), 3)}, {"Ország", racsban(szamjegyNelkul(), 50)}}},
         // The operator.
         {"Bettorzs",
          {{"UzNev", szoveg(50)},

@@ -1292,7 +1292,7 @@ private slots:
         QTest::newRow("receipt: Text26, 31") << "UjZirFormX" << "Text26" << QString(31, QLatin1Char('C')) << "" << kPolvex << bevet << "Cikkszám" << "";
         QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
         QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem" << "Text2=1";
-        QTest::newRow("order: supplier, 61") << "MegrendelesBEFormX" << "Text3" << QString(61, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
+        QTest::newRow("order: supplier, 101") << "MegrendelesBEFormX" << "Text3" << QString(101, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
         QTest::newRow("order: postcode, 7") << "MegrendelesBEFormX" << "Text4" << "1234567" << "" << kPolvex << be << "Irszám" << "";
         QTest::newRow("order: unit, 4") << "MegrendelesBEFormX" << "Text13" << "dbdb" << "" << kPolvex << be << "MennyiségiEgys" << "";
         QTest::newRow("settings: remark, 161") << "SzamlaParameterFormX" << "DBGrid1>Megjegyzés 1" << QString(161, QLatin1Char('M')) << "Megjegyzés 1" << kParameter << em << "Megjegyzés1" << "";
@@ -1302,7 +1302,7 @@ private slots:
         QTest::newRow("settings: correction, Q") << "SzamlaParameterFormX" << "DBGrid1>Korrig.biz. áthelyezés" << "Q" << "Korrig.biz. áthelyezés" << kParameter << em << "KorrigBizAthelyez" << "";
         QTest::newRow("country list: code with a digit") << "BeraktarozokFormX" << "DBGrid2>Országjel" << "H1" << "Országjel" << kBetarol << orsz << "Országjel" << "";
         QTest::newRow("country list: name with a digit") << "BeraktarozokFormX" << "DBGrid2>Ország" << "MAGYAR0RSZÁG" << "Ország" << kBetarol << orsz << "Ország" << "";
-        QTest::newRow("country list: name of 21") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(21, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország" << "";
+        QTest::newRow("country list: name of 51") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(51, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország" << "";
     }
     void theFieldsOnceHeldByTheirBoxesAloneRefuseThroughTheTextInterface()
     {

@@ -91,9 +91,9 @@ private slots:
         QTest::addColumn<QChar>("key");
         QTest::addColumn<bool>("passes");
         const QChar bs = kVisszatorles;
-        const QString name19(19, QLatin1Char('x'));
+        const QString name49(49, QLatin1Char('x'));
         const QString o = QStringLiteral("Orszagjel"), kod = QStringLiteral("Országjel"), nev = QStringLiteral("Ország");
-        // The supplier window's country list: code 3, name 20, no digits in either.
+        // The country list: code 3, name 50 (the shipped names take up to 49), no digits in either.
         QTest::newRow("code: a letter into an empty cell") << "orszag" << o << kod << "" << QChar('a') << true;
         QTest::newRow("code: the third letter") << "orszag" << o << kod << "AB" << QChar('C') << true;
         QTest::newRow("code: a fourth letter") << "orszag" << o << kod << "ABC" << QChar('D') << false;
@@ -102,11 +102,11 @@ private slots:
         QTest::newRow("code: Backspace at the limit") << "orszag" << o << kod << "ABC" << bs << true;
         QTest::newRow("code: a comma beyond the limit") << "orszag" << o << kod << "ABC," << QChar(',') << true;
         QTest::newRow("code: an accented letter") << "orszag" << o << kod << "" << QChar(0x00C1) << true;
-        QTest::newRow("name: the twentieth letter") << "orszag" << o << nev << name19 << QChar('y') << true;
-        QTest::newRow("name: the twenty-first") << "orszag" << o << nev << name19 + "y" << QChar('z') << false;
+        QTest::newRow("name: the fiftieth letter") << "orszag" << o << nev << name49 << QChar('y') << true;
+        QTest::newRow("name: the fifty-first") << "orszag" << o << nev << name49 + "y" << QChar('z') << false;
         QTest::newRow("name: a digit") << "orszag" << o << nev << "Magyar" << QChar('1') << false;
         // A column of a field without a rule of its own takes any key.
-        QTest::newRow("a field without a rule: a digit") << "orszag" << o << "" << name19 + name19 << QChar('1') << true;
+        QTest::newRow("a field without a rule: a digit") << "orszag" << o << "" << name49 + name49 << QChar('1') << true;
         // A column that takes no typing is always at its limit.
         QTest::newRow("no typing: a letter") << "gepeles nelkul" << o << nev << "" << QChar('a') << false;
         QTest::newRow("no typing: a comma") << "gepeles nelkul" << o << nev << "" << QChar(',') << true;
@@ -203,13 +203,14 @@ private slots:
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(editor->text(), QString()); // the digit refuses it
         QCOMPARE(prompts.beeps(), 1);
-        QGuiApplication::clipboard()->setText(QStringLiteral("Cseh Köztársaság és Szlovákia"));
+        const QString hosszu = QStringLiteral("Cseh Köztársaság és Szlovákia és Lengyelország és Magyarország");
+        QGuiApplication::clipboard()->setText(hosszu);
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        // Up to the column's 20 characters; the rest beeps as typed.
-        QCOMPARE(editor->text(), QStringLiteral("Cseh Köztársaság és "));
+        // Up to the column's 50 characters; the rest beeps as typed.
+        QCOMPARE(editor->text(), hosszu.left(50));
         QTRY_COMPARE(prompts.beeps(), 2);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(editor->selectedText().size(), 20);
+        QCOMPARE(editor->selectedText().size(), 50);
         QTest::keyClicks(editor, QStringLiteral("Ausztria"));
         QCOMPARE(editor->text(), QStringLiteral("Ausztria"));
         QCOMPARE(prompts.beeps(), 2);
