@@ -47,15 +47,15 @@ struct Tabla {
 
 std::vector<Tabla> tablak()
 {
-    // The two order tables have the same columns but for the partner's,
-    // whose name takes the whole of a supplier's name (100) that a pick
-    // brings.
+    // The two order tables have the same columns but for the partner's.
+    // What a pick brings goes in whole: a supplier's name (100) and
+    // postcode (7), an article's unit (5).
     const auto megrendeles = [](const char* tabla, const char* partner) {
         return Tabla{tabla,
                      {{"Rendelésszám", szamjegy()},
                       {"RendelésszámKieg", szoveg(20)},
                       {partner, szoveg(100)},
-                      {"Irszám", szoveg(6)},
+                      {"Irszám", szoveg(7)},
                       {"Székhely", szoveg(40)},
                       {"Cím", szoveg(40)},
                       {"Telefon", szoveg(20)},
@@ -64,7 +64,7 @@ std::vector<Tabla> tablak()
                       {"Megnevezés", szoveg(100)},
                       {"Vámtarifaszám", szoveg(10)},
                       {"Mennyiség", elojeles()},
-                      {"MennyiségiEgys", szoveg(3)},
+                      {"MennyiségiEgys", szoveg(5)},
                       {"FizetésiMód", szoveg(20)},
                       {"NettóEgységár", elojeles()},
                       {"Pénznem", szoveg(3)},

@@ -1293,8 +1293,8 @@ private slots:
         QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
         QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem" << "Text2=1";
         QTest::newRow("order: supplier, 101") << "MegrendelesBEFormX" << "Text3" << QString(101, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
-        QTest::newRow("order: postcode, 7") << "MegrendelesBEFormX" << "Text4" << "1234567" << "" << kPolvex << be << "Irszám" << "";
-        QTest::newRow("order: unit, 4") << "MegrendelesBEFormX" << "Text13" << "dbdb" << "" << kPolvex << be << "MennyiségiEgys" << "";
+        QTest::newRow("order: postcode, 8") << "MegrendelesBEFormX" << "Text4" << "12345678" << "" << kPolvex << be << "Irszám" << "";
+        QTest::newRow("order: unit, 6") << "MegrendelesBEFormX" << "Text13" << "dbdbdb" << "" << kPolvex << be << "MennyiségiEgys" << "";
         QTest::newRow("settings: remark, 161") << "SzamlaParameterFormX" << "DBGrid1>Megjegyzés 1" << QString(161, QLatin1Char('M')) << "Megjegyzés 1" << kParameter << em << "Megjegyzés1" << "";
         QTest::newRow("settings: emblem path, 101") << "SzamlaParameterFormX" << "DBGrid1>Embléma path" << QString(101, QLatin1Char('e')) << "Embléma path" << kParameter << em << "EmblemaPath" << "";
         QTest::newRow("settings: export-import path, 101") << "SzamlaParameterFormX" << "DBGrid1>Számlázó export-import path" << QString(101, QLatin1Char('f')) << "Számlázó export-import path" << kParameter << em << "Fakturon2Path" << "";
