@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("three rows, one refused")
             << "harom" << true
             << QStringList{QStringLiteral("Ezek a sorok nem kerültek át a számlázó cikktörzséből, a többi átkerült:\n"
-                                          "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú"),
+                                          "a(z) 2. sor „Cikkszám” mezője túl hosszú (legfeljebb 30 karakter írható be): „")
+                               + QString(40, QLatin1Char('9')) + QStringLiteral("”"),
                            kEmlekezteto}
             << QStringList{"SZ-1", "SZ-3"}
             << 4 /* question, the number that is no number, the refused row, reminder */ << true;
@@ -238,7 +239,7 @@ private slots:
             << "cikkszám" << "'SZ-2' || char(13, 10)" << vezerlo.arg("Cikkszám", "SZ-2\\x0d\\x0a");
         QTest::newRow("ESC in the tariff number") << "vámtarifaszám" << "char(27) || '7318'" << vezerlo.arg("Vámtarifaszám", "\\x1b7318");
         QTest::newRow("a unit longer than its column") << "mennyiségi egység" << "'darabszám'"
-                                                  << "a(z) 2. sor: a(z) „Mennyiségi egység” mezőbe írt szöveg túl hosszú";
+                                                  << "a(z) 2. sor „Mennyiségi egység” mezője túl hosszú (legfeljebb 5 karakter írható be)";
         QTest::newRow("an infinite price") << "NETTO" << "1e999" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
         QTest::newRow("a negative infinite stock") << "MENNYISEG" << "-1e999" << "a(z) 2. sor „Mennyiség-készlet” mezője nem véges szám";
         QTest::newRow("a price written as inf") << "NETTO" << "'inf'" << "a(z) 2. sor „Nettó egységár” mezője nem véges szám";
