@@ -121,17 +121,18 @@ private slots:
         QCOMPARE(v.prompts.beeps(), sipszok);
     }
 
-    void aCellTheTableRefusesIsToldNotThrown()
+    void theMarkTakesNoTyping()
     {
-        // The mark column takes no comma: the cell is refused before any
-        // write with a message that says why, and nothing escapes the grid.
+        // The mark column opens no editor: a comma typed there (a limit key)
+        // writes nothing, tells nothing, and nothing escapes the grid.
         Vilag v;
-        v.prompts.expectMessage();
+        QString beirt;
         v.nyit([&](NyelvFormX& w) {
-            beir(w, 52, QStringLiteral(","));
+            beirt = beir(w, 52, QStringLiteral(","));
             w.SetQui(0);
         });
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A(z) „Aktív” oszlopba csak szám írható!"));
+        QCOMPARE(beirt, QStringLiteral("<no editor>"));
+        QVERIFY(v.prompts.shown().isEmpty());
         QCOMPARE(v.oszlop(kParameter, QStringLiteral("SELECT \"Aktív\" FROM \"Nyelv\"")), QStringList{QStringLiteral("<Null>")});
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
