@@ -10,17 +10,14 @@
 namespace polvex::admin {
 
 using Ikon = desktop::Prompts::Icon;
-using K = RacsOszlop::Karakterek;
 
 // User administration
 inline const ZarolasUzenet FelhasznaloZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),
                                              QStringLiteral("FIGYELEM! Felhasználó adatai nem menthetők!"), Ikon::Critical};
 inline const KilepesLezarasTag FelhasznaloKilepes{QStringLiteral("menuUjFelhasznaloForm"), {{QStringLiteral("UserData")}}};
 inline const OszlopRendezesTag FelhasznaloRendezes{QStringLiteral("menuUjFelhasznaloForm"), QStringLiteral("DBGrid1"), true};
-// The list: name, level (a digit "0" to "3"), date.
-inline const RacsSzabaly FelhasznaloRacs{"menuUjFelhasznaloForm", "DBGrid1",
-                                         {{25, K::Barmi, {}}, mezoOszlop("Users", "JogosultságiSzint"), {10, K::Barmi, {}}},
-                                         RacsSzabaly::Hataron::CsakVisszatorles};
+// The list: name, level (a digit "0" to "3"), date, each by its field's rule.
+inline const RacsSzabaly FelhasznaloRacs{"menuUjFelhasznaloForm", "DBGrid1", RacsSzabaly::Hataron::CsakVisszatorles};
 
 // Parameters and print setting
 inline const ZarolasUzenet ParameterZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"), QStringLiteral("FIGYELEM!"),
@@ -31,27 +28,21 @@ inline const SegedletTag ParameterSegedlet{QStringLiteral("SzamlaParameterFormX"
 namespace parameter {
 const QString kSzamjegyUzenet = QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat!");
 } // namespace parameter
-// The settings grid by column: limits, allowed characters and their messages.
+// The settings grid: each column by its field's rule; the supplements to
+// the document numbers take no typing; the one-character columns tell what
+// to do after the beep of a character outside their set.
 inline const RacsSzabaly ParameterRacs{
     "SzamlaParameterFormX",
     "DBGrid1",
-    {{100, K::Barmi, {}},
-     mezoOszlop("EmblemaPath", "Példányszám", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
-     mezoOszlop("EmblemaPath", "Tizedes", QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat 0-3 - ig!"),
-                QStringLiteral("FIGYELEM! ")),
-     {3, K::Barmi, {}},
-     {100, K::Barmi, {}},
-     {100, K::Barmi, {}},
-     {0, K::Barmi, {}},
-     {0, K::Barmi, {}},
-     mezoOszlop("EmblemaPath", "MennyiségTizedes", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
-     mezoOszlop("EmblemaPath", "EgységárTizedes", parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")),
-     mezoOszlop("EmblemaPath", "KorrigBizAthelyez", QStringLiteral("A 'Delete' gombbal törölje a betűt és adja be az újat!"),
-                QStringLiteral("FIGYELEM!")),
-     {160, K::Barmi, {}},
-     {100, K::Barmi, {}},
-     {255, K::Barmi, {}}},
-    RacsSzabaly::Hataron::Semmi};
+    RacsSzabaly::Hataron::Semmi,
+    {QStringLiteral("SorszámKiegészités"), QStringLiteral("SorszámKiegészitésKorrBiz")},
+    {{QStringLiteral("Példányszám"), parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {QStringLiteral("Tizedes"), QStringLiteral("A 'Delete' gombbal törölje a számot és adja be az újat 0-3 - ig!"),
+      QStringLiteral("FIGYELEM! ")},
+     {QStringLiteral("MennyiségTizedes"), parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {QStringLiteral("EgységárTizedes"), parameter::kSzamjegyUzenet, QStringLiteral("FIGYELEM!")},
+     {QStringLiteral("KorrigBizAthelyez"), QStringLiteral("A 'Delete' gombbal törölje a betűt és adja be az újat!"),
+      QStringLiteral("FIGYELEM!")}}};
 
 // Document-text dictionary
 inline const ZarolasUzenet NyelvZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"), QStringLiteral("FIGYELEM!"),
@@ -59,11 +50,10 @@ inline const ZarolasUzenet NyelvZarolt{QStringLiteral("Az adat jelenleg zárolt!
 inline const KilepesLezarasTag NyelvKilepes{QStringLiteral("NyelvFormX"), {{QStringLiteral("NyelvData")}}};
 inline const KonyvjelzosMentesTag NyelvMentes{QStringLiteral("NyelvFormX"), QStringLiteral("OK - Mentés"),
                                               QStringLiteral("NyelvData"), KonyvjelzosMentesTag::UresListan::UresSor};
-// The room each translation has on the print, by position; beyond the 52
-// translations only Backspace and the comma pass.
-inline const RacsSzabaly NyelvRacs{"NyelvFormX", "DBGrid1",
-                                   {{50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {50, K::Barmi, {}}, {7, K::Barmi, {}}, {9, K::Barmi, {}}, {8, K::Barmi, {}}, {11, K::Barmi, {}}, {4, K::Barmi, {}}, {4, K::Barmi, {}}, {5, K::Barmi, {}}, {8, K::Barmi, {}}, {8, K::Barmi, {}}, {10, K::Barmi, {}}, {8, K::Barmi, {}}, {4, K::Barmi, {}}, {13, K::Barmi, {}}, {9, K::Barmi, {}}, {5, K::Barmi, {}}, {9, K::Barmi, {}}, {8, K::Barmi, {}}, {18, K::Barmi, {}}, {9, K::Barmi, {}}, {20, K::Barmi, {}}, {18, K::Barmi, {}}, {16, K::Barmi, {}}, {4, K::Barmi, {}}, {5, K::Barmi, {}}, {20, K::Barmi, {}}, {16, K::Barmi, {}}, {18, K::Barmi, {}}, {18, K::Barmi, {}}, {13, K::Barmi, {}}, {16, K::Barmi, {}}, {25, K::Barmi, {}}, {3, K::Barmi, {}}, {3, K::Barmi, {}}, {7, K::Barmi, {}}, {23, K::Barmi, {}}, {10, K::Barmi, {}}, {10, K::Barmi, {}}, {50, K::Barmi, {}}, {67, K::Barmi, {}}, {50, K::Barmi, {}}, {255, K::Barmi, {}}, {4, K::Barmi, {}}, {7, K::Barmi, {}}, {50, K::Barmi, {}}, {24, K::Barmi, {}}},
-                                   RacsSzabaly::Hataron::VisszatorlesEsVesszo};
+// Each translation by its field's rule (the room it has on the print);
+// beyond it only Backspace and the comma pass. The mark takes no typing.
+inline const RacsSzabaly NyelvRacs{"NyelvFormX", "DBGrid1", RacsSzabaly::Hataron::VisszatorlesEsVesszo,
+                                   {QStringLiteral("Aktív")}};
 
 // Table service
 inline const ZarolasUzenet SzervizZarolt{QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"),

@@ -2,6 +2,7 @@
 #include "ui_SzamlaParameterFormX.h"
 
 #include "admin/AdminTagok.h"
+#include "common/DobozRutinok.h"
 #include "common/FotoBetoltes.h"
 #include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
@@ -80,6 +81,9 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
     m_param->bind(ui->Text8, QStringLiteral("KVTDImportCim"));
     m_param->bind(ui->Text21, QStringLiteral("SorszámKiegészités"));
     m_param->bind(ui->Text22, QStringLiteral("SorszámKiegészitésKorrBiz"));
+    // The hidden supplement boxes under the rules of their fields.
+    DobozRutinok::telepit(this, {Doboz(ui->Text21).szinezesNelkul().mezo(*m_param, kTabla),
+                                 Doboz(ui->Text22).szinezesNelkul().mezo(*m_param, kTabla)});
     connect(m_param, &forms::DataControl::storeFailed, this, [this](const db::DbError& e) {
         ++m_mentesHibak;
         if (e.kind() == db::DbError::Kind::RowChanged || e.kind() == db::DbError::Kind::RowDeleted) {
@@ -88,13 +92,13 @@ SzamlaParameterFormX::SzamlaParameterFormX(QWidget* parent)
             ZarolasKezeles(admin::ParameterZarolt, e);
             return;
         }
-        Prompts& prompts = Services::prompts();
-        prompts.beep();
-        prompts.setBusy(false);
-        prompts.message(QStringLiteral("Nem lehet az adattáblát megnyitni!"),
-                        QStringLiteral("FIGYELEM! SÚLYOS HIBA! (path vagy file - Tel.: ") + m_beallitasok.tamogatasTelefon +
-                            QStringLiteral(")"),
-                        Prompts::Icon::Critical);
+        // A value the store refuses is told as such, naming its column; a
+        // failure of the file as the settings' own grave error.
+        ZarolasKezeles({QStringLiteral("Nem lehet az adattáblát megnyitni!"),
+                        QStringLiteral("FIGYELEM! SÚLYOS HIBA! (path vagy file") +
+                            m_beallitasok.telefonnal(QStringLiteral(" - Tel.: ")) + QStringLiteral(")"),
+                        Prompts::Icon::Critical},
+                       e);
     });
 
     forms::parancs(ui->Command1, &QPushButton::clicked, this, &SzamlaParameterFormX::mentes);
@@ -272,8 +276,8 @@ void SzamlaParameterFormX::jelszo()
     }
     prompts.setBusy(false);
     prompts.beep();
-    prompts.message(QStringLiteral("Kérem keresse a program forgalmazóját a ") + m_beallitasok.tamogatasTelefon +
-                        QStringLiteral(" számon!"),
+    prompts.message(QStringLiteral("Kérem keresse a program forgalmazóját") +
+                        m_beallitasok.telefonnal(QStringLiteral(" a "), QStringLiteral(" számon")) + QLatin1Char('!'),
                     QStringLiteral("FIGYELEM! Fejlesztői jelszó vagy beállítás szükséges!"), Prompts::Icon::Warning);
     ui->Text7->setEnabled(false);
 }

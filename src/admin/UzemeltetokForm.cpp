@@ -58,13 +58,11 @@ UzemeltetokForm::UzemeltetokForm(QWidget* parent)
     for (const auto& k : kotesek)
         m_betarol->bind(k.vezerlo, QString::fromUtf8(k.oszlop));
 
-    // The boxes keep their colour when they take the focus.
+    // Each box under the rule of the field it shows; the boxes keep their
+    // colour when they take the focus.
     QList<Doboz> dobozok;
-    for (QLineEdit* e : {ui->Text2, ui->Text4, ui->Text5, ui->Text20})
-        dobozok.append(Doboz(e).szinezesNelkul());
     for (const auto& k : kotesek)
-        if (auto* e = qobject_cast<QLineEdit*>(k.vezerlo);
-            e && (e == ui->Text3 || e == ui->Text6 || e == ui->Text7 || e == ui->Text12 || e == ui->Text13 || e == ui->Text14))
+        if (auto* e = qobject_cast<QLineEdit*>(k.vezerlo))
             dobozok.append(Doboz(e).szinezesNelkul().mezo(kTabla, QString::fromUtf8(k.oszlop)));
     DobozRutinok::telepit(this, dobozok);
 

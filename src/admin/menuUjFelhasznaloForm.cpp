@@ -130,9 +130,14 @@ menuUjFelhasznaloForm::menuUjFelhasznaloForm(QWidget* parent)
     ui->DBGrid1->horizontalHeader()->setStretchLastSection(true);
     RacsOszlopSzabalyFelszerel(ui->DBGrid1, admin::FelhasznaloRacs);
 
+    // The name boxes hold a user's name, the level box a level; a level is
+    // typed only by a user of level "0".
     DobozRutinok::telepit(this, {
-        Doboz(ui->Text1), Doboz(ui->Text2), Doboz(ui->Text3), Doboz(ui->Text4), Doboz(ui->Text6), Doboz(ui->DBGrid1),
-        Doboz(ui->Text5).szur([this](int kod) { return JogszintElfogad(m_igazoltJogszint == QLatin1String("0"), kod); }),
+        Doboz(ui->Text1).mezo(kTabla, kNev), Doboz(ui->Text2), Doboz(ui->Text3).mezo(*m_users, kTabla), Doboz(ui->Text4),
+        Doboz(ui->Text6).mezo(kTabla, kNev), Doboz(ui->DBGrid1),
+        Doboz(ui->Text5).mezo(*m_users, kTabla).jogszerint([this](int kod) {
+            return JogszintElfogad(m_igazoltJogszint == QLatin1String("0"), kod);
+        }),
     });
 
     // The password box belongs to no column: what is typed into it is stored
@@ -545,8 +550,8 @@ void menuUjFelhasznaloForm::adatmodositas()
         vege.dismiss();
         programVege(naplo::FelhasznaloModositas, QStringLiteral("Sikertelen felh.módosítás"),
                     QStringLiteral("Nincs felhasználó! A program kilépése után indítsa újra!"),
-                    QStringLiteral("FIGYELEM! Felhasználó adatmódosítása sikertelen (Tel/FAX: ") +
-                        m_beallitasok.tamogatasTelefon + QStringLiteral(")!"));
+                    QStringLiteral("FIGYELEM! Felhasználó adatmódosítása sikertelen") +
+                        m_beallitasok.telefonnal(QStringLiteral(" (Tel/FAX: "), QStringLiteral(")")) + QLatin1Char('!'));
         return;
     }
     const QString elobbi = m_igazoltJogszint;

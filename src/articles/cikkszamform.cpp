@@ -446,12 +446,12 @@ void cikkszamform::dobozokTelepitese()
                          ui->Text29, ui->Text30, ui->Text31, ui->Text35, ui->Text39, ui->Text41, ui->Text43, ui->Text46,
                          ui->Text48})
         tabla.append(mezos(e));
-    tabla.append(Doboz(ui->Text28).belepeskor([this] { ui->Text28->setText(ui->Text28->text().toUpper()); }));
-    tabla.append(Doboz(ui->Text36).kijelol().elhagyaskor([this] { ui->Label21->setText(kJavitas); }));
+    tabla.append(mezos(ui->Text28).belepeskor([this] { ui->Text28->setText(ui->Text28->text().toUpper()); }));
+    tabla.append(mezos(ui->Text36).kijelol().elhagyaskor([this] { ui->Label21->setText(kJavitas); }));
     tabla.append(mezos(ui->Text59).kijelol(Kijeloles::CsakHossz).nullaz());
     for (auto [doboz, kod] : {std::pair{ui->Text58, NavKod::Atvallalas}, std::pair{ui->Text60, NavKod::Termekaram},
                               std::pair{ui->Text61, NavKod::VisszaigenylesRaktar}})
-        tabla.append(Doboz(doboz).elhagyaskor([doboz = doboz, kod = kod] { NAVErtekEllenorzes(*doboz, kod); }));
+        tabla.append(mezos(doboz).elhagyaskor([doboz = doboz, kod = kod] { NAVErtekEllenorzes(*doboz, kod); }));
     // The article list: the photo, and on entering the stock of the row.
     tabla.append(Doboz(ui->DBGrid1).belepeskor([this] { listaEsemeny(true); }).elhagyaskor([this] {
         listaEsemeny(false);

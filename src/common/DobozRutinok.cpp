@@ -1,8 +1,7 @@
 #include "common/DobozRutinok.h"
 
-#include "common/MezoSzabalyok.h"
-
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/BevitelOr.h"
 #include "platform/forms/DataControl.h"
@@ -42,14 +41,6 @@ QLineEdit* szovegDoboz(QWidget* w)
     if (auto* c = qobject_cast<QComboBox*>(w))
         return c->lineEdit();
     return nullptr;
-}
-
-bool szamjegy(int kod) { return kod >= '0' && kod <= '9'; }
-
-// A row whose box holds its typing to a rule.
-bool szabalyos(const Doboz& d)
-{
-    return d.szuro != Szuro::Nincs || d.billentyuElott || d.gepelesiHossz > 0;
 }
 
 constexpr int kBackspace = 8;
@@ -115,38 +106,35 @@ std::optional<int> BillentyuKod(const QKeyEvent& e)
     return int(e.text().at(0).unicode());
 }
 
-bool BillentyuSzuroElfogad(Szuro szuro, int kod)
-{
-    switch (szuro) {
-    case Szuro::Nincs: return true;
-    case Szuro::SzamSzuro: return szamjegy(kod) || kod == ',' || kod == kBackspace;
-    case Szuro::ElojelesSzamSzuro: return szamjegy(kod) || kod == '-' || kod == ',' || kod == kBackspace;
-    case Szuro::SzamjegySzuro: return szamjegy(kod) || kod == kBackspace;
-    case Szuro::ElojelesEgeszSzuro: return szamjegy(kod) || kod == '-' || kod == kBackspace;
-    case Szuro::NemSzamjegySzuro: return !szamjegy(kod);
-    case Szuro::CsakValasztas: return false;
-    case Szuro::Egyedi: return false;
-    }
-    return false;
-}
-
 Doboz& Doboz::mezo(const QString& tabla, const QString& oszlop)
 {
-    const db::FieldRule szabaly = mezoSzabaly(tabla, oszlop);
-    if (szabaly.characters != db::FieldRule::Characters::Any)
-        szur([szabaly](int kod) { return kod == kBackspace || szabaly.takes(QChar(kod)); });
-    if (szabaly.length != db::FieldRule::unlimited)
-        gepelesiHossz = szabaly.length;
+    m_tabla = tabla;
+    m_oszlop = oszlop;
+    return *this;
+}
+
+Doboz& Doboz::mezo(const forms::DataControl& adat, const QString& tabla)
+{
+    for (const QString& oszlop : adat.boundFields())
+        if (adat.controlsOf(oszlop).contains(vezerlo))
+            return mezo(tabla, oszlop);
     return *this;
 }
 
 KarakterDontes DobozKarakter(const Doboz& d, int kod, qsizetype hossz)
 {
-    const bool jo = d.szuro == Szuro::Egyedi ? (!d.egyediSzuro || d.egyediSzuro(kod)) : BillentyuSzuroElfogad(d.szuro, kod);
-    if (!jo)
+    if (d.m_csakValasztas || (d.m_jog && !d.m_jog(kod)))
         return KarakterDontes::Elutasitva;
-    // Control codes (Backspace) always pass the maximum.
-    if (d.gepelesiHossz > 0 && kod >= 32 && hossz >= d.gepelesiHossz)
+    // The rule as the store holds it now (the program's table, installed).
+    const db::FieldRule* szabaly = d.m_oszlop.isEmpty() ? nullptr : db::fieldRule(d.m_tabla, d.m_oszlop);
+    if (!szabaly || kod == kBackspace)
+        return KarakterDontes::Atmegy;
+    const QChar c{char16_t(kod)};
+    if (!szabaly->takes(c))
+        return KarakterDontes::Elutasitva;
+    // Control codes always pass the length.
+    if (szabaly->length != db::FieldRule::unlimited && kod >= 32 && hossz >= szabaly->length
+        && !(szabaly->commasPastLength && c == QLatin1Char(',')))
         return KarakterDontes::Betelt;
     return KarakterDontes::Atmegy;
 }
@@ -214,7 +202,7 @@ void DobozRutinok::felvesz(const Doboz& sor)
     if (QLineEdit* le = szovegDoboz(w)) {
         const std::weak_ptr<Allapot> gyenge = a;
         forms::BeillesztesiSzabaly szabaly;
-        if (szabalyos(sor)) {
+        if (sor.szabalyos()) {
             szabaly.karakter = [gyenge](const QString& eddig, QChar c) {
                 const auto s = gyenge.lock();
                 return s ? DobozKarakter(s->sor, c.unicode(), eddig.size()) : KarakterDontes::Atmegy;
@@ -338,7 +326,7 @@ bool DobozRutinok::eventFilter(QObject* o, QEvent* e)
         break;
     }
     case QEvent::KeyPress:
-        if (szabalyos(a->sor))
+        if (a->sor.szabalyos())
             return billentyu(*a, static_cast<QKeyEvent*>(e));
         break;
     case QEvent::MouseButtonRelease: {

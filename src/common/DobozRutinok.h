@@ -4,10 +4,13 @@
 //   FokuszSzinezes    entering a box or grid gives it the focus colour, leaving
 //                     gives it back its resting colour;
 //   FokuszKijeloles   entering a box selects its text (or from the caret on);
-//   BillentyuSzuro    a typed character outside the box's set is dropped with
-//                     a beep (SzamSzuro, ElojelesSzamSzuro, SzamjegySzuro and
-//                     their variants); the editing keys always pass, and a
-//                     pasted or dropped text is held to the same set;
+//   BillentyuSzuro    a typed character that the rule of the box's field
+//                     does not take (common/MezoSzabalyok.h: the digits of
+//                     SzamjegySzuro, the number of SzamSzuro and
+//                     ElojelesSzamSzuro, ...) is dropped with a beep, and one
+//                     past the field's length without one; the editing keys
+//                     always pass, and a pasted or dropped text is held to
+//                     the same rule;
 //   UresbolNulla      leaving an empty numeric box makes it "0";
 //   UresTorzsIndito   entering a key box of an empty article table seeds it
 //                     with one empty saved row.
@@ -16,9 +19,9 @@
 //
 //   using namespace polvex;
 //   DobozRutinok::telepit(this, {
-//       Doboz(ui->Text8).kijelol(Kijeloles::Teljes).szur(Szuro::SzamSzuro),
-//       Doboz(ui->Text59).kijelol(Kijeloles::CsakHossz).szur(Szuro::ElojelesSzamSzuro).nullaz(),
-//       Doboz(ui->Text4).szinezesNelkul().szur(Szuro::SzamSzuro)
+//       Doboz(ui->Text8).kijelol(Kijeloles::Teljes).mezo(kCikkszam, QStringLiteral("NETTO")),
+//       Doboz(ui->Text59).kijelol(Kijeloles::CsakHossz).mezo(kCikkszam, QStringLiteral("NAVAtvallaltOsszeg")).nullaz(),
+//       Doboz(ui->Text4).szinezesNelkul().mezo(kCikkszam, QStringLiteral("NettoSuly"))
 //           .billentyunelElobb([this] { return UresTorzsIndito(*m_cikkszam, uresTorzsUzenet(u"Text4")); }),
 //       Doboz(ui->Text58).elhagyaskor([this] { NAVErtekEllenorzes(*ui->Text58, NavKod::Atvallalas); }),
 //       Doboz(ui->DBGrid1),                                   // a grid: colour only
@@ -75,17 +78,6 @@ enum class Kijeloles {
 // FokuszKijeloles on one box.
 void FokuszKijeloles(QLineEdit& doboz, Kijeloles mod = Kijeloles::Teljes);
 
-enum class Szuro {
-    Nincs,
-    SzamSzuro,          // "0"-"9", "," and Backspace
-    ElojelesSzamSzuro,  // "0"-"9", "-", "," and Backspace
-    SzamjegySzuro,      // "0"-"9" and Backspace
-    ElojelesEgeszSzuro, // "0"-"9", "-" and Backspace (no comma)
-    NemSzamjegySzuro,   // every character except "0"-"9"
-    CsakValasztas,      // no character at all (a list that can only be picked from)
-    Egyedi              // the row's own test (`egyediSzuro`), e.g. JogszintElfogad
-};
-
 // The character code that a key press types: Backspace 8, any other typed
 // character its code. No value for keys that type nothing: arrows (with
 // Shift too), Home, End, Delete, Tab, Enter, Esc, function keys, modifiers
@@ -95,13 +87,13 @@ enum class Szuro {
 // is held to the box's rule as it arrives (platform/forms/BeillesztesSzuro.h). A character typed with
 // AltGr is judged as any typed character.
 std::optional<int> BillentyuKod(const QKeyEvent& e);
-// Whether a filter accepts a character code (Szuro::Egyedi accepts nothing here).
-bool BillentyuSzuroElfogad(Szuro szuro, int kod);
 struct Doboz;
 // The whole rule of one row of a table of boxes for a character code that
 // would go into the box while it holds `hossz` characters besides the
-// selection: its filter, then its typed maximum (control codes such as
-// Backspace are never held to the maximum).
+// selection: a list only picked from takes none; the user's rights, where
+// the row has a rule of them; then the rule of the box's field: its
+// characters, then its length (control codes such as Backspace are never
+// held to it; a comma passes it where the field lets commas past it).
 KarakterDontes DobozKarakter(const Doboz& sor, int kod, qsizetype hossz);
 // The rights-level box of the user window: "0", "1", "2" while the user's level
 // lets a level be typed (`szintGepelheto`), and Backspace always.
@@ -125,16 +117,24 @@ struct Doboz {
     Doboz& fokuszSzinnel(const QColor& c) { fokuszSzin = c; return *this; }
     Doboz& nyugalmiSzinnel(const QColor& c) { nyugalmiSzin = c; return *this; }
     Doboz& kijelol(Kijeloles k = Kijeloles::Teljes) { kijeloles = k; return *this; }
-    Doboz& szur(Szuro s) { szuro = s; return *this; }
-    Doboz& szur(std::function<bool(int kod)> f) { szuro = Szuro::Egyedi; egyediSzuro = std::move(f); return *this; }
-    // The rule of the field the box shows (common/MezoSzabalyok.h): its
-    // characters as the filter, its length as the typed maximum.
+    // The field the box shows: its rule (common/MezoSzabalyok.h, as the
+    // store holds it) is the box's key filter and typed maximum: a
+    // character the field does not take is dropped with a beep, one typed
+    // into a box that holds the field's length (its selection counts as
+    // free) without one. What the window writes into the box itself is
+    // never cut to it. It is the only limit a box can have: a box whose
+    // field has no rule of its own takes any character, as many as typed.
     Doboz& mezo(const QString& tabla, const QString& oszlop);
+    // The same for the column of `tabla` that `adat` binds the box to (none:
+    // a box that `adat` does not bind shows no field).
+    Doboz& mezo(const forms::DataControl& adat, const QString& tabla);
+    // A list that can only be picked from: no key types into it.
+    Doboz& csakValasztas() { m_csakValasztas = true; return *this; }
+    // Which character codes the user's rights let into the box, on top of
+    // its field's rule (the level box of the user window: a level is typed
+    // only by a user of level "0"): a rule of the user, never of the value.
+    Doboz& jogszerint(std::function<bool(int kod)> f) { m_jog = std::move(f); return *this; }
     Doboz& nullaz(Nullazas n = Nullazas::Ures) { nullazas = n; return *this; }
-    // The typed maximum of a box: a character typed into a full box (its
-    // selection counts as free) is dropped without a beep. What the window
-    // writes into the box itself is never cut to it.
-    Doboz& hossz(int n) { gepelesiHossz = n; return *this; }
     // The window's own further rules on the same events, in this order:
     // entering: belepeskorElobb, (colour, selection), belepeskor;
     // leaving: (colour, UresbolNulla), elhagyaskor;
@@ -147,20 +147,31 @@ struct Doboz {
     Doboz& billentyunelElobb(std::function<bool()> f) { billentyuElott = std::move(f); return *this; }
     Doboz& kattintasra(std::function<void()> f) { kattintaskor = std::move(f); return *this; }
 
+    // The field whose rule holds the box's typing (mezo()); empty: none.
+    const QString& mezoTabla() const { return m_tabla; }
+    const QString& mezoOszlop() const { return m_oszlop; }
+    // Whether the user's rights hold the box's keys besides its field's rule.
+    bool jogszerinti() const { return bool(m_jog); }
+    // Whether the row holds the box's typing to a rule at all.
+    bool szabalyos() const { return m_csakValasztas || m_jog || billentyuElott || !m_oszlop.isEmpty(); }
+
     QWidget* vezerlo = nullptr;             // a QLineEdit, an editable QComboBox, a grid...
     bool szinezes = true;                   // FokuszSzinezes (C)
     Kijeloles kijeloles = Kijeloles::Nincs; // FokuszKijeloles (S, L)
-    Szuro szuro = Szuro::Nincs;             // BillentyuSzuro
     Nullazas nullazas = Nullazas::Nincs;    // UresbolNulla
-    int gepelesiHossz = 0;                  // the typed maximum; 0: none
     QColor fokuszSzin;                      // invalid: szinek::fokusz()
     QColor nyugalmiSzin;                    // invalid: szinek::ablakHatter()
-    std::function<bool(int kod)> egyediSzuro; // the test of Szuro::Egyedi
     std::function<bool()> belepesElott;
     std::function<void()> belepesUtan;      // e.g. Text28's upper case
     std::function<void()> elhagyasUtan;     // e.g. NAVErtekEllenorzes, Text36's status label
     std::function<bool()> billentyuElott;
     std::function<void()> kattintaskor;     // e.g. Text2 remembers the old name
+
+private:
+    friend KarakterDontes DobozKarakter(const Doboz& sor, int kod, qsizetype hossz);
+    QString m_tabla, m_oszlop;
+    bool m_csakValasztas = false;
+    std::function<bool(int kod)> m_jog;
 };
 
 // The routines of one window: an event filter installed on every listed

@@ -1,8 +1,9 @@
 #include "common/RacsOszlopSzabaly.h"
 
 #include "common/DobozRutinok.h"
-#include "common/MezoSzabalyok.h"
 #include "platform/forms/BeillesztesSzuro.h"
+#include "platform/forms/DataControl.h"
+#include "platform/forms/RecordsetModel.h"
 #include "platform/desktop/Services.h"
 
 #include <QAbstractItemView>
@@ -13,73 +14,56 @@
 
 namespace polvex {
 
-RacsOszlop mezoOszlop(const char* tabla, const char* oszlop, const QString& uzenet, const QString& uzenetCim)
+namespace racsszabaly {
+using H = RacsSzabaly::Hataron;
+const RacsSzabaly BeszallitoOrszag{"BeraktarozokFormX", "DBGrid2", H::VisszatorlesEsVesszo};
+const RacsSzabaly Megrendeles{"MegrendelesFormX", "DBGrid1", H::VisszatorlesEsVesszo};
+} // namespace racsszabaly
+
+RacsOszlop racsOszlop(const RacsSzabaly& szabaly, const QString& tabla, const QString& oszlop)
 {
-    const db::FieldRule sz = mezoSzabaly(QString::fromUtf8(tabla), QString::fromUtf8(oszlop));
     RacsOszlop o;
-    o.hossz = sz.length == db::FieldRule::unlimited ? std::numeric_limits<int>::max() : sz.length;
-    switch (sz.characters) {
-    case db::FieldRule::Characters::Any: o.karakterek = RacsOszlop::Karakterek::Barmi; break;
-    case db::FieldRule::Characters::NoDigits: o.karakterek = RacsOszlop::Karakterek::SzamjegyNelkul; break;
-    case db::FieldRule::Characters::Only:
-        o.karakterek = RacsOszlop::Karakterek::Csak;
-        o.engedett = sz.only;
-        break;
-    }
-    o.uzenet = uzenet;
-    o.uzenetCim = uzenetCim;
+    if (const db::FieldRule* r = oszlop.isEmpty() ? nullptr : db::fieldRule(tabla, oszlop))
+        o.mezo = *r;
+    o.gepelesNelkul = szabaly.gepelesNelkul.contains(oszlop, Qt::CaseInsensitive);
+    for (const RacsUzenet& u : szabaly.uzenetek)
+        if (u.oszlop.compare(oszlop, Qt::CaseInsensitive) == 0) {
+            o.uzenet = u.uzenet;
+            o.uzenetCim = u.cim;
+        }
     return o;
 }
 
-namespace racsszabaly {
-using K = RacsOszlop::Karakterek;
-using H = RacsSzabaly::Hataron;
-const RacsSzabaly BeszallitoOrszag{"BeraktarozokFormX", "DBGrid2",
-                                   {{3, K::SzamjegyNelkul, {}}, {20, K::SzamjegyNelkul, {}}},
-                                   H::VisszatorlesEsVesszo};
-namespace {
-const QString kSzamjegyek = QStringLiteral("0123456789");
-const QString kDatum = kSzamjegyek + QLatin1Char('.');
-const QString kElojeles = kSzamjegyek + QStringLiteral(",-");
-} // namespace
-// The 21 columns of the order tables, in table order.
-const RacsSzabaly Megrendeles{"MegrendelesFormX", "DBGrid1",
-                              {{100, K::Csak, kSzamjegyek}, {20, K::Barmi, {}}, {60, K::Barmi, {}},
-                               {6, K::Barmi, {}}, {40, K::Barmi, {}}, {40, K::Barmi, {}}, {20, K::Barmi, {}},
-                               {10, K::Csak, kDatum}, {10, K::Csak, kDatum}, {30, K::Barmi, {}},
-                               {30, K::Barmi, {}}, {100, K::Barmi, {}}, {10, K::Csak, kSzamjegyek},
-                               {100, K::Csak, kElojeles}, {3, K::SzamjegyNelkul, {}}, {20, K::Barmi, {}},
-                               {100, K::Csak, kElojeles}, {3, K::SzamjegyNelkul, {}},
-                               {3, K::Csak, kSzamjegyek + QLatin1Char(',')}, {100, K::Csak, kElojeles},
-                               {1, K::Csak, QStringLiteral("INin")}},
-                              H::VisszatorlesEsVesszo};
-} // namespace racsszabaly
+RacsOszlop racsOszlop(const RacsSzabaly& szabaly, const QAbstractItemView& racs, int oszlop)
+{
+    const auto* modell = qobject_cast<const forms::RecordsetModel*>(racs.model());
+    const db::Recordset* sorok = modell ? modell->control()->recordset() : nullptr;
+    if (!sorok)
+        return racsOszlop(szabaly, QString(), QString());
+    return racsOszlop(szabaly, sorok->source().table, modell->fieldOfColumn(oszlop));
+}
 
-bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+bool RacsOszlopSzabaly(const RacsSzabaly& szabaly, const RacsOszlop& oszlop, const QString& cella, QChar karakter)
 {
     return RacsOszlopVizsgalat(szabaly, oszlop, cella, karakter) == RacsDontes::Atmegy;
 }
 
-RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+namespace {
+// The characters a cell of the column takes before only the limit keys pass.
+qsizetype hatara(const RacsOszlop& o)
+{
+    if (o.gepelesNelkul)
+        return 0;
+    return o.mezo.length == db::FieldRule::unlimited ? std::numeric_limits<qsizetype>::max() : o.mezo.length;
+}
+} // namespace
+
+RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, const RacsOszlop& oszlop, const QString& cella, QChar karakter)
 {
     const bool visszatorles = karakter == kVisszatorles;
-    const RacsOszlop oszlopSzabaly =
-        oszlop >= 0 && oszlop < int(szabaly.oszlopok.size()) ? szabaly.oszlopok.at(size_t(oszlop)) : RacsOszlop{};
-
-    if (!visszatorles) {
-        switch (oszlopSzabaly.karakterek) {
-        case RacsOszlop::Karakterek::Barmi: break;
-        case RacsOszlop::Karakterek::SzamjegyNelkul:
-            if (karakter >= QLatin1Char('0') && karakter <= QLatin1Char('9'))
-                return RacsDontes::Karakter;
-            break;
-        case RacsOszlop::Karakterek::Csak:
-            if (!oszlopSzabaly.engedett.contains(karakter))
-                return RacsDontes::Karakter;
-            break;
-        }
-    }
-    if (cella.size() < oszlopSzabaly.hossz)
+    if (!visszatorles && !oszlop.mezo.takes(karakter))
+        return RacsDontes::Karakter;
+    if (cella.size() < hatara(oszlop))
         return RacsDontes::Atmegy;
     bool atmegy = false;
     switch (szabaly.hataron) {
@@ -90,22 +74,38 @@ RacsDontes RacsOszlopVizsgalat(const RacsSzabaly& szabaly, int oszlop, const QSt
     return atmegy ? RacsDontes::Atmegy : RacsDontes::Hossz;
 }
 
-int RacsOszlopSzabalyElutasitas(const RacsSzabaly& szabaly, int oszlop, const QString& cella, QChar karakter)
+int RacsOszlopSzabalyElutasitas(const RacsSzabaly& szabaly, const RacsOszlop& oszlop, const QString& cella, QChar karakter)
 {
     int elutasitas = 0;
-    if (!RacsOszlopSzabaly(szabaly, oszlop, QString(), karakter))
+    if (karakter != kVisszatorles && !oszlop.mezo.takes(karakter))
         ++elutasitas; // outside the column's set
-    if (!RacsOszlopSzabaly(
-            RacsSzabaly{szabaly.ablak, szabaly.racs, {RacsOszlop{oszlop >= 0 && oszlop < int(szabaly.oszlopok.size())
-                                                                      ? szabaly.oszlopok.at(size_t(oszlop)).hossz
-                                                                      : 0}},
-                        szabaly.hataron},
-            0, cella, karakter))
+    RacsOszlop hossz = oszlop;
+    hossz.mezo = db::FieldRule{oszlop.mezo.table, oszlop.mezo.column, db::FieldRule::Characters::Any, {}, oszlop.mezo.length};
+    if (RacsOszlopVizsgalat(szabaly, hossz, cella, karakter) != RacsDontes::Atmegy)
         ++elutasitas; // the cell is full
     return elutasitas;
 }
 
 namespace {
+
+// The column of the grid's current cell (column 0 when there is none) and
+// the cell's text.
+std::pair<RacsOszlop, QString> aktualis(const RacsSzabaly& szabaly, const QAbstractItemView& racs)
+{
+    const QModelIndex index = racs.currentIndex();
+    return {racsOszlop(szabaly, racs, index.isValid() ? index.column() : 0),
+            index.isValid() ? index.data(Qt::DisplayRole).toString() : QString()};
+}
+
+// A key typed where no cell takes it (a list that takes no edits, a column
+// that takes no typing): one beep per refusal; true when it is refused.
+bool nemGepelheto(const RacsSzabaly& szabaly, const RacsOszlop& oszlop, const QString& cella, QChar karakter)
+{
+    const int hibak = RacsOszlopSzabalyElutasitas(szabaly, oszlop, cella, karakter);
+    for (int i = 0; i < hibak; ++i)
+        desktop::Services::prompts().beep();
+    return hibak > 0;
+}
 
 // The key rule of a list that takes no edits: an event filter on the view.
 class ListaBillentyuOr : public QObject {
@@ -124,13 +124,8 @@ protected:
         const std::optional<int> kod = BillentyuKod(*static_cast<QKeyEvent*>(event));
         if (!racs || !kod)
             return false;
-        const QModelIndex index = racs->currentIndex();
-        const int oszlop = index.isValid() ? index.column() : 0;
-        const QString cella = index.isValid() ? index.data(Qt::DisplayRole).toString() : QString();
-        const int hibak = RacsOszlopSzabalyElutasitas(m_szabaly, oszlop, cella, QChar(*kod));
-        for (int i = 0; i < hibak; ++i)
-            desktop::Services::prompts().beep();
-        return hibak > 0;
+        const auto [oszlop, cella] = aktualis(m_szabaly, *racs);
+        return nemGepelheto(m_szabaly, oszlop, cella, QChar(*kod));
     }
 
 private:
@@ -138,37 +133,40 @@ private:
 };
 
 // What a column tells after the beep of a character outside its set.
-void oszlopUzenet(const RacsSzabaly& szabaly, int oszlop)
+void oszlopUzenet(const RacsOszlop& o)
 {
-    if (oszlop < 0 || oszlop >= int(szabaly.oszlopok.size()))
-        return;
-    const RacsOszlop& o = szabaly.oszlopok.at(size_t(oszlop));
     if (!o.uzenet.isEmpty())
         desktop::Services::prompts().message(o.uzenet, o.uzenetCim, desktop::Prompts::Icon::Warning);
 }
 
 // The grid's delegate: the view puts it on every editor it opens as the
 // editor's event filter, so it sees each key, the one that opened the editor
-// included, before the cell does.
+// included, before the cell does; it also watches the view's own keys, for
+// the columns that open no editor.
 class RacsBillentyuOr : public QStyledItemDelegate {
 public:
     RacsBillentyuOr(QAbstractItemView* racs, const RacsSzabaly& szabaly)
         : QStyledItemDelegate(racs), m_szabaly(szabaly)
     {
+        racs->installEventFilter(this);
     }
 
     // The cell's editor, with the column's rule on what a paste or a drop
     // brings into it: its characters as if typed. The message of a refused
     // character is told once the paste is over (the editor may be closed by
-    // then: the message does not need it).
+    // then: the message does not need it). A column that takes no typing
+    // has none.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const QAbstractItemView* r = racs();
+        const RacsOszlop oszlop = r ? racsOszlop(m_szabaly, *r, index.column()) : RacsOszlop{};
+        if (oszlop.gepelesNelkul)
+            return nullptr;
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         auto* sor = qobject_cast<QLineEdit*>(editor);
         if (!sor)
             return editor;
         const RacsSzabaly& szabaly = m_szabaly;
-        const int oszlop = index.column();
         forms::BeillesztesiSzabaly b;
         b.karakter = [&szabaly, oszlop](const QString& eddig, QChar c) {
             switch (RacsOszlopVizsgalat(szabaly, oszlop, eddig, c)) {
@@ -178,9 +176,9 @@ public:
             }
             return forms::KarakterDontes::Betelt;
         };
-        b.jelzes = [&szabaly, oszlop](const forms::SzurtSzoveg& szurt) {
+        b.jelzes = [oszlop](const forms::SzurtSzoveg& szurt) {
             if (szurt.elutasitott)
-                oszlopUzenet(szabaly, oszlop);
+                oszlopUzenet(oszlop);
             else
                 desktop::Services::prompts().beep(); // the cell is full, as typed
         };
@@ -191,6 +189,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == parent()) {
+            // The view's own keys: only a column that takes no typing is
+            // the rule's there (the others open an editor for the key).
+            const QAbstractItemView* r = racs();
+            const std::optional<int> kod =
+                event->type() == QEvent::KeyPress ? BillentyuKod(*static_cast<QKeyEvent*>(event)) : std::nullopt;
+            if (!r || !kod)
+                return false;
+            const auto [oszlop, cella] = aktualis(m_szabaly, *r);
+            if (!oszlop.gepelesNelkul)
+                return false;
+            nemGepelheto(m_szabaly, oszlop, cella, QChar(*kod));
+            return true;
+        }
         if (event->type() == QEvent::KeyPress && ellenoriz(watched, static_cast<QKeyEvent*>(event)))
             return true;
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -214,12 +226,13 @@ private:
         QString marad = sor->text();
         if (sor->hasSelectedText())
             marad.remove(sor->selectionStart(), sor->selectedText().size());
-        const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, index.column(), marad, karakter);
+        const RacsOszlop oszlop = racsOszlop(m_szabaly, *r, index.column());
+        const RacsDontes d = RacsOszlopVizsgalat(m_szabaly, oszlop, marad, karakter);
         if (d == RacsDontes::Atmegy)
             return false;
         desktop::Services::prompts().beep();
         if (d == RacsDontes::Karakter)
-            oszlopUzenet(m_szabaly, index.column());
+            oszlopUzenet(oszlop);
         return true;
     }
 

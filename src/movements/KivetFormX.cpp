@@ -215,21 +215,21 @@ void KivetFormX::futtat(int parancs)
 
 void KivetFormX::dobozokTelepitese()
 {
-    using Sz = Szuro;
-    const QString kivet = QStringLiteral("KIVET");
+    // Each box of the line under the rule of the field it shows.
+    const auto sor = [this](QWidget* doboz) { return Doboz(doboz).mezo(*m_kivet, QStringLiteral("KIVET")); };
     QList<Doboz> tabla{
-        Doboz(ui->Text2).mezo(kivet, QStringLiteral("MENNYISEG")).kijelol(),
-        Doboz(ui->Text4).mezo(kivet, QStringLiteral("NETTO")).kijelol(),
-        Doboz(ui->Text5).mezo(kivet, QStringLiteral("AFA")).kijelol(),
-        Doboz(ui->Text6).mezo(kivet, QStringLiteral("ENGEDMENY")).kijelol(),
-        Doboz(ui->Text13),
-        Doboz(ui->Text14).hossz(4),
-        Doboz(ui->Text15),
-        Doboz(ui->Text16),
-        Doboz(ui->Text17),
-        Doboz(ui->Text21).mezo(kivet, QStringLiteral("SZAMLAZVA")).kijelol(),
-        Doboz(ui->Text24).szinezesNelkul().hossz(3),
-        Doboz(ui->Combo1).szinezesNelkul().szur(Sz::CsakValasztas),
+        sor(ui->Text2).kijelol(),
+        sor(ui->Text4).kijelol(),
+        sor(ui->Text5).kijelol(),
+        sor(ui->Text6).kijelol(),
+        sor(ui->Text13),
+        sor(ui->Text14),
+        sor(ui->Text15),
+        sor(ui->Text16),
+        sor(ui->Text17),
+        sor(ui->Text21).kijelol(),
+        sor(ui->Text24).szinezesNelkul(),
+        Doboz(ui->Combo1).szinezesNelkul().csakValasztas(),
     };
     m_dobozok = DobozRutinok::telepit(this, tabla);
 }

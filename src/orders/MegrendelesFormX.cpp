@@ -173,25 +173,27 @@ MegrendelesFormX::MegrendelesFormX(const MegrendelesValtozat& v, QWidget* parent
     // quantity and the price give the line total when they are left.
     const auto osszeg = [this] { SorOsszegSzamitas(); };
     const QString megrendeles = QString::fromUtf8(v.tabla);
+    // Each box under the rule of the field it shows.
+    const auto sor = [this, &megrendeles](QWidget* doboz) { return Doboz(doboz).mezo(*MegrData, megrendeles); };
     QList<Doboz> tabla{
-        Doboz(ui->Text1).kijelol().mezo(megrendeles, kSzam),
-        Doboz(ui->Text2).nyugalmiSzinnel(szinek::narancs()).hossz(20),
-        Doboz(ui->Text3).hossz(60),
-        Doboz(ui->Text4).hossz(6),
-        Doboz(ui->Text5).hossz(40),
-        Doboz(ui->Text6).hossz(40),
-        Doboz(ui->Text7).hossz(20),
-        Doboz(ui->Text8).hossz(30),
-        Doboz(ui->Text9).hossz(30),
-        Doboz(ui->Text10).hossz(100),
-        Doboz(ui->Text11).hossz(10),
-        Doboz(ui->Text12).kijelol().mezo(megrendeles, QStringLiteral("Mennyiség")).elhagyaskor(osszeg),
-        Doboz(ui->Text13).hossz(3),
-        Doboz(ui->Text14).hossz(20),
-        Doboz(ui->Text15).kijelol().mezo(megrendeles, QStringLiteral("NettóEgységár")).elhagyaskor(osszeg),
-        Doboz(ui->Text16).hossz(3),
-        Doboz(ui->Text17).kijelol().mezo(megrendeles, QStringLiteral("ÁFA")),
-        Doboz(ui->Text18).kijelol().mezo(megrendeles, QStringLiteral("NettóárÖsszesen")),
+        sor(ui->Text1).kijelol(),
+        sor(ui->Text2).nyugalmiSzinnel(szinek::narancs()),
+        sor(ui->Text3),
+        sor(ui->Text4),
+        sor(ui->Text5),
+        sor(ui->Text6),
+        sor(ui->Text7),
+        sor(ui->Text8),
+        sor(ui->Text9),
+        sor(ui->Text10),
+        sor(ui->Text11),
+        sor(ui->Text12).kijelol().elhagyaskor(osszeg),
+        sor(ui->Text13),
+        sor(ui->Text14),
+        sor(ui->Text15).kijelol().elhagyaskor(osszeg),
+        sor(ui->Text16),
+        sor(ui->Text17).kijelol(),
+        sor(ui->Text18).kijelol(),
     };
     m_dobozok = DobozRutinok::telepit(this, tabla);
 

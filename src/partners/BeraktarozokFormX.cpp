@@ -75,12 +75,13 @@ void BeraktarozokFormX::letrehozas()
 
     // Focus colours and key filters; the supplier list has colours of its own,
     // and the country code shows in capitals once the country list is left.
+    // Each box under the rule of the field it shows.
+    const auto sor = [this](QLineEdit* d) { return Doboz(d).mezo(*m_partnerek, QStringLiteral("beraktar")); };
     QList<Doboz> tabla;
     for (QLineEdit* d : {ui->Text2, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text14, ui->Text9,
-                         ui->Text10, ui->Text11, ui->Text13})
-        tabla.append(Doboz(d));
-    tabla.append(Doboz(ui->Text3).kijelol(Kijeloles::TeljesKattintasra).mezo(QStringLiteral("beraktar"), QStringLiteral("BerIrszam")));
-    tabla.append(Doboz(ui->Text12).mezo(QStringLiteral("beraktar"), QStringLiteral("UgyfelStatus")));
+                         ui->Text10, ui->Text11, ui->Text13, ui->Text12})
+        tabla.append(sor(d));
+    tabla.append(sor(ui->Text3).kijelol(Kijeloles::TeljesKattintasra));
     tabla.append(Doboz(ui->DBGrid1).fokuszSzinnel(szinek::sarga()).nyugalmiSzinnel(szinek::vilagosSarga()));
     tabla.append(Doboz(ui->DBGrid2).elhagyaskor([this] { ui->Label14->setText(ui->Label14->text().toUpper()); }));
     m_dobozok = DobozRutinok::telepit(this, tabla);

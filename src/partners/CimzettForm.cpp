@@ -56,11 +56,13 @@ void CimzettForm::letrehozas()
     partnerVezerlok({ui->DBGrid1, ui->DBGrid2, ui->keres, ui->Command1, ui->Cimzett,
                      QString(45, QLatin1Char(' ')) + QStringLiteral("Címzettek, vevők"), {}, {}});
 
+    // Each box under the rule of the field it shows.
+    const auto sor = [this](QLineEdit* d) { return Doboz(d).mezo(*m_partnerek, QStringLiteral("Címzett")); };
     QList<Doboz> tabla;
     for (QLineEdit* d : {ui->Text2, ui->Text4, ui->Text5, ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10,
                          ui->Text11, ui->Text12, ui->Text13, ui->Text14, ui->Text15})
-        tabla.append(Doboz(d));
-    tabla.append(Doboz(ui->Text3).kijelol(Kijeloles::TeljesKattintasra));
+        tabla.append(sor(d));
+    tabla.append(sor(ui->Text3).kijelol(Kijeloles::TeljesKattintasra));
     tabla.append(Doboz(ui->DBGrid1));
     tabla.append(Doboz(ui->DBGrid2));
     DobozRutinok::telepit(this, tabla)->alaphelyzet();

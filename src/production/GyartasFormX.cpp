@@ -161,14 +161,6 @@ GyartasFormX::GyartasFormX(QWidget* parent)
     hatter(ui->Text1, 0x0000FFFF);
     hatter(ui->Text2, 0x00C0FFFF);
     hatter(ui->Text22, 0x00C0FFC0);
-    const struct {
-        int hossz;
-        QLineEdit* doboz;
-    } hosszak[] = {{3, ui->Text4}, {50, ui->Text5}, {50, ui->Text6}, {50, ui->Text7}, {50, ui->Text8},
-                   {50, ui->Text9}, {50, ui->Text10}, {30, ui->Text16}, {20, ui->Text24}};
-    for (const auto& h : hosszak)
-        h.doboz->setMaxLength(h.hossz);
-
     // The field rules: the number boxes light up, select their text, take
     // only signed numbers and turn a blank, a lone "-" or "," into 0.
     QList<Doboz> tabla;
@@ -176,9 +168,12 @@ GyartasFormX::GyartasFormX(QWidget* parent)
                          ui->Text18, ui->Text19, ui->Text20, ui->Text21})
         tabla << Doboz(d).kijelol().mezo(kTabla, mezoja(d)).nullaz(Nullazas::UresMinuszVesszo);
     tabla << text22Sor();
-    tabla << Doboz(ui->Text4).kijelol();
+    tabla << Doboz(ui->Text4).kijelol().mezo(kTabla, mezoja(ui->Text4));
     for (QLineEdit* d : {ui->Text5, ui->Text6, ui->Text7, ui->Text16, ui->Text23, ui->Text24})
-        tabla << Doboz(d);
+        tabla << Doboz(d).mezo(kTabla, mezoja(d));
+    // The workers' boxes past the first do not light up.
+    for (QLineEdit* d : {ui->Text8, ui->Text9, ui->Text10})
+        tabla << Doboz(d).szinezesNelkul().mezo(kTabla, mezoja(d));
     m_dobozok = DobozRutinok::telepit(this, tabla);
 
     const struct {

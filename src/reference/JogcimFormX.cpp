@@ -52,10 +52,7 @@ db::Source rekordForras()
 
 // The grid's key rule: 30 characters of any kind in the title, nothing but
 // commas in the code.
-const RacsSzabaly kRacsSzabaly{"JogcimFormX",
-                               "DBGrid1",
-                               {mezoOszlop("TorzsJogcimek", "Jogcím"), mezoOszlop("TorzsJogcimek", "Kód")},
-                               RacsSzabaly::Hataron::VisszatorlesEsVesszo};
+const RacsSzabaly kRacsSzabaly{"JogcimFormX", "DBGrid1", RacsSzabaly::Hataron::VisszatorlesEsVesszo};
 
 const KonyvjelzosMentesTag kMentes{kAblak, QStringLiteral("&OK-Ment"), QStringLiteral("NyelvData"),
                                    KonyvjelzosMentesTag::UresListan::Kerdes,

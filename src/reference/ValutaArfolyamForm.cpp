@@ -1,6 +1,7 @@
 #include "reference/ValutaArfolyamForm.h"
 #include "ui_ValutaArfolyamForm.h"
 
+#include "common/DobozRutinok.h"
 #include "common/Jogosultsag.h"
 #include "shell/Regionalis.h"
 #include "common/TablakMegnyitasa.h"
@@ -70,6 +71,9 @@ ValutaArfolyamForm::ValutaArfolyamForm(QWidget* parent)
 
     m_deviza->bind(ui->Text3, kDevizaNem);
     m_deviza->bind(ui->Text1, kKarbantarto);
+    // The two boxes under the rules of their fields.
+    DobozRutinok::telepit(this, {Doboz(ui->Text3).szinezesNelkul().mezo(*m_deviza, kTabla),
+                                 Doboz(ui->Text1).szinezesNelkul().mezo(*m_deviza, kTabla)});
     m_deviza->bind(ui->Label11, kArfolyam);
     m_ki->bind(ui->Label10, QStringLiteral("Devizanem"));
     m_ki->bind(ui->Label12, QStringLiteral("Árfolyam"));

@@ -11,7 +11,6 @@
 namespace polvex::valutaegyseg {
 
 using Ikon = desktop::Prompts::Icon;
-using K = RacsOszlop::Karakterek;
 
 // A row that cannot be added, stored or deleted (another workstation holds
 // the file, or the table refuses a value).
@@ -54,12 +53,8 @@ inline const TorlesMegerositesselTag ValutavaltoTorles{
     QStringLiteral("Törlés (sor)"),
     {{QStringLiteral("Biztosan törli a sort?"), QStringLiteral("FIGYELEM! VÉGLEGES TÖRLÉS!"), Ikon::Question}}};
 
-// The key rules of the editable grids.
-inline const RacsSzabaly MennyisegiEgysegRacs{"MennyisegiEgysegFormX", "DBGrid1",
-                                              {mezoOszlop("MennyisegiEgyseg", "Kod"),
-                                               mezoOszlop("MennyisegiEgyseg", "MennyiségiEgység")},
-                                              RacsSzabaly::Hataron::VisszatorlesEsVesszo};
-inline const RacsSzabaly ValutavaltoRacs{"ValutavaltoFormX", "DBGrid1", {{3, K::Barmi, {}}, {3, K::Barmi, {}}},
-                                         RacsSzabaly::Hataron::CsakVisszatorles};
+// The key rules of the editable grids, each column by its field's rule.
+inline const RacsSzabaly MennyisegiEgysegRacs{"MennyisegiEgysegFormX", "DBGrid1", RacsSzabaly::Hataron::VisszatorlesEsVesszo};
+inline const RacsSzabaly ValutavaltoRacs{"ValutavaltoFormX", "DBGrid1", RacsSzabaly::Hataron::CsakVisszatorles};
 
 } // namespace polvex::valutaegyseg

@@ -96,8 +96,11 @@ VamtarifaszamFormX::VamtarifaszamFormX(QWidget* parent)
     Vamtarifaszam->bind(ui->Text2, QStringLiteral("Tarifálismegnevezés"));
     Vamtarifaszam->bind(ui->Text3, QStringLiteral("KulonosMertekegyseg"));
 
-    // Digits and Backspace only in the number box; no focus colours here.
-    DobozRutinok::telepit(this, {Doboz(ui->Text1).szinezesNelkul().mezo(kTabla, kSzam)});
+    // Each box under the rule of the field it shows (digits only in the
+    // number box); no focus colours here.
+    DobozRutinok::telepit(this, {Doboz(ui->Text1).szinezesNelkul().mezo(*Vamtarifaszam, kTabla),
+                                 Doboz(ui->Text2).szinezesNelkul().mezo(*Vamtarifaszam, kTabla),
+                                 Doboz(ui->Text3).szinezesNelkul().mezo(*Vamtarifaszam, kTabla)});
 
     const struct {
         QAction* menu;

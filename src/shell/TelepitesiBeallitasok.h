@@ -19,6 +19,13 @@ struct TelepitesiBeallitasok {
     QString tamogatasTelefon; // the support telephone and fax number shown in messages
     QString fejlesztoJelszo;  // the developer password over the parameters' numbering (stored form)
 
+    // The support telephone as a message puts it: `elotte`, the number,
+    // `utana`; nothing at all when the installation sets no number.
+    QString telefonnal(const QString& elotte, const QString& utana = {}) const
+    {
+        return tamogatasTelefon.isEmpty() ? QString() : elotte + tamogatasTelefon + utana;
+    }
+
     static QString fajlNev() { return QStringLiteral("polvexw.ini"); }
     // Read from the program folder; a missing file gives empty settings (no
     // service account, no default user).

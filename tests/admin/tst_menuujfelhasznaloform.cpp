@@ -898,7 +898,7 @@ private slots:
         QTest::newRow("new user") << "Command1" << "Nincs felhasználó!" << "Felhasználó bevitele sikertelen!"
                                   << "Sikertelen felh.bevitel";
         QTest::newRow("modify") << "Command4" << "Nincs felhasználó! A program kilépése után indítsa újra!"
-                                << "FIGYELEM! Felhasználó adatmódosítása sikertelen (Tel/FAX: )!"
+                                << "FIGYELEM! Felhasználó adatmódosítása sikertelen!"
                                 << "Sikertelen felh.módosítás";
     }
     void anEmptiedTableEndsTheProgram()

@@ -32,7 +32,8 @@ void menu(QWidget& w, const char* nev)
     w.findChild<QAction*>(QLatin1String(nev))->trigger();
 }
 // Types into the cell of the only row; returns the editor's text before
-// Enter (or Esc, which leaves the cell as it was).
+// Enter (or Esc, which leaves the cell as it was). A column that takes no
+// typing opens no editor: the keys go to the grid.
 QString beir(QWidget& w, int oszlop, const QString& billentyuk, bool tarol = true)
 {
     QTableView* r = racs(w);
@@ -40,8 +41,10 @@ QString beir(QWidget& w, int oszlop, const QString& billentyuk, bool tarol = tru
     r->setCurrentIndex(cella);
     r->edit(cella);
     QWidget* szerkeszto = r->indexWidget(cella);
-    if (!szerkeszto)
+    if (!szerkeszto) { // a column that takes no typing: the keys reach the grid
+        QTest::keyClicks(r, billentyuk);
         return QStringLiteral("<no editor>");
+    }
     QTest::keyClicks(szerkeszto, billentyuk);
     const QString szoveg = szerkeszto->property("text").toString();
     QTest::keyClick(szerkeszto, tarol ? Qt::Key_Return : Qt::Key_Escape);
@@ -98,7 +101,9 @@ private slots:
         QTest::addColumn<int>("sipszok");
         QTest::newRow("position 38 takes three") << 38 << QStringLiteral("EURO") << QStringLiteral("EUR") << 1;
         QTest::newRow("the comma passes at the limit") << 38 << QStringLiteral("EUR,") << QStringLiteral("EUR,") << 0;
-        QTest::newRow("beyond the translations") << 52 << QStringLiteral("1,") << QStringLiteral(",") << 1;
+        // The mark past the translations takes no typing: the digit beeps,
+        // the comma passes as a limit key, and nothing is typed.
+        QTest::newRow("beyond the translations") << 52 << QStringLiteral("1,") << QStringLiteral("<no editor>") << 1;
     }
     void theLengthGoesByPosition()
     {
@@ -116,17 +121,18 @@ private slots:
         QCOMPARE(v.prompts.beeps(), sipszok);
     }
 
-    void aCellTheTableRefusesIsToldNotThrown()
+    void theMarkTakesNoTyping()
     {
-        // The mark column takes no comma: the cell is refused before any
-        // write with a message that says why, and nothing escapes the grid.
+        // The mark column opens no editor: a comma typed there (a limit key)
+        // writes nothing, tells nothing, and nothing escapes the grid.
         Vilag v;
-        v.prompts.expectMessage();
+        QString beirt;
         v.nyit([&](NyelvFormX& w) {
-            beir(w, 52, QStringLiteral(","));
+            beirt = beir(w, 52, QStringLiteral(","));
             w.SetQui(0);
         });
-        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("A(z) „Aktív” oszlopba csak szám írható!"));
+        QCOMPARE(beirt, QStringLiteral("<no editor>"));
+        QVERIFY(v.prompts.shown().isEmpty());
         QCOMPARE(v.oszlop(kParameter, QStringLiteral("SELECT \"Aktív\" FROM \"Nyelv\"")), QStringList{QStringLiteral("<Null>")});
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }

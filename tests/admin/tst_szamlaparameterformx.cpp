@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QSettings>
 #include <QtTest>
 
 using namespace polvex;
@@ -37,7 +38,8 @@ QTableView* racs(QWidget& w)
 {
     return w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
 }
-// Types the keys into a cell of the first row and leaves it with Enter.
+// Types the keys into a cell of the first row and leaves it with Enter (a
+// column that takes no typing opens no editor: the keys go to the grid).
 void beir(QWidget& w, int oszlop, const QString& billentyuk)
 {
     QTableView* r = racs(w);
@@ -45,7 +47,10 @@ void beir(QWidget& w, int oszlop, const QString& billentyuk)
     r->setCurrentIndex(cella);
     r->edit(cella);
     QWidget* szerkeszto = r->indexWidget(cella);
-    QVERIFY(szerkeszto);
+    if (!szerkeszto) { // a column that takes no typing: the keys reach the grid
+        QTest::keyClicks(r, billentyuk);
+        return;
+    }
     QTest::keyClicks(szerkeszto, billentyuk);
     QTest::keyClick(szerkeszto, Qt::Key_Return);
     QTRY_VERIFY(!r->indexWidget(cella)); // the cell is stored once the editor closes
@@ -274,16 +279,31 @@ private slots:
     // file: told once, kept in its box, and stored by the save once the lock
     // is gone. The dictionary does not open over it, and an activation does
     // not open the record afresh over it.
+    // The title names the support telephone where the installation sets
+    // one, and shows none where it does not.
     void anEditThatCannotBeStoredIsToldOnceAndKept_data()
     {
         QTest::addColumn<bool>("szotar");
-        QTest::newRow("the dictionary") << true;
-        QTest::newRow("activated again") << false;
+        QTest::addColumn<QString>("telefon");
+        QTest::addColumn<QString>("cim");
+        QTest::newRow("the dictionary") << true << "" << "FIGYELEM! SÚLYOS HIBA! (path vagy file)";
+        QTest::newRow("activated again") << false << "" << "FIGYELEM! SÚLYOS HIBA! (path vagy file)";
+        QTest::newRow("with a telephone") << false << "06 1 234 5678"
+                                          << "FIGYELEM! SÚLYOS HIBA! (path vagy file - Tel.: 06 1 234 5678)";
     }
     void anEditThatCannotBeStoredIsToldOnceAndKept()
     {
         QFETCH(bool, szotar);
+        QFETCH(QString, telefon);
+        QFETCH(QString, cim);
         Vilag v;
+        {
+            QSettings ini(v.data.file(QStringLiteral("polvexw.ini")), QSettings::IniFormat);
+            if (telefon.isEmpty())
+                ini.remove(QStringLiteral("Gyarto/Telefon"));
+            else
+                ini.setValue(QStringLiteral("Gyarto/Telefon"), telefon);
+        }
         v.beallitas({{QStringLiteral("DevizaNem"), QStringLiteral("Ft")}, {QStringLiteral("Cikkszám"), 0}});
         auto& helyett = forms::Ablakok::peldany<SzotarHelyett>();
         ablakFelvetel(QStringLiteral("NyelvFormX"), [&helyett]() -> forms::Ablak& { return helyett; });
@@ -305,6 +325,7 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.texts(), QStringList{QStringLiteral("Nem lehet az adattáblát megnyitni!")});
+        QCOMPARE(v.prompts.shown().first().title, cim);
         QCOMPARE(helyett.nyitasok, 0);
         QVERIFY(kipipalva);
         QCOMPARE(v.data.open(kParameter)->scalar(QStringLiteral("SELECT \"Cikkszám\" FROM \"EmblemaPath\"")).toInt(), -1);
@@ -357,7 +378,8 @@ private slots:
             testing::kattint(w, "Command2"); // the message again; no typing
         });
         QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Fejlesztői jelszó vagy beállítás szükséges!"));
-        QVERIFY(v.prompts.shown().at(0).text.startsWith(QStringLiteral("Kérem keresse a program forgalmazóját a ")));
+        // The installation sets no support telephone: the text names none.
+        QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Kérem keresse a program forgalmazóját!"));
 
         // Opened again: a new attempt, with the right password.
         bool szerkesztheto = false;

@@ -38,7 +38,9 @@
 #include "AblakVilag.h"
 #include "KulsoBevitel.h"
 #include "app/PolvexFormX.h"
+#include "common/DobozRutinok.h"
 #include "platform/forms/Ablak.h"
+#include "platform/forms/MezoFelirat.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/RecordsetModel.h"
@@ -588,6 +590,58 @@ private:
     const QWidget* m_sajat;
 };
 
+
+// The characters typed one by one into a box or a cell to learn its rule:
+// digits, the decimal comma, the sign, the point, letters (an accented
+// one), a few marks, the space.
+const QString kProbaKarakterek = QStringLiteral("05,-.aQéŐ#*/ ");
+
+// One character typed, as the keyboard sends it (an accented letter too).
+void gepel(QWidget* hova, const QString& szoveg)
+{
+    for (const QChar c : szoveg)
+        if (hova)
+            QTest::sendKeyEvent(QTest::Click, hova, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+// Where the keys of a box or a cell differ from its field's rule (`r`;
+// nullptr: no rule of its own, so any character and any length): every
+// character of kProbaKarakterek typed alone into it, and one character
+// past the rule's length (past 300 where it has none). `hova`: the widget
+// the keys reach; `szoveg`: what it holds.
+QStringList sajatKorlatok(const QString& mi, const db::FieldRule* r, const QPointer<QWidget>& hova,
+                          const std::function<QString()>& szoveg, const std::function<void()>& kijelol)
+{
+    QStringList out;
+    for (const QChar c : kProbaKarakterek) {
+        if (!hova)
+            return out;
+        kijelol();
+        gepel(hova, QString(c));
+        const bool vette = szoveg().compare(QString(c), Qt::CaseInsensitive) == 0;
+        const bool kell = !r || (r->takes(c) && (r->length != 0 || (r->commasPastLength && c == QLatin1Char(','))));
+        if (hova && kell && !vette)
+            out.append(QStringLiteral("%1: a(z) „%2” karaktert nem veszi be, a mezője igen").arg(mi, QString(c)));
+    }
+    const bool korlatos = r && r->length != db::FieldRule::unlimited;
+    QChar jel = QLatin1Char('x');
+    for (const QChar c : u"1xI")
+        if (!r || r->takes(c)) {
+            jel = c;
+            break;
+        }
+    const int hossz = korlatos ? r->length : 300;
+    if (!hova)
+        return out;
+    kijelol();
+    gepel(hova, QString(hossz + 1, jel));
+    const qsizetype vett = szoveg().size();
+    const qsizetype kell = korlatos ? hossz : hossz + 1;
+    if (hova && vett < kell)
+        out.append(QStringLiteral("%1: %2 karaktert vesz be, a mezője %3").arg(mi).arg(vett).arg(korlatos ? QString::number(hossz) : QStringLiteral("korlát nélkül")));
+    return out;
+}
+
 } // namespace
 
 class tst_bevitelproba : public QObject {
@@ -1122,6 +1176,252 @@ private slots:
                 QVERIFY2(u.contains(u"mezőbe írt"), qPrintable(u));
         if (beirt == 0)
             QSKIP("no box or cell of the window takes a value of this round");
+    }
+
+    // Every one-line box and every editable grid cell of every window takes
+    // its limits only from its field's rule (the field a data control binds
+    // it to, or, for a box that holds a field's value without a binding,
+    // the field its row of the window's table of boxes names): typed key by
+    // key, it takes every character its field takes and as many as the
+    // field's length (past 300 where it has none), and no box has a
+    // greatest length of Qt's (maxLength) besides, shown or hidden. A box
+    // bound to one field names no other; a password box holds no field's
+    // value (what it holds is compared, or stored hashed); a box whose keys
+    // the user's rights hold besides (the level box) is checked for its
+    // maximum alone.
+    void everyLimitIsItsFieldsRule_data() { ablakSorok(); }
+    void everyLimitIsItsFieldsRule()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes bejegyzes = ablakok().at(ablak);
+        const QStringList hibak = ablakban(ablak, [&bejegyzes](QWidget& w, QStringList& hibak) {
+            szerkesztesiAllapot(w, bejegyzes, hibak);
+            const QHash<const QWidget*, Mezo> kotesek = mezoi(w);
+            const auto szabalya = [](const Mezo& m) { return m.oszlop.isEmpty() ? nullptr : db::fieldRule(m.tabla, m.oszlop); };
+            const auto sora = [&w](const QWidget* doboz) -> const polvex::Doboz* {
+                for (const polvex::DobozRutinok* r : w.findChildren<polvex::DobozRutinok*>())
+                    if (const polvex::Doboz* d = r->sor(doboz))
+                        return d;
+                return nullptr;
+            };
+            for (QLineEdit* e : sajat<QLineEdit>(w))
+                if (e->echoMode() == QLineEdit::Normal && e->maxLength() != QLineEdit().maxLength()
+                    && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                    hibak.append(QStringLiteral("%1: saját legnagyobb hossza van (%2)").arg(leiras(e)).arg(e->maxLength()));
+            for (QLineEdit* e : sajat<QLineEdit>(w))
+                if (e->echoMode() == QLineEdit::Normal && e->validator() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                    hibak.append(QStringLiteral("%1: saját szűrője van").arg(leiras(e)));
+            for (const QPointer<QLineEdit>& d : sorDobozok(w)) {
+                if (!d || !d->isVisible() || !d->isEnabled() || !w.isVisible() || d->echoMode() != QLineEdit::Normal)
+                    continue;
+                QWidget* doboz = qobject_cast<QComboBox*>(d->parentWidget()) ? d->parentWidget() : d.data();
+                const polvex::Doboz* sor = sora(doboz);
+                Mezo m = kotesek.value(doboz);
+                if (sor && !sor->mezoOszlop().isEmpty()) {
+                    if (m.oszlop.isEmpty())
+                        m = Mezo{sor->mezoTabla(), sor->mezoOszlop()};
+                    else if (sor->mezoOszlop().compare(m.oszlop, Qt::CaseInsensitive) != 0
+                             || sor->mezoTabla().compare(m.tabla, Qt::CaseInsensitive) != 0)
+                        hibak.append(QStringLiteral("%1: a(z) %2.%3 mezőhöz kötve a(z) %4.%5 szabályát követi")
+                                         .arg(leiras(doboz), m.tabla, m.oszlop, sor->mezoTabla(), sor->mezoOszlop()));
+                }
+                if (sor && sor->jogszerinti())
+                    continue;
+                const QString mi = m.oszlop.isEmpty() ? leiras(doboz) : QStringLiteral("%1 (%2.%3)").arg(leiras(doboz), m.tabla, m.oszlop);
+                const QPointer<QWidget> hova = celja(doboz);
+                hibak += sajatKorlatok(mi, szabalya(m), hova, [d] { return d ? d->text() : QString(); },
+                                       [d] { if (d) d->selectAll(); });
+            }
+            for (const QPointer<QAbstractItemView> racs : sajat<QAbstractItemView>(w)) {
+                auto* modell = racs ? qobject_cast<forms::RecordsetModel*>(racs->model()) : nullptr;
+                if (!modell || !racs->isVisible() || !racs->isEnabled() || modell->rowCount() == 0 || !modell->control()->recordset())
+                    continue;
+                const QString tabla = modell->control()->recordset()->source().table;
+                const int sor = racs->currentIndex().isValid() ? racs->currentIndex().row() : 0;
+                auto* t = qobject_cast<QTableView*>(racs.data());
+                for (int oszlop = 0; racs && w.isVisible() && oszlop < modell->columnCount(); ++oszlop) {
+                    const QModelIndex cella = modell->index(sor, oszlop);
+                    if (t && t->isColumnHidden(oszlop))
+                        continue;
+                    const Mezo m = mezoja(*modell->control()->recordset(), tabla, modell->fieldOfColumn(oszlop));
+                    const QString mi = QStringLiteral("%1 %2. oszlop (%3.%4)").arg(leiras(racs)).arg(oszlop).arg(m.tabla, m.oszlop);
+                    if (!(cella.flags() & Qt::ItemIsEditable) || racs->editTriggers() == QAbstractItemView::NoEditTriggers)
+                        continue;
+                    racs->setCurrentIndex(cella);
+                    racs->edit(cella);
+                    QPointer<QLineEdit> szerkeszto;
+                    for (QLineEdit* e : racs->viewport()->findChildren<QLineEdit*>())
+                        if (e->isVisible())
+                            szerkeszto = e;
+                    if (!szerkeszto)
+                        continue;
+                    if (szerkeszto->maxLength() != QLineEdit().maxLength())
+                        hibak.append(QStringLiteral("%1: saját legnagyobb hossza van (%2)").arg(mi).arg(szerkeszto->maxLength()));
+                    if (szerkeszto->validator())
+                        hibak.append(QStringLiteral("%1: saját szűrője van").arg(mi));
+                    if (szerkeszto->isReadOnly())
+                        continue;
+                    hibak += sajatKorlatok(mi, szabalya(m), QPointer<QWidget>(szerkeszto.data()), [szerkeszto] { return szerkeszto ? szerkeszto->text() : QString(); },
+                                           [szerkeszto] { if (szerkeszto) szerkeszto->selectAll(); });
+                    if (szerkeszto)
+                        szerkeszto->setText(cella.data(Qt::EditRole).toString()); // the cell as it was
+                    if (racs)
+                        racs->setFocus(Qt::OtherFocusReason);
+                }
+            }
+        });
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+    }
+
+    // The boxes and grid columns whose limits once lived only in the box,
+    // each given through a screen reader's text interface a value its field
+    // refuses (past its length, or with a character it does not take), then
+    // the window left as the user leaves it: the store refuses it, the
+    // message names the box or column by what the user reads there (the
+    // settings grid's too, never as a file it cannot open), and the file
+    // holds no such value.
+    void theFieldsOnceHeldByTheirBoxesAloneRefuseThroughTheTextInterface_data()
+    {
+        QTest::addColumn<QString>("ablak");
+        QTest::addColumn<QString>("vezerlo");  // a box, or a grid with the caption of its column after ">"
+        QTest::addColumn<QString>("ertek");
+        QTest::addColumn<QString>("felirat"); // empty: the label the box has
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("elobb"); // a box given a value first: "Text2=1"
+        const QString bevet = QStringLiteral("BEVET"), kivet = QStringLiteral("KIVET"), be = QStringLiteral("MegrendelesBE"),
+                      em = QStringLiteral("EmblemaPath"), orsz = QStringLiteral("Orszagjel");
+        QTest::newRow("receipt: seller's postcode, letters") << "UjZirFormX" << "Text17" << "12ab" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: seller's postcode, 5 digits") << "UjZirFormX" << "Text17" << "12345" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: storage place, 31") << "UjZirFormX" << "Text12" << QString(31, QLatin1Char('P')) << "Tárolási hely" << kPolvex << bevet << "POLCSZAM" << "";
+        QTest::newRow("receipt: Text13, 21") << "UjZirFormX" << "Text13" << QString(21, QLatin1Char('J')) << "" << kPolvex << bevet << "NAVJelleg" << "";
+        QTest::newRow("receipt: Text26, 31") << "UjZirFormX" << "Text26" << QString(31, QLatin1Char('C')) << "" << kPolvex << bevet << "Cikkszám" << "";
+        QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
+        QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem" << "Text2=1";
+        QTest::newRow("order: supplier, 101") << "MegrendelesBEFormX" << "Text3" << QString(101, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
+        QTest::newRow("order: postcode, 8") << "MegrendelesBEFormX" << "Text4" << "12345678" << "" << kPolvex << be << "Irszám" << "";
+        QTest::newRow("order: unit, 6") << "MegrendelesBEFormX" << "Text13" << "dbdbdb" << "" << kPolvex << be << "MennyiségiEgys" << "";
+        QTest::newRow("settings: remark, 161") << "SzamlaParameterFormX" << "DBGrid1>Megjegyzés 1" << QString(161, QLatin1Char('M')) << "Megjegyzés 1" << kParameter << em << "Megjegyzés1" << "";
+        QTest::newRow("settings: emblem path, 101") << "SzamlaParameterFormX" << "DBGrid1>Embléma path" << QString(101, QLatin1Char('e')) << "Embléma path" << kParameter << em << "EmblemaPath" << "";
+        QTest::newRow("settings: export-import path, 101") << "SzamlaParameterFormX" << "DBGrid1>Számlázó export-import path" << QString(101, QLatin1Char('f')) << "Számlázó export-import path" << kParameter << em << "Fakturon2Path" << "";
+        QTest::newRow("settings: currency, 4") << "SzamlaParameterFormX" << "DBGrid1>Devizanem" << "EURO" << "Devizanem" << kParameter << em << "DevizaNem" << "";
+        QTest::newRow("settings: correction, Q") << "SzamlaParameterFormX" << "DBGrid1>Korrig.biz. áthelyezés" << "Q" << "Korrig.biz. áthelyezés" << kParameter << em << "KorrigBizAthelyez" << "";
+        QTest::newRow("country list: code with a digit") << "BeraktarozokFormX" << "DBGrid2>Országjel" << "H1" << "Országjel" << kBetarol << orsz << "Országjel" << "";
+        QTest::newRow("country list: name with a digit") << "BeraktarozokFormX" << "DBGrid2>Ország" << "MAGYAR0RSZÁG" << "Ország" << kBetarol << orsz << "Ország" << "";
+        QTest::newRow("country list: name of 51") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(51, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország" << "";
+    }
+    void theFieldsOnceHeldByTheirBoxesAloneRefuseThroughTheTextInterface()
+    {
+        QFETCH(QString, ablak);
+        QFETCH(QString, vezerlo);
+        QFETCH(QString, ertek);
+        QFETCH(QString, felirat);
+        QFETCH(QString, fajl);
+        QFETCH(QString, tabla);
+        QFETCH(QString, oszlop);
+        QFETCH(QString, elobb);
+        const QList<AblakBejegyzes> lista = ablakok();
+        int index = -1;
+        for (int i = 0; i < lista.size(); ++i)
+            if (ablak == QLatin1String(lista.at(i).nev))
+                index = i;
+        QVERIFY(index >= 0);
+        Valaszolo* valaszok = nullptr;
+        bool beirva = false;
+        QStringList uzenetek;
+        const auto lepes = [&](QWidget& w, QStringList& hibak) {
+            valaszok = dynamic_cast<Valaszolo*>(&desktop::Services::prompts());
+            // A line left at quantity 0 goes with its edits: the line is given one first.
+            if (!elobb.isEmpty())
+                if (auto* elso = w.findChild<QLineEdit*>(elobb.section(QLatin1Char('='), 0, 0)))
+                    elso->setText(elobb.section(QLatin1Char('='), 1));
+            const QString nev = vezerlo.section(QLatin1Char('>'), 0, 0), fejlec = vezerlo.section(QLatin1Char('>'), 1);
+            QLineEdit* doboz = nullptr;
+            if (fejlec.isEmpty()) {
+                doboz = w.findChild<QLineEdit*>(nev);
+                if (doboz && felirat.isEmpty())
+                    felirat = forms::dobozFelirata(*doboz);
+            } else {
+                auto* racs = w.findChild<QAbstractItemView*>(nev);
+                if (!racs) {
+                    hibak.append(QStringLiteral("nincs rács: ") + nev);
+                    return;
+                }
+                racs->setVisible(true);
+                QAbstractItemModel* modell = racs->model();
+                int o = -1;
+                for (int i = 0; modell && i < modell->columnCount(); ++i)
+                    if (modell->headerData(i, Qt::Horizontal).toString() == fejlec)
+                        o = i;
+                if (o < 0 || modell->rowCount() == 0) {
+                    hibak.append(QStringLiteral("nincs oszlop vagy sor: ") + fejlec);
+                    return;
+                }
+                const QModelIndex cella = modell->index(0, o);
+                racs->setFocus(Qt::OtherFocusReason);
+                racs->setCurrentIndex(cella);
+                racs->edit(cella);
+                for (QLineEdit* e : racs->viewport()->findChildren<QLineEdit*>())
+                    if (e->isVisible())
+                        doboz = e;
+            }
+            if (!doboz) {
+                hibak.append(QStringLiteral("nincs doboz: ") + vezerlo);
+                return;
+            }
+            QAccessibleInterface* kozvetito = QAccessible::queryAccessibleInterface(doboz);
+            QAccessibleEditableTextInterface* szerkesztheto = kozvetito ? kozvetito->editableTextInterface() : nullptr;
+            if (!szerkesztheto) {
+                hibak.append(QStringLiteral("nem szerkeszthető: ") + vezerlo);
+                return;
+            }
+            doboz->setFocus(Qt::OtherFocusReason);
+            szerkesztheto->replaceText(0, int(doboz->text().size()), ertek);
+            beirva = doboz->text() == ertek;
+            if (!fejlec.isEmpty()) {
+                // The editor closes (its text goes to the row) once the events run.
+                const QPointer<QLineEdit> szerkeszto = doboz;
+                QTest::keyClick(doboz, Qt::Key_Return);
+                for (int i = 0; szerkeszto && i < 100; ++i)
+                    QTest::qWait(10);
+            }
+        };
+        QStringList tarolt;
+        QString szabalyHiba;
+        const QStringList hibak = ablakban(index, lepes, true, [&](const testing::DataFolder& data, QStringList&) {
+            if (valaszok)
+                uzenetek = valaszok->uzenetek;
+            const auto db = db::Database::open(fajl, data.path(), db::Database::Mode::ReadOnly);
+            for (const auto& sor : db->query(QStringLiteral("SELECT %1 FROM %2").arg(db::quoteIdentifier(oszlop), db::quoteIdentifier(tabla))))
+                tarolt.append(sor.at(0).toString());
+        }, [&](const testing::DataFolder& data) {
+            // The field has its rule (the program's, installed with the
+            // folder), and the rule refuses the value.
+            const db::FieldRule* szabaly = db::fieldRule(tabla, oszlop);
+            if (!szabaly)
+                szabalyHiba = QStringLiteral("nincs szabálya: ") + tabla + QLatin1Char('.') + oszlop;
+            else if (!db::textFault(*szabaly, ertek))
+                szabalyHiba = QStringLiteral("a szabálya nem utasítja el: ") + ertek;
+            if (tabla == QLatin1String("Orszagjel"))
+                data.insert(fajl, tabla, {{QStringLiteral("Országjel"), QStringLiteral("A")}, {QStringLiteral("Ország"), QStringLiteral("Ausztria")}});
+        });
+        QVERIFY2(szabalyHiba.isEmpty(), qPrintable(szabalyHiba));
+        QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        QVERIFY2(beirva, "the text interface put the value into the box");
+        QVERIFY(!felirat.isEmpty());
+        // Nothing of the value stored.
+        QVERIFY2(!tarolt.contains(ertek), qPrintable(tarolt.join(QLatin1Char('|'))));
+        // The store's refusal, naming the box by its caption.
+        const QString nevevel = QStringLiteral("„%1” mezőbe írt").arg(felirat);
+        QStringList elutasitasok;
+        for (const QString& u : std::as_const(uzenetek))
+            if (u.contains(u"A beírt érték nem menthető"))
+                elutasitasok.append(u);
+        QVERIFY2(!elutasitasok.isEmpty() && elutasitasok.first().contains(nevevel),
+                 qPrintable(QStringLiteral("üzenetek: ") + uzenetek.join(QStringLiteral(" | "))));
+        for (const QString& u : std::as_const(uzenetek))
+            QVERIFY2(!u.contains(u"Nem lehet az adattáblát megnyitni"), qPrintable(u));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "ScriptedPrompts.h"
 #include "common/Alapbeallitasok.h"
 #include "common/DobozRutinok.h"
+#include "common/MezoSzabalyok.h"
+#include "platform/db/FieldRule.h"
 #include "common/RacsOszlopSzabaly.h"
 #include "platform/forms/BevitelOr.h"
 #include "platform/forms/DataControl.h"
@@ -54,6 +56,38 @@ struct Ablak {
 
 QColor alap() { return szinek::ablakHatter(); }
 
+// The kinds of field rules the key filters stand for, as a test's own field
+// "Proba"."doboz" holds them: SzamSzuro's number, ElojelesSzamSzuro's signed
+// number, SzamjegySzuro's digits, digits with a sign and no comma, no
+// digits, any character.
+enum Fajta { Szam, Elojeles, Jegy, Egesz, Nemjegy, Barmi };
+const QString kProba = QStringLiteral("Proba");
+const QString kDoboz = QStringLiteral("doboz");
+
+// Installs the program's table of field rules with the test's field under
+// `fajta` and `hossz` (0: no length of its own).
+void probaMezo(Fajta fajta, int hossz = 0)
+{
+    using Ch = db::FieldRule::Characters;
+    const QString jegyek = QStringLiteral("0123456789");
+    db::FieldRule r{kProba, kDoboz};
+    switch (fajta) {
+    case Szam: r.characters = Ch::Only; r.only = jegyek + QLatin1Char(','); break;
+    case Elojeles: r.characters = Ch::Only; r.only = jegyek + QStringLiteral(",-"); break;
+    case Jegy: r.characters = Ch::Only; r.only = jegyek; break;
+    case Egesz: r.characters = Ch::Only; r.only = jegyek + QLatin1Char('-'); break;
+    case Nemjegy: r.characters = Ch::NoDigits; break;
+    case Barmi: break;
+    }
+    r.length = hossz > 0 ? hossz : db::FieldRule::unlimited;
+    QList<db::FieldRule> szabalyok = mezoSzabalyok();
+    szabalyok.append(r);
+    db::setFieldRules(szabalyok);
+}
+
+// A box under the test's field.
+Doboz probaDoboz(QWidget* w) { return Doboz(w).mezo(kProba, kDoboz); }
+
 } // namespace
 
 class TestDobozRutinok : public QObject {
@@ -65,6 +99,8 @@ private slots:
         alapBeallitasok();
         forms::bevitelOrTelepites(); // as every window of the program has it
     }
+    // The program's own rules again after a test's field.
+    void cleanup() { db::setFieldRules(mezoSzabalyok()); }
 
     // --- colours ------------------------------------------------------------
 
@@ -210,9 +246,7 @@ private slots:
         QTest::addColumn<QString>("gepelt");
         QTest::addColumn<QString>("marad");
         QTest::addColumn<int>("sipolas");
-        const int szam = int(Szuro::SzamSzuro), elojeles = int(Szuro::ElojelesSzamSzuro),
-                  jegy = int(Szuro::SzamjegySzuro), egesz = int(Szuro::ElojelesEgeszSzuro),
-                  nemjegy = int(Szuro::NemSzamjegySzuro);
+        const int szam = Szam, elojeles = Elojeles, jegy = Jegy, egesz = Egesz, nemjegy = Nemjegy;
         QTest::newRow("SzamSzuro: comma") << szam << "12,5" << "12,5" << 0;
         QTest::newRow("SzamSzuro: point refused") << szam << "1.5" << "15" << 1;
         QTest::newRow("SzamSzuro: minus refused") << szam << "-3" << "3" << 1;
@@ -235,7 +269,8 @@ private slots:
         QFETCH(int, sipolas);
         testing::ScriptedPrompts p;
         Ablak t;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro(szuro))});
+        probaMezo(Fajta(szuro));
+        DobozRutinok::telepit(&t.w, {probaDoboz(t.a)});
         t.a->setFocus();
         QTest::keyClicks(t.a, gepelt);
         QCOMPARE(t.a->text(), marad);
@@ -246,7 +281,8 @@ private slots:
     {
         testing::ScriptedPrompts p;
         Ablak t;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamjegySzuro)});
+        probaMezo(Jegy);
+        DobozRutinok::telepit(&t.w, {probaDoboz(t.a)});
         t.a->setFocus();
         QTest::keyClicks(t.a, "1234");
         QTest::keyClick(t.a, Qt::Key_Backspace);
@@ -274,8 +310,7 @@ private slots:
         QTest::addColumn<QStringList>("billentyuk");
         QTest::addColumn<QString>("utana");
         QTest::addColumn<int>("sipolas");
-        const int szam = int(Szuro::SzamSzuro), elojeles = int(Szuro::ElojelesSzamSzuro),
-                  jegy = int(Szuro::SzamjegySzuro), nemjegy = int(Szuro::NemSzamjegySzuro), nincs = int(Szuro::Nincs);
+        const int szam = Szam, elojeles = Elojeles, jegy = Jegy, nemjegy = Nemjegy, nincs = Barmi;
         QTest::newRow("price: Ctrl+A and typing replaces")
             << szam << 0 << "120" << "" << QStringList{"^A", "80,5"} << "80,5" << 0;
         QTest::newRow("quantity zero: Ctrl+A and typing replaces")
@@ -347,7 +382,8 @@ private slots:
         QFETCH(int, sipolas);
         testing::ScriptedPrompts p;
         Ablak t;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro(szuro)).hossz(hossz)});
+        probaMezo(Fajta(szuro), hossz);
+        DobozRutinok::telepit(&t.w, {probaDoboz(t.a)});
         QGuiApplication::clipboard()->setText(vagolap);
         t.a->setText(elotte);
         t.a->setFocus();
@@ -375,7 +411,8 @@ private slots:
     {
         testing::ScriptedPrompts p;
         Ablak t;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro), Doboz(t.b)});
+        probaMezo(Szam);
+        DobozRutinok::telepit(&t.w, {probaDoboz(t.a), Doboz(t.b)});
         QVERIFY(t.aktiv());
         auto menuBeillesztes = [](QLineEdit* doboz) {
             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), doboz->mapToGlobal(QPoint(2, 2)));
@@ -458,14 +495,16 @@ private slots:
         QCOMPARE(BillentyuKod(kp), std::optional<int>(53));
         QKeyEvent o(QEvent::KeyPress, 0x150, Qt::NoModifier, QStringLiteral("ő"));
         QCOMPARE(BillentyuKod(o), std::optional<int>(0x151));
-        QVERIFY(!BillentyuSzuroElfogad(Szuro::SzamSzuro, 0x151));
+        probaMezo(Szam);
+        QCOMPARE(DobozKarakter(probaDoboz(nullptr), 0x151, 0), KarakterDontes::Elutasitva);
         QVERIFY(!BillentyuKod(del).has_value());
         QVERIFY(!BillentyuKod(tab).has_value());
         QVERIFY(!BillentyuKod(enter).has_value());
         QVERIFY(!BillentyuKod(alt).has_value());
-        QVERIFY(!BillentyuSzuroElfogad(Szuro::SzamSzuro, 22));
-        QVERIFY(BillentyuSzuroElfogad(Szuro::NemSzamjegySzuro, 22));
-        QVERIFY(!BillentyuSzuroElfogad(Szuro::CsakValasztas, 'a'));
+        QCOMPARE(DobozKarakter(probaDoboz(nullptr), 22, 0), KarakterDontes::Elutasitva);
+        QCOMPARE(DobozKarakter(Doboz(nullptr).csakValasztas(), 'a', 0), KarakterDontes::Elutasitva);
+        probaMezo(Nemjegy);
+        QCOMPARE(DobozKarakter(probaDoboz(nullptr), 22, 0), KarakterDontes::Atmegy);
     }
 
     // A key that reaches a box and would type a character is judged by that
@@ -498,7 +537,7 @@ private slots:
             Ablak t;
             if (!t.aktiv())
                 return {QStringLiteral("(nem aktív)"), 0};
-            DobozRutinok::telepit(&t.w, {Doboz(t.a).szur(Szuro::SzamSzuro), Doboz(t.b)});
+            DobozRutinok::telepit(&t.w, {Doboz(t.a).mezo(QStringLiteral("Cikkszám"), QStringLiteral("NETTO")), Doboz(t.b)});
             RacsOszlopSzabalyFelszerel(t.racs, racsszabaly::BeszallitoOrszag);
             t.a->setText(QStringLiteral("7000"));
             t.b->setText(QStringLiteral("Kábel"));
@@ -535,7 +574,7 @@ private slots:
         Ablak t;
         auto* lista = new QComboBox(&t.w);
         lista->addItems({QStringLiteral("Bevét"), QStringLiteral("Visszáru")});
-        DobozRutinok::telepit(&t.w, {Doboz(lista).szinezesNelkul().szur(Szuro::CsakValasztas)});
+        DobozRutinok::telepit(&t.w, {Doboz(lista).szinezesNelkul().csakValasztas()});
         lista->setFocus();
         QTest::keyClicks(lista, "Vi");
         QCOMPARE(lista->currentIndex(), 0); // typing does not pick
@@ -550,7 +589,7 @@ private slots:
         testing::ScriptedPrompts p;
         Ablak t;
         bool gepelheto = true;
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szur([&](int k) { return JogszintElfogad(gepelheto, k); })});
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).jogszerint([&](int k) { return JogszintElfogad(gepelheto, k); })});
         QTest::keyClicks(t.a, "3102");
         QCOMPARE(t.a->text(), QStringLiteral("102"));
         gepelheto = false;
@@ -658,7 +697,7 @@ private slots:
         forms::DataControl cikkszam(QStringLiteral("Cikkszam"));
         cikkszam.bind(t.a, QStringLiteral("NettoSuly"));
         cikkszam.open(d.open(QStringLiteral("betarol.mdb")), db::Source{QStringLiteral("Cikkszám"), {}, {}, {}});
-        DobozRutinok::telepit(&t.w, {Doboz(t.a).szinezesNelkul().szur(Szuro::SzamSzuro).billentyunelElobb(
+        DobozRutinok::telepit(&t.w, {Doboz(t.a).szinezesNelkul().mezo(cikkszam, QStringLiteral("Cikkszám")).billentyunelElobb(
                                          [&] { return UresTorzsIndito(cikkszam, uresTorzsUzenet(u"Text4")); })});
         QTest::keyClick(t.a, Qt::Key_X);
         QCOMPARE(d.count(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám")), 1);

@@ -233,9 +233,10 @@ private slots:
                                                               << "írásirány-vezérlő karaktert tartalmaz" << "Csavar";
         QTest::newRow("digits of another script in the goods group") << "Text7" << "\u0661\u0662" << "ARUCSOPORT"
                                                                      << "nem beírható karaktert tartalmaz („\u0661”)" << "12";
-        // The box keeps 5 units: the second emoji is cut in two.
-        QTest::newRow("an emoji cut at the unit's length") << "Text3" << "db" + emoji + emoji << "mennyiségi egység"
-                                                           << "csonka karaktert tartalmaz (egy kétrészes karakter fele)" << "db";
+        // Two emoji past the unit's 5 (each counts two): the box cuts
+        // nothing of what the text interface gives, the store refuses it.
+        QTest::newRow("emoji past the unit's length") << "Text3" << "db" + emoji + emoji << "mennyiségi egység"
+                                                      << "túl hosszú (legfeljebb 5 karakter írható be)" << "db";
         QTest::newRow("a name decomposed") << "Text2" << "Csa\u0301var" << "megnevezés" << "" << "Csávar";
     }
     void articleBoxesByTheTextInterface()

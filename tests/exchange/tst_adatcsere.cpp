@@ -551,9 +551,9 @@ private slots:
         QTest::newRow("an escape code in the sender's name")
             << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„‹Esc›[31mKüldő”";
         QTest::newRow("a name longer than an article name may be")
-            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor: a(z) „MEGNEVEZES” mezőbe írt szöveg túl hosszú";
+            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor MEGNEVEZES mezője túl hosszú (legfeljebb 100 karakter írható be)";
         QTest::newRow("an article number too long")
-            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor: a(z) „Cikkszám” mezőbe írt szöveg túl hosszú";
+            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor Cikkszám mezője túl hosszú (legfeljebb 30 karakter írható be)";
         const QString tulNagy = QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet): ");
         QTest::newRow("a quantity of 309 digits on the article of the row before")
             << "MEGNEVEZES = 'jó', \"Cikkszám\" = '1', ARUKOD = '1', MENNYISEG = 1e308"

@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("receipt selling VAT left empty: 0") << b << "Text8" << "" << "" << "0" << 0;
         QTest::newRow("receipt purchase price left empty: 0") << b << "Text9" << "" << "" << "0" << 0;
         QTest::newRow("receipt purchase VAT: sign and comma, two") << b << "Text10" << "-,5" << "-," << "-," << 0;
-        QTest::newRow("receipt taken-over amount: five, empty 0") << b << "Text92" << "" << "" << "0" << 0;
-        QTest::newRow("receipt taken-over amount typed") << b << "Text92" << "1234567" << "12345" << "12345" << 0;
+        QTest::newRow("receipt taken-over amount: empty 0") << b << "Text92" << "" << "" << "0" << 0;
+        QTest::newRow("receipt taken-over amount typed") << b << "Text92" << "1234567" << "123456" << "123456" << 0;
         QTest::newRow("receipt tariff number: digits, ten") << b << "Text15" << "12345678901a" << "1234567890" << "1234567890" << 1;
         QTest::newRow("receipt postcode: four digits") << b << "Text17" << "12a345" << "1234" << "1234" << 1;
         QTest::newRow("receipt currency: three") << b << "Text27" << "EURO" << "EUR" << "EUR" << 0;

@@ -617,7 +617,7 @@ private slots:
         QTest::addColumn<QString>("marad");
         QTest::addColumn<int>("sipszok");
         QTest::newRow("tariff takes letters up to 10") << "Text11" << "ABCDEFGHIJKL" << "ABCDEFGHIJ" << 0;
-        QTest::newRow("unit takes digits up to 3") << "Text13" << "12345" << "123" << 0;
+        QTest::newRow("unit takes digits up to 5") << "Text13" << "1234567" << "12345" << 0;
         QTest::newRow("VAT refuses the comma") << "Text17" << "2,7" << "27" << 1;
         QTest::newRow("VAT up to 3") << "Text17" << "1234" << "123" << 0;
         QTest::newRow("quantity takes signs and commas") << "Text12" << "-1,5-" << "-1,5-" << 0;
@@ -680,17 +680,20 @@ private slots:
         QTest::addColumn<QString>("cella");
         QTest::addColumn<QString>("karakter");
         QTest::addColumn<int>("sipszok");
-        QTest::newRow("digit in the unit column") << 14 << "" << "5" << 1;
+        // Each column by the rule of its field, as the window's boxes: the
+        // unit any five characters (a unit an article brings has five), the
+        // VAT digits alone; the tick and the dates have no rule of typing.
+        QTest::newRow("digit in the unit column") << 14 << "" << "5" << 0;
         QTest::newRow("letter in a short unit") << 14 << "K" << "G" << 0;
-        QTest::newRow("letter in a full unit") << 14 << "KGM" << "A" << 1;
-        QTest::newRow("digit in a full tick") << 20 << "0" << "5" << 2;
-        QTest::newRow("I in a full tick") << 20 << "0" << "I" << 1;
-        QTest::newRow("comma in a full postcode") << 3 << "123456" << "," << 0;
+        QTest::newRow("letter in a full unit") << 14 << "KGMKG" << "A" << 1;
+        QTest::newRow("digit in the tick") << 20 << "0" << "5" << 0;
+        QTest::newRow("comma in a full postcode") << 3 << "1234567" << "," << 0;
+        QTest::newRow("letter in a full postcode") << 3 << "1234567" << "a" << 1;
         QTest::newRow("no column: a letter") << -1 << "" << "a" << 1;
         QTest::newRow("no column: a digit") << -1 << "" << "7" << 0;
-        QTest::newRow("comma into VAT") << 18 << "2" << "," << 0;
+        QTest::newRow("comma into VAT") << 18 << "2" << "," << 1;
+        QTest::newRow("digit into VAT") << 18 << "2" << "7" << 0;
         QTest::newRow("dot in a date") << 7 << "" << "." << 0;
-        QTest::newRow("letter in a date") << 7 << "" << "x" << 1;
         QTest::newRow("Backspace in a full cell") << 1 << QString(20, 'x') << "\b" << 0;
     }
     void theGridKeyRule()

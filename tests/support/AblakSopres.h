@@ -107,7 +107,8 @@ public:
     QString bevitel = QStringLiteral("1"); // what every input box gets
     std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return bevitel; }
     std::optional<QString> showSaveFileName(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    void beep() override {}
+    int sipolasok = 0; // the beeps
+    void beep() override { ++sipolasok; }
     void setBusy(bool b) override { m_busy = b; }
     bool busy() const override { return m_busy; }
     // The waits for the user that began while the program held its files
