@@ -63,6 +63,11 @@ QList<int> leghosszabbak(const db::Database& db, const db::TableInfo& tabla, int
         if (const int i = tabla.indexOf(oszlop); i >= 0 && i < oszlopok)
             out[i] = m.captured(3).toInt();
     }
+    // A text field's rule may hold less than its column: the narrower counts.
+    for (int i = 0; i < oszlopok; ++i)
+        if (const db::FieldRule* r = db::fieldRule(tabla.name, tabla.columns.at(i).name);
+            r && tabla.columns.at(i).kind == db::ColumnKind::Text && r->length != db::FieldRule::unlimited && !r->commasPastLength && (out[i] < 0 || r->length < out[i]))
+            out[i] = r->length;
     return out;
 }
 
@@ -223,12 +228,17 @@ std::optional<QString> Atvetel::eddigiElutasitas(const QByteArray& mezok, db::Pa
 // Why the store refused a row's values (`mezok`, their positions): a
 // value that no box of the article window could take (a character that
 // no key types, a number that the box showing it refuses), a text longer
-// than its column, told with the value itself; or what the table says.
+// than its field or column takes, told with the value itself and its
+// length; or what the table says.
 QString Atvetel::elutasitas(const db::DbError& hiba, const QByteArray& mezok) const
 {
     if (hiba.ruleFaultIndex() >= 0) {
         const int i = mezok.at(hiba.ruleFaultIndex());
-        return karakterHiba(i).value_or(ertekHiba(m_sor, m_nevek.at(i), hiba.ruleFault(), taroltErtek(i)));
+        if (const auto ok = karakterHiba(i); ok)
+            return *ok;
+        if (const auto ok = hosszHiba(i); ok)
+            return *ok;
+        return ertekHiba(m_sor, m_nevek.at(i), hiba.ruleFault(), taroltErtek(i));
     }
     if (const int i = m_cel.indexOf(hiba.refusedColumn()); i >= 0 && i < m_oszlopok)
         if (const auto ok = hosszHiba(i))
