@@ -220,9 +220,9 @@ private slots:
     }
 
     // Another workstation holds the record while the window is closed over
-    // typing: whatever the first answer, the lock keeps the window open with
-    // the name in its box; once the lock has ended, the next close asks
-    // again and stores it.
+    // typing: whatever the answer, the lock keeps the window open with the
+    // name in its box, at the first close and at the second alike; once the
+    // lock has ended, the next close asks again and stores it.
     void aCloseUnderAHeldLockKeepsTheTyping_data()
     {
         QTest::addColumn<int>("elsoValasz");
@@ -236,23 +236,26 @@ private slots:
         QFETCH(QString, uzenet);
         Vilag v;
         v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
-        v.prompts.answer(Answer(elsoValasz)).expectMessage().answer(Answer::Yes);
-        QString elsoUtan;
+        v.prompts.answer(Answer(elsoValasz)).expectMessage().answer(Answer(elsoValasz)).expectMessage().answer(Answer::Yes);
+        QStringList zarAlatt; // the box after each close under the lock
         bool bezarult = false;
         v.nyit([&](UzemeltetokForm& w) {
             doboz(w, "Text2")->setText(QStringLiteral("Új Kft"));
             auto masik = v.data.open(kBetarol);
             masik->begin();
-            w.close();
-            elsoUtan = w.isVisible() ? doboz(w, "Text2")->text() : QStringLiteral("bezárult");
+            for (int i = 0; i < 2; ++i) {
+                w.close();
+                zarAlatt.append(w.isVisible() ? doboz(w, "Text2")->text() : QStringLiteral("bezárult"));
+            }
             masik->rollback();
             w.close();
             bezarult = !w.isVisible();
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
-        QCOMPARE(elsoUtan, QStringLiteral("Új Kft"));
+        QCOMPARE(zarAlatt, (QStringList{QStringLiteral("Új Kft"), QStringLiteral("Új Kft")}));
         QCOMPARE(v.prompts.shown().at(1).text, uzenet);
-        QCOMPARE(v.prompts.shown().at(2).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
+        QCOMPARE(v.prompts.shown().at(3).text, uzenet);
+        QCOMPARE(v.prompts.shown().at(4).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
         QVERIFY(bezarult);
         QCOMPARE(v.nevek(), QStringList{QStringLiteral("Új Kft")});
     }
