@@ -211,6 +211,23 @@ void UzemeltetokForm::megse()
     lezaras();
 }
 
+void UzemeltetokForm::ablakElhagyasa()
+{
+    if (!m_betarol->isOpen() || !m_betarol->hasPendingEdits()) {
+        megse();
+        return;
+    }
+    using desktop::Prompts;
+    auto& prompts = desktop::Services::prompts();
+    prompts.setBusy(false);
+    switch (prompts.ask(QStringLiteral("Kivánja menteni a megváltozott adatokat?"), QStringLiteral("Kilépés megerősítése"),
+                        Prompts::Buttons::YesNoCancel, Prompts::Icon::Question)) {
+    case Prompts::Answer::Yes: mentesKilepes(); break;
+    case Prompts::Answer::No: megse(); break;
+    default: break; // the window stays open on the typing
+    }
+}
+
 void UzemeltetokForm::adatbazisHiba(const db::DbError& e)
 {
     ZarolasKezeles(zarolas::UzemeltetoZarolt, e);
@@ -229,9 +246,9 @@ void UzemeltetokForm::rejtes()
 
 void UzemeltetokForm::keyPressEvent(QKeyEvent* e)
 {
-    // "Mégse" is the cancel button: Esc presses it.
+    // Esc cancels as "Mégse" does, but asks before it drops any typing.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        ui->Megse->click();
+        reject();
         return;
     }
     forms::Ablak::keyPressEvent(e);

@@ -97,7 +97,7 @@ void alapBeallitasok()
     // its boxes take no typing, and every write of a window is refused.
     m.csakOlvashato = [] { return !ModositasEngedelyezett(); };
     db::setWriteRule(IrasiJogElutasitas);
-    db::setIdentityFields(sorKulcsMezok());
+    db::setIdentityFields(sorKulcsMezok(), kozosKulcsuTablak());
     db::setLineBreakColumns(kSortoresesMezok);
     db::setFieldRules(mezoSzabalyok());
     forms::setHibaJelentes(AdatbazisHibaJelentes);

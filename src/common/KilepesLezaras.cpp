@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/SetWrite.h"
 #include "platform/db/Value.h"
 #include "platform/db/WriteRule.h"
@@ -118,6 +119,12 @@ void KilepesiTakaritas::torolve(qint64 sor)
     m_sajat.removeIf([sor](const Sajat& s) { return s.sor == sor; });
 }
 
+void KilepesiTakaritas::elveszett(const db::Recordset& lista)
+{
+    for (const qint64 sor : lista.rowsGone())
+        torolve(sor);
+}
+
 QString KilepesiTakaritas::szabad(QVariantList& ertekek) const
 {
     // Of an earlier day, and there when the window opened.
@@ -138,18 +145,29 @@ QString KilepesiTakaritas::szabad(QVariantList& ertekek) const
     return QLatin1Char('(') + feltetel + QLatin1Char(')');
 }
 
+bool KilepesiTakaritas::van(db::Database& db, const QString& feltetel, const QVariantList& ertekek) const
+{
+    return db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2)").arg(db::quoteIdentifier(m_tag.tabla), feltetel),
+                     ertekek)
+        .toBool();
+}
+
 int KilepesiTakaritas::torles(db::Database& db) const
 {
     QVariantList p;
-    const QString feltetel = QStringLiteral("(%1) AND ").arg(m_tag.ures);
-    return int(db::writeSet(db, {db::SetWrite::Kind::Delete, m_tag.tabla, {}, feltetel + szabad(p), p}).size());
+    const QString feltetel = QStringLiteral("(%1) AND ").arg(m_tag.ures) + szabad(p);
+    // Nothing to remove writes nothing: another workstation's lock on the
+    // file is met only by a clean-up that has rows to remove.
+    if (!van(db, feltetel, p))
+        return 0;
+    return int(db::writeSet(db, {db::SetWrite::Kind::Delete, m_tag.tabla, {}, feltetel, p}).size());
 }
 
 bool KilepesiTakaritas::torolheto(db::Database& db, qint64 sor) const
 {
     QVariantList p{sor};
-    const QString sql = QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE rowid = ? AND ").arg(db::quoteIdentifier(m_tag.tabla));
-    return db.scalar(sql + szabad(p) + QLatin1Char(')'), p).toBool();
+    const QString feltetel = QStringLiteral("rowid = ? AND ") + szabad(p);
+    return van(db, feltetel, p);
 }
 
 QString UjSorFeltetel(db::Database& db, const KilepesiTakaritasTag& tag, QVariantList& ertekek)

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace db { class Database; }
+namespace db { class Database; class Recordset; }
 namespace forms { class Ablak; }
 
 namespace polvex {
@@ -138,6 +138,11 @@ public:
     void sajat(qint64 sor, const QVariant& azonosito = {});
     // A row the window deleted itself: its id may go to another's row.
     void torolve(qint64 sor);
+    // The rows that the window's list lost as they were current (deleted
+    // here, or found deleted meanwhile): none is the window's own any more,
+    // whatever another workstation put at its id, though it carries the
+    // same identifier (a line of the same work sheet).
+    void elveszett(const db::Recordset& lista);
 
     // Deletes the rows that the tag's test finds unfinished and that the
     // clean-up may touch; returns how many. DbError as the delete.
@@ -149,6 +154,7 @@ public:
 
 private:
     QString szabad(QVariantList& ertekek) const; // the condition of the rows it may touch
+    bool van(db::Database& db, const QString& feltetel, const QVariantList& ertekek) const; // a row of the table meets it
 
     KilepesiTakaritasTag m_tag;
     qint64 m_nyitaskoriUtolso = 0;

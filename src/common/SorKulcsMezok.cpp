@@ -17,4 +17,10 @@ const QHash<QString, QStringList>& sorKulcsMezok()
     return tablak;
 }
 
+const QStringList& kozosKulcsuTablak()
+{
+    static const QStringList tablak{QStringLiteral("GyartasMunkalap")};
+    return tablak;
+}
+
 } // namespace polvex

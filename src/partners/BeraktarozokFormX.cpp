@@ -227,6 +227,13 @@ void BeraktarozokFormX::Kilepes()
     auto& prompts = Services::prompts();
     SetQui(0);
     if (m_partnerek->isOpen() && sorok() > 0) {
+        // The typing goes first, as the recipient window's exit stores it: a
+        // row deleted meanwhile is told as such and keeps nothing; a lock or
+        // a refused value is told with the lock or the value's message, and
+        // the window stays open on the typing, to store it once the lock
+        // has ended. Only a reading that fails is the refresh's failure.
+        if (!KilepesiMentes(*this, partner::BeraktarozokKilepes))
+            return;
         prompts.setBusy(true);
         ui->ProgressBar1->setMinimum(0);
         ui->ProgressBar1->setValue(0);

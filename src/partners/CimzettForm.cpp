@@ -209,6 +209,11 @@ void CimzettForm::Kilepes()
 {
     auto& prompts = Services::prompts();
     SetQui(0);
+    // The typing goes first: values that cannot be stored are told once,
+    // and keep the window open on them before anything is asked; the
+    // check's sort would otherwise meet the same lock again.
+    if (!KilepesiMentes(*this, partner::CimzettKilepes))
+        return;
     if (sorok() > 0 && ertekek().jogszint() < 3) {
         prompts.beep();
         if (prompts.ask(QStringLiteral("Kéri az adatok teljes ellenőrzését?"), QStringLiteral("Ellenőrzés..."))
@@ -220,9 +225,6 @@ void CimzettForm::Kilepes()
                 ZarolasKezeles(partner::Zarolt);
         }
     }
-    // Typed values that cannot be stored are told once, and keep the window open on them.
-    if (!KilepesiMentes(*this, partner::CimzettKilepes))
-        return;
     m_tarolasCsendben = true;
     KilepesLezaras(*this, partner::CimzettKilepes);
     m_tarolasCsendben = false;

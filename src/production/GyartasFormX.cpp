@@ -646,6 +646,7 @@ void GyartasFormX::ablakElhagyasa()
         // earlier days. The clean-up is a change of data: skipped for a user
         // without the right.
         try {
+            m_takaritas.elveszett(GyartData->rs());
             if (ModositasEngedelyezett())
                 m_takaritas.torles(GyartData->rs().database());
         } catch (const db::DbError&) {

@@ -47,7 +47,8 @@ struct Vilag : testing::AblakVilag {
     // Opened as the main window opens it: inside its command "Felhasználók".
     menuUjFelhasznaloForm& nyit(std::function<void(menuUjFelhasznaloForm&)> lepes, Maradek maradek = Maradek::Bezarogomb)
     {
-        QWidget fo;
+        QWidget fo; // shown, as the main window is: a window's commands run only while it shows
+        fo.show();
         QAction felhasznalok(QStringLiteral("Felhasználók"), &fo);
         forms::parancs(&felhasznalok, &QAction::triggered, &fo,
                        [] { forms::Ablakok::peldany<menuUjFelhasznaloForm>().megnyitas(); });

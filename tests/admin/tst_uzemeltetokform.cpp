@@ -1,6 +1,7 @@
 // The operator record window driven headless: one row kept or seeded on
 // opening, the save with its audit record and guarantee, the digit boxes,
-// Enter and Esc as "Mégse", and the lock messages of another workstation.
+// Enter as "Mégse", every other way of closing with typing (stored, or
+// asked), and the lock messages of another workstation.
 #include "AblakVilag.h"
 #include "DataFolder.h"
 #include "admin/UzemeltetokForm.h"
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using namespace polvex;
+using Answer = desktop::Prompts::Answer;
 
 namespace {
 const QString kBetarol = QStringLiteral("betarol.mdb");
@@ -121,28 +123,141 @@ private slots:
         QCOMPARE(v.ertek(QStringLiteral("Garanciakeret")).toDouble(), utana);
     }
 
-    void enterAndEscCancel_data()
+    // Nothing typed: Enter (on "Mégse", the default button), Esc and the
+    // window manager's close leave as "Mégse" does, storing nothing and
+    // asking nothing. Enter over typing is "Mégse" too: the user's word.
+    void enterEscAndTheCloseLeaveAsMegse_data()
     {
-        QTest::addColumn<int>("billentyu");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::addColumn<QString>("kiut");
+        QTest::addColumn<bool>("gepelt");
+        QTest::newRow("Enter, nothing typed") << QStringLiteral("Enter") << false;
+        QTest::newRow("Enter, typed") << QStringLiteral("Enter") << true;
+        QTest::newRow("Esc, nothing typed") << QStringLiteral("Esc") << false;
+        QTest::newRow("close, nothing typed") << QStringLiteral("close") << false;
     }
-    void enterAndEscCancel()
+    void enterEscAndTheCloseLeaveAsMegse()
     {
-        QFETCH(int, billentyu);
+        QFETCH(QString, kiut);
+        QFETCH(bool, gepelt);
         Vilag v;
         v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
         bool bezarult = false;
         v.nyit([&](UzemeltetokForm& w) {
             QLineEdit* nev = doboz(w, "Text2");
             nev->setFocus();
-            nev->setText(QStringLiteral("Új Kft"));
-            QTest::keyClick(nev, Qt::Key(billentyu));
+            if (gepelt)
+                nev->setText(QStringLiteral("Új Kft"));
+            if (kiut == QLatin1String("close"))
+                w.close();
+            else
+                QTest::keyClick(nev, kiut == QLatin1String("Esc") ? Qt::Key_Escape : Qt::Key_Return);
             bezarult = !w.isVisible();
         });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QVERIFY(bezarult);
         QCOMPARE(v.nevek(), QStringList{QStringLiteral("Régi Kft")});
         QVERIFY(v.akciok().isEmpty());
+    }
+
+    // A name typed, then every way of closing but "Mégse" and Enter: its
+    // own exit stores it; Esc, the window manager's close (Alt+F4 included,
+    // which reaches the window as that close) and the dialog's reject ask
+    // whether to store it: Yes stores it as "Mentés-Kilépés" does (its audit
+    // record with it), No drops it as "Mégse" does, Cancel keeps the window
+    // open with the name in its box. Never is it dropped unasked.
+    void everyWayOfClosingWithTypingStoresOrAsks_data()
+    {
+        QTest::addColumn<QString>("kiut");
+        QTest::addColumn<int>("valasz"); // -1: no question
+        QTest::addColumn<bool>("tarolva");
+        QTest::addColumn<bool>("nyitva");
+        QTest::newRow("Mentés-Kilépés") << QStringLiteral("Mentés-Kilépés") << -1 << true << false;
+        for (const char* kiut : {"Esc", "close", "reject"}) {
+            QTest::addRow("%s, Yes", kiut) << QString::fromLatin1(kiut) << int(Answer::Yes) << true << false;
+            QTest::addRow("%s, No", kiut) << QString::fromLatin1(kiut) << int(Answer::No) << false << false;
+            QTest::addRow("%s, Cancel", kiut) << QString::fromLatin1(kiut) << int(Answer::Cancel) << false << true;
+        }
+    }
+    void everyWayOfClosingWithTypingStoresOrAsks()
+    {
+        QFETCH(QString, kiut);
+        QFETCH(int, valasz);
+        QFETCH(bool, tarolva);
+        QFETCH(bool, nyitva);
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        if (valasz >= 0)
+            v.prompts.answer(Answer(valasz));
+        bool nyitvaMaradt = false;
+        QString dobozban;
+        v.nyit([&](UzemeltetokForm& w) {
+            QLineEdit* nev = doboz(w, "Text2");
+            nev->setFocus();
+            nev->setText(QStringLiteral("Új Kft"));
+            if (kiut == QStringLiteral("Mentés-Kilépés"))
+                mentesKilepes(w);
+            else if (kiut == QLatin1String("Esc"))
+                QTest::keyClick(nev, Qt::Key_Escape);
+            else if (kiut == QLatin1String("close"))
+                w.close();
+            else
+                static_cast<QDialog&>(w).reject(); // the dialog's own closing
+            nyitvaMaradt = w.isVisible();
+            dobozban = nev->text();
+            if (nyitvaMaradt)
+                testing::kattint(w, "Megse");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(nyitvaMaradt, nyitva);
+        if (nyitva)
+            QCOMPARE(dobozban, QStringLiteral("Új Kft"));
+        QCOMPARE(v.nevek(), QStringList{tarolva ? QStringLiteral("Új Kft") : QStringLiteral("Régi Kft")});
+        QCOMPARE(v.akciok().size(), tarolva ? 1 : 0);
+        if (valasz >= 0) {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Kilépés megerősítése"));
+        }
+    }
+
+    // Another workstation holds the record while the window is closed over
+    // typing: whatever the answer, the lock keeps the window open with the
+    // name in its box, at the first close and at the second alike; once the
+    // lock has ended, the next close asks again and stores it.
+    void aCloseUnderAHeldLockKeepsTheTyping_data()
+    {
+        QTest::addColumn<int>("elsoValasz");
+        QTest::addColumn<QString>("uzenet");
+        QTest::newRow("first answer Yes") << int(Answer::Yes) << QStringLiteral("Az adat zárolt, jelenleg nem szerkeszthető!");
+        QTest::newRow("first answer No") << int(Answer::No) << QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!");
+    }
+    void aCloseUnderAHeldLockKeepsTheTyping()
+    {
+        QFETCH(int, elsoValasz);
+        QFETCH(QString, uzenet);
+        Vilag v;
+        v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
+        v.prompts.answer(Answer(elsoValasz)).expectMessage().answer(Answer(elsoValasz)).expectMessage().answer(Answer::Yes);
+        QStringList zarAlatt; // the box after each close under the lock
+        bool bezarult = false;
+        v.nyit([&](UzemeltetokForm& w) {
+            doboz(w, "Text2")->setText(QStringLiteral("Új Kft"));
+            auto masik = v.data.open(kBetarol);
+            masik->begin();
+            for (int i = 0; i < 2; ++i) {
+                w.close();
+                zarAlatt.append(w.isVisible() ? doboz(w, "Text2")->text() : QStringLiteral("bezárult"));
+            }
+            masik->rollback();
+            w.close();
+            bezarult = !w.isVisible();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(zarAlatt, (QStringList{QStringLiteral("Új Kft"), QStringLiteral("Új Kft")}));
+        QCOMPARE(v.prompts.shown().at(1).text, uzenet);
+        QCOMPARE(v.prompts.shown().at(3).text, uzenet);
+        QCOMPARE(v.prompts.shown().at(4).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
+        QVERIFY(bezarult);
+        QCOMPARE(v.nevek(), QStringList{QStringLiteral("Új Kft")});
     }
 
     // Another workstation stores the operator's name while the window is
@@ -240,8 +355,12 @@ private slots:
         Vilag v;
         v.data.sorazonositok(vedelem);
         v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
-        // The save tells what it could not store; "Mégse" drops the typing anyway.
-        const bool uzen = kiut == QStringLiteral("Mentés-Kilépés");
+        // The save tells what it could not store; "Mégse" drops the typing
+        // anyway. Esc and the close ask first over typing, answered Yes: the save.
+        const bool kerdez = gepelt && (kiut == QLatin1String("close box") || kiut == QLatin1String("Esc"));
+        const bool uzen = kiut == QStringLiteral("Mentés-Kilépés") || kerdez;
+        if (kerdez)
+            v.prompts.answer(Answer::Yes);
         if (uzen)
             v.prompts.expectMessage();
         bool bezarult = false;
@@ -265,9 +384,9 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QVERIFY(bezarult);
         if (uzen) {
-            QCOMPARE(v.prompts.shown().at(0).text,
+            QCOMPARE(v.prompts.shown().at(kerdez ? 1 : 0).text,
                      QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."));
-            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! Törölt adatsor"));
+            QCOMPARE(v.prompts.shown().at(kerdez ? 1 : 0).title, QStringLiteral("FIGYELEM! Törölt adatsor"));
         }
         QCOMPARE(v.nevek(), masikUj ? QStringList{QStringLiteral("Másik gép Kft")} : QStringList{});
     }

@@ -32,10 +32,13 @@
 //  - every list box (combo box): turns of the wheel over it leave its choice;
 //  - under every window, open modally over the logged-in main window, every
 //    item of the main menu triggered (trigger(), a screen reader's press),
-//    every toolbar button clicked: nothing runs.
+//    every toolbar button clicked: nothing runs;
+//  - every window, once left: each of its commands clicked, triggered and
+//    pressed by a screen reader: nothing runs.
 // A new window joins with its entry in the window list of the sweeps.
 #include "AblakSopres.h"
 #include "AblakVilag.h"
+#include "AdatKep.h"
 #include "KulsoBevitel.h"
 #include "app/PolvexFormX.h"
 #include "common/DobozRutinok.h"
@@ -899,6 +902,94 @@ private slots:
         forms::Ablakok::mindTorol();
         QVERIFY2(nyilt, "az ablak nem nyílt meg");
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
+        QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QLatin1Char('\n'))));
+    }
+
+    // Every window of the sweep, once left by its close box, runs none of
+    // its commands, whatever presses them (a click, an action's trigger, a
+    // screen reader's press on every button and every item of its menus):
+    // no window shows, no question or message, no audit record, the files
+    // stay as they were, the program does not end.
+    void aWindowLeftRunsNoneOfItsCommands_data() { ablakSorok(); }
+    void aWindowLeftRunsNoneOfItsCommands()
+    {
+        QFETCH(int, ablak);
+        const AblakBejegyzes a = ablakok().at(ablak);
+        testing::AblakVilag vilag;
+        Valaszolo valaszok;
+        QStringList kivetelek;
+        const KivetelGyujto gyujto(kivetelek);
+        feltolt(a, vilag.data);
+        forms::Ablak* w = ablakja(a);
+        QVERIFY(w);
+        QList<QPointer<QAbstractButton>> gombok;
+        QList<QPointer<QAction>> akciok;
+        QList<QPointer<QWidget>> menuk; // the menu bars and the menus
+        QVERIFY2(nyitva(*w, [&] {
+            for (const QString& nev : lathatoParancsok(*w)) {
+                if (auto* b = w->findChild<QAbstractButton*>(nev))
+                    gombok.append(b);
+                else if (auto* p = w->findChild<QAction*>(nev))
+                    akciok.append(p);
+            }
+            for (QMenuBar* m : w->findChildren<QMenuBar*>())
+                menuk.append(m);
+            for (QMenu* m : w->findChildren<QMenu*>())
+                menuk.append(m);
+        }, true), "az ablak nem nyílt meg");
+        QVERIFY2(!w->isVisible(), "a bezárógombbal nem lehetett elhagyni");
+        QVERIFY2(gombok.size() + akciok.size() > 0, "nincs parancsa");
+        const QStringList naplo = vilag.akciok();
+        const int kerdesek = valaszok.kerdesek;
+        const qsizetype uzenetek = valaszok.uzenetek.size();
+        const testing::AdatKep elotte = testing::adatKep(vilag.data.path());
+        QStringList megjelent;
+        bool vege = false;
+        {
+            // What a command that ran would do ends here: the program's end
+            // is recorded, no browser starts, every window it opens is shut.
+            testing::RecordingEnd programVege;
+            testing::RecordingBrowser bongeszo;
+            const ModalisZaro zaro;
+            AblakFigyelo figyelo(nullptr);
+            for (const QPointer<QAbstractButton>& b : std::as_const(gombok))
+                if (b)
+                    b->click();
+            for (const QPointer<QAction>& p : std::as_const(akciok))
+                if (p)
+                    p->trigger();
+            for (const QPointer<QAbstractButton>& b : std::as_const(gombok))
+                if (QAccessibleInterface* k = b ? QAccessible::queryAccessibleInterface(b) : nullptr; k && k->actionInterface())
+                    k->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            for (const QPointer<QWidget>& m : std::as_const(menuk))
+                if (QAccessibleInterface* k = m ? QAccessible::queryAccessibleInterface(m) : nullptr)
+                    for (int i = 0; i < k->childCount(); ++i)
+                        if (QAccessibleActionInterface* t = k->child(i)->actionInterface())
+                            t->doAction(QAccessibleActionInterface::pressAction());
+            // A button a screen reader presses clicks once its press has ended.
+            QTRY_VERIFY(std::none_of(gombok.cbegin(), gombok.cend(), [](const QPointer<QAbstractButton>& b) { return b && b->isDown(); }));
+            megjelent = figyelo.megjelent + zaro.megnyilt;
+            vege = programVege.requested();
+        }
+        QStringList hibak;
+        if (!megjelent.isEmpty())
+            hibak.append(QStringLiteral("megnyílt: ") + megjelent.join(QStringLiteral(", ")));
+        if (valaszok.kerdesek != kerdesek || valaszok.uzenetek.size() != uzenetek)
+            hibak.append(QStringLiteral("kérdés vagy üzenet: ") + valaszok.uzenetek.mid(uzenetek).join(QStringLiteral(" | ")));
+        if (vilag.akciok() != naplo)
+            hibak.append(QStringLiteral("napló: ") + vilag.akciok().mid(naplo.size()).join(QStringLiteral(", ")));
+        if (const QString e = testing::kepElteres(elotte, testing::adatKep(vilag.data.path())); !e.isEmpty())
+            hibak.append(QStringLiteral("az adatok változtak: ") + e);
+        if (vege)
+            hibak.append(QStringLiteral("a program véget ért"));
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* masik = qobject_cast<forms::Ablak*>(t); masik && masik->isVisible()) {
+                hibak.append(QStringLiteral("látszik: ") + masik->metaObject()->className());
+                masik->SetQui(0);
+                masik->close();
+            }
+        forms::Ablakok::mindTorol();
+        QVERIFY2(hibak.isEmpty(), qPrintable(QString::fromLatin1(a.nev) + QStringLiteral(": ") + hibak.join(QLatin1Char('\n'))));
         QVERIFY2(kivetelek.isEmpty(), qPrintable(kivetelek.join(QLatin1Char('\n'))));
     }
 

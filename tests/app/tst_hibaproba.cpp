@@ -88,8 +88,7 @@ struct Ablakban {
 struct Kiutjai {
     enum class Esc {
         Semmi,  // Esc does nothing (no window gives it a meaning of its own but these)
-        Kilep,  // Esc is its exit command
-        Megse   // Esc presses its "Mégse"
+        Kilep   // Esc leaves it as its close box does
     };
     const char* ablak;
     QStringList parancsok; // its exit commands: menu items and buttons
@@ -97,14 +96,13 @@ struct Kiutjai {
     bool megseKilep;       // its "Mégse" leaves it (else it takes back work and the window stays)
     bool megseElvet;       // its "Mégse" drops what was typed, as its name says
     Esc esc;
-    bool bezaroMegse;      // it has no close box: a close that the system asks for is its "Mégse"
 };
 
 const QList<Kiutjai>& kiutTabla()
 {
     using Esc = Kiutjai::Esc;
     const auto k = [](const char* ablak, QStringList parancsok) {
-        return Kiutjai{ablak, std::move(parancsok), {}, false, false, Esc::Semmi, false};
+        return Kiutjai{ablak, std::move(parancsok), {}, false, false, Esc::Semmi};
     };
     static const QList<Kiutjai> t = {
         k("PolvexFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command7")}),
@@ -112,7 +110,7 @@ const QList<Kiutjai>& kiutTabla()
         k("BeraktarozokFormX", {QStringLiteral("Kilepes"), QStringLiteral("KilepesGomb")}),
         k("CimzettForm", {QStringLiteral("Kilepes")}),
         // Its "Mégse" takes back the rows of the last maintenance.
-        {"ValutaArfolyamForm", {QStringLiteral("ArfMentKi")}, QStringLiteral("Command4"), false, false, Esc::Semmi, false},
+        {"ValutaArfolyamForm", {QStringLiteral("ArfMentKi")}, QStringLiteral("Command4"), false, false, Esc::Semmi},
         k("ValutavaltoFormX", {QStringLiteral("Kilepes")}),
         k("VamtarifaszamFormX", {QStringLiteral("Kilepes"), QStringLiteral("Kilepesgomb")}),
         k("JogcimFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
@@ -121,7 +119,7 @@ const QList<Kiutjai>& kiutTabla()
         k("UjZirFormX", {QStringLiteral("Kilepes")}),
         k("KivetFormX", {QStringLiteral("KiLepP"), QStringLiteral("Kilepes")}),
         k("CiksszamListaFormX", {QStringLiteral("Kilepes")}),
-        {"frmLeltar", {QStringLiteral("Command3")}, {}, false, false, Esc::Kilep, false},
+        {"frmLeltar", {QStringLiteral("Command3")}, {}, false, false, Esc::Kilep},
         k("BevetbizonylatFormX", {QStringLiteral("Kilepes")}),
         k("KivetbizonylatFormX", {QStringLiteral("Kilepes")}),
         k("GyartasFormX", {QStringLiteral("Kilepes")}),
@@ -130,7 +128,8 @@ const QList<Kiutjai>& kiutTabla()
         k("ArutulajOsszesitoForm", {QStringLiteral("Kilepes")}),
         k("MegrendelesBEFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
         k("MegrendelesKIFormX", {QStringLiteral("Kilepes"), QStringLiteral("Command8")}),
-        {"UzemeltetokForm", {QStringLiteral("KilépGomb")}, QStringLiteral("Megse"), true, true, Esc::Megse, true},
+        // No close box: Esc and the system's close store the typing, or ask.
+        {"UzemeltetokForm", {QStringLiteral("KilépGomb")}, QStringLiteral("Megse"), true, true, Esc::Kilep},
         k("menuUjFelhasznaloForm", {QStringLiteral("Kilepes")}),
         k("SzamlaParameterFormX", {QStringLiteral("Kilepes")}),
         k("NyelvFormX", {QStringLiteral("Kilepes")}),
@@ -684,12 +683,10 @@ private slots:
             else
                 utak.append({Kiut::Megse, k->megse, k->megseKilep, k->megseElvet,
                              k->megseKilep ? QStringLiteral("Mégse") : QStringLiteral("Mégse (nem lép ki)")});
-            utak.append({Kiut::Bezarogomb, {}, true, k->bezaroMegse && k->megseElvet,
-                         k->bezaroMegse ? QStringLiteral("bezárás (nincs bezárógombja: Mégse)") : QStringLiteral("bezárógomb")});
+            utak.append({Kiut::Bezarogomb, {}, true, false, QStringLiteral("bezárógomb")});
             switch (k->esc) {
             case Kiutjai::Esc::Semmi: utak.append({Kiut::Esc, {}, false, false, QStringLiteral("Esc (nem lép ki)")}); break;
             case Kiutjai::Esc::Kilep: utak.append({Kiut::Esc, {}, true, false, QStringLiteral("Esc")}); break;
-            case Kiutjai::Esc::Megse: utak.append({Kiut::Esc, {}, k->megseKilep, k->megseElvet, QStringLiteral("Esc (Mégse)")}); break;
             }
             for (const auto& [hiba, hibaNeve] : hibak) {
                 if (hiba != Hiba::Nincs && lista.at(i).fajlok.isEmpty())

@@ -275,10 +275,15 @@ private slots:
             QCOMPARE(prompts.shown().first().text, kKorabbiValtozat);
             QCOMPARE(prompts.shown().first().title, QStringLiteral("FIGYELEM!"));
         }
+        // Every file, parameter.qxb too, which holds no table yet: the guard
+        // is there before a table is. A file of no table but the notes has
+        // nothing that the guard's earlier form would guard otherwise.
         for (const QString& f : DataFolder::vedettFajlok()) {
             const auto d = data.open(f);
-            if (d->tableNames().size() > 1) // a file of no table but the notes has nothing else to guard
-                QCOMPARE(db::keepsRowIdsUnique(*d), egyedul || vedelem == DataFolder::Vedelem::Friss);
+            const bool csakJegyzetek = d->tableNames() == QStringList{QLatin1String(db::rowIdTableName)};
+            QVERIFY2(db::keepsRowIdsUnique(*d) ==
+                         (egyedul || vedelem == DataFolder::Vedelem::Friss || (csakJegyzetek && vedelem == DataFolder::Vedelem::Regi)),
+                     qPrintable(f));
         }
         // The invoicing program's file, which the program only reads, is left as that program made it.
         QCOMPARE(data.open(QStringLiteral("lszamla.mdb"))

@@ -173,19 +173,26 @@ private slots:
         itt.sort();
         QCOMPARE(lista, itt);
     }
+    // A table whose key several rows share (the lines of one work sheet):
+    // another row of the same key at the row's id, on a file without the
+    // guard, is another row too, told by its own fields.
     void everyTablesIdentityRefusesAStoreIntoAnotherRow_data()
     {
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<bool>("vedett");
+        QTest::addColumn<bool>("kozosKulcs");
         for (const QString& t : azonossagTablak()) {
-            QTest::addRow("%s: made another row", qPrintable(t)) << t << true;
-            QTest::addRow("%s: another at its id, no guard", qPrintable(t)) << t << false;
+            QTest::addRow("%s: made another row", qPrintable(t)) << t << true << false;
+            QTest::addRow("%s: another at its id, no guard", qPrintable(t)) << t << false << false;
         }
+        for (const QString& t : kozosKulcsuTablak())
+            QTest::addRow("%s: another of the same key at its id, no guard", qPrintable(t)) << t << false << true;
     }
     void everyTablesIdentityRefusesAStoreIntoAnotherRow()
     {
         QFETCH(QString, tabla);
         QFETCH(bool, vedett);
+        QFETCH(bool, kozosKulcs);
         testing::DataFolder data;
         QString fajl;
         for (const QString& f : testing::DataFolder::vedettFajlok())
@@ -210,8 +217,14 @@ private slots:
         QVariantMap sora, masike;
         for (const QString& m : azonossag) {
             sora.insert(m, ertek(m, 1));
-            masike.insert(m, ertek(m, 2));
+            masike.insert(m, ertek(m, kozosKulcs ? 1 : 2));
         }
+        // The other's row of the same key has a field of its own.
+        for (const db::Column& c : t.columns)
+            if (kozosKulcs && c.kind == db::ColumnKind::Text && c.name != tarolt && !azonossag.contains(c.name, Qt::CaseInsensitive)) {
+                masike.insert(c.name, QStringLiteral("másik"));
+                break;
+            }
         const qint64 sor = data.insert(fajl, tabla, sora);
         db::Recordset rs(db, tabla);
         rs.moveLast();
@@ -246,7 +259,9 @@ private slots:
     // form the other's line takes a new id; on the previous version's files
     // (no guard: a start beside another workstation's PolvexW cannot bring
     // it) it takes the window's id, and the row's identity (the receipt
-    // line's identifier, the article number) tells it apart.
+    // line's identifier, the article number; a work-sheet line's sheet
+    // number, which the other's line of the same sheet shares, with the
+    // line's own fields) tells it apart.
     void aStoreIntoAReplacedRowWritesNothing_data()
     {
         QTest::addColumn<Ablak>("ablak");
@@ -259,7 +274,7 @@ private slots:
             QList<V> mappak;
         } ablakok[] = {{"receipt", Ablak::Bevet, {V::Friss, V::Regi, V::Nincs}},
                        {"issue", Ablak::Kivet, {V::Friss, V::Regi}},
-                       {"work sheet", Ablak::Gyartas, {V::Friss, V::Regi}},
+                       {"work sheet", Ablak::Gyartas, {V::Friss, V::Regi, V::Nincs}},
                        {"article", Ablak::Cikk, {V::Friss, V::Regi, V::Nincs}}};
         const char* mappaNevek[] = {"fresh", "the guard's earlier form", "no guard"};
         for (const auto& a : ablakok)

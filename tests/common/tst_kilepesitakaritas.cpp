@@ -7,6 +7,7 @@
 // the row-id guard, not yet renewed): there the line's identifier tells it
 // from the window's own.
 #include "AblakVilag.h"
+#include "AdatKep.h"
 #include "app/Futtatas.h"
 #include "common/KilepesLezaras.h"
 #include "platform/desktop/FolderLock.h"
@@ -104,6 +105,21 @@ void kilepesParancs(forms::Ablak& w)
         b->click();
     else
         QFAIL("no exit command");
+}
+
+// A finished line of today that the window opens on; its row id.
+qint64 keszSor(testing::AblakVilag& v, Ablak a, const Tabla& t)
+{
+    const QDate ma = v.clock.today();
+    QVariantMap kesz;
+    switch (a) {
+    case Ablak::Bevet: kesz = {{"BEDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 10.0}}; break;
+    case Ablak::Kivet: kesz = {{"KIDATUM", ma}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 4.0}}; break;
+    case Ablak::Gyartas:
+        kesz = {{"recordID", "20243437230"}, {"Terméknév", "Doboz"}, {"MennyEgys", "DB"}, {"NytDátum", ma}, {"Dátum", ma}};
+        break;
+    }
+    return v.data.insert(kPolvex, t.nev, kesz);
 }
 
 // What keeps the exit's store from storing the typing.
@@ -293,17 +309,7 @@ private slots:
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
         const Tabla t = tabla(ablak, v.clock.today());
         v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}});
-        // A finished line the window opens on.
-        QVariantMap kesz;
-        switch (ablak) {
-        case Ablak::Bevet: kesz = {{"BEDATUM", v.clock.today()}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 10.0}}; break;
-        case Ablak::Kivet: kesz = {{"KIDATUM", v.clock.today()}, {"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 4.0}}; break;
-        case Ablak::Gyartas:
-            kesz = {{"recordID", "20243437230"}, {"Terméknév", "Doboz"}, {"MennyEgys", "DB"},
-                    {"NytDátum", v.clock.today()}, {"Dátum", v.clock.today()}};
-            break;
-        }
-        const qint64 sor = v.data.insert(kPolvex, t.nev, kesz);
+        const qint64 sor = keszSor(v, ablak, t);
         const QString gepelt = akadaly == Akadaly::TulHosszu ? QString(260, QLatin1Char('x'))
                                : akadaly == Akadaly::NemSzam ? QStringLiteral("x")
                                                              : QStringLiteral("Kovács Kft.");
@@ -358,6 +364,54 @@ private slots:
         QCOMPARE(v.oszlop(kPolvex, QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE rowid = ?").arg(oszlop, t.nev), {sor}),
                  QStringList{javitott});
         QCOMPARE(v.data.count(kPolvex, t.nev), 1); // the line was not taken for an unfinished one
+    }
+
+    // A user of level 3 may store nothing: what stands changed in a box at
+    // the exit (put there past the box's read-only state, as the program's
+    // own code or a screen reader could) is the rights' refusal, dropped
+    // without a word, and the window closes at the first exit, by its exit
+    // command and by its close box alike; the line stays as stored.
+    void editsTheRightsRefuseLetTheWindowGo_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<bool>("bezarogomb");
+        for (const bool b : {false, true}) {
+            const QByteArray m = b ? " (close box)" : " (exit command)";
+            QTest::newRow("receipt" + m) << Ablak::Bevet << "Text16" << b;
+            QTest::newRow("issue" + m) << Ablak::Kivet << "Text13" << b;
+            QTest::newRow("work sheet" + m) << Ablak::Gyartas << "Text5" << b;
+        }
+    }
+    void editsTheRightsRefuseLetTheWindowGo()
+    {
+        QFETCH(Ablak, ablak);
+        QFETCH(QString, doboz);
+        QFETCH(bool, bezarogomb);
+        testing::AblakVilag v(QStringLiteral("3"), QStringLiteral("Olvasó"));
+        const Tabla t = tabla(ablak, v.clock.today());
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"), {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}});
+        const qint64 sor = keszSor(v, ablak, t);
+        const testing::AdatKep elotte = testing::adatKep(v.data.path());
+        bool fuggott = false, bezarult = false;
+        futtat(v, ablak, false, [&](forms::Ablak& w, forms::DataControl& l) {
+            QCOMPARE(l.rs().bookmark(), sor);
+            auto* d = w.findChild<QLineEdit*>(doboz);
+            QVERIFY(d);
+            d->setText(QStringLiteral("Kovács Kft."));
+            fuggott = l.hasPendingEdits();
+            if (bezarogomb)
+                w.close();
+            else
+                kilepesParancs(w);
+            bezarult = !w.isVisible();
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(fuggott);
+        QVERIFY(bezarult);
+        QCOMPARE(testing::kepElteres(elotte, testing::adatKep(v.data.path())), QString());
     }
 
     // At a start that holds the data folder alone, the lines that a killed

@@ -651,6 +651,58 @@ private slots:
         QCOMPARE(bevetSor(v, sor, {"MENNYISEG"}).value(0).toDouble(), 2.0);
     }
 
+    // Typing erased back to what the line holds while another workstation
+    // holds the write lock: the exit (its command, or the close box) has
+    // nothing to store and, with no line left unfinished, nothing to
+    // remove: it says nothing and the window closes. An unfinished line of
+    // an earlier day meets the lock: said, and the line stays for a later
+    // clean-up.
+    void anExitThatChangesNothingSaysNothingUnderAnothersLock_data()
+    {
+        QTest::addColumn<bool>("bezarogomb");
+        QTest::addColumn<bool>("maradek");
+        for (const bool bezarogomb : {false, true})
+            for (const bool maradek : {false, true})
+                QTest::addRow("%s, %s", bezarogomb ? "close box" : "Kilépés",
+                              maradek ? "an unfinished line to remove" : "nothing to remove")
+                    << bezarogomb << maradek;
+    }
+    void anExitThatChangesNothingSaysNothingUnderAnothersLock()
+    {
+        QFETCH(bool, bezarogomb);
+        QFETCH(bool, maradek);
+        Vilag v;
+        csavar(v);
+        if (maradek)
+            v.bevet(QString(), 0.0, {{QStringLiteral("BEDATUM"), v.clock.today().addDays(-1)}});
+        v.bevet(kCsavar, 2.0);
+        v.prompts.answer(Answer::No);
+        if (maradek)
+            v.prompts.expectMessage();
+        bool bezarult = false;
+        v.nyit<UjZirFormX>([&](UjZirFormX& w) {
+            QLineEdit* mennyiseg = doboz(w, "Text5");
+            mennyiseg->setFocus();
+            mennyiseg->end(false);
+            QTest::keyClicks(mennyiseg, QStringLiteral("9"));
+            QTest::keyClick(mennyiseg, Qt::Key_Backspace);
+            auto masik = v.data.open(kPolvex);
+            masik->begin(); // another workstation's write lock
+            if (bezarogomb)
+                w.close();
+            else
+                menu(w, "Kilepes");
+            bezarult = !w.isVisible();
+            masik->rollback();
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY(bezarult);
+        if (maradek)
+            QCOMPARE(v.prompts.shown().at(1).text, QStringLiteral("Az adat jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET")), maradek ? 2 : 1);
+        QCOMPARE(v.data.count(kPolvex, QStringLiteral("BEVET"), QStringLiteral("\"MENNYISEG\" = 2")), 1);
+    }
+
     // The posting's message about a line another workstation changed or
     // deleted meanwhile comes after its transaction has ended: while it is
     // up, the other workstation writes both files the posting locks.

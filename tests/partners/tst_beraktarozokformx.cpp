@@ -118,35 +118,73 @@ private slots:
         });
     }
 
-    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndStays()
+    // The exit over typing that cannot be stored now. Under another's lock
+    // it says the lock message (as the recipient window's exit does) and
+    // stays open on the typing, which the next exit stores once the lock
+    // has gone; over a row deleted meanwhile it says that, keeps nothing and
+    // goes on; the data that cannot even be read again (another holds the
+    // file exclusively) is the refresh's failure, and the window closes.
+    void leavingWithValuesThatCannotBeStoredSaysWhyOnce_data()
     {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("szoveg");
+        QTest::addColumn<QString>("cim");
+        QTest::newRow("a lock") << QStringLiteral("zár") << QStringLiteral("Az jelenleg zárolt! Próbálja újra!")
+                                << QStringLiteral("FIGYELEM!");
+        QTest::newRow("the row deleted meanwhile")
+            << QStringLiteral("törölve") << QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.")
+            << QStringLiteral("FIGYELEM! Törölt adatsor");
+        QTest::newRow("nothing typed, the file held exclusively")
+            << QStringLiteral("kizárva") << QStringLiteral("Ellenőrizze majd az adatokat!") << QStringLiteral("FIGYELEM! FRISSÍTÉSI HIBA!");
+    }
+    void leavingWithValuesThatCannotBeStoredSaysWhyOnce()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, cim);
         partnerteszt::Kornyezet k;
         szallito(k.data, QStringLiteral("Alfa"), 1);
-        k.prompts.expectMessage(); // no full-check question follows
-        auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
-        bool open = false, closed = false;
-        QString typed;
-        nyitva(w, [&] {
-            doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
-            auto other = k.data.open(kFile);
-            other->begin();
-            parancs(w, "Kilepes");
-            other->rollback();
-            open = w.isVisible();
-            typed = doboz(w, "Text2")->text();
-            // Once the lock has gone the next exit stores the typing and closes.
+        szallito(k.data, QStringLiteral("Béta"), 2);
+        const bool zar = eset == QStringLiteral("zár");
+        k.prompts.expectMessage();
+        if (eset == QStringLiteral("törölve"))
             k.prompts.answer(Answer::No); // "Kéri az adatok teljes ellenőrzését?"
+        auto& w = forms::Ablakok::peldany<BeraktarozokFormX>();
+        bool nyitvaMaradt = false, bezarult = false;
+        QString gepelt;
+        nyitva(w, [&] {
+            auto masik = k.data.open(kFile);
+            if (eset == QStringLiteral("kizárva")) {
+                masik->executeScript(QStringLiteral("BEGIN EXCLUSIVE;"));
+            } else {
+                doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
+                if (zar)
+                    masik->begin();
+                else
+                    masik->execute(QStringLiteral("DELETE FROM \"beraktar\" WHERE \"BerNev\" = 'Alfa'"));
+            }
             parancs(w, "Kilepes");
-            closed = !w.isVisible();
+            nyitvaMaradt = w.isVisible();
+            if (nyitvaMaradt)
+                gepelt = doboz(w, "Text2")->text();
+            if (zar || eset == QStringLiteral("kizárva"))
+                masik->rollback();
+            if (zar) {
+                // Once the lock has gone the next exit stores the typing and closes.
+                k.prompts.answer(Answer::No);
+                parancs(w, "Kilepes");
+            }
+            bezarult = !w.isVisible();
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().size(), 2);
-        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Ellenőrizze majd az adatokat!"));
-        QCOMPARE(k.prompts.shown().at(0).title, QStringLiteral("FIGYELEM! FRISSÍTÉSI HIBA!"));
-        QVERIFY(open);
-        QCOMPARE(typed, QStringLiteral("Alfa Kft"));
-        QVERIFY(closed);
-        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("BerNev = 'Alfa Kft'")), 1);
+        QCOMPARE(k.prompts.shown().at(0).text, szoveg);
+        QCOMPARE(k.prompts.shown().at(0).title, cim);
+        QCOMPARE(nyitvaMaradt, zar);
+        if (zar)
+            QCOMPARE(gepelt, QStringLiteral("Alfa Kft"));
+        QVERIFY(bezarult);
+        QCOMPARE(k.data.count(kFile, kTable, QStringLiteral("BerNev = 'Alfa Kft'")), zar ? 1 : 0);
+        QCOMPARE(k.data.count(kFile, kTable), eset == QStringLiteral("törölve") ? 1 : 2);
     }
 
     void deletionNeedsLevelZeroToTwo_data()

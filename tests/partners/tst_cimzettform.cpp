@@ -251,30 +251,44 @@ private slots:
         QVERIFY(k.akciok().isEmpty());
     }
 
+    // The exit over typing while another workstation holds the file: the
+    // typing is stored first, so the lock is said once, before the full
+    // check is offered, and the window stays open on the typing. Once the
+    // lock has gone the next exit stores it, asks, and closes; the check,
+    // where it is wanted, then runs over the stored row.
+    void leavingWithValuesThatCannotBeStoredSaysSoOnceAndStays_data()
+    {
+        QTest::addColumn<int>("ellenorzes"); // the answer to "Kéri az adatok teljes ellenőrzését?"
+        QTest::newRow("the check wanted") << int(Answer::Yes);
+        QTest::newRow("no check") << int(Answer::No);
+    }
     void leavingWithValuesThatCannotBeStoredSaysSoOnceAndStays()
     {
+        QFETCH(int, ellenorzes);
         partnerteszt::Kornyezet k;
         cimzett(k.data, QStringLiteral("Alfa"), 1);
-        k.prompts.answer(Answer::No).expectMessage();
+        k.prompts.expectMessage().answer(Answer(ellenorzes));
         auto& w = forms::Ablakok::peldany<CimzettForm>();
         bool open = false, closed = false;
         QString typed;
+        qsizetype elsoUtan = 0;
         nyitva(w, [&] {
             doboz(w, "Text2")->setText(QStringLiteral("Alfa Kft"));
             auto other = k.data.open(kFile);
             other->begin();
             gomb(w, "Kilepes");
             other->rollback();
+            elsoUtan = k.prompts.shown().size();
             open = w.isVisible();
             typed = doboz(w, "Text2")->text();
-            // Once the lock has gone the next exit stores the typing and closes.
-            k.prompts.answer(Answer::No);
             gomb(w, "Kilepes");
             closed = !w.isVisible();
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.shown().size(), 3);
-        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(elsoUtan, 1);
+        QCOMPARE(k.prompts.shown().at(0).text, QStringLiteral("Az jelenleg zárolt! Próbálja újra!"));
+        QCOMPARE(k.prompts.shown().at(1).text, QStringLiteral("Kéri az adatok teljes ellenőrzését?"));
+        QCOMPARE(k.prompts.shown().size(), 2);
         QVERIFY(open);
         QCOMPARE(typed, QStringLiteral("Alfa Kft"));
         QVERIFY(closed);

@@ -649,6 +649,16 @@ private slots:
             QVERIFY(e.isWriteFailure() == (e.kind() == DbError::Kind::RowChanged));
         }
         QCOMPARE(rs.editMode(), Recordset::EditMode::None);
+        // A row a store found gone meanwhile has left the list: no current
+        // row, it is among the rows gone, and the other rows stay where they
+        // were.
+        if (failure == int(DbError::Kind::RowDeleted) && !deletes) {
+            QVERIFY(!rs.hasCurrentRow());
+            QCOMPARE(rs.rowsGone(), QList<Recordset::Bookmark>{bela});
+            QCOMPARE(rs.recordCount(), 1);
+            rs.moveFirst();
+            QCOMPARE(rs.value(QStringLiteral("CimNev")).toString(), QStringLiteral("Anna"));
+        }
         QStringList left;
         for (const auto& r : db->query(QStringLiteral("SELECT \"CimNev\" FROM \"Címzett\" ORDER BY rowid")))
             left.append(r.at(0).toString());

@@ -48,6 +48,32 @@ public:
         forms::parancs(gomb, &QPushButton::clicked, this, [this] { ++futott; });
         forms::parancs(parancs, &QAction::triggered, this, [this] { ++futott; });
     }
+
+    // The ways a command is pressed, each a row of a test.
+    static void modok()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::newRow("click") << 0;
+        QTest::newRow("trigger") << 1;
+        QTest::newRow("a screen reader presses the button") << 2;
+        QTest::newRow("a screen reader presses the menu item") << 3;
+    }
+    // Presses the command in the way `mod`; a button that a screen reader
+    // pressed has clicked by the time it returns.
+    void megnyom(int mod)
+    {
+        switch (mod) {
+        case 0: gomb->click(); break;
+        case 1: parancs->trigger(); break;
+        case 2:
+            QAccessible::queryAccessibleInterface(gomb)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(!gomb->isDown()); // it clicks once its press has ended
+            break;
+        case 3:
+            QAccessible::queryAccessibleInterface(menu)->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        }
+    }
 };
 
 // A window whose steps fail on request and that reports failures itself.
@@ -219,34 +245,13 @@ private slots:
     // action's trigger, a screen reader's press), and runs again once that
     // window has closed. The modal window's commands run, and so do those of
     // a window it owns.
-    void aCommandRunsOnlyWhileItsWindowTakesInput_data()
-    {
-        QTest::addColumn<int>("mod");
-        QTest::newRow("click") << 0;
-        QTest::newRow("trigger") << 1;
-        QTest::newRow("a screen reader presses the button") << 2;
-        QTest::newRow("a screen reader presses the menu item") << 3;
-    }
+    void aCommandRunsOnlyWhileItsWindowTakesInput_data() { Parancsos::modok(); }
     void aCommandRunsOnlyWhileItsWindowTakesInput()
     {
         QFETCH(int, mod);
         Parancsos alatta, modalis;
         Parancsos sajat(&modalis); // a window the modal one owns, beside it
-        auto futtat = [mod](Parancsos& w) {
-            switch (mod) {
-            case 0: w.gomb->click(); break;
-            case 1: w.parancs->trigger(); break;
-            case 2:
-                QAccessible::queryAccessibleInterface(w.gomb)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
-                QTest::qWait(250); // a pressed button clicks a moment later
-                break;
-            case 3:
-                QAccessible::queryAccessibleInterface(w.menu)->child(0)->actionInterface()->doAction(
-                    QAccessibleActionInterface::pressAction());
-                break;
-            }
-        };
+        auto futtat = [mod](Parancsos& w) { w.megnyom(mod); };
         alatta.show();
         futtat(alatta);
         QCOMPARE(alatta.futott, 1);
@@ -267,6 +272,35 @@ private slots:
         QCOMPARE(sajat.futott, 1);
         futtat(alatta);
         QCOMPARE(alatta.futott, 2);
+    }
+
+    // A window's command runs only while its window is shown: once the
+    // window is left its button and its menu item do nothing, whatever
+    // presses them, until it opens again. What is no command (a box's
+    // signal) still reaches the window while it is not shown, as a data
+    // control's signals reach it while it loads.
+    void aCommandOfAWindowLeftRunsNothing_data() { Parancsos::modok(); }
+    void aCommandOfAWindowLeftRunsNothing()
+    {
+        QFETCH(int, mod);
+        Parancsos w;
+        auto* doboz = new QLineEdit(&w);
+        int dobozJelzett = 0;
+        forms::parancs(doboz, &QLineEdit::textChanged, &w, [&] { ++dobozJelzett; });
+        auto futtat = [&] { w.megnyom(mod); };
+        w.megnyitasModeless(nullptr);
+        futtat();
+        QCOMPARE(w.futott, 1);
+        w.bezaras();
+        QVERIFY(!w.isVisible());
+        futtat();
+        QCOMPARE(w.futott, 1);
+        doboz->setText(QStringLiteral("x"));
+        QCOMPARE(dobozJelzett, 1);
+        w.megnyitasModeless(nullptr);
+        futtat();
+        QCOMPARE(w.futott, 2);
+        w.bezaras();
     }
 
     void aDatabaseFailureThatReachesTheEventDispatchIsTold()

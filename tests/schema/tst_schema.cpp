@@ -2,10 +2,13 @@
 // columns that code reads by position, the shipped rows, and the collation
 // of every text column.
 #include "DataFolder.h"
+#include "SqliteShell.h"
+#include "app/SorazonositoVedelem.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowIds.h"
 
+#include <QDir>
 #include <QtTest>
 #include <sqlite3.h>
 
@@ -262,6 +265,75 @@ private slots:
         QCOMPARE(left, rows);
         // No stand-in is left, and the rows kept their names.
         QCOMPARE(data.count(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), QStringLiteral("\"CimNev\" IS NULL")), 0);
+    }
+
+    // Another program (the sqlite3 shell) puts a row at the highest id there
+    // is, 9223372036854775807, into a table of each file the program
+    // writes: on the fresh files, and on a folder whose files the start
+    // brought the guard (the previous version's, those with its earlier
+    // form), it is refused, the table keeps its rows and the next row that
+    // SQLite numbers follows the top one (past that id SQLite would number
+    // every row at random). A folder the guard has not reached takes it.
+    void theGuardRefusesTheHighestIdFromAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<testing::DataFolder::Vedelem>("vedelem");
+        QTest::addColumn<bool>("felvetel"); // the start brings the guard
+        using V = testing::DataFolder::Vedelem;
+        const std::pair<const char*, const char*> tablak[] = {{"polvex.qxb", "BEVET"},
+                                                              {"betarol.mdb", "Cikkszám"},
+                                                              {"kitarol.mdb", "Címzett"},
+                                                              {"regiszt.mdb", "Regisztrálás"},
+                                                              {"parameter.mdb", "Nyelv"}};
+        for (const auto& [fajl, tabla] : tablak) {
+            const auto sor = [&](const char* mappa, V v, bool felvetel) {
+                QTest::addRow("%s %s, %s", fajl, tabla, mappa)
+                    << QString::fromUtf8(fajl) << QString::fromUtf8(tabla) << v << felvetel;
+            };
+            sor("fresh", V::Friss, false);
+            sor("no guard, brought by the start", V::Nincs, true);
+            sor("the guard's earlier form, brought by the start", V::Regi, true);
+            sor("no guard", V::Nincs, false);
+        }
+    }
+    void theGuardRefusesTheHighestIdFromAnotherProgram()
+    {
+        QFETCH(QString, fajl);
+        QFETCH(QString, tabla);
+        QFETCH(testing::DataFolder::Vedelem, vedelem);
+        QFETCH(bool, felvetel);
+        testing::DataFolder data;
+        data.sorazonositok(vedelem);
+        if (felvetel) {
+            const QString elozo = QDir::currentPath();
+            QDir::setCurrent(data.path());
+            const bool mind = polvex::sorazonositokFelvetele();
+            QDir::setCurrent(elozo);
+            QVERIFY(mind);
+        }
+        const bool vedett = vedelem == testing::DataFolder::Vedelem::Friss || felvetel;
+        const QString t = db::quoteIdentifier(tabla);
+        qint64 felso = 0;
+        {
+            auto db = data.open(fajl);
+            db->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t));
+            felso = db->lastInsertRowid();
+        }
+        const testing::ShellEredmeny e =
+            testing::sqliteShell(data.file(fajl), QStringLiteral("INSERT INTO %1 (rowid) VALUES (9223372036854775807);").arg(t));
+        QVERIFY2(e.kod >= 0, qPrintable(e.hiba));
+        QCOMPARE(e.kod != 0, vedett);
+        if (vedett)
+            QVERIFY2(e.hiba.contains(QStringLiteral("Ezt a sorazonosítót már kiadták egy sornak.")), qPrintable(e.hiba));
+        else
+            QVERIFY2(e.hiba.isEmpty(), qPrintable(e.hiba));
+        auto db = data.open(fajl);
+        QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt(), vedett ? 1 : 2);
+        if (!vedett)
+            return;
+        db->execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(t));
+        QCOMPARE(db->lastInsertRowid(), felso + 1);
     }
 
     // A file without the guard (the previous version's), or with its

@@ -169,8 +169,9 @@ QList<AblakBejegyzes> ablakok()
              {"Mennyiség", 2.0}, {"NettóEgységár", 10.0}, {"Pénznem", "EUR"}}),
           m({{"Rendelésszám", 2}, {"RendelésszámKieg", "A"}, {"Vevö", "Másik Zrt."}, {"Mennyiség", 1.0}})},
          {}},
+        // Its store writes the guarantee too, 0 where there is none: seeded so.
         {"UzemeltetokForm", {kBetarol, kRegiszt}, kBetarol, QStringLiteral("Bettorzs"),
-         {m({{"UzNev", "Raktár Kft."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Vác"}})},
+         {m({{"UzNev", "Raktár Kft."}, {"UzIrszam", "1111"}, {"UzSzekhely", "Vác"}, {"Garanciakeret", 0.0}})},
          {}},
         // The list takes typing once a user manager's name and password
         // are verified by "Adatmódosítás".
@@ -246,7 +247,28 @@ void bezar(QWidget* w)
     else
         w->close();
 }
+
+// A modal window is up while the program holds a file open only when it
+// opened inside that work: the prompts hear of it as of a box shown so,
+// whether or not the window's opening asked.
+void nyitottMunka(QWidget& w)
+{
+    desktop::Services::prompts().beforeWait(QStringLiteral("modális ablak: ") + w.objectName());
+}
 } // namespace
+
+ModalisZaro::ModalisZaro(const QWidget* sajat)
+{
+    m_ora.setInterval(5);
+    QObject::connect(&m_ora, &QTimer::timeout, [this, sajat] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != sajat) {
+            nyitottMunka(*w);
+            megnyilt.append(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+            bezar(w);
+        }
+    });
+    m_ora.start();
+}
 
 forms::Ablak* ablakja(const AblakBejegyzes& a)
 {
@@ -265,21 +287,7 @@ bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepe
     RecordingBrowser bongeszo;
     const Idokorlat korlat(ablak.objectName().isEmpty() ? QString::fromLatin1(ablak.metaObject()->className()) : ablak.objectName());
     bool futott = false;
-    QTimer zaro;
-    zaro.setInterval(5);
-    // A modal window is up while the program holds a file open only when it
-    // opened inside that work: the prompts hear of it as of a box shown so,
-    // whether or not the window's opening asked.
-    const auto nyitottMunka = [](QWidget& w) {
-        desktop::Services::prompts().beforeWait(QStringLiteral("modális ablak: ") + w.objectName());
-    };
-    QObject::connect(&zaro, &QTimer::timeout, [&ablak, nyitottMunka] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w != &ablak) {
-            nyitottMunka(*w);
-            bezar(w);
-        }
-    });
-    zaro.start();
+    const ModalisZaro zaro(&ablak);
     auto c = QObject::connect(&ablak, &forms::Ablak::megnyitva, &ablak, [&] {
         QTimer::singleShot(0, [&] {
             futott = true;

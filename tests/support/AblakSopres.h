@@ -141,6 +141,21 @@ struct SopresAblak {
 // with its exit routine).
 bool nyitva(forms::Ablak& ablak, const std::function<void()>& lepes, bool kilepessel = false);
 
+// While it lives, every modal window that opens but `sajat` (a picker, a
+// print page, the help window) is closed at once and named in `megnyilt`.
+// Each is first told to the prompts as a wait for the user, so that one that
+// opened inside open work is a fault (Valaszolo::nyitottMunka).
+class ModalisZaro {
+public:
+    explicit ModalisZaro(const QWidget* sajat = nullptr);
+    ModalisZaro(const ModalisZaro&) = delete;
+    ModalisZaro& operator=(const ModalisZaro&) = delete;
+    QStringList megnyilt;
+
+private:
+    QTimer m_ora;
+};
+
 // A command by its name: a visible, enabled button or an enabled action.
 std::function<void()> parancsa(QWidget& ablak, const QString& nev);
 

@@ -117,13 +117,21 @@ QHash<QString, QStringList>& identities()
     static QHash<QString, QStringList> byTable; // lower-case table name -> fields
     return byTable;
 }
+QStringList& sharedIdentities()
+{
+    static QStringList tables; // lower-case table names
+    return tables;
+}
 } // namespace
 
-void setIdentityFields(const QHash<QString, QStringList>& byTable)
+void setIdentityFields(const QHash<QString, QStringList>& byTable, const QStringList& sharedBy)
 {
     identities().clear();
     for (auto it = byTable.begin(); it != byTable.end(); ++it)
         identities().insert(it.key().toLower(), it.value());
+    sharedIdentities().clear();
+    for (const QString& t : sharedBy)
+        sharedIdentities().append(t.toLower());
 }
 
 // The values of a change of a list's rows as its UPDATE asks for them, field
@@ -321,6 +329,7 @@ void Recordset::openTable()
     m_used.assign(size_t(m_columns.size()), false);
     m_idsReused = !handsOutRowIdsOnce(*m_db, info.schema, info.name);
     m_identity.clear();
+    m_identityShared = sharedIdentities().contains(m_source.table.toLower());
     for (const QString& name : identities().value(m_source.table.toLower()))
         if (const int f = fieldIndex(name); f >= 0) {
             m_identity.append(f);
@@ -661,8 +670,10 @@ void Recordset::addNew()
 void Recordset::currentGone()
 {
     dropAhead();
-    if (m_pos >= 0 && m_pos < rowCount() && !m_currentDeleted)
+    if (m_pos >= 0 && m_pos < rowCount() && !m_currentDeleted) {
+        m_gone.append(m_keys.at(size_t(m_pos)));
         m_keys.erase(m_keys.begin() + m_pos);
+    }
     m_currentDeleted = true;
     setCurrent({}, -1);
 }
@@ -989,6 +1000,9 @@ bool Recordset::wholeRowIdentifies() const
 {
     if (!m_idsReused || m_seen.isEmpty())
         return false;
+    // Fields that other rows carry too tell no row from those.
+    if (m_identityShared)
+        return true;
     // Fields that tell no row from another while they are empty (an
     // identifier not yet given).
     return std::all_of(m_identity.cbegin(), m_identity.cend(), [this](int f) {

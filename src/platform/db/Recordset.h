@@ -47,8 +47,8 @@ struct Source {
 // setIdentityFields) no longer holds in the file what was seen here: another
 // row at its id, on a file without the row-id guard, or the row made
 // another one. Where the file lacks the guard and the table has no such
-// field (or the row's are still empty), every field read is the row's
-// identity. A store into the current row whose changed fields, or the
+// field (or the row's are still empty, or other rows share them), every
+// field read is the row's identity. A store into the current row whose changed fields, or the
 // fields the window's computation took from it (compareAlso), no longer hold
 // in the file the values seen here (another workstation stored others since)
 // is DbError RowChanged; the same for a deletion of the current row. Nothing
@@ -63,8 +63,11 @@ struct Source {
 // by table name (compared without regard to case), as the program declares
 // them for every recordset over the table: a store into the current row or
 // its deletion compares them with what was seen, besides what it changes.
-// A field that a table lacks is passed over.
-void setIdentityFields(const QHash<QString, QStringList>& byTable);
+// A field that a table lacks is passed over. In the tables of `sharedBy`
+// several rows carry the same identity (the lines of one sheet its number):
+// there, where the file lacks the guard, every field read makes the row that
+// row, as in a table without identity fields.
+void setIdentityFields(const QHash<QString, QStringList>& byTable, const QStringList& sharedBy = {});
 
 class Recordset {
 public:
@@ -132,6 +135,11 @@ public:
     Bookmark bookmark() const;
     void setBookmark(Bookmark b);
     Bookmark lastModified() const { return m_lastModified; }
+    // The rows that left the list as they were current: deleted here, or
+    // found deleted meanwhile (an edit or a store met no row, or another
+    // row, at the id). None is this list's again, whatever stands at its
+    // id now or later.
+    const QList<Bookmark>& rowsGone() const { return m_gone; }
 
     // Changes
     EditMode editMode() const { return m_editMode; }
@@ -289,7 +297,7 @@ private:
     // that `values` change holds another's value.
     // Whether every field read makes the current row that row: where a
     // deleted row's id may go to another row and the row's identity fields
-    // (if the table has any) are empty.
+    // (if the table has any) are empty or shared by other rows.
     bool wholeRowIdentifies() const;
     void requireSeen(const QVariantList& stored, qint64 version, const QList<int>& fields,
                      const QVariantList& values) const;
@@ -320,6 +328,7 @@ private:
     QVariantList m_buffer;
     std::vector<bool> m_changed;
     Bookmark m_lastModified = 0;
+    QList<Bookmark> m_gone; // rowsGone()
     RowRule m_rowRule;
 
     // The caches. Each is dropped or read again by whatever would make it
@@ -337,6 +346,7 @@ private:
     mutable QVariantList m_seen;
     mutable qint64 m_seenVersion = -1;
     QList<int> m_identity;              // the fields that make a row that row
+    bool m_identityShared = false;      // other rows may carry the same identity (setIdentityFields)
     bool m_idsReused = false;           // another row may take a deleted row's id (a file without the row-id guard)
     QList<int> m_compared;              // the fields the window's computation reads
     mutable std::unique_ptr<Statement> m_rowStatement; // reads one row by key

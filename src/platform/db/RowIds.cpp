@@ -65,11 +65,14 @@ QStringList guardStatements(const QString& table, const QStringList& columns)
             .arg(quoteIdentifier(nevek.at(0)), t, top, s, n),
         // A row added with an id of its own at or below one handed out
         // (an INSERT OR REPLACE over a row or a noted id, a row put back
-        // at a deleted id) is refused; one that SQLite numbers while the
-        // table lies below the noted id gets a stand-in at that id first.
+        // at a deleted id) is refused, and so is one at the highest id there
+        // is, above which SQLite would number every later row at random; one
+        // that SQLite numbers while the table lies below the noted id gets a
+        // stand-in at that id first.
         QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2\n"
                        "BEGIN\n"
-                       "    SELECT RAISE(ABORT, '%6') WHERE NEW.rowid >= 0 AND NEW.rowid <= max(%3, coalesce(%4, 0));\n"
+                       "    SELECT RAISE(ABORT, '%6') WHERE NEW.rowid >= 0 AND NEW.rowid <= max(%3, coalesce(%4, 0))\n"
+                       "        OR NEW.rowid = 9223372036854775807;\n"
                        "    INSERT INTO %2 %7 \"Legnagyobb\"%8 FROM %5 WHERE \"Tabla\" = %9 AND NEW.rowid < 0 AND \"Legnagyobb\" > %3;\n"
                        "    UPDATE %5 SET \"Helytarto\" = \"Legnagyobb\" WHERE \"Tabla\" = %9 AND NEW.rowid < 0 AND \"Legnagyobb\" = %3;\n"
                        "END")

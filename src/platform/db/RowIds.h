@@ -27,7 +27,9 @@ class Database;
 //  - a row added with an id of its own must lie above every id handed out:
 //    one at or below the top row or the note (an INSERT OR REPLACE over a
 //    row or over a noted id, a row put back at a deleted id, a negative id)
-//    is refused, as is a row moved to another id.
+//    is refused, as is a row moved to another id, and a row at the highest
+//    id there is (9223372036854775807), above which SQLite would give every
+//    later row an id at random.
 // The triggers ask nothing but row ids and the stand-in's emptiness, so they
 // run wherever the files are written, the sqlite3 shell included, and need
 // no collation; a renewal that copies a file's rows back sets them aside

@@ -201,6 +201,18 @@ bool bemenetetFogad(const QObject* hol)
     return false;
 }
 
+bool parancsFuthat(const QObject* hol, const QObject* kuldo)
+{
+    if (!bemenetetFogad(hol))
+        return false;
+    if (!qobject_cast<const QAbstractButton*>(kuldo) && !qobject_cast<const QAction*>(kuldo))
+        return true;
+    const QObject* o = hol;
+    while (o && !o->isWidgetType())
+        o = o->parent();
+    return !o || static_cast<const QWidget*>(o)->window()->isVisible();
+}
+
 bool vedett(QObject* hol, const std::function<void()>& lepes)
 {
     detail::Keret keret(hol);

@@ -52,6 +52,12 @@ QString aktualisParancs(const QObject* ablak);
 // of QAction::trigger() or QAbstractButton::click() does nothing there
 // either. Something that is no widget's (no window) takes input.
 bool bemenetetFogad(const QObject* hol);
+// Whether the command `kuldo` connected to `hol` may run now. A window's
+// command (a button, a menu item: what the user or a screen reader presses)
+// runs only while its window is shown and takes input: a window once left
+// keeps its controls, but none of them does anything until it opens again.
+// Any other sender (a data control's signal, a list's) needs only the input.
+bool parancsFuthat(const QObject* hol, const QObject* kuldo);
 
 namespace detail {
 // While it lives, `kuldo` (a command, or a window at work) is among the
@@ -75,8 +81,8 @@ struct Hivas<R (C::*)(A...) const> {
     static auto burkol(QObject* hol, F f, const QObject* kuldo)
     {
         return [hol, kuldo, f = std::move(f)](A... a) {
-            if (kuldo && !bemenetetFogad(hol))
-                return; // a command of a window under a modal one
+            if (kuldo && !parancsFuthat(hol, kuldo))
+                return; // a command of a window left, or under a modal one
             Keret k(kuldo);
             vedett(hol, [&] { f(std::forward<A>(a)...); });
         };
@@ -94,8 +100,8 @@ auto vedve(O* obj, R (C::*f)(A...), const QObject* kuldo = nullptr)
 {
     C* c = obj;
     return [c, f, kuldo](A... a) {
-        if (kuldo && !bemenetetFogad(c))
-            return; // a command of a window under a modal one
+        if (kuldo && !parancsFuthat(c, kuldo))
+            return; // a command of a window left, or under a modal one
         detail::Keret k(kuldo);
         vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
     };
@@ -105,8 +111,8 @@ auto vedve(O* obj, R (C::*f)(A...) const, const QObject* kuldo = nullptr)
 {
     C* c = obj;
     return [c, f, kuldo](A... a) {
-        if (kuldo && !bemenetetFogad(c))
-            return; // a command of a window under a modal one
+        if (kuldo && !parancsFuthat(c, kuldo))
+            return; // a command of a window left, or under a modal one
         detail::Keret k(kuldo);
         vedett(c, [&] { (c->*f)(std::forward<A>(a)...); });
     };
@@ -118,7 +124,7 @@ auto vedve(QObject* hol, F f, const QObject* kuldo = nullptr)
 }
 
 // connect() with the slot inside the guard; the sender is the command, which
-// runs only while its window takes input (bemenetetFogad).
+// runs only while its window is shown and takes input (parancsFuthat).
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 QMetaObject::Connection parancs(const Sender* sender, Signal signal, Receiver* receiver, Slot slot,
                                 Qt::ConnectionType type = Qt::AutoConnection)
