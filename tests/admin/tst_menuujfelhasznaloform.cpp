@@ -118,7 +118,11 @@ void menu(QWidget& w, const char* nev)
     w.findChild<QAction*>(QLatin1String(nev))->trigger();
 }
 // A cell of the list given a new text: typed when it is ASCII (the key opens
-// the cell), else put into the opened cell; Enter commits it.
+// the cell), else put into the opened cell; Enter commits it. The view
+// commits on Enter by a queued call and deletes the closed editor later, as
+// the event loop runs between two keys of the user: both run here, so the
+// cell is stored (or its refusal told) now, and the next cell opens an editor
+// of its own rather than typing into the one just closed.
 void cellabaIr(QWidget& w, int sor, const QString& szoveg)
 {
     auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
@@ -142,6 +146,9 @@ void cellabaIr(QWidget& w, int sor, const QString& szoveg)
             cella->insert(szoveg);
     }
     QTest::keyClick(cella, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!racs->viewport()->findChild<QLineEdit*>());
 }
 // Anna (password "x1") verified, and `nev` stored where `hol` says: a
 // "new" user's (with `jelszo`), her own name changed in the "frame", or the
@@ -474,11 +481,12 @@ private slots:
     }
 
     // The pairs on every path that stores a name: a "new" user, Anna's own
-    // row renamed in the "frame", Béla's row renamed in the "list". In the
-    // frame, which stays open after a refusal, a pair whose name is refused
-    // before any other name is looked at runs with the others of its kind,
-    // one after another in one window; every other pair, and every pair in
-    // the list, in a window of its own beside its stored name.
+    // row renamed in the "frame", Béla's row renamed in the "list". A pair
+    // whose name is refused before any other name is looked at runs with the
+    // others of its kind, one after another in one window (the frame stays
+    // open after a refusal, and the list's cell takes the next name), each
+    // refusal told and nothing stored; every other pair in a window of its
+    // own beside its stored name.
     void everyPathStoresThePairsAsTheRuleSays_data()
     {
         QTest::addColumn<QString>("hol");
@@ -489,14 +497,16 @@ private slots:
             QStringList nevek;
             QStringList uzenetek;
             for (const NevPar& p : nevParok())
-                if (formaiElutasitas(p) && qstrcmp(hol, "list") != 0) {
+                if (formaiElutasitas(p)) {
                     nevek.append(p.nev);
                     uzenetek.append(p.uzenet);
                 } else {
                     QTest::addRow("%s: %s", hol, p.mi) << QString::fromLatin1(hol) << p.masik << QStringList{p.nev} << QStringList{p.uzenet};
                 }
+            // And then a name of its own, which the window still stores.
             if (!nevek.isEmpty())
-                QTest::addRow("%s: the names not written as a name is", hol) << QString::fromLatin1(hol) << QString() << nevek << uzenetek;
+                QTest::addRow("%s: the names not written as a name is", hol) << QString::fromLatin1(hol) << QString()
+                                                                             << (nevek << QStringLiteral("Cecil")) << (uzenetek << QString());
         }
     }
     void everyPathStoresThePairsAsTheRuleSays()
@@ -520,13 +530,19 @@ private slots:
                 elutasitott.append(u);
             }
         v.nyit([&](menuUjFelhasznaloForm& w) {
+            qsizetype eddig = 0; // the refusals due so far, each told at its own name
             for (qsizetype i = 0; i < nevek.size(); ++i) {
                 if (i == 0)
                     nevetTarol(w, hol, nevek.at(i), QStringLiteral("u1"), 1);
-                else { // the frame stays open after a refusal
+                else if (hol == QLatin1String("list"))
+                    cellabaIr(w, 1, nevek.at(i));
+                else {
                     beir(w, "Text3", nevek.at(i));
                     testing::kattint(w, "Command3");
                 }
+                if (!uzenetek.at(i).isEmpty())
+                    ++eddig;
+                QCOMPARE(v.prompts.shown().size(), eddig);
                 if (!uzenetek.at(i).isEmpty() && hol != QLatin1String("list"))
                     QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
             }
@@ -538,8 +554,8 @@ private slots:
             QCOMPARE(m.title, QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!"));
         }
         QCOMPARE(kapott, elutasitott);
-        if (uzenetek.size() == 1 && uzenetek.at(0).isEmpty()) {
-            const QString tarolt = nevek.at(0).normalized(QString::NormalizationForm_C);
+        if (uzenetek.constLast().isEmpty()) {
+            const QString tarolt = nevek.constLast().normalized(QString::NormalizationForm_C);
             if (hol == QLatin1String("new"))
                 utana.append(tarolt);
             else
