@@ -25,8 +25,20 @@ bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
         desktop::Services::prompts().setBusy(false);
         return false;
     };
-    for (const KilepesLepes& l : tag.lepesek) {
-        auto* dc = &forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo);
+    // The tag's data controls in order, then those under a grid of the
+    // window that the exit leaves open (a list beside the window's rows, as
+    // the partner windows' country list): what is typed into their cells is
+    // typing too, though nothing else of theirs is the exit's to store.
+    QList<forms::DataControl*> vezerlok;
+    for (const KilepesLepes& l : tag.lepesek)
+        vezerlok.append(&forms::vezerlo<forms::DataControl>(ablak, l.adatvezerlo));
+    const qsizetype lepesek = vezerlok.size();
+    for (auto* racs : ablak.findChildren<forms::RecordsetModel*>())
+        if (racs->control() && !vezerlok.contains(racs->control()))
+            vezerlok.append(racs->control());
+    for (qsizetype i = 0; i < vezerlok.size(); ++i) {
+        forms::DataControl* dc = vezerlok.at(i);
+        const bool csakCellak = i >= lepesek;
         if (!dc->isOpen())
             continue;
         bool megvaltozott = false;
@@ -42,7 +54,8 @@ bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
         for (auto* racs : ablak.findChildren<forms::RecordsetModel*>())
             if (racs->control() == dc && !racs->storeOpenEdit())
                 cellakTarolva = false;
-        const bool tarolva = cellakTarolva && (!dc->hasPendingEdits() || dc->storePending());
+        const bool fuggo = !csakCellak && dc->hasPendingEdits();
+        const bool tarolva = cellakTarolva && (!fuggo || dc->storePending());
         QObject::disconnect(figyelo);
         if (!cellakTarolva && !nincsMit)
             return nyitvaMarad();
@@ -50,7 +63,7 @@ bool KilepesiMentes(forms::Ablak& ablak, const KilepesLezarasTag& tag)
         // another workstation stored meanwhile: the user sees it before
         // leaving. A row gone meanwhile, or edits the user may not store,
         // leave nothing to keep.
-        if (!tarolva && (dc->hasPendingEdits() || megvaltozott))
+        if (!tarolva && ((!csakCellak && dc->hasPendingEdits()) || megvaltozott))
             return nyitvaMarad();
     }
     return true;

@@ -42,8 +42,10 @@ inline const KilepesLezarasTag CikkszamformTorles{
 } // namespace kilepes
 
 // The exit's store: the pending edits of the window's data controls (those
-// of the tag's steps, in order), and what is typed into a cell of a grid
-// over one of them whose editor is still open, are stored before anything
+// of the tag's steps, in order), and what is typed into a cell of any grid
+// of the window whose editor is still open (a cell left with Enter
+// included, whose editor closes only on the event loop's next pass), over
+// one of them or over a list the exit leaves open, are stored before anything
 // else of the exit happens. A store that fails has been told by the window's store-failure
 // message; after a refused value or a lock the window stays open on the
 // values as typed, after a row another workstation changed meanwhile on
