@@ -239,6 +239,11 @@ private slots:
     }
     void aClosedWindowGivesBackWhatItsDataTook()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer's allocator keeps freed blocks aside and
+        // tells glibc's counters nothing: the heap cannot be read here.
+        QSKIP("the heap is the address sanitizer's");
+#endif
         QFETCH(int, ablak);
         const OlvasoAblak oa(ablak);
         const SopresAblak& s = oa.s;

@@ -7,6 +7,7 @@
 #include "MasikMunkaallomas.h"
 #include "ScriptedPrompts.h"
 #include "SqlNaplo.h"
+#include "SqliteShell.h"
 #include "ZarolasProba.h"
 #include "maintenance/FajlMegujitas.h"
 #include "maintenance/Form1.h"
@@ -450,6 +451,7 @@ private slots:
                            "SELECT printf('%060d', i * 7919 % 100003), printf('A%05d', i % 9973), printf('Eladó %d', i % 97) FROM n"));
         QTemporaryDir hova;
         QProcess p;
+        testing::shellKornyezet(p);
         p.start(shell, {QStringLiteral("-cmd"), QStringLiteral(".load " POLVEX_COLLATION_MODULE), v.munka(QStringLiteral("polvex.qxb"))});
         p.write(QStringLiteral(".stats on\nVACUUM INTO '%1';\n").arg(QDir(hova.path()).filePath(QStringLiteral("m.qxb"))).toUtf8());
         p.closeWriteChannel();

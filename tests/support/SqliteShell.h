@@ -5,7 +5,15 @@
 // then the file's own rules.
 #include <QString>
 
+class QProcess;
+
 namespace testing {
+
+// Readies `p` to run the sqlite3 shell with the collation module loaded.
+// In a build under the sanitizers the module needs their runtimes, which the
+// shell does not bring: they are loaded into it first, and the shell's own
+// leaks, none of ours, are not reported.
+void shellKornyezet(QProcess& p);
 
 struct ShellEredmeny {
     int kod = -1;  // the shell's exit code; -1: it did not run
