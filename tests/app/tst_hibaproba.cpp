@@ -652,7 +652,7 @@ private slots:
     // box has a text field of its row changed all the same. A way that does not
     // leave the window (Esc where the window gives it no meaning, a "Mégse"
     // that takes back work) keeps it open with the typing; a "Mégse" that
-    // drops the typing, as its Part says, leaves the stored row as it was;
+    // drops the typing (the window's own cancel) leaves the stored row as it was;
     // the rows of a window without "Mégse" check that it shows none.
     void kiutak_data()
     {

@@ -296,7 +296,7 @@ void bongeszesHarmasSzinten(const AblakBejegyzes& a, Adatok adatok = Adatok::Sor
                 bongeszes(*w);
             }
     }, true);
-    // A window whose Part closes it on an empty table (asked whether to add
+    // A window that closes itself on an empty table (asked whether to add
     // a first row, answered No) does not show on the fresh files.
     if (adatok == Adatok::Sorok)
         QVERIFY(nyilt);

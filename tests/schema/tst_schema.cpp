@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <limits>
 #include <sqlite3.h>
 
 Q_DECLARE_METATYPE(testing::DataFolder::Vedelem)
@@ -267,42 +268,52 @@ private slots:
         QCOMPARE(data.count(QStringLiteral("kitarol.mdb"), QStringLiteral("Címzett"), QStringLiteral("\"CimNev\" IS NULL")), 0);
     }
 
-    // Another program (the sqlite3 shell) puts a row at the highest id there
-    // is, 9223372036854775807, into a table of each file the program
-    // writes: on the fresh files, and on a folder whose files the start
-    // brought the guard (the previous version's, those with its earlier
-    // form), it is refused, the table keeps its rows and the next row that
-    // SQLite numbers follows the top one (past that id SQLite would number
-    // every row at random). A folder the guard has not reached takes it.
-    void theGuardRefusesTheHighestIdFromAnotherProgram_data()
+    // Another program (the sqlite3 shell) puts a row at an id of its own
+    // near the top (the highest id there is, the one below it, the first
+    // above the bound a writer may give) into a table of each file the
+    // program writes: on the fresh files, and on a folder whose files the
+    // start brought the guard (the previous version's, those with its
+    // earlier forms), it is refused, the table keeps its rows and the next
+    // row that SQLite numbers follows the top one (near the top SQLite would
+    // soon number every row at random). A folder the guard has not reached
+    // takes it; an id at the bound itself is taken everywhere.
+    void theGuardRefusesIdsNearTheTopFromAnotherProgram_data()
     {
         QTest::addColumn<QString>("fajl");
         QTest::addColumn<QString>("tabla");
         QTest::addColumn<testing::DataFolder::Vedelem>("vedelem");
         QTest::addColumn<bool>("felvetel"); // the start brings the guard
+        QTest::addColumn<qint64>("azonosito");
         using V = testing::DataFolder::Vedelem;
         const std::pair<const char*, const char*> tablak[] = {{"polvex.qxb", "BEVET"},
                                                               {"betarol.mdb", "Cikkszám"},
                                                               {"kitarol.mdb", "Címzett"},
                                                               {"regiszt.mdb", "Regisztrálás"},
                                                               {"parameter.mdb", "Nyelv"}};
+        const std::pair<const char*, qint64> azonositok[] = {{"the highest id", std::numeric_limits<qint64>::max()},
+                                                             {"the id below it", std::numeric_limits<qint64>::max() - 1},
+                                                             {"the first above the bound", db::highestOwnRowId + 1},
+                                                             {"the bound", db::highestOwnRowId}};
         for (const auto& [fajl, tabla] : tablak) {
-            const auto sor = [&](const char* mappa, V v, bool felvetel) {
-                QTest::addRow("%s %s, %s", fajl, tabla, mappa)
-                    << QString::fromUtf8(fajl) << QString::fromUtf8(tabla) << v << felvetel;
-            };
-            sor("fresh", V::Friss, false);
-            sor("no guard, brought by the start", V::Nincs, true);
-            sor("the guard's earlier form, brought by the start", V::Regi, true);
-            sor("no guard", V::Nincs, false);
+            for (const auto& [nev, azonosito] : azonositok) {
+                const auto sor = [&](const char* mappa, V v, bool felvetel) {
+                    QTest::addRow("%s %s, %s, %s", fajl, tabla, mappa, nev)
+                        << QString::fromUtf8(fajl) << QString::fromUtf8(tabla) << v << felvetel << azonosito;
+                };
+                sor("fresh", V::Friss, false);
+                sor("no guard, brought by the start", V::Nincs, true);
+                sor("the guard's earlier form, brought by the start", V::Regi, true);
+                sor("no guard", V::Nincs, false);
+            }
         }
     }
-    void theGuardRefusesTheHighestIdFromAnotherProgram()
+    void theGuardRefusesIdsNearTheTopFromAnotherProgram()
     {
         QFETCH(QString, fajl);
         QFETCH(QString, tabla);
         QFETCH(testing::DataFolder::Vedelem, vedelem);
         QFETCH(bool, felvetel);
+        QFETCH(qint64, azonosito);
         testing::DataFolder data;
         data.sorazonositok(vedelem);
         if (felvetel) {
@@ -312,7 +323,7 @@ private slots:
             QDir::setCurrent(elozo);
             QVERIFY(mind);
         }
-        const bool vedett = vedelem == testing::DataFolder::Vedelem::Friss || felvetel;
+        const bool vedett = (vedelem == testing::DataFolder::Vedelem::Friss || felvetel) && azonosito > db::highestOwnRowId;
         const QString t = db::quoteIdentifier(tabla);
         qint64 felso = 0;
         {
@@ -321,7 +332,7 @@ private slots:
             felso = db->lastInsertRowid();
         }
         const testing::ShellEredmeny e =
-            testing::sqliteShell(data.file(fajl), QStringLiteral("INSERT INTO %1 (rowid) VALUES (9223372036854775807);").arg(t));
+            testing::sqliteShell(data.file(fajl), QStringLiteral("INSERT INTO %1 (rowid) VALUES (%2);").arg(t).arg(azonosito));
         QVERIFY2(e.kod >= 0, qPrintable(e.hiba));
         QCOMPARE(e.kod != 0, vedett);
         if (vedett)

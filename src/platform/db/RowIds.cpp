@@ -65,18 +65,20 @@ QStringList guardStatements(const QString& table, const QStringList& columns)
             .arg(quoteIdentifier(nevek.at(0)), t, top, s, n),
         // A row added with an id of its own at or below one handed out
         // (an INSERT OR REPLACE over a row or a noted id, a row put back
-        // at a deleted id) is refused, and so is one at the highest id there
-        // is, above which SQLite would number every later row at random; one
+        // at a deleted id) is refused, and so is one above the highest id a
+        // writer may give (near the top SQLite would soon number every later
+        // row at random); one
         // that SQLite numbers while the table lies below the noted id gets a
         // stand-in at that id first.
         QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2\n"
                        "BEGIN\n"
                        "    SELECT RAISE(ABORT, '%6') WHERE NEW.rowid >= 0 AND NEW.rowid <= max(%3, coalesce(%4, 0))\n"
-                       "        OR NEW.rowid = 9223372036854775807;\n"
+                       "        OR NEW.rowid > %10;\n"
                        "    INSERT INTO %2 %7 \"Legnagyobb\"%8 FROM %5 WHERE \"Tabla\" = %9 AND NEW.rowid < 0 AND \"Legnagyobb\" > %3;\n"
                        "    UPDATE %5 SET \"Helytarto\" = \"Legnagyobb\" WHERE \"Tabla\" = %9 AND NEW.rowid < 0 AND \"Legnagyobb\" = %3;\n"
                        "END")
-            .arg(quoteIdentifier(nevek.at(1)), t, top, note, s, handedOut(), standIn, standInValues, n),
+            .arg(quoteIdentifier(nevek.at(1)), t, top, note, s, handedOut(), standIn, standInValues, n)
+            .arg(highestOwnRowId),
         // The row added: one at a negative id of its own (below every id
         // handed out, and told from a row SQLite numbers only once it is
         // there) is refused; else the stand-in goes (the empty row at the

@@ -27,15 +27,21 @@ class Database;
 //  - a row added with an id of its own must lie above every id handed out:
 //    one at or below the top row or the note (an INSERT OR REPLACE over a
 //    row or over a noted id, a row put back at a deleted id, a negative id)
-//    is refused, as is a row moved to another id, and a row at the highest
-//    id there is (9223372036854775807), above which SQLite would give every
-//    later row an id at random.
+//    is refused, as is a row moved to another id, and a row above
+//    highestOwnRowId: at the highest id there is (9223372036854775807)
+//    SQLite would give every later row an id at random, and a row just
+//    below it would soon bring the table there; below the bound the ids
+//    left run out in no table's life.
 // The triggers ask nothing but row ids and the stand-in's emptiness, so they
 // run wherever the files are written, the sqlite3 shell included, and need
 // no collation; a renewal that copies a file's rows back sets them aside
 // while it copies a table, so that its rows and their notes come as they
 // lie.
 inline constexpr auto rowIdTableName = "Sorazonositok";
+// The highest id a row may be given by the writer itself (2^53, the highest
+// up to which every id is also exact as a floating-point number); a row that
+// SQLite numbers may lie above it.
+inline constexpr long long highestOwnRowId = 9007199254740992LL;
 
 // Puts the triggers on every table of the file `db` opens (its own tables,
 // not linked ones) that has row ids and does not count them itself
