@@ -15,8 +15,13 @@
 // to thousands of rows, a visit that reads them (its opening, and the
 // commands that read more, as "Minden adatra") leaves the heap, after the
 // closing, where it stood before the opening, but for the same margin, and
-// the resident memory gives back what the visit made resident.
+// the resident memory gives back what the visit made resident. What the
+// process makes once for good whatever window first needs it (the table of
+// the Hungarian order, made after the process's first 20,000 comparisons of
+// texts) is made before the visits, so that a visit that happens to make it
+// first is not taken for one that keeps its rows, alone or after other tests.
 #include "AblakSopres.h"
+#include "platform/db/HuCollation.h"
 #include "platform/forms/Ablak.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -187,6 +192,12 @@ class TestAblakMemoria : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        for (int i = 0; i < 4 * 20000; ++i)
+            (void)db::compareHu(QStringLiteral("a"), QStringLiteral("b"));
+    }
+
     void aWindowOpenedTwentyTimesDoesNotGrow_data() { ablakSorok(); }
     void aWindowOpenedTwentyTimesDoesNotGrow()
     {
