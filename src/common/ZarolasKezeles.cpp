@@ -50,7 +50,7 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
         return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
     case db::DbError::Kind::RowDeleted:
         if (hiba.isDeletedMeanwhile())
-            return zarolas::SorTorolve;
+            return hiba.mayBeChangedMeanwhile() ? zarolas::SorValtozottVagyTorolve : zarolas::SorTorolve;
         break;
     case db::DbError::Kind::Refused:
         // The rights refusal, as the commands that check first tell it.

@@ -48,7 +48,12 @@ inline const QString ValtozottSzoveg = QStringLiteral("Az adat jelenleg zárolt!
 // The row was deleted meanwhile (or another row stands at its place): no
 // lock that will end, so the text sends nobody to try again.
 inline const ZarolasUzenet SorTorolve{QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."),
-                                      QStringLiteral("FIGYELEM! Törölt adatsor"), Ikon::Warning};
+                                      QStringLiteral("FIGYELEM! Törölt adatsor!"), Ikon::Warning};
+// The same where the row is known by its fields alone (a folder that
+// Dobrix has not yet renewed): another workstation deleted it or changed it.
+inline const ZarolasUzenet SorValtozottVagyTorolve{
+    QStringLiteral("Az adatsort időközben egy másik munkahelyen módosították vagy törölték! A változás nem menthető."),
+    QStringLiteral("FIGYELEM! Módosított vagy törölt adatsor!"), Ikon::Warning};
 inline const ZarolasUzenet ValutavaltoZarolt{
     QStringLiteral("Az adat nem menthető!"),
     QStringLiteral("FIGYELEM! Adatzárolás (rekord lock) vagy nem kért új sort - ValutavaltData"),

@@ -352,6 +352,7 @@ private slots:
         QFETCH(bool, gepelt);
         QFETCH(bool, masikUj);
         QFETCH(testing::DataFolder::Vedelem, vedelem);
+        using V = testing::DataFolder::Vedelem;
         Vilag v;
         v.data.sorazonositok(vedelem);
         v.uzemelteto({{QStringLiteral("UzNev"), QStringLiteral("Régi Kft")}});
@@ -384,9 +385,14 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QVERIFY(bezarult);
         if (uzen) {
+            // Another record at its id on an unguarded folder is known from
+            // the record only by its fields: as well the record changed.
+            const bool mezoirol = masikUj && vedelem == V::Nincs;
             QCOMPARE(v.prompts.shown().at(kerdez ? 1 : 0).text,
-                     QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."));
-            QCOMPARE(v.prompts.shown().at(kerdez ? 1 : 0).title, QStringLiteral("FIGYELEM! Törölt adatsor"));
+                     mezoirol ? QStringLiteral("Az adatsort időközben egy másik munkahelyen módosították vagy törölték! A változás nem menthető.")
+                              : QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető."));
+            QCOMPARE(v.prompts.shown().at(kerdez ? 1 : 0).title,
+                     mezoirol ? QStringLiteral("FIGYELEM! Módosított vagy törölt adatsor!") : QStringLiteral("FIGYELEM! Törölt adatsor!"));
         }
         QCOMPARE(v.nevek(), masikUj ? QStringList{QStringLiteral("Másik gép Kft")} : QStringList{});
     }

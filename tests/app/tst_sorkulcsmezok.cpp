@@ -29,6 +29,10 @@ namespace {
 
 // A row gone meanwhile is told as such, in every window.
 const QString kTorolve = QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.");
+// A row known by its fields alone (a folder without the row-id guard) that
+// another workstation changed or deleted: nothing tells which.
+const QString kValtozottVagyTorolve =
+    QStringLiteral("Az adatsort időközben egy másik munkahelyen módosították vagy törölték! A változás nem menthető.");
 
 enum class Ablak { Bevet, Kivet, Gyartas, Cikk };
 enum class Mivel { Parancs, Kilepes }; // the window's store command, or its exit
@@ -311,9 +315,54 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(masikSora == sajat, vedelem == testing::DataFolder::Vedelem::Nincs);
-        QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, kTorolve);
+        // A work-sheet line of the same sheet at its id is known by its
+        // fields alone: as well the same line changed.
+        const bool mezoirol = ablak == Ablak::Gyartas && vedelem == testing::DataFolder::Vedelem::Nincs;
+        QCOMPARE(v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0).text, mezoirol ? kValtozottVagyTorolve : kTorolve);
         QCOMPARE(sorAllapota(v, l, masikSora), sorAllapota(v, l));
         QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(l.mezo)), {l.gepelt}), 0);
+    }
+
+    // On the previous version's files (no guard) an issue line and a work-sheet
+    // line are known by all of their fields: another workstation that only
+    // changed one of them (not the one typed here) is told as a change or a
+    // deletion, never as a deletion alone; the other's value stays, and the
+    // typing is not stored.
+    void aLineOnlyChangedElsewhereIsToldAsChangedOrDeleted_data()
+    {
+        QTest::addColumn<Ablak>("ablak");
+        QTest::addColumn<QString>("masikMezo");
+        QTest::newRow("issue") << Ablak::Kivet << QStringLiteral("GKTIPUS");
+        QTest::newRow("work sheet") << Ablak::Gyartas << QStringLiteral("GépMegnevezés");
+    }
+    void aLineOnlyChangedElsewhereIsToldAsChangedOrDeleted()
+    {
+        QFETCH(Ablak, ablak);
+        QFETCH(QString, masikMezo);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        v.data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
+        const Leiras l = leiras(ablak, v.clock.today());
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        if (kerdezNyitaskor(ablak))
+            v.prompts.answer(Answer::Yes);
+        v.prompts.expectMessage();
+        qint64 sajat = 0;
+        futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
+            QVERIFY(lista.storePending());
+            sajat = lista.rs().bookmark();
+            w.findChild<QLineEdit*>(QLatin1String(l.doboz))->setText(l.gepelt);
+            v.data.open(l.fajl)->execute(
+                QStringLiteral("UPDATE %1 SET %2 = 'másik' WHERE rowid = ?").arg(db::quoteIdentifier(l.tabla), db::quoteIdentifier(masikMezo)),
+                {sajat});
+            parancs(w, l.tarolas);
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const auto uzenet = v.prompts.shown().at(kerdezNyitaskor(ablak) ? 1 : 0);
+        QCOMPARE(uzenet.text, kValtozottVagyTorolve);
+        QCOMPARE(uzenet.title, QStringLiteral("FIGYELEM! Módosított vagy törölt adatsor!"));
+        QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = 'másik'").arg(db::quoteIdentifier(masikMezo))), 1);
+        QCOMPARE(v.data.count(l.fajl, l.tabla, QStringLiteral("%1 = ?").arg(db::quoteIdentifier(l.mezo)), {7.0}), 0);
     }
 
     // The window's delete command on its row after the other replaced it:

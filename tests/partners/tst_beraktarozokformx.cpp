@@ -133,7 +133,7 @@ private slots:
                                 << QStringLiteral("FIGYELEM!");
         QTest::newRow("the row deleted meanwhile")
             << QStringLiteral("törölve") << QStringLiteral("Az adatsort időközben egy másik munkahelyen törölték! A változás nem menthető.")
-            << QStringLiteral("FIGYELEM! Törölt adatsor");
+            << QStringLiteral("FIGYELEM! Törölt adatsor!");
         QTest::newRow("nothing typed, the file held exclusively")
             << QStringLiteral("kizárva") << QStringLiteral("Ellenőrizze majd az adatokat!") << QStringLiteral("FIGYELEM! FRISSÍTÉSI HIBA!");
     }

@@ -42,10 +42,11 @@ DbError DbError::refusedValue(const QString& reason, const QString& column)
     return e;
 }
 
-DbError DbError::deletedMeanwhile(const QString& message, const QString& file)
+DbError DbError::deletedMeanwhile(const QString& message, const QString& file, bool orChanged)
 {
     DbError e(Kind::RowDeleted, message, 0, file);
     e.m_meanwhile = true;
+    e.m_orChanged = orChanged;
     return e;
 }
 

@@ -44,8 +44,11 @@ public:
     // keep the rule's own words, `fault`, and the value's place (ruleFault()).
     static DbError refusedByRule(const QString& column, int index, const QString& fault, bool number);
     // The row written was found gone (RowDeleted): another connection deleted
-    // it, or another row stands at its id, since it was read here.
-    static DbError deletedMeanwhile(const QString& message, const QString& file = {});
+    // it, or another row stands at its id, since it was read here. With
+    // `orChanged`, the row is known by all of its fields alone (a file whose
+    // ids another row may take), so another workstation may as well have only
+    // changed it: nothing tells the two apart.
+    static DbError deletedMeanwhile(const QString& message, const QString& file = {}, bool orChanged = false);
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
@@ -59,6 +62,8 @@ public:
     // A deletedMeanwhile(): no lock that will end, and nothing of the
     // position's own (a row this recordset deleted itself, a bookmark).
     bool isDeletedMeanwhile() const { return m_meanwhile; }
+    // A deletedMeanwhile() that may as well be a row only changed meanwhile.
+    bool mayBeChangedMeanwhile() const { return m_orChanged; }
     bool isWriteFailure() const
     {
         return m_kind == Kind::WriteFailed || m_kind == Kind::Locked || m_kind == Kind::RowChanged;
@@ -90,6 +95,7 @@ private:
     bool m_reason = false; // the message is the reason of a refusedValue()
     QString m_column;      // the column of a refusedText(); its message says what it holds
     bool m_meanwhile = false; // a deletedMeanwhile()
+    bool m_orChanged = false; // ... that may be a row only changed
     QString m_ruleFault;      // a refusedByRule()
     int m_ruleFaultIndex = -1;
 };

@@ -1021,17 +1021,20 @@ void Recordset::requireSeen(const QVariantList& stored, qint64 version, const QL
     // Another row at this row's id, or this row made another one: told by
     // the fields that make the row that row, else, where another row may
     // take a deleted row's id, by every field read here.
-    const auto another = [this](int f) {
+    const auto another = [this](int f, bool orChanged) {
         return DbError::deletedMeanwhile(
-            QStringLiteral("A sor helyén egy másik munkahely másik sort tárolt (%1).").arg(m_columns.at(f).name), m_db->fileName());
+            QStringLiteral("A sor helyén egy másik munkahely másik sort tárolt (%1).").arg(m_columns.at(f).name), m_db->fileName(),
+            orChanged);
     };
     for (int f : m_identity)
         if (!sameValue(stored.at(f), m_seen.at(f)))
-            throw another(f);
+            throw another(f, false);
+    // Known by every field alone: another row at its id, or the same row
+    // with a field changed, look the same.
     if (wholeRowIdentifies())
         for (int f = 0; f < m_columns.size(); ++f)
             if (!sameValue(stored.at(f), m_seen.at(f)))
-                throw another(f);
+                throw another(f, true);
     const auto changed = [this](int f) {
         return DbError(DbError::Kind::RowChanged,
                        QStringLiteral("A sort egy másik munkahely módosította (%1), mióta itt beolvasta.").arg(m_columns.at(f).name),
