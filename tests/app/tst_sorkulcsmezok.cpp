@@ -135,6 +135,17 @@ class TestSorKulcsMezok : public QObject {
         return v.data.insert(l.fajl, l.tabla, sora);
     }
 
+    // An article to pick, the Yes to a new line where the window asks, and
+    // the one message a store that finds its row gone gives.
+    static void egyMegtagadottTarolas(testing::AblakVilag& v, Ablak ablak)
+    {
+        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
+                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        if (kerdezNyitaskor(ablak))
+            v.prompts.answer(Answer::Yes);
+        v.prompts.expectMessage();
+    }
+
     // A line's fields as texts: those the other gave its line, as given
     // (`sor` 0) or as stored in the row `sor`.
     static QStringList sorAllapota(testing::AblakVilag& v, const Leiras& l, qint64 sor = 0)
@@ -296,12 +307,8 @@ private slots:
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
         v.data.sorazonositok(vedelem);
         const Leiras l = leiras(ablak, v.clock.today());
-        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
-                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
+        egyMegtagadottTarolas(v, ablak);
         qint64 masikSora = 0;
-        if (kerdezNyitaskor(ablak))
-            v.prompts.answer(Answer::Yes);
-        v.prompts.expectMessage();
         qint64 sajat = 0;
         futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
             QVERIFY(lista.storePending());
@@ -342,11 +349,7 @@ private slots:
         testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
         v.data.sorazonositok(testing::DataFolder::Vedelem::Nincs);
         const Leiras l = leiras(ablak, v.clock.today());
-        v.data.insert(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"),
-                      {{"cikkszám", "C-7"}, {"megnevezés", "Csavar"}, {"mennyiségi egység", "db"}});
-        if (kerdezNyitaskor(ablak))
-            v.prompts.answer(Answer::Yes);
-        v.prompts.expectMessage();
+        egyMegtagadottTarolas(v, ablak);
         qint64 sajat = 0;
         futtat(v, ablak, [&](forms::Ablak& w, forms::DataControl& lista) {
             QVERIFY(lista.storePending());
