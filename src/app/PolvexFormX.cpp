@@ -456,7 +456,9 @@ void PolvexFormX::Bejelentkezes()
     prompts.setBusy(true);
     belepesVezerlokMutatasa(true);
 
-    const QString nev = ui->Combo1->currentText();
+    // The name composed, as the store composes every name it keeps: a
+    // letter typed as its base and a combining mark is the letter.
+    const QString nev = ui->Combo1->currentText().normalized(QString::NormalizationForm_C);
     const QString jelszo = ui->Text1->text();
     ui->Text1->clear(); // the typed password is kept no longer than its check
 
@@ -526,7 +528,7 @@ std::optional<QString> PolvexFormX::egyezoFelhasznalo(const QString& nev, const 
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         try {
             const QVariant sorNev = rs.value(QStringLiteral("Felhasználó"));
-            if (!sorNev.isValid() || sorNev.toString() != nev)
+            if (!sorNev.isValid() || sorNev.toString().normalized(QString::NormalizationForm_C) != nev)
                 continue;
             const JelszoEredmeny e = JelszoEllenorzes(jelszo, rs.value(QStringLiteral("Jelszó")));
             if (!e.egyezik)

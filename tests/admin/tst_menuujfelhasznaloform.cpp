@@ -184,22 +184,68 @@ const QString kUtolso = QStringLiteral("Az utolsó felhasználó nem törölhet�
 // Pairs of names: a name stored already (empty: the service account's
 // alone) and the name given beside it, with the refusal it meets (empty:
 // stored). Two names are one person's only when a reader takes one for the
-// other: equal once their letter case is folded, or differing, as written
-// and with their case kept, only by characters drawn alike (a capital I and
-// a small l, a digit 0 and a capital O). A name that differs by a real
-// letter or an accent is another person's; no run of letters stands for one
-// ("rn" is not "m"). A name is written as a name is: the letters and digits
-// of one script, whatever its case, single spaces, "." "-" "'" between them,
-// and nothing that shows nothing.
+// other: equal once their letter case is folded, or drawn alike letter by
+// letter, a letter with its marks held against the one in its place (a
+// capital I and a small l, a digit 0 and a capital O, a Cyrillic or Greek
+// letter and the Latin one it is drawn as, a dotless i under an accent and an
+// i under it, an accent written twice and once), each name as written
+// against the other as written, in capitals or in small letters. A name that
+// differs by a real letter or an accent is another person's; no run of
+// letters stands for one ("rn" is not "m"). A name is written as a name is:
+// the letters and digits of one script, whatever its case, single spaces,
+// "." "-" "'" between them, and nothing that shows nothing.
 struct NevPar {
     const char* mi;
     QString masik;
     QString nev;
     QString uzenet;
 };
+// Names drawn as a stored one though they are not one with it once case is
+// folded, each with what it is: the script of every letter it holds, a piece
+// of it that its twin has not (nor the twin in capitals), and how many code
+// points longer than its twin it is, both composed.
+struct Iker {
+    const char* mi;
+    QString masik;
+    QString nev;
+    QChar::Script iras;
+    QString darab;
+    qsizetype hosszabb;
+};
+const std::vector<Iker>& ikrek()
+{
+    static const std::vector<Iker> ikrek{
+        {"a name wholly in Cyrillic capitals", QStringLiteral("Masik2"), QStringLiteral("\u041C\u0410\u0405\u0406\u041A2"),
+         QChar::Script_Cyrillic, QStringLiteral("\u0405\u0406"), 0},
+        {"a family name wholly in Cyrillic capitals", QStringLiteral("Kocsis"), QStringLiteral("\u041A\u041E\u0421\u0405\u0406\u0405"),
+         QChar::Script_Cyrillic, QStringLiteral("\u041E\u0421"), 0},
+        {"a family name wholly in Greek capitals", QStringLiteral("Benke"), QStringLiteral("\u0392\u0395\u039D\u039A\u0395"),
+         QChar::Script_Greek, QStringLiteral("\u039D"), 0},
+        {"a name in Cyrillic with a combining acute", QStringLiteral("K\u00F3sa"), QStringLiteral("\u041A\u043E\u0301\u0455\u0430"),
+         QChar::Script_Cyrillic, QStringLiteral("\u043E\u0301"), 1},
+        {"a digit 0 for a capital O, in capitals", QStringLiteral("Olvaso3"), QStringLiteral("OLVAS03"), QChar::Script_Latin,
+         QStringLiteral("S0"), 0},
+        {"a capital O for a digit 0, in capitals", QStringLiteral("Szerviz0"), QStringLiteral("SZERVIZO"), QChar::Script_Latin,
+         QStringLiteral("ZO"), 0},
+        {"a small l for a digit 1, in capitals", QStringLiteral("Menedzser1"), QStringLiteral("MENEDZSERl"), QChar::Script_Latin,
+         QStringLiteral("Rl"), 0},
+        {"a small l for a capital I, in capitals", QStringLiteral("Nagy Ilona"), QStringLiteral("NAGY lLONA"), QChar::Script_Latin,
+         QStringLiteral(" lL"), 0},
+        {"a dotless i with a combining acute", QStringLiteral("B\u00EDr\u00F3 Zolt\u00E1n"), QStringLiteral("B\u0131\u0301r\u00F3 Zolt\u00E1n"),
+         QChar::Script_Latin, QStringLiteral("\u0131\u0301"), 1},
+        {"a dotless i with a combining dot above", QStringLiteral("Fischer G\u00E1bor"), QStringLiteral("F\u0131\u0307scher G\u00E1bor"),
+         QChar::Script_Latin, QStringLiteral("\u0131\u0307"), 1},
+        {"a dotless i with a combining dot above, at the end", QStringLiteral("P\u00E9csi"), QStringLiteral("P\u00E9cs\u0131\u0307"),
+         QChar::Script_Latin, QStringLiteral("\u0131\u0307"), 1},
+        {"an acute written twice", QStringLiteral("K\u00F3sa"), QStringLiteral("K\u00F3\u0301sa"), QChar::Script_Latin,
+         QStringLiteral("\u00F3\u0301"), 1},
+    };
+    return ikrek;
+}
 const std::vector<NevPar>& nevParok()
 {
-    static const std::vector<NevPar> parok{
+    static const std::vector<NevPar> parok = [] {
+    std::vector<NevPar> p{
         // Real names of one office, each its own.
         {"an initial L beside an initial I", QStringLiteral("Kovács I."), QStringLiteral("Kovács L."), QString()},
         {"an initial I beside an initial L", QStringLiteral("Szabó L."), QStringLiteral("Szabó I."), QString()},
@@ -248,6 +294,12 @@ const std::vector<NevPar>& nevParok()
         {"an initial Ö beside an initial O", QStringLiteral("Tóth O."), QStringLiteral("Tóth Ö."), QString()},
         {"initials in capitals, L beside I", QStringLiteral("KOVÁCS I."), QStringLiteral("KOVÁCS L."), QString()},
         {"a digit beside another", QStringLiteral("Raktar1"), QStringLiteral("Raktar2"), QString()},
+        {"a digit 0 beside a small o", QStringLiteral("Szervizo"), QStringLiteral("Szerviz0"), QString()},
+        {"a digit 0 in small letters beside a small o", QStringLiteral("Szervizo"), QStringLiteral("szerviz0"), QString()},
+        {"an initial L in capitals beside an initial I", QStringLiteral("Kovács I."), QStringLiteral("KOVÁCS L."), QString()},
+        {"an initial I beside an initial L in capitals", QStringLiteral("KOVÁCS L."), QStringLiteral("Kovács I."), QString()},
+        {"rn in capitals beside m", QStringLiteral("Nagy Emő"), QStringLiteral("NAGY ERNŐ"), QString()},
+        {"a Russian name of the letters of a Latin one", QStringLiteral("Vera"), QStringLiteral("\u0412\u0435\u0440\u0430"), QString()},
         // The same name in other letters, or drawn alike.
         {"a small l beside a capital I", QStringLiteral("Kovács I."), QStringLiteral("Kovács l."), kFoglalt},
         {"a capital I beside a small l", QStringLiteral("Kovács l."), QStringLiteral("Kovács I."), kFoglalt},
@@ -296,6 +348,12 @@ const std::vector<NevPar>& nevParok()
         {"a noncharacter", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy Ilona\uFDD0"), kLathatatlan},
         {"a noncharacter beyond the first plane", QStringLiteral("Nagy Ilona"), QStringLiteral("Nagy \U0010FFFFIlona"), kLathatatlan},
     };
+    // A name drawn as another, in capitals, in another script or with a mark
+    // that makes it longer.
+    for (const Iker& i : ikrek())
+        p.push_back({i.mi, i.masik, i.nev, kFoglalt});
+    return p;
+    }();
     return parok;
 }
 // Whether the pair's refusal comes before any other name is looked at.
@@ -478,6 +536,40 @@ private slots:
         QFETCH(QString, uzenet);
         QCOMPARE(menuUjFelhasznaloForm::nevSzabalyHiba(nev, {QStringLiteral("Anna"), QStringLiteral("Béla"), masik, QStringLiteral("zuh")}),
                  uzenet);
+    }
+
+    // Each twin is what its row says it is, and none is its twin's name
+    // once both are composed and their case folded: it meets its twin only
+    // as drawn alike. Beside no twin it is a name of its own.
+    void theTwinsAreWhatTheySay_data()
+    {
+        QTest::addColumn<QString>("masik");
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<int>("iras");
+        QTest::addColumn<QString>("darab");
+        QTest::addColumn<qsizetype>("hosszabb");
+        for (const Iker& i : ikrek())
+            QTest::newRow(i.mi) << i.masik << i.nev << int(i.iras) << i.darab << i.hosszabb;
+    }
+    void theTwinsAreWhatTheySay()
+    {
+        QFETCH(QString, masik);
+        QFETCH(QString, nev);
+        QFETCH(int, iras);
+        QFETCH(QString, darab);
+        QFETCH(qsizetype, hosszabb);
+        const QString n = nev.normalized(QString::NormalizationForm_C);
+        const QString m = masik.normalized(QString::NormalizationForm_C);
+        for (const uint c : n.toUcs4())
+            if (QChar::isLetter(c))
+                QVERIFY2(QChar::script(c) == QChar::Script(iras), qPrintable(QString::number(c, 16)));
+        QVERIFY(n.contains(darab));
+        QVERIFY(!m.contains(darab));
+        QVERIFY(!m.toUpper().contains(darab));
+        QCOMPARE(n.toUcs4().size() - m.toUcs4().size(), hosszabb);
+        QVERIFY(n.toCaseFolded() != m.toCaseFolded());
+        QCOMPARE(menuUjFelhasznaloForm::nevSzabalyHiba(nev, {QStringLiteral("Anna"), QStringLiteral("Béla"), QStringLiteral("zuh")}),
+                 QString());
     }
 
     // The pairs on every path that stores a name: a "new" user, Anna's own

@@ -62,6 +62,22 @@ struct Fo {
         ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(password);
         ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
+    // The login with the name brought into the name box one of the ways a
+    // user has: "set" as a pick sets it, or as testing::beir brings it (the
+    // box keeping it as it came). False when the box did not take it so.
+    bool login(const QString& way, const QString& name, const QString& password)
+    {
+        if (way == QLatin1String("set")) {
+            login(name, password);
+            return true;
+        }
+        QLineEdit* box = ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->lineEdit();
+        if (!box || !testing::beir(*box, way, name) || box->text() != name)
+            return false;
+        ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(password);
+        ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        return true;
+    }
     QStringList actions()
     {
         QStringList out;
@@ -402,6 +418,47 @@ private slots:
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
     }
 
+    // A name is the same name whether a letter with its accent came in as
+    // one character or as the letter and a combining accent: the login
+    // takes it composed, as the user administration stores every name, and
+    // holds it against the stored name composed (an older file's row may
+    // hold it decomposed). Otherwise it compares as before: letter case
+    // counts.
+    void aNameTypedDecomposedLogsIn_data()
+    {
+        QTest::addColumn<QString>("way");    // as the name box takes it: "set", "paste", "value", "text"
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("in");
+        const QString gyori = QStringLiteral("Gy\u0151ri Lajos");
+        const QString gyoriBontva = QStringLiteral("Gyo\u030Bri Lajos");
+        QVERIFY(gyori != gyoriBontva && gyoriBontva.normalized(QString::NormalizationForm_C) == gyori);
+        for (const char* way : {"set", "paste", "value", "text"}) {
+            QTest::addRow("%s: typed decomposed, stored composed", way) << way << gyori << gyoriBontva << true;
+            QTest::addRow("%s: typed composed, stored decomposed", way) << way << gyoriBontva << gyori << true;
+            QTest::addRow("%s: decomposed, in other letters", way) << way << gyori << gyoriBontva.toLower() << false;
+        }
+    }
+    void aNameTypedDecomposedLogsIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, in);
+        Fo f;
+        f.user(stored, JelszoTarolas(QStringLiteral("titok")), QStringLiteral("2"));
+        f.indit();
+        if (!in)
+            f.prompts.expectMessage();
+        QVERIFY(f.login(way, typed, QStringLiteral("titok")));
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        // The user signs with the name composed.
+        QCOMPARE(ertekek().FelhasznaloNev, in ? QStringLiteral("Gy\u0151ri Lajos") : QString());
+        QCOMPARE(f.enabled(kLockedMenus.first()), in);
+        if (!in)
+            QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Hibás felhasználói név és/vagy jelszó!"));
+    }
+
     // A name that shows nothing logs no one in, whichever way it came into
     // the name box: set, typed, pasted, or put by the accessibility
     // interface; not even with the password of an older file's row that has
@@ -437,16 +494,7 @@ private slots:
         f.user(QStringLiteral("\uFDD0"), QStringLiteral("e"), QStringLiteral("1"));
         f.indit();
         f.prompts.expectMessage();
-        if (way == QLatin1String("set")) {
-            f.login(name, QStringLiteral("e"));
-        } else {
-            QLineEdit* box = f.ablak->findChild<QComboBox*>(QStringLiteral("Combo1"))->lineEdit();
-            QVERIFY(box);
-            QVERIFY(testing::beir(*box, way, name));
-            QCOMPARE(box->text(), name);
-            f.ablak->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("e"));
-            f.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        }
+        QVERIFY(f.login(way, name, QStringLiteral("e")));
         QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
         QCOMPARE(f.prompts.shown().at(0).text, QStringLiteral("Hibás felhasználói név és/vagy jelszó!"));
         QCOMPARE(ertekek().FelhasznaloNev, QString());

@@ -1,11 +1,14 @@
 #include "platform/desktop/Lookalike.h"
 
 #include <memory>
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
+#include <vector>
 
 namespace desktop {
 
@@ -29,13 +32,18 @@ void karakterenkent(const icu::UnicodeString& s, F f)
         f(s.char32At(i));
 }
 
+// What the checker holds against the way a name is written.
+constexpr int32_t kIrasEllenorzes = USPOOF_CHAR_LIMIT | USPOOF_RESTRICTION_LEVEL;
+
 struct Zaro {
     void operator()(USpoofChecker* sc) const { uspoof_close(sc); }
 };
 
 // One checker for the run, set to the rule of a name: the identifier
 // profile's letters, marks and digits and the few signs a name holds between
-// them, in one script. Its skeletons do not depend on the settings.
+// them, in one script; and set to tell a mark written twice on one letter,
+// which is drawn as the mark once. Its skeletons do not depend on the
+// settings.
 const USpoofChecker* ellenorzo()
 {
     static const std::unique_ptr<USpoofChecker, Zaro> sc([]() -> USpoofChecker* {
@@ -48,7 +56,7 @@ const USpoofChecker* ellenorzo()
         nevBetui.add(u' ').add(u'.').add(u'-').add(u'\'');
         uspoof_setAllowedUnicodeSet(c.get(), &nevBetui, &hiba);
         uspoof_setRestrictionLevel(c.get(), USPOOF_SINGLE_SCRIPT_RESTRICTIVE);
-        uspoof_setChecks(c.get(), USPOOF_CHAR_LIMIT | USPOOF_RESTRICTION_LEVEL, &hiba);
+        uspoof_setChecks(c.get(), kIrasEllenorzes | USPOOF_INVISIBLE, &hiba);
         return U_SUCCESS(hiba) ? c.release() : nullptr;
     }());
     return sc.get();
@@ -102,11 +110,9 @@ icu::UnicodeString olvasat(const QString& text)
     return komponalt(s);
 }
 
-// The name with its letter case folded. An "i" or a "j" shows its dot
-// whether a dot above follows or not.
-icu::UnicodeString hajtott(icu::UnicodeString s)
+// A dot above on a letter that has its dot ("i", "j") shows nothing more.
+icu::UnicodeString pontNelkul(const icu::UnicodeString& s)
 {
-    s.foldCase();
     icu::UnicodeString kesz;
     UChar32 elozo = U_SENTINEL;
     karakterenkent(s, [&](UChar32 c) {
@@ -114,35 +120,77 @@ icu::UnicodeString hajtott(icu::UnicodeString s)
             kesz.append(c);
         elozo = c;
     });
-    return komponalt(kesz);
+    return kesz;
 }
 
-// The prototype of what a character may be taken for, as written.
-icu::UnicodeString vaz(UChar32 c)
+// The name with its letter case folded.
+icu::UnicodeString hajtott(icu::UnicodeString s)
 {
-    const icu::UnicodeString s(c);
+    s.foldCase();
+    return komponalt(pontNelkul(s));
+}
+
+// A mark written again on the letter that already bears it, dropped: it is
+// drawn over the first.
+icu::UnicodeString ismetlesNelkul(const icu::UnicodeString& s)
+{
+    icu::UnicodeString kesz;
+    icu::UnicodeSet jelek; // the marks on the letter so far
+    karakterenkent(s, [&](UChar32 c) {
+        if (u_charType(c) != U_NON_SPACING_MARK)
+            jelek.clear();
+        else if (jelek.contains(c))
+            return;
+        else
+            jelek.add(c);
+        kesz.append(c);
+    });
+    return kesz;
+}
+
+// What a reader may take one grapheme cluster (a letter with its marks) for:
+// its prototype by ICU's spoof checker, with a mark the checker finds
+// written twice counted once, and a dot above on a dotted letter for
+// nothing.
+icu::UnicodeString vaz(const icu::UnicodeString& betu)
+{
     const USpoofChecker* sc = ellenorzo();
     if (!sc)
-        return s;
+        return betu;
     UErrorCode hiba = U_ZERO_ERROR;
     icu::UnicodeString v;
-    uspoof_getSkeletonUnicodeString(sc, 0, s, v, &hiba);
-    return U_SUCCESS(hiba) ? v : s;
+    uspoof_getSkeletonUnicodeString(sc, 0, betu, v, &hiba);
+    if (U_FAILURE(hiba))
+        return betu;
+    if (uspoof_check2UnicodeString(sc, betu, nullptr, &hiba) & USPOOF_INVISIBLE)
+        v = ismetlesNelkul(v);
+    return pontNelkul(v);
 }
 
-// Whether the two differ, character by character in place, only by
-// characters drawn alike.
-bool csakHasonloBetukben(const icu::UnicodeString& a, const icu::UnicodeString& b)
+// The text's grapheme clusters, each as a reader may take it.
+std::vector<icu::UnicodeString> betuVazak(const icu::UnicodeString& s)
 {
-    if (a.countChar32() != b.countChar32())
-        return false;
-    for (int32_t i = 0, j = 0; i < a.length(); i = a.moveIndex32(i, 1), j = b.moveIndex32(j, 1)) {
-        const UChar32 c = a.char32At(i);
-        const UChar32 d = b.char32At(j);
-        if (c != d && vaz(c) != vaz(d))
-            return false;
+    std::vector<icu::UnicodeString> vazak;
+    UErrorCode hiba = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> bi(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), hiba));
+    if (U_FAILURE(hiba)) {
+        karakterenkent(s, [&](UChar32 c) { vazak.push_back(vaz(icu::UnicodeString(c))); });
+        return vazak;
     }
-    return true;
+    bi->setText(s);
+    for (int32_t eleje = bi->first(), vege = bi->next(); vege != icu::BreakIterator::DONE; eleje = vege, vege = bi->next())
+        vazak.push_back(vaz(icu::UnicodeString(s, eleje, vege - eleje)));
+    return vazak;
+}
+
+icu::UnicodeString nagybetus(icu::UnicodeString s)
+{
+    return komponalt(s.toUpper(icu::Locale::getRoot()));
+}
+
+icu::UnicodeString kisbetus(icu::UnicodeString s)
+{
+    return komponalt(s.toLower(icu::Locale::getRoot()));
 }
 } // namespace
 
@@ -153,14 +201,21 @@ bool isPlainName(const QString& text)
         return false;
     const USpoofChecker* sc = ellenorzo();
     UErrorCode hiba = U_ZERO_ERROR;
-    return sc && uspoof_check2UnicodeString(sc, s, nullptr, &hiba) == 0 && U_SUCCESS(hiba);
+    return sc && (uspoof_check2UnicodeString(sc, s, nullptr, &hiba) & kIrasEllenorzes) == 0 && U_SUCCESS(hiba);
 }
 
 bool looksAlike(const QString& a, const QString& b)
 {
     const icu::UnicodeString x = olvasat(a);
     const icu::UnicodeString y = olvasat(b);
-    return hajtott(x) == hajtott(y) || csakHasonloBetukben(x, y);
+    if (hajtott(x) == hajtott(y))
+        return true;
+    // Cluster by cluster: each as written against the other as written, in
+    // capitals and in small letters; never both changed at once.
+    const std::vector<icu::UnicodeString> vx = betuVazak(x);
+    const std::vector<icu::UnicodeString> vy = betuVazak(y);
+    return vx == vy || vx == betuVazak(nagybetus(y)) || vx == betuVazak(kisbetus(y)) || betuVazak(nagybetus(x)) == vy
+           || betuVazak(kisbetus(x)) == vy;
 }
 
 namespace {

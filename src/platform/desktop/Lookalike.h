@@ -13,7 +13,9 @@ namespace desktop {
 // unassigned or a noncharacter code point), no compatibility form (a
 // full-width letter, a ligature), no symbol, and no letter of another script
 // among its own (a Cyrillic "К" in a Latin name, whatever the name's case).
-// Judged in the composed form (NFC).
+// Judged in the composed form (NFC). A mark written twice on one letter is
+// drawn as the mark once: that is for looksAlike to weigh against the names
+// beside it.
 bool isPlainName(const QString& text);
 
 // Whether a reader takes one name for the other. Both are read as a reader
@@ -22,14 +24,21 @@ bool isPlainName(const QString& text);
 // them inside for one space. Two names are one when, so read,
 // - they are equal once their letter case is folded (an "i" shows its dot
 //   whether a dot above follows or not: a Turkish "İ" folds to "i" and a dot);
-// - or, as written and with their case kept, they differ only by single
-//   characters that are drawn alike, each character held against the one in
-//   its place by the prototype of ICU's spoof checker (a capital "I" and a
-//   small "l", a digit "0" and a capital "O", a Cyrillic "К" and a Latin "K").
+// - or they are drawn alike grapheme cluster by grapheme cluster (a letter
+//   with all its marks held against the one in its place), each cluster read
+//   by the prototype of ICU's spoof checker (a capital "I", a small "l" and a
+//   digit "1"; a digit "0" and a capital "O"; a Cyrillic "К" and a Latin "K";
+//   a dotless "ı" with an acute and an "í"), a mark written twice on one
+//   letter counting once and a dot above on an "i" or a "j" for nothing. Each
+//   name as written is held against the other as written, and against the
+//   other put wholly in capitals and wholly in small letters; never both
+//   changed at once. So "OLVAS03" is "Olvaso3" ("OLVASO3" in capitals), a
+//   wholly Cyrillic "МАЅІК2" is "Masik2", and "SZERVIZO" is "Szerviz0";
+//   while "Szervizo" and "Szerviz0" stay two.
 // A name that differs by a real letter is another name: "Kovács I." and
 // "Kovács L." (the "L" is told from the "I" as written, not after folding),
 // "Ernő" and "Emő" (no run of letters stands for one: the prototype of "m"
-// is "rn", but one character is held against one).
+// is "rn", but one cluster is held against one).
 bool looksAlike(const QString& a, const QString& b);
 
 // Whether the text holds a character that shows nothing, or nothing a reader
