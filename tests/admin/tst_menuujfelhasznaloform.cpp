@@ -1400,6 +1400,10 @@ private slots:
             igazol(w, igazolo, jelszo);
             testing::kattint(w, "Command1");
             auto* keret = w.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            auto sorra = [racs](int r) {
+                QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(r, 0)).center());
+            };
             for (int i = 0; i <= nevek.size(); ++i) {
                 // An empty new user of the frame's own.
                 QVERIFY(keret->isVisible());
@@ -1412,6 +1416,17 @@ private slots:
                 QCOMPARE(v.data.count(kRegiszt, kUsers), elotte.size() + i + 1);
                 if (i == nevek.size())
                     break;
+                if (i > 0) {
+                    // A stored row picked in the list is no new user's: the
+                    // frame takes nothing there, and its save writes nothing.
+                    sorra(0);
+                    QCOMPARE(doboz(w, "Text3")->text(), QStringLiteral("Kovács Éva"));
+                    QVERIFY(!doboz(w, "Text3")->isEnabled());
+                    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+                    w.ok();
+                    sorra(racs->model()->rowCount() - 1);
+                    QVERIFY(doboz(w, "Text3")->isEnabled());
+                }
                 beir(w, "Text3", nevek.at(i));
                 beir(w, "Text4", jelszavak.at(i));
                 if (!beirt.at(i).isEmpty())
