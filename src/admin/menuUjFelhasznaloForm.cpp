@@ -53,16 +53,26 @@ const QString kNevLathatatlan = QStringLiteral(
 const QString kNevIrasa = QStringLiteral(
     "A felhasználó neve csak egyféle írás betűiből és számjegyeiből állhat, köztük egy-egy szóközzel, ponttal, kötőjellel vagy aposztróffal! Adja meg újra a nevet!");
 const QString kBevitelSikertelen = QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!");
+// A row without a name becomes a user only as the new-user frame's save
+// makes one: with a password (the empty one too) and a level.
+const QString kNevtelenSor = QStringLiteral(
+    "A név nélküli sor jelszó és jogosultsági szint nélkül nem lehet felhasználó! Új felhasználót az 'Új felhasználó' gombbal vegyen fel!");
 // The table always keeps a user: the last one is not deleted.
 const QString kUtolsoFelhasznalo =
     QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
 const QString kTorlesSikertelen = QStringLiteral("FIGYELEM! A felhasználó törlése sikertelen!");
 
+// A refusal by the rules of a name.
+bool nevElutasitas(const QString& szoveg)
+{
+    return szoveg == kNevFoglalt || szoveg == kNevLathatatlan || szoveg == kNevIrasa || szoveg == kNevHianyzik;
+}
+
 // A refusal of the window's own rules on `Users`, with its title; none for
 // a rights refusal.
 std::optional<ZarolasUzenet> sajatElutasitas(const QString& szoveg)
 {
-    if (szoveg == kNevFoglalt || szoveg == kNevLathatatlan || szoveg == kNevIrasa || szoveg == kNevHianyzik)
+    if (nevElutasitas(szoveg) || szoveg == kNevtelenSor)
         return ZarolasUzenet{szoveg, kBevitelSikertelen, Prompts::Icon::Warning};
     if (szoveg == kUtolsoFelhasznalo)
         return ZarolasUzenet{szoveg, kTorlesSikertelen, Prompts::Icon::Warning};
@@ -191,6 +201,9 @@ void menuUjFelhasznaloForm::betoltes()
     m_igazolva = false;
     m_sajatSorok.clear();
     m_szervizSor.reset();
+    m_ujKeret = false;
+    m_ujSor.reset();
+    m_hozzaadottSorok.clear();
     m_igazoltJogszint = ertekek().FelhasznaloJogszint;
     ui->Label1->setText(QDir::toNativeSeparators(QDir::currentPath()));
     // Every opening starts afresh.
@@ -343,7 +356,17 @@ QString menuUjFelhasznaloForm::sorSzabaly(const db::Recordset& rs, const db::Rec
                        || NullbolSzoveg(c.stored.value(nev)) != uj;
     if (!ujNev || (c.mode == db::Recordset::EditMode::Add && uj.isEmpty()))
         return {};
-    return nevHiba(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key), v.szervizFiok);
+    if (const QString hiba = nevHiba(uj, c.mode == db::Recordset::EditMode::Add ? std::nullopt : std::optional(c.key),
+                                     v.szervizFiok);
+        !hiba.isEmpty())
+        return hiba;
+    // A row without a name that takes one (in the list, or in the frame
+    // over a row it did not make) becomes a user only with a password and a
+    // level, as the new-user frame's save gives them.
+    if (!c.stored.isEmpty() && desktop::showsNothing(NullbolSzoveg(c.stored.value(nev)))
+        && (db::isNullValue(c.values.value(rs.fieldIndex(kJelszo))) || NullbolSzoveg(c.values.value(szint)).isEmpty()))
+        return kNevtelenSor;
+    return {};
 }
 
 bool menuUjFelhasznaloForm::taroltNevMutatva(const QString& szoveg) const
@@ -456,8 +479,9 @@ void menuUjFelhasznaloForm::hibaJelzes(const db::DbError& e)
 
 void menuUjFelhasznaloForm::keretAllapot()
 {
-    // The frame changes only a row that the verified level may change.
-    const bool szabad = sorModosithato();
+    // The frame changes only a row that the verified level may change; the
+    // new user's frame only the row it made.
+    const bool szabad = sorModosithato() && (!m_ujKeret || ujSorAll());
     for (QWidget* w : {static_cast<QWidget*>(ui->Text3), static_cast<QWidget*>(ui->Text4),
                        static_cast<QWidget*>(ui->Text5), static_cast<QWidget*>(ui->Command3)})
         w->setEnabled(szabad);
@@ -512,6 +536,14 @@ void menuUjFelhasznaloForm::ujFelhasznalo()
                     QStringLiteral("Felhasználó bevitele sikertelen!"));
         return;
     }
+    // What is typed over the frame's own new user stays its own: the
+    // verification walks the rows, and the frame then shows that row again.
+    std::optional<KeretBeiras> beirt;
+    if (m_ujKeret && ujSorAll()) {
+        beirt = keretBeiras();
+        m_users->discardPending();
+        jelszoUrites();
+    }
     if (!igazolas()) {
         igazolasHiba();
         m_igazoltJogszint = QStringLiteral("3");
@@ -520,14 +552,60 @@ void menuUjFelhasznaloForm::ujFelhasznalo()
     // Level "3" creates no user; a level "2" user's new user stays at "2".
     if (!FelhasznaloKezelesiJog(QStringLiteral("Új felhasználó"), m_igazoltJogszint))
         return;
-    m_sajatSorok.clear();
+    m_ujKeret = true;
     ui->Frame1->show();
     listaJogok();
-    if (m_users->refresh() && m_users->addRow()) {
-        m_sajatSorok.insert(m_users->rs().lastModified());
-        ui->Text3->setFocus();
+    if (ujSor() && beirt)
+        keretVisszairas(*beirt, true);
+    else
+        keretAllapot();
+}
+
+bool menuUjFelhasznaloForm::ujSorAll() const
+{
+    return m_ujSor && m_users->isOpen() && m_users->rs().hasCurrentRow() && m_users->rs().bookmark() == *m_ujSor;
+}
+
+bool menuUjFelhasznaloForm::ujSor()
+{
+    m_sajatSorok.clear();
+    if (!m_users->refresh())
+        return false;
+    // One empty row at a time: the one made before, while it is still there
+    // without a name (a row gone from the list is never this window's again).
+    bool megvan = false;
+    if (m_ujSor) {
+        const QList<QVariantList> sorok = nevek();
+        megvan = std::any_of(sorok.cbegin(), sorok.cend(), [this](const QVariantList& r) {
+            return r.value(0).toLongLong() == *m_ujSor && NullbolSzoveg(r.value(1)).isEmpty();
+        });
     }
+    if (!(megvan && m_users->moveToBookmark(*m_ujSor))) {
+        m_ujSor.reset();
+        if (!m_users->addRow())
+            return false;
+        m_ujSor = m_users->rs().lastModified();
+        m_hozzaadottSorok.insert(*m_ujSor);
+    }
+    m_sajatSorok = {*m_ujSor};
     keretAllapot();
+    ui->Text3->setFocus();
+    return true;
+}
+
+menuUjFelhasznaloForm::KeretBeiras menuUjFelhasznaloForm::keretBeiras() const
+{
+    return {ui->Text3->text(), ui->Text4->text(), m_jelszoValtozott, ui->Text5->text()};
+}
+
+void menuUjFelhasznaloForm::keretVisszairas(const KeretBeiras& b, bool nevvel)
+{
+    // Put back as typed: pending in the boxes, stored by the next save.
+    if (nevvel)
+        ui->Text3->setText(b.nev);
+    ui->Text5->setText(b.szint);
+    if (b.jelszoValtozott)
+        ui->Text4->setText(b.jelszo);
 }
 
 void menuUjFelhasznaloForm::adatmodositas()
@@ -611,20 +689,29 @@ void menuUjFelhasznaloForm::jelszoTarolasa()
     }
 }
 
-bool menuUjFelhasznaloForm::mentes()
+bool menuUjFelhasznaloForm::mentes(bool& nevElutasitva)
 {
+    nevElutasitva = false;
     if (!m_users->isOpen() || !m_users->rs().hasCurrentRow())
         return true;
     db::Recordset& rs = m_users->rs();
     std::optional<QString> hash;
     if (m_jelszoValtozott && !(hash = beirtJelszoHash()))
         return false;
+    // A row that becomes a user here gets a password: the empty one when
+    // the box was left empty.
+    if (!hash && db::isNullValue(rs.value(kJelszo)) && desktop::showsNothing(NullbolSzoveg(rs.value(kNev))))
+        hash = JelszoTarolas(QString());
     try {
         db::WriteTransaction tx(rs.database());
         if (hash)
             rs.writeRow(db::Recordset::EditMode::Edit, [&hash](db::Recordset& r) { r.setValue(kJelszo, *hash); });
-        if (!m_users->storePending())
-            return false; // told by the store-failure message; the typed values stay
+        if (!m_users->storePending()) {
+            // Told by the store-failure message.
+            const std::optional<db::DbError>& hiba = m_users->lastStoreFailure();
+            nevElutasitva = hiba && hiba->kind() == db::DbError::Kind::Refused && nevElutasitas(hiba->message());
+            return false;
+        }
         tx.commit();
         m_jelszoValtozott = false;
         return true;
@@ -644,18 +731,25 @@ void menuUjFelhasznaloForm::ok()
     });
     if (!m_users->isOpen() || sorok() == 0 || !m_users->rs().hasCurrentRow())
         return; // no row to store the frame into
+    // The new user's frame writes only the row it made.
+    if (m_ujKeret && !ujSorAll())
+        return;
+    // What the clerk typed: a refused name takes only the name.
+    const KeretBeiras beirt = keretBeiras();
     const TelepitesiBeallitasok& b = m_beallitasok;
     const QString nev = ui->Text3->text();
     const bool szervizSor = !b.szervizNev.isEmpty() && nev.toUpper() == b.szervizNev.toUpper()
                             && m_jelszoValtozott && hasheltJelszo(b.szervizJelszo)
                             && JelszoEllenorzes(ui->Text4->text(), b.szervizJelszo).egyezik;
     // A name that the rules of a name refuse: refused as its store would
-    // be, nothing of the frame's edits stays. The row's own name, as
-    // stored, is not judged again, unless it shows nothing.
+    // be; the name box shows the row's name again, and the password and the
+    // level typed stay. The row's own name, as stored, is not judged again,
+    // unless it shows nothing.
     const QVariant tarolt = m_users->rs().value(kNev);
     if (db::isNullValue(tarolt) || tarolt.toString() != nev || desktop::showsNothing(nev)) {
         if (const QString hiba = nevHiba(nev, m_users->rs().bookmark(), szervizSor); !hiba.isEmpty()) {
             hibaJelzes(db::DbError(db::DbError::Kind::Refused, hiba));
+            keretVisszairas(beirt, false);
             ui->Text3->setFocus();
             return;
         }
@@ -675,10 +769,24 @@ void menuUjFelhasznaloForm::ok()
         ui->Text5->setText(JogszintSzoveg(m_igazoltJogszint));
 
     prompts.setBusy(true);
-    if (!mentes())
+    bool nevElutasitva = false;
+    if (!mentes(nevElutasitva)) {
+        if (nevElutasitva) {
+            keretVisszairas(beirt, false);
+            ui->Text3->setFocus();
+        }
         return;
-    m_users->moveFirst();
+    }
+    if (!m_ujKeret) {
+        m_users->moveFirst();
+        alapFelhasznaloTakaritas();
+        return;
+    }
+    // The new user is stored; the frame goes on with the next one, on an
+    // empty row of its own, and never shows a stored row as a new user.
     alapFelhasznaloTakaritas();
+    if (!ujSor())
+        keretAllapot();
 }
 
 void menuUjFelhasznaloForm::alapFelhasznaloTakaritas()
@@ -706,20 +814,43 @@ void menuUjFelhasznaloForm::alapFelhasznaloTakaritas()
     m_users->moveFirst();
 }
 
-void menuUjFelhasznaloForm::sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo)
+void menuUjFelhasznaloForm::sorokTorleseEgyben(const std::function<bool(const db::Recordset&)>& torlendo)
 {
     m_users->discardPending();
     db::Recordset& rs = m_users->rs();
+    db::WriteTransaction tx(rs.database());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        if (torlendo(rs))
+            rs.deleteCurrent();
+    tx.commit();
+}
+
+void menuUjFelhasznaloForm::sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo)
+{
     try {
-        db::WriteTransaction tx(rs.database());
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (torlendo(rs))
-                rs.deleteCurrent();
-        tx.commit();
+        sorokTorleseEgyben(torlendo);
     } catch (const db::DbError& e) {
         hibaJelzes(e);
     }
     m_users->refresh();
+}
+
+void menuUjFelhasznaloForm::sajatUresSorokTorlese()
+{
+    if (m_hozzaadottSorok.isEmpty())
+        return;
+    // The window's own tidying, whoever works: only rows this opening added
+    // (another workstation's new user in the making stays), and only while
+    // they hold no name. When one cannot be deleted, all stay.
+    const db::Housekeeping takaritas;
+    m_users->discardPending();
+    m_users->refresh();
+    try {
+        sorokTorleseEgyben([this](const db::Recordset& r) {
+            return m_hozzaadottSorok.contains(r.bookmark()) && NullbolSzoveg(r, kNev).isEmpty();
+        });
+    } catch (const db::DbError&) {
+    }
 }
 
 void menuUjFelhasznaloForm::torlesMod()
@@ -851,17 +982,16 @@ void menuUjFelhasznaloForm::ablakElhagyasa()
     SetQui(0);
     if (m_users->isOpen()) {
         try {
-            db::Recordset& rs = m_users->rs();
-            if (rs.recordCount() > 0) {
+            if (m_ujKeret && ujSorAll()) {
+                // The new user that "2. OK" did not store is no user.
+                m_users->discardPending();
+                jelszoUrites();
+            } else if (m_users->rs().recordCount() > 0) {
+                // Leaving the row stores the frame's boxes.
                 jelszoTarolasa();
-                if (m_users->moveLast() && rs.hasCurrentRow() && NullbolSzoveg(rs, kNev).isEmpty()) {
-                    // The last row only; when it cannot be locked it stays.
-                    try {
-                        rs.deleteCurrent();
-                    } catch (const db::DbError&) {
-                    }
-                }
+                m_users->storePending();
             }
+            sajatUresSorokTorlese();
             m_users->discardPending();
             m_users->refresh();
             if (sorok() == 0)

@@ -67,7 +67,24 @@ private:
     bool igazolas();
     void igazolasHiba();
     void programVege(const NaploIro& iro, const QString& akcio, const QString& szoveg, const QString& cim);
-    bool mentes(); // the frame's typed values (and password) into the current row
+    // The frame's typed values (and password) into the current row; a
+    // failure is told, and `nevElutasitva` says whether it was the name's.
+    bool mentes(bool& nevElutasitva);
+    // What the clerk typed into the frame: kept through a refused name, and
+    // through a new verification over the frame's own new user.
+    struct KeretBeiras {
+        QString nev;
+        QString jelszo;
+        bool jelszoValtozott = false;
+        QString szint;
+    };
+    KeretBeiras keretBeiras() const;
+    void keretVisszairas(const KeretBeiras& b, bool nevvel);
+    // The new-user frame's own row: the empty row it made and left without
+    // a name, or a new one, read afresh; made current, with the focus on
+    // the name box.
+    bool ujSor();
+    bool ujSorAll() const; // the frame's own new row is the current row
     // The rights on the rows of `Users` (FelhasznaloSorJog) for the verified
     // level, asked by every store and deletion of the window's recordset.
     QString sorSzabaly(const db::Recordset& rs, const db::Recordset::RowChange& c) const;
@@ -103,6 +120,11 @@ private:
     // Deletes every row that `torlendo` picks, in one write transaction: all
     // of them or, when one cannot be deleted, none (told by the lock message).
     void sorokTorlese(const std::function<bool(const db::Recordset&)>& torlendo);
+    // The same, untold: a DbError is thrown and nothing is deleted.
+    void sorokTorleseEgyben(const std::function<bool(const db::Recordset&)>& torlendo);
+    // The exit's removal of the rows this window added and left without a
+    // name, wherever they stand in the list.
+    void sajatUresSorokTorlese();
     int sorok() const;
     void gombSzin(QPushButton* gomb, quint32 szin);
 
@@ -113,8 +135,13 @@ private:
     TelepitesiBeallitasok m_beallitasok;
     QString m_igazoltJogszint;
     bool m_igazolva = false;
-    QSet<db::Recordset::Bookmark> m_sajatSorok; // the verified row and the rows added in this opening
+    QSet<db::Recordset::Bookmark> m_sajatSorok; // the verified row, or the new user's row
     std::optional<db::Recordset::Bookmark> m_szervizSor; // the row the save made the service account's
+    // The frame is the new user's (a verified "Új felhasználó"): it edits
+    // only the row it made, `m_ujSor`.
+    bool m_ujKeret = false;
+    std::optional<db::Recordset::Bookmark> m_ujSor;
+    QSet<db::Recordset::Bookmark> m_hozzaadottSorok; // the empty rows this opening added
     bool m_jelszoValtozott = false;
     bool m_jelszoToltes = false;
 };

@@ -86,6 +86,11 @@ struct Vilag : testing::AblakVilag {
             out.append(s.nev);
         return out;
     }
+    qsizetype nevtelenSorok() const
+    {
+        const QStringList n = nevek();
+        return std::count_if(n.cbegin(), n.cend(), [](const QString& nev) { return nev.isEmpty(); });
+    }
 };
 
 bool ascii(const QString& s)
@@ -181,6 +186,15 @@ const QString kIrasa = QStringLiteral(
     "A felhasználó neve csak egyféle írás betűiből és számjegyeiből állhat, köztük egy-egy szóközzel, ponttal, kötőjellel vagy aposztróffal! Adja meg újra a nevet!");
 const QString kNevHianyzik = QStringLiteral("Nem adott meg nevet!");
 const QString kUtolso = QStringLiteral("Az utolsó felhasználó nem törölhető! Előbb vegyen fel egy másik felhasználót!");
+const QString kNevtelenSor = QStringLiteral(
+    "A név nélküli sor jelszó és jogosultsági szint nélkül nem lehet felhasználó! Új felhasználót az 'Új felhasználó' gombbal vegyen fel!");
+const QString kBevitelSikertelen = QStringLiteral("FIGYELEM! A felhasználó bevitele sikertelen!");
+// The name of the row that the frame shows.
+QVariant keretSorNeve(QWidget& w)
+{
+    const db::Recordset& rs = w.findChild<forms::DataControl*>(QStringLiteral("UserData"))->rs();
+    return rs.hasCurrentRow() ? rs.value(QStringLiteral("Felhasználó")) : QVariant(QStringLiteral("(nincs sor)"));
+}
 // Pairs of names: a name stored already (empty: the service account's
 // alone) and the name given beside it, with the refusal it meets (empty:
 // stored). Two names are one person's only when a reader takes one for the
@@ -778,7 +792,8 @@ private slots:
     // holds: one that no key could type, put into the box by the
     // accessibility interface, is refused as the same text in any other
     // field is (told, nothing stored), for a new user and for the verified
-    // user's own password alike.
+    // user's own password alike. The new user typed beside it is no user
+    // without "2. OK": its empty row goes with the exit.
     void aPasswordNoKeyCouldTypeIsRefused_data()
     {
         QTest::addColumn<QString>("hol");  // "new" user, or the verified user's own row in the "frame"
@@ -814,7 +829,8 @@ private slots:
         for (const Sor& s : utana)
             QVERIFY2(!JelszoEllenorzes(jelszo, s.jelszo).egyezik, qPrintable(s.nev));
         QVERIFY(JelszoEllenorzes(QStringLiteral("x1"), utana.at(1).jelszo).egyezik);
-        QCOMPARE(utana.size(), elotte.size() + (hol == QLatin1String("new") ? 1 : 0)); // the new user's row, nameless or named, has no such password
+        QCOMPARE(v.nevek(), (QStringList{"Szerviz0", "Anna", "Béla"}));
+        QCOMPARE(utana.size(), elotte.size());
     }
 
     // The list's refusals name what was refused, never the command that
@@ -929,7 +945,7 @@ private slots:
             else
                 beir(w, "Text4", QStringLiteral("uj"));
             testing::kattint(w, "Command3");
-        }, Vilag::Maradek::Kenyszer); // the exit would tidy the nameless row too
+        }); // the exit takes the frame's next empty row, and no nameless row it did not add
         QCOMPARE(v.nevek(), utana);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
@@ -1443,6 +1459,217 @@ private slots:
         });
         QCOMPARE(v.sorok().at(0).szint, QStringLiteral("3"));
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // New users one after another from one frame: each "2. OK" stores its
+    // user into the row the frame made for it, and the frame goes on with
+    // an empty new user of its own, never with a stored row; every row
+    // stored before stays as it was, the verifier's own first of all.
+    void newUsersOneAfterAnotherChangeNoStoredRow_data()
+    {
+        QTest::addColumn<QString>("igazolo");  // who verifies
+        QTest::addColumn<QString>("jelszo");
+        QTest::addColumn<QStringList>("beirt"); // the level typed for each new user (only level "0" types one)
+        QTest::addColumn<QStringList>("vart");  // the level stored
+        QTest::newRow("a level-1 clerk, the table's first row") << "Kovács Éva" << "k1" << QStringList{"", ""} << QStringList{"2", "2"};
+        QTest::newRow("a level-2 user") << "Béla" << "b2" << QStringList{"", ""} << QStringList{"2", "2"};
+        QTest::newRow("the service account, typing levels")
+            << "zuh" << QString::fromLatin1(testing::DataFolder::kSzervizJelszo) << QStringList{"1", "2"} << QStringList{"1", "2"};
+    }
+    void newUsersOneAfterAnotherChangeNoStoredRow()
+    {
+        QFETCH(QString, igazolo);
+        QFETCH(QString, jelszo);
+        QFETCH(QStringList, beirt);
+        QFETCH(QStringList, vart);
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Kovács Éva"), QStringLiteral("k1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        const QList<Sor> elotte = v.sorok();
+        const QStringList nevek{QStringLiteral("Nagy Péter"), QStringLiteral("Szabó Anna")};
+        const QStringList jelszavak{QStringLiteral("np1"), QStringLiteral("sa2")};
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, igazolo, jelszo);
+            testing::kattint(w, "Command1");
+            auto* keret = w.findChild<QGroupBox*>(QStringLiteral("Frame1"));
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid1"));
+            auto sorra = [racs](int r) {
+                QTest::mouseClick(racs->viewport(), Qt::LeftButton, {}, racs->visualRect(racs->model()->index(r, 0)).center());
+            };
+            for (int i = 0; i <= nevek.size(); ++i) {
+                // An empty new user of the frame's own.
+                QVERIFY(keret->isVisible());
+                QCOMPARE(keret->title(), QStringLiteral("Új felhasználó (user)"));
+                QVERIFY(keretSorNeve(w).toString().isEmpty());
+                QVERIFY(doboz(w, "Text3")->text().isEmpty());
+                QVERIFY(doboz(w, "Text4")->text().isEmpty());
+                QVERIFY(doboz(w, "Text3")->isEnabled());
+                QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
+                QCOMPARE(v.data.count(kRegiszt, kUsers), elotte.size() + i + 1);
+                if (i == nevek.size())
+                    break;
+                if (i > 0) {
+                    // A stored row picked in the list is no new user's: the
+                    // frame takes nothing there, and its save writes nothing.
+                    sorra(0);
+                    QCOMPARE(doboz(w, "Text3")->text(), QStringLiteral("Kovács Éva"));
+                    QVERIFY(!doboz(w, "Text3")->isEnabled());
+                    QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
+                    w.ok();
+                    sorra(racs->model()->rowCount() - 1);
+                    QVERIFY(doboz(w, "Text3")->isEnabled());
+                }
+                beir(w, "Text3", nevek.at(i));
+                beir(w, "Text4", jelszavak.at(i));
+                if (!beirt.at(i).isEmpty())
+                    beir(w, "Text5", beirt.at(i));
+                testing::kattint(w, "Command3");
+            }
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const QList<Sor> s = v.sorok();
+        QCOMPARE(s.size(), elotte.size() + nevek.size()); // the last empty one went with the exit
+        for (int i = 0; i < elotte.size(); ++i) {
+            QCOMPARE(s.at(i).nev, elotte.at(i).nev);
+            QCOMPARE(s.at(i).jelszo, elotte.at(i).jelszo);
+            QCOMPARE(s.at(i).szint, elotte.at(i).szint);
+        }
+        for (int i = 0; i < nevek.size(); ++i) {
+            const Sor& uj = s.at(elotte.size() + i);
+            QCOMPARE(uj.nev, nevek.at(i));
+            QVERIFY(hasheltJelszo(uj.jelszo.toString()));
+            QVERIFY(JelszoEllenorzes(jelszavak.at(i), uj.jelszo).egyezik);
+            QCOMPARE(uj.szint, vart.at(i));
+        }
+    }
+
+    // A name refused at "2. OK" takes only the name: the password and the
+    // level typed stay in the frame, and the next save stores them.
+    void aRefusedNameKeepsThePasswordAndTheLevelTyped_data()
+    {
+        QTest::addColumn<QString>("hol"); // a "new" user, or the verified user's own row in the "frame"
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<QString>("uzenet");
+        QTest::newRow("new: another user's name") << "new" << "Béla" << kFoglalt;
+        QTest::newRow("new: the service account's name") << "new" << "ZUH" << kFoglalt;
+        QTest::newRow("new: a blank at its end") << "new" << "Cecil " << kLathatatlan;
+        QTest::newRow("new: a letter of another script") << "new" << QStringLiteral("\u0405zerviz1") << kIrasa;
+        QTest::newRow("new: no name") << "new" << "" << kNevHianyzik;
+        QTest::newRow("frame: another user's name") << "frame" << "Béla" << kFoglalt;
+    }
+    void aRefusedNameKeepsThePasswordAndTheLevelTyped()
+    {
+        QFETCH(QString, hol);
+        QFETCH(QString, nev);
+        QFETCH(QString, uzenet);
+        const bool uj = hol == QLatin1String("new");
+        Vilag v;
+        v.harom();
+        v.prompts.expectMessage();
+        QString nevDoboz, jelszoDoboz, szintDoboz;
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Szerviz0"), QStringLiteral("s0")); // level "0": a level can be typed
+            testing::kattint(w, uj ? "Command1" : "Command4");
+            beir(w, "Text3", nev);
+            beir(w, "Text4", QStringLiteral("uj9"));
+            beir(w, "Text5", QStringLiteral("1"));
+            testing::kattint(w, "Command3");
+            QCOMPARE(w.focusWidget(), doboz(w, "Text3"));
+            nevDoboz = doboz(w, "Text3")->text();
+            jelszoDoboz = doboz(w, "Text4")->text();
+            szintDoboz = doboz(w, "Text5")->text();
+            if (uj)
+                beir(w, "Text3", QStringLiteral("Cecil"));
+            testing::kattint(w, "Command3");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().at(0).text, uzenet);
+        QCOMPARE(v.prompts.shown().at(0).title, kBevitelSikertelen);
+        QCOMPARE(nevDoboz, uj ? QString() : QStringLiteral("Szerviz0")); // the row's name as stored
+        QCOMPARE(jelszoDoboz, QStringLiteral("uj9"));
+        QCOMPARE(szintDoboz, QStringLiteral("1"));
+        const QList<Sor> s = v.sorok();
+        const Sor& tarolt = uj ? s.constLast() : s.at(0);
+        QCOMPARE(tarolt.nev, uj ? QStringLiteral("Cecil") : QStringLiteral("Szerviz0"));
+        QVERIFY(JelszoEllenorzes(QStringLiteral("uj9"), tarolt.jelszo).egyezik);
+        QCOMPARE(tarolt.szint, QStringLiteral("1"));
+        QCOMPARE(v.nevek().count(QStringLiteral("Béla")), 1);
+    }
+
+    // "Új felhasználó" pressed again after refused names goes on with the
+    // frame's own empty row; the exit removes every row that the window
+    // left without a name, wherever it stands, and none that another
+    // workstation added.
+    void oneEmptyRowAtATimeAndNoneAfterTheExit()
+    {
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        for (int i = 0; i < 3; ++i)
+            v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            for (int i = 0; i < 3; ++i) {
+                igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+                testing::kattint(w, "Command1");
+                QCOMPARE(v.nevtelenSorok(), 1);
+                beir(w, "Text3", QStringLiteral("Béla"));
+                testing::kattint(w, "Command3"); // refused: the name is taken
+            }
+            QCOMPARE(v.prompts.shown().size(), 3);
+            // Another workstation adds a user and a new user of its own in
+            // the making: the window's empty row is no longer the last.
+            v.felhasznalo(QStringLiteral("Dóra"), QStringLiteral("d2"), QStringLiteral("2"));
+            v.data.insert(kRegiszt, kUsers, {{QStringLiteral("Felhasználó"), QVariant()}});
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            QCOMPARE(v.nevtelenSorok(), 2);
+            QCOMPARE(v.data.count(kRegiszt, kUsers), 5);
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.nevek(), (QStringList{"Anna", "Béla", "Dóra", ""}));
+    }
+
+    // A row without a name becomes a user only as the new-user frame's
+    // save makes one, with a password and a level: named in the list
+    // without them it is refused, the frame's own empty row as a nameless
+    // row of the file.
+    void aNamelessRowNamedInTheListNeedsAPasswordAndALevel_data()
+    {
+        QTest::addColumn<bool>("fajlban");   // a nameless row already in the file (else the frame's own)
+        QTest::addColumn<QString>("jelszo"); // that row's password and level; empty: none
+        QTest::addColumn<QStringList>("utana");
+        QTest::newRow("the frame's own empty row") << false << "" << QStringList{"Anna", "Béla"};
+        QTest::newRow("a nameless row of the file") << true << "" << QStringList{"Anna", "Béla", ""};
+        QTest::newRow("a nameless row with a password and a level") << true << "n1" << QStringList{"Anna", "Béla", "Cecil"};
+    }
+    void aNamelessRowNamedInTheListNeedsAPasswordAndALevel()
+    {
+        QFETCH(bool, fajlban);
+        QFETCH(QString, jelszo);
+        QFETCH(QStringList, utana);
+        const bool elutasitva = jelszo.isEmpty();
+        Vilag v;
+        v.felhasznalo(QStringLiteral("Anna"), QStringLiteral("x1"), QStringLiteral("1"));
+        v.felhasznalo(QStringLiteral("Béla"), QStringLiteral("b2"), QStringLiteral("2"));
+        if (fajlban && elutasitva)
+            v.data.insert(kRegiszt, kUsers, {{QStringLiteral("Felhasználó"), QVariant()}});
+        else if (fajlban)
+            v.felhasznalo(QVariant(), jelszo, QStringLiteral("2"));
+        if (elutasitva)
+            v.prompts.expectMessage();
+        v.nyit([&](menuUjFelhasznaloForm& w) {
+            igazol(w, QStringLiteral("Anna"), QStringLiteral("x1"));
+            testing::kattint(w, "Command1");
+            cellabaIr(w, 2, QStringLiteral("Cecil"));
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (elutasitva) {
+            QCOMPARE(v.prompts.shown().at(0).text, kNevtelenSor);
+            QCOMPARE(v.prompts.shown().at(0).title, kBevitelSikertelen);
+        } else {
+            QVERIFY(JelszoEllenorzes(jelszo, v.sorok().at(2).jelszo).egyezik);
+        }
+        QCOMPARE(v.nevek(), utana);
     }
 
     void theExitRemovesANamelessLastRowAndSeedsAnEmptyTable()
