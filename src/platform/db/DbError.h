@@ -43,12 +43,26 @@ public:
     // refusedText() for a text, refusedValue() for a number, which also
     // keep the rule's own words, `fault`, and the value's place (ruleFault()).
     static DbError refusedByRule(const QString& column, int index, const QString& fault, bool number);
+    // A failure that the database engine reported on the file `file`: `what`
+    // holds the engine's own words (and the statement, where one failed to
+    // be prepared), kept in message() for whoever reads the program's
+    // output; userMessage() says it in Hungarian.
+    static DbError fromEngine(Kind kind, const QString& file, const QString& what, int sqliteCode);
     // The row written was found gone (RowDeleted): another connection deleted
     // it, or another row stands at its id, since it was read here.
     static DbError deletedMeanwhile(const QString& message, const QString& file = {});
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
+    // What the user is told of the failure, naming its file: message(), but
+    // for a failure that the engine reported, its cause in Hungarian words,
+    // never the engine's English nor a statement ("betarol.mdb: nincs
+    // „Cikkszám” nevű tábla", "polvex.qxb: egy másik program éppen használja
+    // (zárolja)"); a trigger's refusal in its own words.
+    QString userMessage() const;
+    // The table or column that the file lacks (Ok::NincsTabla), as the
+    // failure names it; empty when it names none. `column`: it is a column.
+    QString missingName(bool* column = nullptr) const;
     int sqliteCode() const { return m_code; }
     QString file() const { return m_file; } // the database file's name, when known
     Ok ok() const;
@@ -90,6 +104,7 @@ private:
     bool m_reason = false; // the message is the reason of a refusedValue()
     QString m_column;      // the column of a refusedText(); its message says what it holds
     bool m_meanwhile = false; // a deletedMeanwhile()
+    bool m_engine = false;    // a fromEngine(): the message holds the engine's words
     QString m_ruleFault;      // a refusedByRule()
     int m_ruleFaultIndex = -1;
 };
