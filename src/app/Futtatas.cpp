@@ -11,6 +11,7 @@
 #include "platform/desktop/FolderLock.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
+#include "shell/ProgramAdatbazisai.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QCoreApplication>
@@ -24,16 +25,16 @@ namespace polvex {
 void ElhagyottSorokTakaritasa()
 {
     try {
-        auto fo = db::Database::open(QStringLiteral("polvex.qxb"));
+        auto fo = ProgramAdatbazisMegnyitas(QStringLiteral("polvex.qxb"));
         std::shared_ptr<db::Database> regiszt;
         try {
-            regiszt = db::Database::open(QStringLiteral("regiszt.mdb"));
+            regiszt = ProgramAdatbazisMegnyitas(QStringLiteral("regiszt.mdb"));
         } catch (const db::DbError&) {
             // No audit log to write into: the records are dropped, as ever.
         }
         ElhagyottSorokTorlese(*fo, regiszt.get());
     } catch (const db::DbError&) {
-        // A file missing or held: the main window's start says what it meets.
+        // A file missing, held, or none of the program's: the start says what it meets.
     }
 }
 
@@ -115,6 +116,18 @@ int PolvexWFuttatas(const QString& programMappa, const std::function<void()>& in
                 .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(desktop::FolderLock::fileName())),
                      mappaZar.failure()),
             QStringLiteral("FIGYELEM! A zárolófájl nem írható"), desktop::Prompts::Icon::Critical);
+        return 1;
+    }
+
+    // Another program's database under the name of a file that the program
+    // writes: the start is refused, naming it, and nothing is written into it.
+    if (const QStringList idegen = idegenFajlok(); !idegen.isEmpty()) {
+        auto& prompts = desktop::Services::prompts();
+        prompts.beep();
+        prompts.message(idegen.join(QLatin1Char('\n')) +
+                            QStringLiteral("\nA PolvexW nem indítható, és ezekbe az állományokba nem ír. Tegye a helyükre "
+                                           "a program adatbázisait, vagy újítsa meg őket a Dobrix karbantartó programmal!"),
+                        QStringLiteral("FIGYELEM! Súlyos hiba!"), desktop::Prompts::Icon::Critical);
         return 1;
     }
 

@@ -32,8 +32,10 @@ void ElhagyottSorokTakaritasa();
 // killed runs left in the temporary folder removed, the main window started,
 // and the event loop until the program ends. Returns the exit code.
 //
-// While the maintenance tool works on the folder, or when the folder's lock
-// file cannot be opened for writing, the start is refused with a message (1). Every window of the run is destroyed before this returns,
+// While the maintenance tool works on the folder, when the folder's lock
+// file cannot be opened for writing, or when a file that the program writes
+// is another program's database (idegenFajlok), the start is refused with a
+// message (1). Every window of the run is destroyed before this returns,
 // however the run ends, so none outlives the application object.
 //
 // `programMappa`: the program folder (the installation settings, the files

@@ -15,6 +15,7 @@
 #include "platform/forms/Vezerlo.h"
 #include "common/Jogosultsag.h"
 #include "common/NemElerheto.h"
+#include "common/ZarolasKezeles.h"
 #include "exchange/AdatcsereAllomany.h"
 #include "shell/Jelszo.h"
 #include "shell/MezoSegedek.h"
@@ -325,7 +326,7 @@ void PolvexFormX::adatbazisHiba(const db::DbError& e)
     }
     Services::prompts().setBusy(false);
     Services::prompts().beep();
-    Services::prompts().message(e.message(), QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
+    Services::prompts().message(HibaSzovege(e), QStringLiteral("FIGYELEM! Súlyos hiba!"), Prompts::Icon::Critical);
 }
 
 void PolvexFormX::letrehozas()

@@ -5,36 +5,31 @@
 #include "platform/db/RowIds.h"
 #include "platform/db/WriteRule.h"
 #include "platform/desktop/Services.h"
+#include "shell/ProgramAdatbazisai.h"
 
-#include <QStringList>
 
 namespace polvex {
 
 namespace {
 
-// The files of the data folder that the program writes: every one but the
-// exchange file, which comes from outside and holds its table alone, and the
-// invoicing program's file, which it only reads and leaves as it is.
-const QStringList& vedettFajlok()
-{
-    static const QStringList fajlok{QStringLiteral("polvex.qxb"),    QStringLiteral("betarol.mdb"),
-                                    QStringLiteral("kitarol.mdb"),   QStringLiteral("regiszt.mdb"),
-                                    QStringLiteral("parameter.mdb"), QStringLiteral("parameter.qxb")};
-    return fajlok;
-}
-
 // Whether the file carries the guard afterwards (`felvesz`: given it where
 // it lacks it); a missing file carries nothing to guard, and one that cannot
-// be read now (another workstation's lock) is not told of.
+// be read now (another workstation's lock) is not told of. The guard goes
+// only into a file known to be the program's: another program's database
+// under the file's name is never written (the start refuses it).
 bool vedett(const QString& fajl, bool felvesz)
 {
     try {
-        const auto db =
-            db::Database::open(fajl, {}, felvesz ? db::Database::Mode::ReadWrite : db::Database::Mode::ReadOnly);
-        if (db::keepsRowIdsUnique(*db))
-            return true;
+        {
+            const auto nezo = db::Database::open(fajl, {}, db::Database::Mode::ReadOnly);
+            if (!ProgramAdatbazisa(*nezo))
+                return false;
+            if (db::keepsRowIdsUnique(*nezo))
+                return true;
+        }
         if (!felvesz)
             return false;
+        const auto db = db::Database::open(fajl);
         const db::Housekeeping sajat; // the program's own, before any login
         db::keepRowIdsUnique(*db);
         return true;
@@ -46,8 +41,8 @@ bool vedett(const QString& fajl, bool felvesz)
 bool mind(bool felvesz)
 {
     bool mind = true;
-    for (const QString& fajl : vedettFajlok())
-        mind = vedett(fajl, felvesz) && mind;
+    for (const ProgramFajl& fajl : programFajlok())
+        mind = vedett(fajl.nev, felvesz) && mind;
     return mind;
 }
 

@@ -244,7 +244,7 @@ QString Atvetel::elutasitas(const db::DbError& hiba, const QByteArray& mezok) co
         if (const auto ok = hosszHiba(i))
             return *ok;
     const QString miert = hiba.refusedReason(m_felirat);
-    return QStringLiteral("a(z) %1. sor: %2").arg(m_sor).arg(miert.isEmpty() ? hiba.message() : miert);
+    return QStringLiteral("a(z) %1. sor: %2").arg(m_sor).arg(miert.isEmpty() ? hiba.userMessage() : miert);
 }
 
 // A text at position `i` with characters that no key types into its box.

@@ -539,16 +539,22 @@ void cikkszamform::uresTablaKerdes()
         sorok = m_cikkszam->rs().recordCount();
     } catch (const db::DbError&) {
         // A file that another workstation held while the window opened is
-        // not lost: the window says so and closes; the program goes on.
+        // not lost: the window says so and closes; the program goes on. So
+        // does a file that is none of the program's (it lacks the article
+        // table), told as such.
         bool hianyzik = false;
+        bool idegen = false;
         try {
-            db::Database::open(QStringLiteral("betarol.mdb"));
+            idegen = !db::Database::open(QStringLiteral("betarol.mdb"), {}, db::Database::Mode::ReadOnly)
+                          ->hasTable(QStringLiteral("Cikkszám"));
         } catch (const db::DbError& e) {
             hianyzik = e.ok() != db::DbError::Ok::Zarolt;
         }
         if (!hianyzik) {
-            ZarolasKezeles({QStringLiteral("A cikktörzset (betarol.mdb) egy másik munkahely zárolja! Próbálja újra!"),
-                            QStringLiteral("Adatzárolás"), Prompts::Icon::Critical});
+            ZarolasKezeles(idegen ? NemProgramAdatbazisaUzenet(QStringLiteral("betarol.mdb"), QStringLiteral("Cikkszám"))
+                                  : ZarolasUzenet{QStringLiteral("A cikktörzset (betarol.mdb) egy másik munkahely "
+                                                                 "zárolja! Próbálja újra!"),
+                                                  QStringLiteral("Adatzárolás"), Prompts::Icon::Critical});
             SetQui(0);
             bezaras();
             return;
@@ -1489,7 +1495,7 @@ void cikkszamform::ManualKeszlet()
     } catch (const db::DbError& e) {
         prompts.setBusy(false);
         prompts.beep();
-        prompts.message(e.message(), QStringLiteral("Manuális készlet - PolvexW"), Prompts::Icon::Critical);
+        prompts.message(HibaSzovege(e), QStringLiteral("Manuális készlet - PolvexW"), Prompts::Icon::Critical);
         return;
     }
     print::JelentesElonezet elonezet{print::Jelentes(manualisKeszletTerv(), std::move(*adat))};

@@ -24,7 +24,7 @@ bool TablakMegnyitasa(forms::Ablak& ablak, const std::function<void()>& nyitas)
             auto& prompts = desktop::Services::prompts();
             prompts.setBusy(false);
             prompts.beep();
-            prompts.message(e.message(), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
+            prompts.message(HibaSzovege(e), QStringLiteral("HIBA!"), desktop::Prompts::Icon::Critical);
         }
         ablak.nyitasMeghiusult();
         return false;

@@ -23,22 +23,16 @@ void ZarolasKezeles(const ZarolasUzenet& uzenet)
     });
 }
 
-namespace {
-// The table or column named in "no such table: main.X".
-QString hianyzoNev(const QString& uzenet)
+ZarolasUzenet NemProgramAdatbazisaUzenet(const QString& fajl, const QString& nev, bool oszlop)
 {
-    for (const char* elotag : {"no such table: ", "no such column: "}) {
-        const int i = uzenet.indexOf(QLatin1String(elotag));
-        if (i >= 0) {
-            QString nev = uzenet.mid(i + int(qstrlen(elotag))).section(QLatin1Char(' '), 0, 0);
-            if (nev.startsWith(QLatin1String("main.")))
-                nev = nev.mid(5);
-            return nev;
-        }
-    }
-    return {};
+    return ZarolasUzenet{
+        nev.isEmpty()
+            ? QStringLiteral("A(z) %1 nem a program adatbázisa: hiányzik belőle egy tábla vagy oszlop, amelyet a program "
+                             "használ!").arg(fajl)
+            : QStringLiteral("A(z) %1 nem a program adatbázisa: hiányzik belőle a(z) „%2” %3, amelyet a program használ!")
+                  .arg(fajl, nev, oszlop ? QStringLiteral("oszlop") : QStringLiteral("tábla")),
+        QStringLiteral("FIGYELEM! Nem a program adatbázisa"), desktop::Prompts::Icon::Critical};
 }
-} // namespace
 
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
 {
@@ -47,7 +41,7 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     switch (hiba.kind()) {
     case db::DbError::Kind::Missing:
     case db::DbError::Kind::Unreadable:
-        return ZarolasUzenet{hiba.message(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
+        return ZarolasUzenet{hiba.userMessage(), QStringLiteral("FIGYELEM! Adatbázis hiba"), desktop::Prompts::Icon::Critical};
     case db::DbError::Kind::RowDeleted:
         if (hiba.isDeletedMeanwhile())
             return hiba.mayBeChangedMeanwhile() ? zarolas::SorValtozottVagyTorolve : zarolas::SorTorolve;
@@ -76,11 +70,9 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
         return ZarolasUzenet{QStringLiteral("A(z) %1 nem írható: az adatmappa vagy az állomány írásvédett! A változás nem menthető.").arg(fajl),
                              QStringLiteral("FIGYELEM! Írásvédett adatmappa"), desktop::Prompts::Icon::Critical};
     case Ok::NincsTabla: {
-        const QString nev = hianyzoNev(hiba.message());
-        return ZarolasUzenet{
-            nev.isEmpty() ? QStringLiteral("A(z) %1 állományból hiányzik egy tábla vagy oszlop, amelyet a program használ!").arg(fajl)
-                          : QStringLiteral("A(z) %1 állományból hiányzik a(z) „%2” tábla vagy oszlop, amelyet a program használ!").arg(fajl, nev),
-            QStringLiteral("FIGYELEM! Hiányzó tábla"), desktop::Prompts::Icon::Critical};
+        bool oszlop = false;
+        const QString nev = hiba.missingName(&oszlop);
+        return NemProgramAdatbazisaUzenet(fajl, nev, oszlop);
     }
     default:
         return std::nullopt;
@@ -116,7 +108,13 @@ void AdatbazisHibaJelentes(const db::DbError& hiba)
                         desktop::Prompts::Icon::Critical});
         return;
     }
-    ZarolasKezeles({hiba.message(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical});
+    ZarolasKezeles({hiba.userMessage(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical});
+}
+
+QString HibaSzovege(const db::DbError& hiba)
+{
+    const auto oka = HibaOka(hiba);
+    return oka ? oka->szoveg : hiba.userMessage();
 }
 
 bool ZarolasKezeles(const ZarolasUzenet& uzenet, const std::function<void()>& muvelet)

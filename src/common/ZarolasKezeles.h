@@ -111,6 +111,17 @@ void AdatbazisHibaJelentes(const db::DbError& hiba);
 // or save message, which would send the user to try again, or to Dobrix.
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
 
+// A file of the data folder that lacks a table or column that the program
+// uses (`nev`, where it is known): no database of the program, told as such
+// and never as a lock, naming the file ("A(z) betarol.mdb nem a program
+// adatbázisa: ...").
+ZarolasUzenet NemProgramAdatbazisaUzenet(const QString& fajl, const QString& nev = {}, bool oszlop = false);
+
+// The text of a failure as a window that names it in its own message tells
+// it: what HibaOka says, else the failure in Hungarian words
+// (db::DbError::userMessage), never the engine's English nor a statement.
+QString HibaSzovege(const db::DbError& hiba);
+
 // The failure report alone: arrow pointer, beep, the message.
 void ZarolasKezeles(const ZarolasUzenet& uzenet);
 // The same for the failure `hiba`: its own message when it is no lock nor

@@ -514,7 +514,7 @@ void KivetelBeadasFormX::KeszlebE()
             hiba = kZarolt;
         else
             hiba = HibaOka(e).value_or(ZarolasUzenet{
-                QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Próbálja újra!\n%1").arg(e.message()),
+                QStringLiteral("Az adatimport nem sikerült, semmi nem került készletre! Próbálja újra!\n%1").arg(e.userMessage()),
                 kFigyelem, Ikon::Critical});
     }
     if (hiba) {

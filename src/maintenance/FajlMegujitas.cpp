@@ -1,5 +1,6 @@
 #include "maintenance/FajlMegujitas.h"
 
+#include "platform/db/Database.h"
 #include "platform/db/HuCollation.h"
 #include "platform/db/RowIds.h"
 #include "platform/db/WriteErrors.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -45,6 +47,33 @@ bool ujratoltendo(const QString& nev)
                                      QStringLiteral("paraméter"), QStringLiteral("bevet"),
                                      QStringLiteral("kivet")};
     return lista.contains(nev.toLower());
+}
+
+// A table whose data is never copied: its rows are the fresh copy's.
+bool sohaNemMasolando(const QString& nev)
+{
+    return nev.toLower() == QLatin1String("betarolaskitarolas");
+}
+
+// The tables that the database layer makes of itself where a file lacks
+// them: a file is not asked for them.
+bool retegTabla(const QString& nev)
+{
+    return nev.compare(QLatin1String(db::rowIdTableName), Qt::CaseInsensitive) == 0 ||
+           nev.compare(QLatin1String(db::linkTableName), Qt::CaseInsensitive) == 0;
+}
+
+// The names of `nevek` that `masik` lacks, matched without regard to case.
+QStringList hianyzok(const QStringList& nevek, const QStringList& masik)
+{
+    QSet<QString> van;
+    for (const QString& n : masik)
+        van.insert(n.toLower());
+    QStringList out;
+    for (const QString& n : nevek)
+        if (!van.contains(n.toLower()))
+            out.append(n);
+    return out;
 }
 
 QString azonosito(const QString& nev)
@@ -328,6 +357,52 @@ void FajlMegujitas::zarolas()
     }
 }
 
+Elteres FajlMegujitas::elteres() const
+{
+    if (!m_regi)
+        throw Hiba{kForras, QStringLiteral("A(z) %1 nincs zárolva, nem vethető össze.").arg(fajlNev(m_munka))};
+    const Kapcsolat friss(m_friss, Kapcsolat::Mod::Olvasas);
+    const auto tablak = [](const Kapcsolat& k) {
+        QStringList out;
+        for (const QString& t : k.oszlop(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY rowid")))
+            if (!kihagyando(t) && !retegTabla(t))
+                out.append(t);
+        return out;
+    };
+    const auto mezok = [](const Kapcsolat& k, const QString& tabla) {
+        return k.oszlop(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'main')"), {tabla});
+    };
+    // Whether the working file holds data there (a value that is not Null
+    // in the column, where one is named); one that cannot be read counts.
+    const auto vanAdat = [this](const QString& tabla, const QString& mezo = {}) {
+        try {
+            return m_regi->szam(QStringLiteral("SELECT EXISTS (SELECT 1 FROM main.%1%2)")
+                                    .arg(azonosito(tabla), mezo.isEmpty() ? QString()
+                                                                         : QStringLiteral(" WHERE %1 IS NOT NULL").arg(azonosito(mezo)))) != 0;
+        } catch (const Hiba&) {
+            return true;
+        }
+    };
+    const QStringList regi = tablak(*m_regi);
+    const QStringList uj = tablak(friss);
+    Elteres e;
+    e.hianyzoTablak = hianyzok(uj, regi);
+    for (const QString& t : regi) {
+        const auto it = std::find_if(uj.begin(), uj.end(), [&t](const QString& u) { return u.toLower() == t.toLower(); });
+        if (it == uj.end()) {
+            if (vanAdat(t))
+                e.atNemKerulo.append(QStringLiteral("%1 (tábla)").arg(t));
+            continue;
+        }
+        if (sohaNemMasolando(t))
+            continue;
+        for (const QString& m : hianyzok(mezok(*m_regi, t), mezok(friss, *it)))
+            if (vanAdat(t, m))
+                e.atNemKerulo.append(QStringLiteral("%1.%2 (oszlop)").arg(t, m));
+    }
+    return e;
+}
+
 void FajlMegujitas::mentes()
 {
     if (QFileInfo::exists(m_mentes))
@@ -471,7 +546,7 @@ void FajlMegujitas::tablaLepesek(const QString& tabla, const QString& forras)
     const bool ujratolt = ujratoltendo(tabla);
     const bool fut =
         ujratolt || (m_uj->szam(QStringLiteral("SELECT count(*) FROM %1").arg(cel)) == 0 &&
-                     tabla.toLower() != QLatin1String("betarolaskitarolas") &&
+                     !sohaNemMasolando(tabla) &&
                      m_uj->szam(QStringLiteral("SELECT EXISTS (SELECT 1 FROM regi.%1)").arg(azonosito(forras))) != 0);
     if (!fut)
         return;

@@ -58,6 +58,19 @@ struct TablaLepes {
     bool masolando; // past the skip test: its data is copied from the backup
 };
 
+// What a renewal would not keep of a working file, held against its fresh
+// copy: a file that lacks tables of the fresh copy is none of the program's
+// (another program's database under the name, or a damaged one), and the
+// tables and columns that the fresh copy lacks are not copied back: those
+// that hold data (a row, a value that is not Null) would keep it only in the
+// backup. The tables that the database layer makes of itself (the links,
+// the row-id notes) are not asked for.
+struct Elteres {
+    QStringList hianyzoTablak; // the fresh copy's tables that the file lacks
+    QStringList atNemKerulo;   // with data: "Tetel (tábla)", "Címzett.Regi (oszlop)"
+    bool ures() const { return hianyzoTablak.isEmpty() && atNemKerulo.isEmpty(); }
+};
+
 // The renewal of one working file: its backup into the run's backup folder,
 // the fresh copy built beside it under a temporary name with the user's data
 // copied back, and the fresh file renamed over the working one. Until that
@@ -77,6 +90,9 @@ public:
     // renewed), and takes its write lock (kizarolagos), held until the
     // renewal is over. Hiba when it cannot.
     void zarolas();
+    // The working file held against its fresh copy, once it is locked.
+    // Hiba when either cannot be read.
+    Elteres elteres() const;
     // Copies the working file, whole, into the backup folder, through SQLite
     // while the write lock is held; an existing backup file is never
     // overwritten. The backup keeps the working file's mode, and its owner

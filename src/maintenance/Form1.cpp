@@ -137,11 +137,62 @@ void Form1::vege()
     m_fut = false;
 }
 
+// A failure whose cause does not pass by itself (the data folder cannot be
+// written: read-only, no right to it, a full disk) at a step that every
+// later one needs: asked once; on Yes too the run cannot go on, and says so.
+void Form1::nemFolytathato(const Hiba& h)
+{
+    if (!folytatja(h))
+        return;
+    vege();
+    Services::prompts().message(QStringLiteral("A karbantartás nem folytatható, amíg ez az ok fennáll: egy adatbázis "
+                                               "sem újult meg, minden fájl változatlan maradt."),
+                                kForras, Prompts::Icon::Warning);
+}
+
+namespace {
+
+// Names, each between Hungarian quotes, the first few of them.
+QString felsorolas(const QStringList& nevek)
+{
+    constexpr qsizetype kLegfeljebb = 12;
+    QStringList out;
+    for (const QString& n : nevek.mid(0, kLegfeljebb))
+        out.append(QStringLiteral("„%1”").arg(n));
+    QString szoveg = out.join(QStringLiteral(", "));
+    if (nevek.size() > kLegfeljebb)
+        szoveg += QStringLiteral(" és még %1").arg(nevek.size() - kLegfeljebb);
+    return szoveg;
+}
+
+} // namespace
+
+// The question of a working file that is none of the program's, or whose
+// renewal would leave data in the backup only.
+QString Form1::elteresKerdes(const QString& bejegyzes, const Elteres& e) const
+{
+    QStringList sorok;
+    if (!e.hianyzoTablak.isEmpty())
+        sorok.append(QStringLiteral("A(z) %1 nem a program adatbázisa: hiányzik belőle a(z) %2 tábla.")
+                         .arg(bejegyzes, felsorolas(e.hianyzoTablak)));
+    if (!e.atNemKerulo.isEmpty())
+        sorok.append(QStringLiteral("A(z) %1 megújításakor ezek nem kerülnek át a friss adatbázisba, adataik csak a "
+                                    "mentésben maradnak meg: %2.")
+                         .arg(bejegyzes, felsorolas(e.atNemKerulo)));
+    sorok.append(QStringLiteral("Igen: a fájl a(z) %1 mentési mappába kerül, a helyére a program friss adatbázisa. "
+                                "Nem: a futtatás véget ér, és minden fájl változatlan marad.")
+                     .arg(QFileInfo(m_mentesiMappa).fileName()));
+    return sorok.join(QLatin1Char('\n'));
+}
+
 // One run's state: the working files locked for it, the tables whose data
-// did not come back, and the files that lie in its backup folder.
+// did not come back, what the fresh copies lack of each working file, and
+// the files that lie in its backup folder.
 struct Form1::Futas {
     std::map<QString, std::unique_ptr<FajlMegujitas>> munkak;
     QStringList sikertelen;
+    std::map<QString, QStringList> atNemKerulo; // by entry, until the file is renewed
+    QStringList nemKerultAt;                    // "kitarol.mdb: Címzett.Regi (oszlop)"
     QStringList mentve;
     // The backups whose owner, group or both this run could not give.
     QStringList sajatTulajdonos, sajatCsoport, sajatMindketto;
@@ -190,6 +241,11 @@ void Form1::AdatbazisFrissites()
                                        "mappában megvannak:\n%2")
                             .arg(QFileInfo(m_mentesiMappa).fileName(), futas.sikertelen.join(QLatin1Char('\n'))),
                         QStringLiteral("Dobrix"), Prompts::Icon::Warning);
+    if (!futas.nemKerultAt.isEmpty())
+        prompts.message(QStringLiteral("Ezek a táblák és oszlopok nem kerültek át a megújított adatbázisokba; adataik a(z) "
+                                       "%1 mappában megvannak:\n%2")
+                            .arg(QFileInfo(m_mentesiMappa).fileName(), futas.nemKerultAt.join(QLatin1Char('\n'))),
+                        QStringLiteral("Dobrix"), Prompts::Icon::Warning);
     // What the backups lack of their files' owner and group, each told as it is.
     const struct {
         const QStringList& mentesek;
@@ -210,20 +266,22 @@ void Form1::AdatbazisFrissites()
 
 bool Form1::mappaZarolas(desktop::FolderLock& zar)
 {
-    // No file is renewed while a PolvexW works on the folder.
+    // No file is renewed while a PolvexW works on the folder: asked again
+    // until it has ended. A lock file that cannot be written is no lock that
+    // passes: asked once.
     for (;;) {
         const auto eredmeny = zar.take(m_munkaMappa, desktop::FolderLock::Kind::Exclusive);
         if (eredmeny == desktop::FolderLock::Result::Taken)
             return true;
-        const QString leiras =
-            eredmeny == desktop::FolderLock::Result::Held
-                ? QStringLiteral("A PolvexW fut ezen az adatmappán (%1), ezért egy adatbázis sem újítható meg. "
-                                 "Lépjen ki minden PolvexW programból, majd folytassa!")
-                      .arg(m_munkaMappa)
-                : QStringLiteral("Az adatmappa zárolófájlja (%1) nem nyitható meg írásra: %2. Amíg nem zárolható, "
-                                 "egy adatbázis sem újítható meg.")
-                      .arg(QDir(m_munkaMappa).filePath(desktop::FolderLock::fileName()), zar.failure());
-        if (!folytatja({kForras, leiras}))
+        if (eredmeny != desktop::FolderLock::Result::Held) {
+            nemFolytathato({kForras, QStringLiteral("Az adatmappa zárolófájlja (%1) nem nyitható meg írásra: %2. Amíg "
+                                                    "nem zárolható, egy adatbázis sem újítható meg.")
+                                         .arg(QDir(m_munkaMappa).filePath(desktop::FolderLock::fileName()), zar.failure())});
+            return false;
+        }
+        if (!folytatja({kForras, QStringLiteral("A PolvexW fut ezen az adatmappán (%1), ezért egy adatbázis sem "
+                                                "újítható meg. Lépjen ki minden PolvexW programból, majd folytassa!")
+                                     .arg(m_munkaMappa)}))
             return false;
     }
 }
@@ -252,8 +310,15 @@ bool Form1::elokeszites(Futas& futas)
             munkaFajl = munka.filePath(bejegyzes);
         auto m = std::make_unique<FajlMegujitas>(munkaFajl, QDir(m_mentesiMappa).filePath(bejegyzes), friss);
         try {
-            if (m->letezik())
+            if (m->letezik()) {
                 m->zarolas();
+                // Another program's database, or data that would stay in the
+                // backup only: Yes renews it, No leaves every file as it is.
+                const Elteres e = m->elteres();
+                if (!e.ures() && !folytatja({kForras, elteresKerdes(bejegyzes, e)}))
+                    return false;
+                futas.atNemKerulo[bejegyzes] = e.atNemKerulo;
+            }
         } catch (const Hiba& h) {
             if (!folytatja(h))
                 return false;
@@ -266,11 +331,18 @@ bool Form1::elokeszites(Futas& futas)
 
 bool Form1::mentesiMappaLetrehozas()
 {
-    // A folder of that name already there: Yes uses it.
-    if (::mkdir(QFile::encodeName(m_mentesiMappa).constData(), 0777) != 0)
-        return folytatja({kForras, QStringLiteral("A mentési mappa nem hozható létre: %1 (%2)")
-                                       .arg(m_mentesiMappa, desktop::writeErrorText(errno))});
-    return true;
+    // A folder of that name already there: Yes uses it. One that cannot be
+    // made (the data folder cannot be written) is asked once: without it no
+    // file is renewed.
+    if (::mkdir(QFile::encodeName(m_mentesiMappa).constData(), 0777) == 0)
+        return true;
+    const int hiba = errno;
+    const Hiba h{kForras, QStringLiteral("A mentési mappa nem hozható létre: %1 (%2)")
+                              .arg(m_mentesiMappa, desktop::writeErrorText(hiba))};
+    if (hiba == EEXIST)
+        return folytatja(h);
+    nemFolytathato(h);
+    return false;
 }
 
 bool Form1::fajlLepesek(const QString& bejegyzes, Futas& futas)
@@ -301,6 +373,8 @@ bool Form1::fajlLepesek(const QString& bejegyzes, Futas& futas)
             }
             m.csere();
             futas.sikertelen += m.sikertelen();
+            for (const QString& n : futas.atNemKerulo[bejegyzes])
+                futas.nemKerultAt.append(QStringLiteral("%1: %2").arg(fajlNevBejegyzesbol(bejegyzes), n));
         } catch (const Hiba& h) {
             m.elvetes(); // the working file stays as it was
             if (!folytatja(h))

@@ -8,6 +8,7 @@ namespace desktop { class FolderLock; }
 
 namespace dobrix {
 
+struct Elteres;
 struct Hiba;
 struct TablaLepes;
 
@@ -56,6 +57,8 @@ private:
     void tablaVege();
 
     bool folytatja(const Hiba& h);
+    void nemFolytathato(const Hiba& h);
+    QString elteresKerdes(const QString& bejegyzes, const Elteres& e) const;
     void esemenyek();
     void vege();
 

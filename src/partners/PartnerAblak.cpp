@@ -94,7 +94,7 @@ bool PartnerAblak::adatkapcsolatok()
         auto& prompts = desktop::Services::prompts();
         prompts.setBusy(false);
         prompts.beep();
-        prompts.message(e.message(), ertekek().ProgramAzonosito, desktop::Prompts::Icon::Critical);
+        prompts.message(HibaSzovege(e), ertekek().ProgramAzonosito, desktop::Prompts::Icon::Critical);
         // Told: the window does not show, and the window that opened it
         // (a picker's caller) is not activated again to meet the same fault.
         nyitasMeghiusult();

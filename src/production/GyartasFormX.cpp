@@ -613,7 +613,7 @@ void GyartasFormX::KeszletreE()
         }
     } catch (const db::DbError& e) {
         figyelmeztet(QStringLiteral("A készletezés nem sikerült, semmi nem került készletre! Próbálja újra!\r\n") +
-                         e.message(),
+                         HibaSzovege(e),
                      kFigyelem, Ikon::Critical);
         return;
     }

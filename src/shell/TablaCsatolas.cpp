@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/WriteRule.h"
+#include "shell/ProgramAdatbazisai.h"
 #include "shell/ProgramErtekek.h"
 
 namespace polvex {
@@ -41,11 +42,7 @@ void TablakCsatolasa()
     // holds keeps its links as they are.
     std::shared_ptr<db::Database> fo;
     try {
-        fo = db::Database::open(QStringLiteral("polvex.qxb"));
-        if (!fo->hasTable(QStringLiteral("BEVET")) || !fo->hasTable(QStringLiteral("KIVET")))
-            throw db::DbError(db::DbError::Kind::Unreadable,
-                              QStringLiteral("A(z) polvex.qxb nem a program adatbázisa: %1").arg(fo->path()), 0,
-                              QStringLiteral("polvex.qxb"));
+        fo = ProgramAdatbazisMegnyitas(QStringLiteral("polvex.qxb"));
     } catch (const db::DbError& e) {
         if (e.kind() == db::DbError::Kind::Locked || e.ok() == db::DbError::Ok::Zarolt)
             return;

@@ -341,7 +341,18 @@ bool CiksszamListaFormX::cikkEllenorzes()
         m_cikkszam->open(m_betarol, keszlet::forras::Cikkek());
         m_cikkModell->setColumns(m_cikkszam->rs().fieldNames().mid(0, 30));
         sorok = m_cikkszam->rs().recordCount();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // An article file that is none of the program's (it lacks the
+        // article table) is told as such: the window closes, the program
+        // goes on. One that cannot be opened at all ends the program.
+        if (e.ok() == db::DbError::Ok::NincsTabla) {
+            bool oszlop = false;
+            const QString nev = e.missingName(&oszlop);
+            ZarolasKezeles(NemProgramAdatbazisaUzenet(QStringLiteral("betarol.mdb"), nev, oszlop));
+            SetQui(0);
+            bezaras();
+            return false;
+        }
         prompts.beep();
         prompts.message(QStringLiteral("Lemezhiba, nem található az adatbázis! A program kilép!"),
                         QStringLiteral("SÚLYOS HIBA!"), Prompts::Icon::Critical);
@@ -402,8 +413,8 @@ void CiksszamListaFormX::aktivalas()
             mozgasForras(*m_kivet, keszlet::forras::Alap(Mozgas::Kivet));
         }
         m_cikkszam->moveFirst();
-    } catch (const db::DbError&) {
-        ZarolasKezeles(kOlvasasiHiba);
+    } catch (const db::DbError& e) {
+        ZarolasKezeles(kOlvasasiHiba, e);
     }
     prompts.setBusy(false);
 }

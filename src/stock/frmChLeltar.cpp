@@ -1,6 +1,7 @@
 #include "platform/forms/Vedelem.h"
 #include "stock/frmChLeltar.h"
 #include "common/Jogosultsag.h"
+#include "common/ZarolasKezeles.h"
 #include "ui_frmChLeltar.h"
 
 #include "platform/db/Database.h"
@@ -275,7 +276,7 @@ void frmChLeltar::mozgasLista(keszlet::NapiMozgas m)
     } catch (const db::DbError& e) {
         prompts.setBusy(false);
         prompts.beep();
-        prompts.message(QStringLiteral("A mozgások listája most nem olvasható! Próbálja újra!\n") + e.message(),
+        prompts.message(QStringLiteral("A mozgások listája most nem olvasható! Próbálja újra!\n") + HibaSzovege(e),
                         ertekek().ProgramAzonosito, Prompts::Icon::Critical);
     }
     prompts.setBusy(false);

@@ -323,7 +323,7 @@ void frmLeltar::Reszletek()
                         QStringLiteral("Kritikus Hiba!"), Prompts::Icon::Critical);
     } catch (const db::DbError& e) {
         prompts.setBusy(false);
-        prompts.message(QStringLiteral("A képernyőt nem lehetett léterhozni!\n%1 -> %2").arg(e.sqliteCode()).arg(e.message()),
+        prompts.message(QStringLiteral("A képernyőt nem lehetett léterhozni!\n%1 -> %2").arg(e.sqliteCode()).arg(HibaSzovege(e)),
                         QStringLiteral("Kritikus Hiba!"), Prompts::Icon::Critical);
     }
     prompts.setBusy(false);

@@ -1,5 +1,6 @@
 #include "summaries/OsszesitoAblak.h"
 
+#include "common/ZarolasKezeles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
@@ -212,8 +213,10 @@ void OsszesitoAblak::adatbazisHiba(const db::DbError& e)
     auto& prompts = desktop::Services::prompts();
     prompts.setBusy(false);
     prompts.beep();
-    const bool fajlHiba = e.kind() == db::DbError::Kind::Missing || e.kind() == db::DbError::Kind::Unreadable;
-    prompts.message(fajlHiba ? e.message() : QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"),
+    // A file that is gone, unreadable or none of the program's is told as
+    // it is; only what may pass asks the user to try again.
+    const auto oka = HibaOka(e);
+    prompts.message(oka ? oka->szoveg : QStringLiteral("Az adatok jelenleg nem olvashatók! Próbálja újra!"),
                     QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
 }
 

@@ -53,9 +53,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -64,6 +66,8 @@ using testing::DataFolder;
 using namespace testing::sopres;
 
 enum class Hiba { Nincs, SorTorolve, Zarolva, Kizarva, FajlNincs, Valtozott, Elutasitott };
+// What a window meets as it opens.
+enum class Nyitas { Hianyzik, Kizarva, Idegen };
 
 // A window of the list in a world of its own: its rows seeded, its prompts
 // answered by `V`.
@@ -925,33 +929,43 @@ private slots:
                                      e.uzenetek.join(QStringLiteral(" | ")))));
     }
 
-    // Opening the window while its files are missing, or locked exclusively
-    // by another workstation: one message, and the program goes on.
+    // Opening the window while its files are missing, locked exclusively by
+    // another workstation, or another program's databases under their names:
+    // one message, and the program goes on. Another program's file is told
+    // as what it is, naming it: never as a lock, never in the engine's
+    // English or with a statement.
     void megnyitas_data()
     {
         QTest::addColumn<int>("ablak");
-        QTest::addColumn<bool>("hianyzik");
+        QTest::addColumn<int>("eset");
         const auto lista = ablakok();
         for (int i = 0; i < lista.size(); ++i) {
             if (lista.at(i).fajlok.isEmpty())
                 continue;
-            QTest::addRow("%s fájl nincs", lista.at(i).nev) << i << true;
-            QTest::addRow("%s kizárólagosan zárolva", lista.at(i).nev) << i << false;
+            QTest::addRow("%s fájl nincs", lista.at(i).nev) << i << int(Nyitas::Hianyzik);
+            QTest::addRow("%s kizárólagosan zárolva", lista.at(i).nev) << i << int(Nyitas::Kizarva);
+            QTest::addRow("%s másik program adatbázisa", lista.at(i).nev) << i << int(Nyitas::Idegen);
         }
     }
     void megnyitas()
     {
         QFETCH(int, ablak);
-        QFETCH(bool, hianyzik);
+        QFETCH(int, eset);
         Ablakban<> k(ablak);
         const Valaszolo& valaszok = k.valaszok;
         std::unique_ptr<testing::MasikMunkaallomas> masik;
-        if (hianyzik) {
+        if (Nyitas(eset) == Nyitas::Hianyzik) {
             for (const QString& f : k.a.fajlok)
                 QVERIFY(k.vilag.data.remove(f));
-        } else {
+        } else if (Nyitas(eset) == Nyitas::Kizarva) {
             masik = std::make_unique<testing::MasikMunkaallomas>(testing::MasikMunkaallomas::Zar::Kizaro, k.fajlok());
             QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
+        } else {
+            for (const QString& f : k.a.fajlok) {
+                QVERIFY(k.vilag.data.remove(f));
+                auto d = db::Database::create(k.vilag.data.file(f));
+                d->executeScript(QStringLiteral("CREATE TABLE Tetel (nev TEXT, ar REAL); INSERT INTO Tetel VALUES ('első', 1.5);"));
+            }
         }
         forms::Ablak* w = ablakja(k.a);
         QVERIFY(w);
@@ -968,6 +982,15 @@ private slots:
         QVERIFY2(valaszok.uzenetek.size() <= 1, qPrintable(valaszok.uzenetek.join(QStringLiteral(" | "))));
         QVERIFY2(valaszok.nyitottMunka.isEmpty(), qPrintable(valaszok.nyitottMunka.join(QStringLiteral(" | "))));
         QVERIFY(!valaszok.busy());
+        if (Nyitas(eset) == Nyitas::Idegen)
+            for (const QString& u : valaszok.uzenetek) {
+                static const QRegularExpression angol(
+                    QStringLiteral("no such|database|locked|SELECT|INSERT|UPDATE|DELETE|\\[|sqlite"), QRegularExpression::CaseInsensitiveOption);
+                QVERIFY2(!u.contains(angol), qPrintable(u));
+                QVERIFY2(!u.contains(QStringLiteral("zárol")) && !u.contains(QStringLiteral("Próbálja újra")), qPrintable(u));
+                QVERIFY2(std::any_of(k.a.fajlok.begin(), k.a.fajlok.end(), [&u](const QString& f) { return u.contains(f, Qt::CaseInsensitive); }),
+                         qPrintable(u));
+            }
         forms::Ablakok::mindTorol();
     }
 };

@@ -4,7 +4,9 @@
 // the lock file cannot be opened for writing; it goes on beside another
 // PolvexW, stops when the main database is missing, and a start and exit
 // leaves no window of the run behind, whatever way the run ends; a run
-// leaves no note of its start in the folder's lock file. A start
+// leaves no note of its start in the folder's lock file. Another program's
+// database under the name of a file that the program writes is refused,
+// named, and never written. A start
 // that takes the folder removes the private copies that killed runs left in
 // the temporary folder, and no running one's.
 #include "DataFolder.h"
@@ -20,6 +22,7 @@
 #include "platform/db/TempFolder.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
+#include "shell/ProgramAdatbazisai.h"
 #include "shell/ProgramErtekek.h"
 
 #include <QApplication>
@@ -32,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/fsuid.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace polvex;
@@ -61,6 +65,25 @@ QStringList naplo(const DataFolder& data)
          data.open(QStringLiteral("regiszt.mdb"))->query(QStringLiteral("SELECT \"Akció\" FROM \"Regisztrálás\" ORDER BY rowid")))
         out.append(r.at(0).toString());
     return out;
+}
+
+// Runs SQL on a file with plain SQLite, as another program does.
+void masikProgram(const QString& fajl, const char* sql)
+{
+    sqlite3* h = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(fajl).constData(), &h), SQLITE_OK);
+    char* hiba = nullptr;
+    const int rc = sqlite3_exec(h, sql, nullptr, nullptr, &hiba);
+    const QByteArray szoveg = hiba ? QByteArray(hiba) : QByteArray();
+    sqlite3_free(hiba);
+    sqlite3_close(h);
+    QVERIFY2(rc == SQLITE_OK, szoveg.constData());
+}
+
+QByteArray bajtok(const QString& fajl)
+{
+    QFile f(fajl);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs>");
 }
 
 // The windows of the program that are still there.
@@ -229,6 +252,72 @@ private slots:
         QVERIFY(!forms::Ablakok::letezik<PolvexFormX>());
         QVERIFY(!testing::mappaZarolva(data.path(), desktop::FolderLock::Kind::Exclusive));
         QVERIFY(desktop::Services::prompts().parentWindow() == nullptr);
+    }
+
+    // Another program's database under the name of each file that the
+    // program writes, or a file of the program without one of its tables:
+    // in a folder of the previous version (so that the start brings the
+    // row-id guard to the files that lack it), the start writes nothing into
+    // that file, names it and stops. A table with a column of its own is
+    // still the program's: the start goes on, and the guard in the file
+    // (which asks the stand-in's columns) comes to that column.
+    void aForeignFileIsRefusedAndNeverWritten_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<QByteArray>("sql"); // run on the file (empty: the file is another program's)
+        QTest::addColumn<bool>("idegen");
+        for (const ProgramFajl& f : programFajlok())
+            QTest::addRow("another program's database as %s", qPrintable(f.nev)) << f.nev << QByteArray() << true;
+        QTest::newRow("betarol.mdb without one of its tables")
+            << QStringLiteral("betarol.mdb") << QByteArray("DROP TABLE \"DevizaKeresk\"") << true;
+        QTest::newRow("regiszt.mdb without one of its tables")
+            << QStringLiteral("regiszt.mdb") << QByteArray("DROP TABLE \"SzervizParameter\"") << true;
+        QTest::newRow("a column of its own in a table of kitarol.mdb")
+            << QStringLiteral("kitarol.mdb") << QByteArray("ALTER TABLE \"Címzett\" ADD COLUMN \"Sajat\" TEXT") << false;
+    }
+    void aForeignFileIsRefusedAndNeverWritten()
+    {
+        QFETCH(QString, fajl);
+        QFETCH(QByteArray, sql);
+        QFETCH(bool, idegen);
+        DataFolder data;
+        testing::TestClock clock;
+        testing::ScriptedPrompts prompts;
+        data.sorazonositok(DataFolder::Vedelem::Nincs);
+        const QString ut = data.file(fajl);
+        if (sql.isEmpty()) {
+            QVERIFY(data.remove(fajl));
+            masikProgram(ut, "CREATE TABLE Tetel (nev TEXT, ar REAL); INSERT INTO Tetel VALUES ('első', 1.5);"
+                             "CREATE TABLE Vevo (nev TEXT);");
+        } else {
+            masikProgram(ut, sql.constData());
+        }
+        const QByteArray elotte = bajtok(ut);
+        if (idegen)
+            prompts.expectMessage();
+        bool futott = false;
+        const int eredmeny = PolvexWFuttatas(data.path(), [&] {
+            futott = true;
+            desktop::Services::programEnd().end(0);
+        });
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(eredmeny, idegen ? 1 : 0);
+        QCOMPARE(futott, !idegen);
+        QVERIFY(!QFileInfo::exists(ut + QStringLiteral("-journal")));
+        if (!idegen) {
+            // The program's file, its guard brought to the column it has.
+            QVERIFY(db::keepsRowIdsUnique(*data.open(fajl)));
+            return;
+        }
+        QVERIFY(bajtok(ut) == elotte);
+        QCOMPARE(prompts.shown().size(), 1);
+        QVERIFY2(prompts.shown().first().text.startsWith(NemProgramAdatbazisa(fajl, ut) + QLatin1Char('\n')),
+                 qPrintable(prompts.shown().first().text));
+        QCOMPARE(prompts.shown().first().title, QStringLiteral("FIGYELEM! Súlyos hiba!"));
+        // The program's other files got the guard: the start held the folder alone.
+        for (const ProgramFajl& f : programFajlok())
+            if (f.nev != fajl)
+                QVERIFY2(db::keepsRowIdsUnique(*data.open(f.nev)), qPrintable(f.nev));
     }
 
     // A folder of the previous version's files (no row-id guard) or of files

@@ -113,6 +113,17 @@ QStringList sorok(const QString& path, const QString& lekerdezes)
     return out;
 }
 
+// The content of every working file of a folder, by name.
+QMap<QString, QString> mappaTartalma(const QString& mappa)
+{
+    QMap<QString, QString> out;
+    for (const QString& f : dobrix::Form1::fajlLista()) {
+        const QString path = QDir(mappa).filePath(f);
+        out.insert(f, QFileInfo::exists(path) ? tartalom(path) : QStringLiteral("<nincs>"));
+    }
+    return out;
+}
+
 // The files that a backup folder's marker names; "<nincs>" without one.
 QStringList mentesJel(const QString& mappa)
 {
@@ -160,13 +171,7 @@ struct Vilag {
     }
     QString cimke(const char* nev) const { return ablak->findChild<QLabel*>(QLatin1String(nev))->text(); }
     // Every working file's content, by name.
-    QMap<QString, QString> mind() const
-    {
-        QMap<QString, QString> out;
-        for (const QString& f : dobrix::Form1::fajlLista())
-            out.insert(f, QFileInfo::exists(munka(f)) ? tartalom(munka(f)) : QStringLiteral("<nincs>"));
-        return out;
-    }
+    QMap<QString, QString> mind() const { return mappaTartalma(data.path()); }
 };
 
 // A user who owns none of the files of the tests, and another whose files
@@ -280,10 +285,17 @@ private slots:
         });
         v.ablak->show();
         figyelo.start(0);
-        v.prompts.expectMessage();
+        // The column that only the working file has is asked about first,
+        // and named at the end with the backup folder that keeps it.
+        v.prompts.answer(Answer::Yes).expectMessage().expectMessage();
         v.ablak->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         figyelo.stop();
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QVERIFY2(v.prompts.shown().first().text.contains(QStringLiteral("„Címzett.Regi (oszlop)”")),
+                 qPrintable(v.prompts.shown().first().text));
+        QCOMPARE(v.prompts.shown().at(1).text,
+                 QStringLiteral("Ezek a táblák és oszlopok nem kerültek át a megújított adatbázisokba; adataik a(z) "
+                                "SAVE-20240305-102030 mappában megvannak:\nkitarol.mdb: Címzett.Regi (oszlop)"));
         QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
         QCOMPARE(v.prompts.shown().last().title, QStringLiteral("Dobrix"));
         QVERIFY(latott.contains(QStringLiteral("Adatbázis :betarol.mdb")));
@@ -1109,13 +1121,7 @@ private slots:
             QSKIP("no file system of its own can be mounted here");
         for (const QString& f : dobrix::Form1::fajlLista())
             QVERIFY2(QFile::copy(v.munka(f), QDir(mappa).filePath(f)), qPrintable(f));
-        const auto tartalmak = [&] {
-            QMap<QString, QString> out;
-            for (const QString& f : dobrix::Form1::fajlLista())
-                out.insert(f, tartalom(QDir(mappa).filePath(f)));
-            return out;
-        };
-        const auto elotte = tartalmak();
+        const auto elotte = mappaTartalma(mappa);
         dobrix::Form1 ablak(mappa, v.program.path());
         v.prompts.answer(Answer::No);
         ablak.AdatbazisFrissites();
@@ -1129,8 +1135,171 @@ private slots:
         // Never the name of a file that the run makes beside another.
         QVERIFY2(!kapott.contains(desktop::OutsideFile::marker()) && !kapott.contains(QStringLiteral(".dobrix-uj")),
                  qPrintable(kapott));
-        QCOMPARE(tartalmak(), elotte);
+        QCOMPARE(mappaTartalma(mappa), elotte);
         QCOMPARE(QDir(mappa).entryList({QStringLiteral("*.dobrix-uj*")}, QDir::Files), QStringList{});
+    }
+
+    // A working file that is none of the program's (another program's
+    // database under each name of the run, a file without one of its
+    // tables) or whose renewal would leave data in the backup only (a column
+    // of a table's own): the run asks before anything is moved, and No
+    // leaves every file as it is, no backup folder made. Yes renews it, and
+    // what did not come over is named at the end with the backup folder.
+    void aFileNotOfTheProgramIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("fajl");
+        QTest::addColumn<QString>("utasitas");       // on the working file; empty: another program's database
+        QTest::addColumn<QStringList>("kerdesben");  // what the question names
+        QTest::addColumn<QStringList>("nemKerultAt"); // what the end names; empty: no such message
+        const QStringList idegen{QStringLiteral("„Tetel (tábla)”"), QStringLiteral("„Vevo (tábla)”")};
+        for (const QString& f : dobrix::Form1::fajlLista()) {
+            QStringList kerdesben = idegen;
+            // Every name of the run but the one of no table.
+            if (f != QLatin1String("parameter.qxb"))
+                kerdesben.prepend(QStringLiteral("A(z) %1 nem a program adatbázisa: hiányzik belőle a(z) „").arg(f));
+            QTest::addRow("another program's database as %s", qPrintable(f))
+                << f << QString() << kerdesben
+                << QStringList{f + QStringLiteral(": Tetel (tábla)"), f + QStringLiteral(": Vevo (tábla)")};
+        }
+        QTest::newRow("a file without one of its tables")
+            << QStringLiteral("betarol.mdb") << QStringLiteral("DROP TABLE \"DevizaKeresk\"")
+            << QStringList{QStringLiteral("A(z) betarol.mdb nem a program adatbázisa: hiányzik belőle a(z) „DevizaKeresk” tábla.")}
+            << QStringList{};
+        QTest::newRow("a column of a table's own")
+            << QStringLiteral("kitarol.mdb")
+            << QStringLiteral("ALTER TABLE \"Címzett\" ADD COLUMN \"Sajat\" TEXT; INSERT INTO \"Címzett\" (\"Sajat\") VALUES ('x')")
+            << QStringList{QStringLiteral("A(z) kitarol.mdb megújításakor ezek nem kerülnek át a friss adatbázisba, adataik "
+                                          "csak a mentésben maradnak meg: „Címzett.Sajat (oszlop)”.")}
+            << QStringList{QStringLiteral("kitarol.mdb: Címzett.Sajat (oszlop)")};
+    }
+    void aFileNotOfTheProgramIsAskedAbout()
+    {
+        QFETCH(QString, fajl);
+        QFETCH(QString, utasitas);
+        QFETCH(QStringList, kerdesben);
+        QFETCH(QStringList, nemKerultAt);
+        Vilag v;
+        const QString munka = v.munka(fajl);
+        if (utasitas.isEmpty()) {
+            // Another program's, made by plain SQLite.
+            QVERIFY(v.data.remove(fajl));
+            sqlite3* h = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(munka).constData(), &h), SQLITE_OK);
+            sqlite3_close(h);
+            utasitas = QStringLiteral("CREATE TABLE Tetel (nev TEXT, ar REAL); INSERT INTO Tetel VALUES ('első', 1.5);"
+                                      "CREATE TABLE Vevo (nev TEXT); INSERT INTO Vevo VALUES ('Kovács')");
+        }
+        sql(munka, utasitas);
+        const auto bajtok = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray elotteBajtok = bajtok(munka);
+        const QString elotte = tartalom(munka);
+        const auto mindElotte = v.mind();
+
+        // No: nothing is moved, nothing written.
+        v.prompts.answer(Answer::No);
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().size(), 1);
+        const auto kerdes = v.prompts.shown().first();
+        QCOMPARE(kerdes.title, QStringLiteral("Hiba!"));
+        for (const QString& k : kerdesben)
+            QVERIFY2(kerdes.text.contains(k), qPrintable(kerdes.text));
+        QVERIFY2(kerdes.text.contains(QStringLiteral("Igen: a fájl a(z) SAVE-20240305-102030 mentési mappába kerül")),
+                 qPrintable(kerdes.text));
+        QVERIFY(kerdes.text.endsWith(QStringLiteral("\nFolytatja a futtatást?")));
+        QVERIFY(bajtok(munka) == elotteBajtok);
+        QCOMPARE(v.mind(), mindElotte);
+        QCOMPARE(v.mentesiMappak(), QStringList{});
+        QVERIFY(!v.ablak->fut());
+
+        // Yes: the file is renewed, its old contents lie in the backup, and
+        // what did not come over is named with the folder that keeps it.
+        v.prompts.answer(Answer::Yes);
+        if (!nemKerultAt.isEmpty())
+            v.prompts.expectMessage();
+        v.prompts.expectMessage();
+        v.ablak->AdatbazisFrissites();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().size(), 3 + (nemKerultAt.isEmpty() ? 0 : 1));
+        QCOMPARE(v.prompts.shown().at(1).text, kerdes.text);
+        if (!nemKerultAt.isEmpty())
+            QCOMPARE(v.prompts.shown().at(2).text,
+                     QStringLiteral("Ezek a táblák és oszlopok nem kerültek át a megújított adatbázisokba; adataik a(z) "
+                                    "SAVE-20240305-102030 mappában megvannak:\n") + nemKerultAt.join(QLatin1Char('\n')));
+        QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
+        QCOMPARE(tartalom(QDir(v.ablak->mentesiMappa()).filePath(fajl)), elotte);
+        QCOMPARE(sorok(munka, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+                 sorok(v.friss(fajl), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+    }
+
+    // A cause that does not pass by itself (a read-only disk, one with no
+    // room for the backup folder) is asked once: on Yes too the run says it
+    // cannot go on and ends, every file as it was. A PolvexW that runs on
+    // the folder may end: Yes asks again.
+    void aCauseThatDoesNotPassIsAskedOnce_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("szoveg");
+        QTest::newRow("a read-only disk") << "csak olvas" << "nem nyitható meg írásra: a lemez csak olvasható";
+        QTest::newRow("no room for the backup folder") << "tele" << "A mentési mappa nem hozható létre";
+        QTest::newRow("a running PolvexW") << "polvexw" << "A PolvexW fut ezen az adatmappán";
+    }
+    void aCauseThatDoesNotPassIsAskedOnce()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, szoveg);
+        Vilag v;
+        QTemporaryDir alap;
+        const QString mappa = QDir(alap.path()).filePath(QStringLiteral("adat"));
+        QVERIFY(QDir().mkdir(mappa));
+        std::optional<testing::KisLemez> lemez;
+        QProcess masik;
+        if (eset != QLatin1String("polvexw")) {
+            qint64 meret = 0;
+            for (const QString& f : dobrix::Form1::fajlLista())
+                meret += QFileInfo(v.munka(f)).size();
+            // Room for the lock file and no more files (the folder itself takes one).
+            lemez.emplace(mappa, "size=" + QByteArray::number(4 * meret) + ",nr_inodes=" +
+                                     QByteArray::number(dobrix::Form1::fajlLista().size() + 2));
+            if (!lemez->kesz())
+                QSKIP("no file system of its own can be mounted here");
+        }
+        for (const QString& f : dobrix::Form1::fajlLista())
+            QVERIFY2(QFile::copy(v.munka(f), QDir(mappa).filePath(f)), qPrintable(f));
+        if (eset == QLatin1String("csak olvas")) {
+            QVERIFY(lemez->irasvedette());
+        } else if (eset == QLatin1String("polvexw")) {
+            masik.start(QStringLiteral("flock"),
+                        {QStringLiteral("-s"), QDir(mappa).filePath(desktop::FolderLock::fileName()), QStringLiteral("sleep"),
+                         QStringLiteral("30")});
+            QVERIFY(masik.waitForStarted(60000));
+            QVERIFY(testing::mappaZarolvaVar(mappa, desktop::FolderLock::Kind::Exclusive, true, &masik));
+        }
+        const auto elotte = mappaTartalma(mappa);
+        dobrix::Form1 ablak(mappa, v.program.path());
+        v.prompts.answer(Answer::Yes);
+        if (eset == QLatin1String("polvexw"))
+            v.prompts.answer(Answer::No);
+        else
+            v.prompts.expectMessage();
+        ablak.AdatbazisFrissites();
+        masik.kill();
+        masik.waitForFinished();
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        QCOMPARE(v.prompts.shown().size(), 2);
+        QVERIFY2(v.prompts.shown().first().text.contains(szoveg), qPrintable(v.prompts.shown().first().text));
+        if (eset == QLatin1String("polvexw"))
+            QCOMPARE(v.prompts.shown().at(1).text, v.prompts.shown().first().text);
+        else
+            QCOMPARE(v.prompts.shown().at(1).text,
+                     QStringLiteral("A karbantartás nem folytatható, amíg ez az ok fennáll: egy adatbázis sem újult meg, "
+                                    "minden fájl változatlan maradt."));
+        QCOMPARE(mappaTartalma(mappa), elotte);
+        QVERIFY(!ablak.fut());
+        QVERIFY(ablak.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     }
 
     // A table whose copy fails keeps its shipped rows and is named once

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 using db::Database;
 using db::DbError;
@@ -42,6 +45,71 @@ private slots:
         } catch (const DbError& e) {
             QCOMPARE(e.kind(), DbError::Kind::Unreadable);
             QVERIFY(e.message().contains(QStringLiteral("polvex.qxb")));
+        }
+    }
+
+    // What the user is told of a failure that the engine reported: its cause
+    // in Hungarian, naming the file, never the engine's English nor the
+    // statement, which the message for the log keeps; a missing table or
+    // column is named. A lock says so.
+    void anEngineFailureIsToldInHungarian_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("szoveg"); // the user's text
+        QTest::addColumn<QString>("naplo");  // what the log's message holds
+        QTest::newRow("no such table") << "tabla" << "kitarol.mdb: nincs „Nincsilyen” nevű tábla" << "no such table";
+        QTest::newRow("no such column") << "oszlop" << "kitarol.mdb: nincs „Nincsilyen” nevű oszlop" << "no such column";
+        QTest::newRow("a lock held by another")
+            << "zar" << "kitarol.mdb: egy másik program éppen használja (zárolja)" << "database is locked";
+        QTest::newRow("a trigger's refusal") << "trigger" << "kitarol.mdb: Nem szabad." << "Nem szabad.";
+        QTest::newRow("no database at open") << "szoveg" << "A(z) kitarol.mdb adatbázisfájl nem olvasható: nem ép adatbázisfájl"
+                                             << "nem ép adatbázisfájl";
+    }
+    void anEngineFailureIsToldInHungarian()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, szoveg);
+        QFETCH(QString, naplo);
+        testing::DataFolder data;
+        const QString fajl = QStringLiteral("kitarol.mdb");
+        sqlite3* masik = nullptr;
+        const auto vege = qScopeGuard([&masik] {
+            if (masik) {
+                sqlite3_exec(masik, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(masik);
+            }
+        });
+        std::shared_ptr<Database> db;
+        if (eset == QLatin1String("szoveg")) {
+            QFile f(data.file(fajl));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            db = data.open(fajl);
+        }
+        if (eset == QLatin1String("zar")) {
+            QCOMPARE(sqlite3_open(QFile::encodeName(data.file(fajl)).constData(), &masik), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(masik, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else if (eset == QLatin1String("trigger")) {
+            db->executeScript(QStringLiteral("CREATE TRIGGER nem BEFORE INSERT ON \"Címzett\" BEGIN SELECT RAISE(ABORT, 'Nem szabad.'); END;"));
+        }
+        try {
+            if (eset == QLatin1String("szoveg"))
+                Database::open(fajl, data.path());
+            else if (eset == QLatin1String("tabla"))
+                db->query(QStringLiteral("SELECT * FROM \"Nincsilyen\""));
+            else if (eset == QLatin1String("oszlop"))
+                db->query(QStringLiteral("SELECT Nincsilyen FROM \"Címzett\""));
+            else if (eset == QLatin1String("zar"))
+                db->query(QStringLiteral("SELECT count(*) FROM \"Címzett\""));
+            else
+                db->execute(QStringLiteral("INSERT INTO \"Címzett\" (\"CimNev\") VALUES ('a')"));
+            QFAIL("no failure");
+        } catch (const DbError& e) {
+            QCOMPARE(e.userMessage(), szoveg);
+            QVERIFY2(e.message().contains(naplo), qPrintable(e.message()));
+            static const QRegularExpression angol(QStringLiteral("no such|database|locked|SELECT|INSERT|\\["));
+            QVERIFY2(!e.userMessage().contains(angol), qPrintable(e.userMessage()));
         }
     }
 

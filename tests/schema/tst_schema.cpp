@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RowIds.h"
+#include "shell/ProgramAdatbazisai.h"
 
 #include <QDir>
 #include <QtTest>
@@ -40,6 +41,25 @@ private slots:
         auto db = data.open(file);
         for (const QString& t : tables)
             QVERIFY2(db->hasTable(t), qPrintable(file + QLatin1Char(' ') + t));
+    }
+
+    // The start knows a file of the program by the tables that the program
+    // keeps in it: every table of its fresh copy but those the database
+    // layer makes of itself. Each fresh copy is known as the program's.
+    void theProgramKnowsItsFilesByTheirTables()
+    {
+        testing::DataFolder data;
+        for (const polvex::ProgramFajl& f : polvex::programFajlok()) {
+            auto db = data.open(f.nev);
+            QStringList friss = db->tableNames();
+            friss.removeAll(QLatin1String(db::rowIdTableName));
+            friss.removeAll(QLatin1String(db::linkTableName));
+            QStringList ismert = f.tablak;
+            friss.sort();
+            ismert.sort();
+            QCOMPARE(ismert, friss);
+            QVERIFY2(polvex::ProgramAdatbazisa(*db), qPrintable(f.nev));
+        }
     }
 
     void columnsReadByPosition_data()

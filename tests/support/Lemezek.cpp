@@ -100,6 +100,11 @@ KisLemez::KisLemez(const QString& mappa, const QByteArray& opciok, bool csakOlva
                               : QStringLiteral("no mount namespace of its own can be made here (not the owner of everything)");
 }
 
+bool KisLemez::irasvedette()
+{
+    return m_kesz && ::mount(nullptr, m_mappa.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 KisLemez::~KisLemez()
 {
     if (m_kesz)

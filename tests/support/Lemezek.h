@@ -44,6 +44,9 @@ public:
 
     bool kesz() const { return m_kesz; }
     QString hiany() const { return m_hiany; }
+    // Mounts it again read-only, with what it holds: a disk that was
+    // written and now is only read. False when it cannot be.
+    bool irasvedette();
 
 private:
     QByteArray m_mappa;

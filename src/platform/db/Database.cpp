@@ -5,12 +5,14 @@
 #include "platform/db/LastAggregate.h"
 #include "platform/db/Statement.h"
 #include "platform/db/FileNames.h"
+#include "platform/db/WriteErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <mutex>
 #include <sqlite3.h>
 #include <thread>
@@ -160,10 +162,11 @@ Database::Database(const QString& path, Mode mode, bool create) : m_path(path), 
         flags |= SQLITE_OPEN_CREATE;
     try {
         m_db = std::make_unique<SQLite::Database>(path.toStdString(), flags, busyTimeout);
-    } catch (const std::exception& e) {
+    } catch (const SQLite::Exception& e) {
         throw DbError(DbError::Kind::Unreadable,
                       QStringLiteral("A(z) %1 adatbázisfájl nem nyitható meg: %2")
-                          .arg(QFileInfo(path).fileName(), QString::fromUtf8(e.what())));
+                          .arg(QFileInfo(path).fileName(), sqliteErrorText(e.getExtendedErrorCode(), 0)),
+                      0, QFileInfo(path).fileName());
     }
     try {
         configure();
@@ -237,12 +240,14 @@ void Database::configure()
     } catch (const DbError& e) {
         // A file that another workstation holds is locked, not unreadable:
         // it has been waited for (the busy timeout), and may be tried again.
+        // Told in Hungarian; the engine's words go no further.
         if (e.ok() == DbError::Ok::Zarolt)
             throw DbError(DbError::Kind::Locked,
-                          QStringLiteral("A(z) %1 adatbázist egy másik munkahely zárolja: %2").arg(fileName(), e.message()),
+                          QStringLiteral("A(z) %1 adatbázist egy másik munkahely zárolja").arg(fileName()),
                           e.sqliteCode(), fileName());
         throw DbError(DbError::Kind::Unreadable,
-                      QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2").arg(fileName(), e.message()),
+                      QStringLiteral("A(z) %1 adatbázisfájl nem olvasható: %2")
+                          .arg(fileName(), sqliteErrorText(e.sqliteCode(), sqlite3_system_errno(handle()))),
                       e.sqliteCode(), fileName());
     }
 }
@@ -273,7 +278,7 @@ void Database::configure()
     default:
         break;
     }
-    throw DbError(kind, QStringLiteral("%1: %2").arg(fileName(), what), code, fileName());
+    throw DbError::fromEngine(kind, fileName(), what, code);
 }
 
 QString Database::writeRefusal() const

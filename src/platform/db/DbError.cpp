@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "platform/db/WriteErrors.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -40,6 +41,53 @@ DbError DbError::refusedValue(const QString& reason, const QString& column)
     e.m_reason = true;
     e.m_column = column;
     return e;
+}
+
+DbError DbError::fromEngine(Kind kind, const QString& file, const QString& what, int sqliteCode)
+{
+    DbError e(kind, QStringLiteral("%1: %2").arg(file, what), sqliteCode, file);
+    e.m_engine = true;
+    return e;
+}
+
+QString DbError::missingName(bool* column) const
+{
+    static const QRegularExpression angol(QStringLiteral("no such (table|column): (?:main\\.)?([^\\s\\[]+)"));
+    static const QRegularExpression sajat(QStringLiteral("nincs (.+) nevű (tábla|oszlop)"));
+    if (const auto m = angol.match(m_message); m.hasMatch()) {
+        if (column)
+            *column = m.captured(1) == QLatin1String("column");
+        return m.captured(2);
+    }
+    if (const auto m = sajat.match(m_message); m.hasMatch()) {
+        if (column)
+            *column = m.captured(2) == QStringLiteral("oszlop");
+        return m.captured(1);
+    }
+    return {};
+}
+
+QString DbError::userMessage() const
+{
+    if (!m_engine)
+        return m_message;
+    if (ok() == Ok::NincsTabla) {
+        bool oszlop = false;
+        const QString nev = missingName(&oszlop);
+        if (nev.isEmpty())
+            return QStringLiteral("%1: hiányzik belőle egy tábla vagy oszlop").arg(m_file);
+        return QStringLiteral("%1: nincs „%2” nevű %3").arg(m_file, nev, oszlop ? QStringLiteral("oszlop") : QStringLiteral("tábla"));
+    }
+    // A trigger's refusal says what the program's rule is, in its own words
+    // (the engine's own refusals say which constraint failed).
+    if (m_code == SQLITE_CONSTRAINT_TRIGGER ||
+        ((m_code & 0xff) == SQLITE_CONSTRAINT && !m_message.contains(QLatin1String("constraint failed")))) {
+        static const QRegularExpression utasitas(QStringLiteral("\\s\\[[^\\]]*\\]$"));
+        return QString(m_message).remove(utasitas);
+    }
+    if (const QString ok = refusedReason(); !ok.isEmpty())
+        return QStringLiteral("%1: %2").arg(m_file, ok);
+    return QStringLiteral("%1: %2").arg(m_file, sqliteErrorText(m_code, 0));
 }
 
 DbError DbError::deletedMeanwhile(const QString& message, const QString& file, bool orChanged)

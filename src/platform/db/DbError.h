@@ -43,6 +43,11 @@ public:
     // refusedText() for a text, refusedValue() for a number, which also
     // keep the rule's own words, `fault`, and the value's place (ruleFault()).
     static DbError refusedByRule(const QString& column, int index, const QString& fault, bool number);
+    // A failure that the database engine reported on the file `file`: `what`
+    // holds the engine's own words (and the statement, where one failed to
+    // be prepared), kept in message() for whoever reads the program's
+    // output; userMessage() says it in Hungarian.
+    static DbError fromEngine(Kind kind, const QString& file, const QString& what, int sqliteCode);
     // The row written was found gone (RowDeleted): another connection deleted
     // it, or another row stands at its id, since it was read here. With
     // `orChanged`, the row is known by all of its fields alone (a file whose
@@ -52,6 +57,15 @@ public:
 
     Kind kind() const { return m_kind; }
     QString message() const { return m_message; }
+    // What the user is told of the failure, naming its file: message(), but
+    // for a failure that the engine reported, its cause in Hungarian words,
+    // never the engine's English nor a statement ("betarol.mdb: nincs
+    // „Cikkszám” nevű tábla", "polvex.qxb: egy másik program éppen használja
+    // (zárolja)"); a trigger's refusal in its own words.
+    QString userMessage() const;
+    // The table or column that the file lacks (Ok::NincsTabla), as the
+    // failure names it; empty when it names none. `column`: it is a column.
+    QString missingName(bool* column = nullptr) const;
     int sqliteCode() const { return m_code; }
     QString file() const { return m_file; } // the database file's name, when known
     Ok ok() const;
@@ -96,6 +110,7 @@ private:
     QString m_column;      // the column of a refusedText(); its message says what it holds
     bool m_meanwhile = false; // a deletedMeanwhile()
     bool m_orChanged = false; // ... that may be a row only changed
+    bool m_engine = false;    // a fromEngine(): the message holds the engine's words
     QString m_ruleFault;      // a refusedByRule()
     int m_ruleFaultIndex = -1;
 };

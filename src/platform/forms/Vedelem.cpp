@@ -47,7 +47,7 @@ void programHibaJelentes(const db::DbError& e)
     auto& prompts = desktop::Services::prompts();
     prompts.setBusy(false);
     prompts.beep();
-    prompts.message(e.message(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
+    prompts.message(e.userMessage(), QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Critical);
 }
 
 void hibaJelentes(QObject* hol, const db::DbError& e)
