@@ -129,6 +129,12 @@ QString newFileOf(const QString& name)
     return main;
 }
 
+// A lock that the disk does not keep.
+bool noLocks(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
+}
+
 // Whether the descriptor is still the file at `path` (a cleaner may have
 // removed it before its lock was taken).
 bool stillAt(int fd, const QByteArray& path)
@@ -154,14 +160,18 @@ void removeAbandoned(const QString& folder, const QString& of)
     for (const QString& uj : std::as_const(ujak)) {
         const QByteArray path = QFile::encodeName(mappa.filePath(uj));
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat st {};
-        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-                        !stillAt(fd, path))) {
-            ::close(fd); // in use, or no file of a write
-            continue;
-        }
         if (fd < 0 && errno != ENOENT)
             continue;
+        if (fd >= 0) {
+            struct stat st {};
+            const bool fajl = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            // A disk that keeps no locks at all cannot tell: the file counts as left.
+            const bool foglalt = fajl && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (!fajl || foglalt || !stillAt(fd, path)) {
+                ::close(fd); // in use, or no file of a write
+                continue;
+            }
+        }
         // Removed while this process holds the lock, so that nobody takes it meanwhile.
         for (const QString& vege : QStringList{QString()} + kJournals)
             ::unlink(QFile::encodeName(mappa.filePath(uj + vege)).constData());
@@ -263,7 +273,8 @@ OutsideFile::OutsideFile(const QString& target, const QString& dataFolder, Over 
             failWith(errno);
             return;
         }
-        if (::flock(fd, LOCK_EX) == 0 && stillAt(fd, temp)) {
+        // A disk that keeps no locks is written all the same.
+        if ((::flock(fd, LOCK_EX) == 0 || noLocks(errno)) && stillAt(fd, temp)) {
             m_fd = fd;
             m_temp = QFile::decodeName(temp);
         } else {
