@@ -4,7 +4,7 @@
 #include "app/AblakLista.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/FileCopy.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/db/Value.h"
 #include "platform/db/FileNames.h"
 #include "platform/desktop/Lookalike.h"
@@ -724,16 +724,23 @@ void PolvexFormX::importMasolas()
         if (!talalt.isEmpty())
             forras = talalt;
     }
+    QString cel = db::findFileNoCase(QDir::currentPath(), fajl);
+    if (cel.isEmpty())
+        cel = QDir::current().filePath(fajl);
     // The whole file or nothing, and only an exchange file: a failed copy, or
-    // one refused, leaves the old exchange file as it was.
-    // What kept the file out is told below the message.
+    // one refused, leaves the old exchange file as it was. The exchange file
+    // there, which other workstations may have open, is written through
+    // SQLite; one not there is made as an export makes its file.
+    // What kept the file out is told below the message; the call to the
+    // other users heads only a file that they hold.
     QString miert;
-    const bool ok = db::copyDatabaseFile(forras, QDir::current().filePath(fajl), &miert,
-                                         [](const QString& kep) -> std::optional<QString> {
-                                             if (const auto hiba = adatcsere::ellenorzes(kep))
-                                                 return adatcsere::ervenytelenUzenet(hiba->ok);
-                                             return std::nullopt;
-                                         });
+    bool zarolt = false;
+    const bool ok = desktop::copyDatabaseIn(forras, cel, QDir::currentPath(), &miert, &zarolt,
+                                            [](const QString& kep) -> std::optional<QString> {
+                                                if (const auto hiba = adatcsere::ellenorzes(kep))
+                                                    return adatcsere::ervenytelenUzenet(hiba->ok);
+                                                return std::nullopt;
+                                            });
     ertekek().AdatcsereMasolasSikertelen = !ok;
     prompts.setBusy(false);
     prompts.beep();
@@ -743,7 +750,9 @@ void PolvexFormX::importMasolas()
     else
         prompts.message(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!%1")
                             .arg(miert.isEmpty() ? QString() : QLatin1Char('\n') + miert),
-                        QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"), Prompts::Icon::Critical);
+                        zarolt ? QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!")
+                               : QStringLiteral("FIGYELEM!"),
+                        Prompts::Icon::Critical);
     prompts.setBusy(false);
     ablakMegnyitasa(QStringLiteral("KivetelBeadasFormX"), Minta::Elrejt, false, QStringLiteral("Adat beolvasása (adat import)"));
 }

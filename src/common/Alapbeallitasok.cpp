@@ -6,6 +6,7 @@
 #include "platform/db/FieldRule.h"
 #include "platform/db/TextRule.h"
 #include "platform/db/WriteRule.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/MagyarFeliratok.h"
@@ -17,6 +18,7 @@
 #include "shell/MezoSegedek.h"
 #include "shell/ProgramErtekek.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace polvex {
@@ -102,6 +104,10 @@ void alapBeallitasok()
     db::setFieldRules(mezoSzabalyok());
     forms::setHibaJelentes(AdatbazisHibaJelentes);
     forms::Ablak::setMenubolNyitvaHook([](int v) { ertekek().MenubolNyitva = v; });
+    // The fresh copies in the program folder's Data/, from which the
+    // maintenance tool renews the data folder's files, are the program's own
+    // files too: no file written outside the data folder goes over them.
+    desktop::setOwnFolders([] { return QStringList{QDir(ertekek().ProgramMappa).filePath(QStringLiteral("Data"))}; });
 }
 
 } // namespace polvex

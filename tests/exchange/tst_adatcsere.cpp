@@ -317,6 +317,8 @@ private slots:
         QTest::addColumn<QString>("ok"); // "%1": the file named
         QTest::addColumn<bool>("zarolt");
         QTest::newRow("a full disk") << "tele" << "A(z) %1 nem írható: megtelt a lemez" << false;
+        QTest::newRow("a full FAT stick") << "tele fat" << "A(z) %1 nem írható: megtelt a lemez" << false;
+        QTest::newRow("a FAT stick pulled out") << "kihuzva" << "A(z) %1 nem írható: a lemez nem érhető el (kivették?)" << false;
         QTest::newRow("a read-only disk") << "csak olvashato" << "A(z) %1 nem írható: a lemez csak olvasható" << false;
         QTest::newRow("a disk that cannot rename") << "ENOSYS" << "A(z) %1 nem írható: a lemez nem támogatja ezt a műveletet"
                                                    << false;
@@ -328,16 +330,26 @@ private slots:
         QFETCH(QString, eset);
         QFETCH(QString, ok);
         QFETCH(bool, zarolt);
-        QTemporaryDir pendrive;
+        QTemporaryDir tmp;
+        QString pendrive = tmp.path();
         std::optional<testing::KisLemez> lemez;
+        std::optional<testing::FatLemez> fat;
         if (eset == "tele" || eset == "csak olvashato") {
-            lemez.emplace(pendrive.path(), "size=4k", eset == "csak olvashato");
+            lemez.emplace(pendrive, "size=4k", eset == "csak olvashato");
             if (!lemez->kesz())
                 QSKIP(qPrintable(QStringLiteral("No small disk can be mounted here: ") + lemez->hiany()));
+        } else if (eset == "tele fat" || eset == "kihuzva") {
+            fat.emplace(256);
+            if (!fat->kesz())
+                QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + fat->hiany()));
+            pendrive = fat->mappa();
+            if (eset == "tele fat")
+                QVERIFY(fat->megtolt());
         }
+        const QStringList pendriveElotte = QDir(pendrive).entryList(QDir::Files | QDir::Hidden);
         Export e;
         e.kiadas(teljesKiadas());
-        e.prompts.type(pendrive.path()).expectMessage();
+        e.prompts.type(pendrive).expectMessage();
         e.futtat([&] {
             e.gomb("Command1");
             const testing::AdatKep elotte = testing::adatKep(e.data.path());
@@ -349,6 +361,8 @@ private slots:
                 masik.emplace(testing::MasikMunkaallomas::Zar::Kizaro, QStringList{e.data.file(kCsere)});
                 QVERIFY2(masik->zarol(), qPrintable(masik->hiba()));
             }
+            if (eset == "kihuzva")
+                QVERIFY(fat->kihuz());
             e.gomb("Command2");
             masik.reset();
             const QString elteres = testing::kepElteres(elotte, testing::adatKep(e.data.path()));
@@ -357,21 +371,28 @@ private slots:
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
         const auto& uzenet = e.prompts.shown().last();
         QCOMPARE(uzenet.text, QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tárolót és a pontos megadást!\n") +
-                                  QString(ok).replace(QStringLiteral("%1"), QDir(pendrive.path()).filePath(kCsere)));
+                                  QString(ok).replace(QStringLiteral("%1"), QDir(pendrive).filePath(kCsere)));
         QCOMPARE(uzenet.title, zarolt ? QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!")
                                       : QStringLiteral("FIGYELEM!"));
-        QCOMPARE(QDir(pendrive.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        if (eset != "kihuzva")
+            QCOMPARE(QDir(pendrive).entryList(QDir::Files | QDir::Hidden), pendriveElotte);
         QVERIFY(!e.akciok().contains(QStringLiteral("Külső tárolóra másolás sikeres")));
     }
 
     // The copy onto a FAT stick (it keeps no modes and has no hard links):
     // the file whole, once new and once over the one there, nothing beside
-    // it, and the data folder as it was.
+    // it (what an export killed in the middle left there goes with the next
+    // one; the user's own files stay), and the data folder as it was.
     void theCopyOntoAFatStick()
     {
         testing::FatLemez stick;
         if (!stick.kesz())
             QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + stick.hiany()));
+        for (const char* nev : {"ZirInterface.qxb.uj-Ab12Cd", "ZirInterface.qxb.uj-Ab12Cd-journal", "Jegyzet.txt"}) {
+            QFile f(QDir(stick.mappa()).filePath(QLatin1String(nev)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("egy megszakadt másolás");
+        }
         Export e;
         e.kiadas(teljesKiadas());
         for (int i = 0; i < 2; ++i) {
@@ -391,7 +412,8 @@ private slots:
             QCOMPARE(masolat->scalar("SELECT MEGNEVEZES FROM \"KIVETAtadas\"").toString(), QStringLiteral("O'Hara tea"));
             QCOMPARE(masolat->scalar("SELECT count(*) FROM \"KIVETAtadas\"").toInt(), 1);
         }
-        QCOMPARE(QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral("Jegyzet.txt"), kCsere}));
     }
 
     // The copy out where the destination's name leads elsewhere: a link to
@@ -406,6 +428,8 @@ private slots:
         QTest::newRow("a link to the data folder's main database") << "polvex" << "az adatmappa saját állománya (polvex.qxb)";
         QTest::newRow("a hard link to the data folder's article file") << "kemeny" << "az adatmappa saját állománya (betarol.mdb)";
         QTest::newRow("the data folder itself") << "adat" << "az adatmappa saját állománya (ZirInterface.qxb)";
+        QTest::newRow("the fresh copies in the program folder's Data") << "friss" << "az adatmappa saját állománya (ZirInterface.qxb)";
+        QTest::newRow("a folder that links to Data") << "friss link" << "az adatmappa saját állománya (ZirInterface.qxb)";
     }
     void theCopyOutWhereTheNameLeads()
     {
@@ -422,13 +446,28 @@ private slots:
         }
         const QString nev = QDir(pendrive.path()).filePath(kCsere);
         QString mappa = pendrive.path();
+        // The program folder (the data folder, as in an installation) holds
+        // the fresh copies that the maintenance tool renews from.
+        const QString friss = e.data.file(QStringLiteral("Data"));
+        QVERIFY(QDir().mkdir(friss));
+        QVERIFY(QFile::copy(QDir(testing::DataFolder::freshFolder()).filePath(kCsere), QDir(friss).filePath(kCsere)));
+        const auto frissTartalom = [&] {
+            QFile f(QDir(friss).filePath(kCsere));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<nincs>");
+        };
+        const QByteArray frissElotte = frissTartalom();
         if (cel == "mas")
             QVERIFY(QFile::link(mas, nev));
         else if (cel == "polvex")
             QVERIFY(QFile::link(e.data.file(kPolvex), nev));
         else if (cel == "kemeny")
             QCOMPARE(::link(QFile::encodeName(e.data.file(kBetarol)).constData(), QFile::encodeName(nev).constData()), 0);
-        else
+        else if (cel == "friss")
+            mappa = friss;
+        else if (cel == "friss link") {
+            mappa = QDir(pendrive.path()).filePath(QStringLiteral("friss"));
+            QVERIFY(QFile::link(friss, mappa));
+        } else
             mappa = e.data.path();
         // What the data folder holds, table by table.
         const auto adatok = [&] {
@@ -469,6 +508,7 @@ private slots:
         }
         QVERIFY(e.data.open(kPolvex)->hasTable(QStringLiteral("BEVET")));
         QCOMPARE(e.data.count(kPolvex, QStringLiteral("KIVET")), 1);
+        QCOMPARE(frissTartalom(), frissElotte);
     }
 
     // Two rows of one new article make one article; a name in capitals finds

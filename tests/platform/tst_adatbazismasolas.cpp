@@ -6,14 +6,18 @@
 // a source that is no file, one of the target folder's own files, or one
 // that its check refuses leaves the target as it was.
 #include "DataFolder.h"
+#include "Lemezek.h"
 #include "MasikMunkaallomas.h"
 #include "platform/db/Database.h"
 #include "platform/db/FileCopy.h"
+#include "platform/desktop/OutsideFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 using db::Database;
@@ -156,16 +160,56 @@ private slots:
         QCOMPARE(nevek(cel), sorozat(QStringLiteral("új "), 3) << QStringLiteral("utána"));
     }
 
-    // A target that is not there yet is made whole, and nothing is left beside it.
+    // A target that is not there yet is made whole by the writer of new
+    // files, and nothing is left beside it; without that writer it is refused.
     void aMissingTargetIsMadeWhole()
     {
         QTemporaryDir pendrive, ures;
         const QString forras = csereFajl(pendrive.path(), sorozat(QStringLiteral("új "), 2));
         const QString cel = QDir(ures.path()).filePath(kCsere);
         QString hiba;
-        QVERIFY2(db::copyDatabaseFile(forras, cel, &hiba), qPrintable(hiba));
+        QVERIFY(!db::copyDatabaseFile(forras, cel, &hiba));
+        QCOMPARE(hiba, QStringLiteral("A(z) %1 nem található.").arg(cel));
+        QVERIFY2(desktop::copyDatabaseIn(forras, cel, ures.path(), &hiba), qPrintable(hiba));
         QCOMPARE(nevek(cel), sorozat(QStringLiteral("új "), 2));
         QCOMPARE(QDir(ures.path()).entryList(QDir::Files), QStringList{kCsere});
+    }
+
+    // A target not there yet, in a folder on a disk without hard links
+    // (FAT and exFAT sticks, many shares), played by the writer's calls or a
+    // real FAT file system: made whole all the same, and nothing is left
+    // beside it.
+    void aMissingTargetOnADiskWithoutHardLinks_data()
+    {
+        QTest::addColumn<int>("linkHiba"); // 0: a real FAT disk
+        QTest::addColumn<int>("csereNelkulHiba");
+        QTest::newRow("renamed, replacing nothing") << EPERM << 0;
+        QTest::newRow("no such rename: the name claimed") << EPERM << EINVAL;
+        QTest::newRow("a FAT disk") << 0 << 0;
+    }
+    void aMissingTargetOnADiskWithoutHardLinks()
+    {
+        QFETCH(int, linkHiba);
+        QFETCH(int, csereNelkulHiba);
+        QTemporaryDir pendrive, helyi;
+        std::optional<testing::FatLemez> fat;
+        std::optional<testing::MasLemez> lemez;
+        QString mappa = helyi.path();
+        if (linkHiba == 0) {
+            fat.emplace();
+            if (!fat->kesz())
+                QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + fat->hiany()));
+            mappa = fat->mappa();
+        } else {
+            lemez.emplace(EPERM, linkHiba, csereNelkulHiba);
+        }
+        const QString forras = csereFajl(pendrive.path(), sorozat(QStringLiteral("új "), 2));
+        const QString cel = QDir(mappa).filePath(kCsere);
+        QString hiba;
+        QVERIFY2(desktop::copyDatabaseIn(forras, cel, mappa, &hiba), qPrintable(hiba));
+        lemez.reset();
+        QCOMPARE(nevek(cel), sorozat(QStringLiteral("új "), 2));
+        QCOMPARE(QDir(mappa).entryList(QDir::Files | QDir::Hidden), QStringList{kCsere});
     }
 
     // Sources that are refused before anything is written: the target is

@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "Lemezek.h"
 #include "platform/db/Database.h"
+#include "platform/db/WriteErrors.h"
 #include "platform/desktop/FileErrors.h"
 #include "platform/desktop/OutsideFile.h"
 
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +83,9 @@ private slots:
         QTest::newRow("a folder that links to the data folder, other case") << "mappa link" << "az adatmappa saját állománya (betarol.mdb)";
         QTest::newRow("the journal name of one of its files") << "naplo" << "az adatmappa saját állománya (polvex.qxb)";
         QTest::newRow("a file of the data folder that is no database") << "adat pdf" << "ir";
+        QTest::newRow("a fresh copy in the program folder's Data") << "friss" << "az adatmappa saját állománya (ZirInterface.qxb)";
+        QTest::newRow("a link to a fresh copy") << "link friss" << "az adatmappa saját állománya (polvex.qxb)";
+        QTest::newRow("a folder that links to Data, other case") << "friss mappa" << "az adatmappa saját állománya (ZirInterface.qxb)";
         QTest::newRow("a folder at the name") << "mappa" << "a helyén egy mappa van";
         QTest::newRow("no such folder") << "nincs mappa" << "a mappa nem található";
     }
@@ -94,6 +99,12 @@ private slots:
         ir(mas, "a másik program fájlja");
         QString path = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
         const QByteArray pol = QFile::encodeName(data.file(QStringLiteral("polvex.qxb")));
+        // The program folder (the data folder here, as in an installation)
+        // holds the fresh copies in Data/.
+        const QString friss = data.file(QStringLiteral("Data"));
+        QVERIFY(QDir().mkdir(friss));
+        for (const char* f : {"ZirInterface.qxb", "polvex.qxb"})
+            QVERIFY(QFile::copy(data.file(QLatin1String(f)), QDir(friss).filePath(QLatin1String(f))));
         if (cel == "fajl")
             ir(path, "régi");
         else if (cel == "link mas")
@@ -117,12 +128,20 @@ private slots:
         else if (cel == "adat pdf") {
             path = data.file(QStringLiteral("Lista.pdf"));
             ir(path, "régi lista");
+        } else if (cel == "friss")
+            path = QDir(friss).filePath(QStringLiteral("ZirInterface.qxb"));
+        else if (cel == "link friss")
+            QVERIFY(QFile::link(QDir(friss).filePath(QStringLiteral("polvex.qxb")), path));
+        else if (cel == "friss mappa") {
+            QVERIFY(QFile::link(friss, QDir(kint.path()).filePath(QStringLiteral("friss"))));
+            path = QDir(kint.path()).filePath(QStringLiteral("friss/zirinterface.QXB"));
         } else if (cel == "mappa")
             QVERIFY(QDir().mkdir(path));
         else if (cel == "nincs mappa")
             path = QDir(kint.path()).filePath(QStringLiteral("nincs/ZirInterface.qxb"));
         const auto adatElotte = mappaKep(data.path());
         const auto kintElotte = mappaKep(kint.path());
+        const auto frissElotte = mappaKep(friss);
 
         OutsideFile uj(path, data.path());
         bool kesz = uj.isOpen();
@@ -145,6 +164,7 @@ private slots:
             QCOMPARE(mappaKep(data.path()), adatElotte);
             QCOMPARE(mappaKep(kint.path()), kintElotte);
         }
+        QCOMPARE(mappaKep(friss), frissElotte);
         // Nothing of the write is left beside the name.
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({QLatin1Char('*') + OutsideFile::marker() + QLatin1Char('*')},
                                                                  QDir::Files | QDir::Hidden),
@@ -278,16 +298,68 @@ private slots:
         QCOMPARE(lett, (QStringList{"betarol.mdb", "lista.pdf", "polvex.qxb"}));
     }
 
-    // Every cause of a failed write has Hungarian words, never the
-    // system's English; a cause without words of its own is told by its
-    // number.
+    // A FAT stick (fusefat) refuses a full disk and a name it cannot take
+    // alike with EPERM, and says ENOTCONN, as a network would, once it is
+    // pulled out: the failure is told by what the disk shows, about the file
+    // named, and nothing of the write is left on it.
+    void aFatStickIsToldByWhatItIs_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::addColumn<QString>("nev");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("full") << "tele" << "Lista.pdf" << "megtelt a lemez";
+        QTest::newRow("a name with a colon") << "" << "Lista 1:2.pdf" << "a név ezen a lemezen nem megengedett";
+        QTest::newRow("a name with a question mark") << "" << "Mi ez?.pdf" << "a név ezen a lemezen nem megengedett";
+        QTest::newRow("pulled out") << "kihuzva" << "Lista.pdf" << "a lemez nem érhető el (kivették?)";
+    }
+    void aFatStickIsToldByWhatItIs()
+    {
+        QFETCH(QString, eset);
+        QFETCH(QString, nev);
+        QFETCH(QString, ok);
+        testing::FatLemez stick(256);
+        if (!stick.kesz())
+            QSKIP(qPrintable(QStringLiteral("No FAT file system can be mounted here: ") + stick.hiany()));
+        QTemporaryDir adat;
+        const QString path = QDir(stick.mappa()).filePath(nev);
+        if (eset == "tele")
+            QVERIFY(stick.megtolt());
+        const QStringList elotte = QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden);
+        if (eset == "kihuzva")
+            QVERIFY(stick.kihuz());
+        OutsideFile uj(path, adat.path());
+        QVERIFY(!(uj.isOpen() && uj.write(QByteArray(64 * 1024, 'p')) && uj.commit()));
+        QCOMPARE(uj.failure(), QStringLiteral("A(z) %1 nem írható: %2").arg(path, ok));
+        if (eset != "kihuzva")
+            QCOMPARE(QDir(stick.mappa()).entryList(QDir::Files | QDir::Hidden), elotte);
+        // A plain name on a stick that is there and has room is written.
+        if (eset.isEmpty()) {
+            const QString sima = QDir(stick.mappa()).filePath(QStringLiteral("Lista 1-2.pdf"));
+            OutsideFile masik(sima, adat.path());
+            QVERIFY2(masik.write("lista") && masik.commit(), qPrintable(masik.failure()));
+        }
+    }
+
+    // Every cause of a failed write or read has Hungarian words, never the
+    // system's or the engine's English; a cause without words of its own is
+    // told by its number.
     void everyCauseIsToldInHungarian()
     {
         for (int e = 1; e < 134; ++e) {
-            const QString szoveg = desktop::writeErrorText(e);
-            QVERIFY2(!szoveg.isEmpty() && szoveg != QString::fromLocal8Bit(std::strerror(e)), qPrintable(szoveg));
+            const QString angol = QString::fromLocal8Bit(std::strerror(e));
+            for (const QString& szoveg : {desktop::writeErrorText(e), db::readErrorText(e)})
+                QVERIFY2(!szoveg.isEmpty() && szoveg != angol, qPrintable(szoveg));
         }
         QVERIFY(desktop::writeErrorText(4242).contains(QStringLiteral("4242")));
+        QCOMPARE(db::readErrorText(EACCES), QStringLiteral("nincs hozzá olvasási jog"));
+        for (int kod = 1; kod <= SQLITE_NOTADB; ++kod) {
+            const QString angol = QString::fromUtf8(sqlite3_errstr(kod));
+            for (const QString& szoveg : {db::sqliteErrorText(kod, 0), db::sqliteReadErrorText(kod, 0),
+                                          db::sqliteReadErrorText(kod, EACCES)})
+                QVERIFY2(!szoveg.isEmpty() && szoveg != angol && !szoveg.contains(QLatin1String("denied")), qPrintable(szoveg));
+        }
+        QCOMPARE(db::sqliteReadErrorText(SQLITE_CANTOPEN, EACCES), QStringLiteral("nincs hozzá olvasási jog"));
+        QCOMPARE(db::sqliteReadErrorText(SQLITE_CORRUPT, 0), QStringLiteral("nem ép adatbázisfájl"));
     }
 
     // Keep never replaces what is at the name, a link to nowhere included.
@@ -351,18 +423,49 @@ private slots:
     }
 
     // What writes that never ended left (a new file and its journal) goes;
-    // any other file stays.
+    // a write under way (its new file locked) and any other file stay.
     void leftoversGo()
     {
-        QTemporaryDir kint;
-        const QStringList maradek{"polvex.qxb.uj-a1B2c3", "polvex.qxb.uj-a1B2c3-journal", "MENTES-KESZ.txt.uj-zzzzzz"};
+        QTemporaryDir kint, adat;
+        OutsideFile folyo(QDir(kint.path()).filePath(QStringLiteral("betarol.mdb")), adat.path());
+        QVERIFY(folyo.isOpen());
+        const QStringList maradek{"polvex.qxb.uj-a1B2c3", "polvex.qxb.uj-a1B2c3-journal", "MENTES-KESZ.txt.uj-zzzzzz",
+                                  "regiszt.mdb.uj-Q9q9Q9-journal"};
         const QStringList marad{"polvex.qxb", "polvex.qxb.uj-rovid", "jegyzet.txt"};
         for (const QString& n : maradek + marad)
             ir(QDir(kint.path()).filePath(n), "x");
         OutsideFile::removeLeftovers(kint.path());
-        QStringList vart = marad;
+        QStringList vart = marad + QStringList{QFileInfo(folyo.path()).fileName()};
         vart.sort();
         QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), vart);
+        QVERIFY2(folyo.commit(), qPrintable(folyo.failure()));
+    }
+
+    // The next write to a name removes what writes to that name that never
+    // ended (a process killed in the middle) left beside it, and nothing
+    // else: another name's, a write under way of the same name, files of
+    // other names alike.
+    void theNextWriteRemovesItsOwnLeftovers()
+    {
+        QTemporaryDir kint, adat;
+        const QString path = QDir(kint.path()).filePath(QStringLiteral("ZirInterface.qxb"));
+        OutsideFile folyo(path, adat.path());
+        QVERIFY(folyo.isOpen());
+        const QStringList maradek{"ZirInterface.qxb.uj-a1B2c3", "ZirInterface.qxb.uj-a1B2c3-journal",
+                                  "ZirInterface.qxb.uj-zzzzzz-journal"};
+        const QStringList marad{"ZirInterface.qxb.uj-rovid", "ZirInterface.qxb.uj-a1B2c3.bak", "masik.qxb.uj-a1B2c3",
+                                "zirinterface.qxb.uj-a1B2c3", "jegyzet.txt"};
+        for (const QString& n : maradek + marad)
+            ir(QDir(kint.path()).filePath(n), "x");
+        OutsideFile uj(path, adat.path());
+        QVERIFY2(uj.write("új") && uj.commit(), qPrintable(uj.failure()));
+        QStringList vart = marad + QStringList{QStringLiteral("ZirInterface.qxb"), QFileInfo(folyo.path()).fileName()};
+        vart.sort();
+        QCOMPARE(QDir(kint.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), vart);
+        QCOMPARE(tartalom(path), QByteArray("új"));
+        // The write under way was never disturbed.
+        QVERIFY2(folyo.write("később") && folyo.commit(), qPrintable(folyo.failure()));
+        QCOMPARE(tartalom(path), QByteArray("később"));
     }
 };
 

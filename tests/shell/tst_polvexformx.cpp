@@ -5,6 +5,7 @@
 #include "Ablakteszt.h"
 #include "DataFolder.h"
 #include "KulsoBevitel.h"
+#include "Lemezek.h"
 #include "MasikMunkaallomas.h"
 #include "Doubles.h"
 #include "ScriptedPrompts.h"
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <unistd.h>
 
 using namespace polvex;
 using Answer = desktop::Prompts::Answer;
@@ -824,7 +827,7 @@ private slots:
         QCOMPARE(f.prompts.shown().at(3).text,
                  QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!\nA(z) %1 nem található.")
                      .arg(QDir(src.path()).filePath(QStringLiteral("ZirInterface.qxb"))));
-        QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+        QCOMPARE(f.prompts.shown().at(3).title, QStringLiteral("FIGYELEM!"));
 
         // The file there, typed with a trailing backslash: copied over the old one.
         QFile::copy(f.data.file(QStringLiteral("ZirInterface.qxb")), QDir(src.path()).filePath(QStringLiteral("ZirInterface.qxb")));
@@ -862,9 +865,10 @@ private slots:
     }
 
     // A copy-in that may not be made is a failed copy: its message with what
-    // was found, the exchange file as it was, and the import window opens on it. Another
-    // workstation (a separate process) that is writing the file with a row
-    // inserted commits afterwards, and its row is there.
+    // was found, in Hungarian, the exchange file as it was, and the import
+    // window opens on it. The call to the other users heads only a file that
+    // another workstation holds: one (a separate process) that is writing
+    // the file with a row inserted commits afterwards, and its row is there.
     void importCopyRefusedChangesNothing_data()
     {
         QTest::addColumn<QString>("fajta");
@@ -883,6 +887,9 @@ private slots:
         QTest::newRow("a column more") << QStringLiteral("ALTER TABLE \"KIVETAtadas\" ADD COLUMN \"Titok\" TEXT")
                                         << "nem érvényes adatcsere-állomány (idegen mezőt tartalmaz: Titok)!";
         QTest::newRow("no SQLite file") << QStringLiteral("szoveg") << "ZirInterface.qxb adatbázisfájl nem olvasható: nem adatbázis";
+        QTest::newRow("a damaged file") << QStringLiteral("serult") << "ZirInterface.qxb adatbázisfájl nem olvasható: nem ép adatbázisfájl";
+        QTest::newRow("a file that may not be read") << QStringLiteral("olvashatatlan")
+                                                    << "ZirInterface.qxb adatbázisfájl nem olvasható: nincs hozzá olvasási jog";
     }
     void importCopyRefusedChangesNothing()
     {
@@ -913,6 +920,20 @@ private slots:
             QFile u(forras);
             QVERIFY(u.open(QIODevice::WriteOnly));
             u.write(QByteArray("MEGNEVEZES;ARUKOD\ncsavar;C1\n").repeated(200));
+        } else if (fajta == QLatin1String("serult") || fajta == QLatin1String("olvashatatlan")) {
+            if (fajta == QLatin1String("olvashatatlan") && ::geteuid() == 0)
+                QSKIP("the owner of everything reads every file");
+            QVERIFY(QFile::copy(f.data.file(csere), forras));
+            QFile u(forras);
+            QVERIFY(u.open(QIODevice::ReadWrite));
+            if (fajta == QLatin1String("serult")) {
+                // The header whole, its pages past it garbage.
+                QVERIFY(u.seek(100));
+                u.write(QByteArray(int(u.size()) - 100, char(0x5a)));
+            }
+            u.close();
+            if (fajta == QLatin1String("olvashatatlan"))
+                QVERIFY(u.setPermissions({}));
         } else {
             QVERIFY(QFile::copy(f.data.file(csere), forras));
             QFile::setPermissions(forras, QFile::ReadOwner | QFile::WriteOwner);
@@ -935,7 +956,8 @@ private slots:
         QVERIFY2(uzenet.startsWith(QStringLiteral("Nem sikerült a másolás! Ellenőrizze a tároló forrást és a pontos megadást!\n")) &&
                      uzenet.contains(ok),
                  qPrintable(uzenet));
-        QCOMPARE(f.prompts.shown().at(1).title, QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!"));
+        QCOMPARE(f.prompts.shown().at(1).title, masik ? QStringLiteral("FIGYELEM! A többi felhasználó zárja be a programot!")
+                                                      : QStringLiteral("FIGYELEM!"));
         QVERIFY(c.open(QIODevice::ReadOnly));
         QCOMPARE(c.readAll(), elotte);
         c.close();
@@ -948,6 +970,37 @@ private slots:
         for (const auto& r : f.data.open(csere)->query(QStringLiteral("SELECT \"MEGNEVEZES\" FROM \"KIVETAtadas\" ORDER BY rowid")))
             van.append(r.at(0).toString());
         QCOMPARE(van, vart);
+    }
+
+    // The exchange file not there yet, in a data folder whose disk has no
+    // hard links (a share): the copy in makes it as the export makes its
+    // file, whole, and leaves nothing of the write beside it.
+    void importCopyOntoADiskWithoutHardLinks()
+    {
+        Fo f;
+        f.indit();
+        f.login(QStringLiteral("zuh"), QLatin1String(testing::DataFolder::kSzervizJelszo));
+        const QString csere = QStringLiteral("ZirInterface.qxb");
+        QTemporaryDir src;
+        const QString forras = QDir(src.path()).filePath(csere);
+        QVERIFY(QFile::copy(f.data.file(csere), forras));
+        QFile::setPermissions(forras, QFile::ReadOwner | QFile::WriteOwner);
+        db::Database::open(csere, src.path())
+            ->executeScript(QStringLiteral("INSERT INTO \"KIVETAtadas\" (\"MEGNEVEZES\") VALUES ('hozott');"));
+        QVERIFY(f.data.remove(csere));
+
+        ImportNyitasok import;
+        f.prompts.type(src.path()).expectMessage();
+        {
+            const testing::MasLemez megosztas(EPERM, EPERM, 0);
+            f.ablak->menuPont(QStringLiteral("AdatImp"))->trigger();
+        }
+        QVERIFY2(f.prompts.done(), qPrintable(f.prompts.report()));
+        QCOMPARE(import.szam, 1);
+        QCOMPARE(f.prompts.shown().at(1).text, QStringLiteral("A másolás sikeres volt! A modul most tovább lép az adatimport lapra!"));
+        QCOMPARE(f.data.open(csere)->scalar(QStringLiteral("SELECT group_concat(\"MEGNEVEZES\") FROM \"KIVETAtadas\"")).toString(),
+                 QStringLiteral("hozott"));
+        QCOMPARE(QDir(f.data.path()).entryList({QStringLiteral("ZirInterface*")}, QDir::Files | QDir::Hidden), QStringList{csere});
     }
 
     void manualOpensBeforeTheLoginAndHidesTheMainWindow()

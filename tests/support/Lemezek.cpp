@@ -4,8 +4,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -59,7 +64,7 @@ FatLemez::FatLemez(int kilobajt, bool irhato)
         m_hiany = QStringLiteral("/dev/fuse cannot be used: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    const QString kep = m_dir.filePath(QStringLiteral("stick.img"));
+    const QString kep = this->kep();
     if (!QDir(m_dir.path()).mkdir(QStringLiteral("stick"))) {
         m_hiany = QStringLiteral("no mount point");
         return;
@@ -87,6 +92,57 @@ FatLemez::~FatLemez()
 QString FatLemez::mappa() const
 {
     return m_dir.filePath(QStringLiteral("stick"));
+}
+
+QString FatLemez::kep() const
+{
+    return m_dir.filePath(QStringLiteral("stick.img"));
+}
+
+bool FatLemez::megtolt()
+{
+    const int fd = ::open(QFile::encodeName(QDir(mappa()).filePath(QStringLiteral("tele.bin"))).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray darab(4096, 'x');
+    while (::write(fd, darab.constData(), size_t(darab.size())) > 0) {
+    }
+    // What is left is less than a cluster: a byte at a time to its end.
+    while (::write(fd, "x", 1) == 1) {
+    }
+    ::close(fd);
+    struct statfs fs {};
+    return ::statfs(QFile::encodeName(mappa()).constData(), &fs) == 0 && fs.f_bavail == 0;
+}
+
+bool FatLemez::kihuz()
+{
+    if (!m_kesz)
+        return false;
+    // The FUSE program that serves this stick's image: the one process whose
+    // arguments name the image, which this object started.
+    const QByteArray kepNev = QFile::encodeName(kep());
+    pid_t program = 0;
+    for (const QString& p : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool szam = false;
+        const pid_t pid = pid_t(p.toInt(&szam));
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(p));
+        if (!szam || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (!args.isEmpty() && args.first().endsWith("fusefat") && args.contains(kepNev))
+            program = pid;
+    }
+    if (program <= 0 || ::kill(program, SIGKILL) != 0)
+        return false;
+    // Waits for what it does: the mount answers as a stick gone.
+    for (QDeadlineTimer hatar(120000); !hatar.hasExpired(); QThread::msleep(10)) {
+        struct statfs fs {};
+        if (::statfs(QFile::encodeName(mappa()).constData(), &fs) != 0 && errno == ENOTCONN)
+            return true;
+    }
+    return false;
 }
 
 KisLemez::KisLemez(const QString& mappa, const QByteArray& opciok, bool csakOlvashato) : m_mappa(QFile::encodeName(mappa))

@@ -25,7 +25,16 @@ public:
     QString hiany() const { return m_hiany; }
     QString mappa() const; // where it is mounted
 
+    // Fills the stick to its last cluster with a file of its own; false
+    // when it could not.
+    bool megtolt();
+    // Pulls the stick out: its FUSE program ends, and every call on the
+    // mount fails as on a stick gone (ENOTCONN). True once that is so.
+    bool kihuz();
+
 private:
+    QString kep() const;
+
     QTemporaryDir m_dir;
     bool m_kesz = false;
     QString m_hiany;

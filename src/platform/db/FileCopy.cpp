@@ -5,29 +5,17 @@
 #include "platform/db/ForeignFile.h"
 #include "platform/db/WriteErrors.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace db {
 
 namespace {
-
-void syncPath(const QString& path, int flags = O_RDONLY)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // Why the source may not be copied: it is no regular file, it is empty
 // (SQLite would take it for an empty database), or it is one of the target
@@ -62,7 +50,7 @@ QString busyText(const QString& path)
 }
 
 // How a copy with the backup API ended: SQLite's result code, and the
-// system's error that SQLite met on the way.
+// system's error that SQLite met on the way (as the disk written shows it).
 struct Masolas {
     int rc = SQLITE_OK;
     int rendszer = 0;
@@ -82,6 +70,7 @@ struct Masolas {
 // back a journal that a killed writer left).
 Masolas backupInto(sqlite3* src, const QString& path, int openFlags)
 {
+    const bool mappaVolt = QFileInfo(path).absoluteDir().exists();
     sqlite3* dst = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &dst, openFlags, nullptr);
     if (rc == SQLITE_OK) {
@@ -98,7 +87,9 @@ Masolas backupInto(sqlite3* src, const QString& path, int openFlags)
             rc = rc == SQLITE_DONE ? vege : rc;
         }
     }
-    const Masolas out{rc, rc == SQLITE_OK || !dst ? 0 : sqlite3_system_errno(dst)};
+    const int rendszer = rc == SQLITE_OK || !dst ? 0 : sqlite3_system_errno(dst);
+    // Seen while what was written still takes its room on the disk.
+    const Masolas out{rc, rendszer != 0 ? seenWriteError(rendszer, path, mappaVolt) : 0};
     sqlite3_close_v2(dst);
     return out;
 }
@@ -136,12 +127,16 @@ bool backupDatabaseInto(const QString& from, const QString& to, QString* hiba, c
     if (m.zarolt())
         return fail(busyText(from), true);
     if (forrasbol || m.serult())
-        return fail(QStringLiteral("A(z) %1 nem olvasható: %2").arg(QDir::toNativeSeparators(from), sqliteErrorText(m.rc, m.rendszer)));
+        return fail(QStringLiteral("A(z) %1 nem olvasható: %2")
+                        .arg(QDir::toNativeSeparators(from), sqliteReadErrorText(m.rc, forrasbol ? m.rendszer : 0)));
     return fail(m.irasHiba(shownAs.isEmpty() ? to : shownAs));
 }
 
-bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, const SourceCheck& check)
+bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, const SourceCheck& check, bool* held,
+                      const NewFile& newFile)
 {
+    if (held)
+        *held = false;
     auto fail = [hiba](const QString& why) {
         if (hiba)
             *hiba = why;
@@ -152,6 +147,8 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, con
     const QFileInfo target(to);
     if (target.exists() && !target.isFile())
         return fail(QStringLiteral("A(z) %1 nem fájl.").arg(QDir::toNativeSeparators(to)));
+    if (!target.exists() && !newFile)
+        return fail(QStringLiteral("A(z) %1 nem található.").arg(QDir::toNativeSeparators(to)));
 
     // The picture of the source that is checked is the one that is written.
     std::shared_ptr<Database> kep;
@@ -165,29 +162,17 @@ bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba, con
         if (const auto ok = check(kep->path()))
             return fail(*ok);
 
-    // The picture is this copy's own: a lock was the target's.
-    const auto irasHiba = [&to](const Masolas& m) { return m.zarolt() ? busyText(to) : m.irasHiba(to); };
-    if (target.exists()) {
-        const Masolas m = backupInto(kep->handle(), target.absoluteFilePath(), SQLITE_OPEN_READWRITE);
-        return m.kesz() || fail(irasHiba(m));
+    if (!target.exists()) {
+        QString why;
+        return newFile(kep->path(), &why) || fail(why);
     }
-    // A new file: made whole beside its place, then linked there, which
-    // never replaces a file that appeared meanwhile.
-    const QString temp = target.absoluteFilePath() + QStringLiteral(".masolat-%1").arg(QCoreApplication::applicationPid());
-    QFile::remove(temp);
-    const Masolas m = backupInto(kep->handle(), temp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    QString why = m.kesz() ? QString() : irasHiba(m);
+    // The picture is this copy's own: a lock was the target's.
+    const Masolas m = backupInto(kep->handle(), target.absoluteFilePath(), SQLITE_OPEN_READWRITE);
     if (m.kesz())
-        syncPath(temp);
-    const bool helyen = m.kesz() && ::link(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) == 0;
-    if (m.kesz() && !helyen)
-        why = QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(to), writeErrorText(errno));
-    QFile::remove(temp);
-    QFile::remove(temp + QStringLiteral("-journal"));
-    if (!helyen)
-        return fail(why);
-    syncPath(target.absolutePath(), O_RDONLY | O_DIRECTORY);
-    return true;
+        return true;
+    if (held)
+        *held = m.zarolt();
+    return fail(m.zarolt() ? busyText(to) : m.irasHiba(to));
 }
 
 } // namespace db

@@ -10,6 +10,12 @@ namespace db {
 // only), nothing when it may be copied, else the reason.
 using SourceCheck = std::function<std::optional<QString>(const QString& picture)>;
 
+// How a target that is not there yet is made from the checked picture of
+// the source (a private file, read only): the caller's writer of new
+// files. True once the file is whole at its name; else false, with the
+// reason, told about the target, in `hiba`.
+using NewFile = std::function<bool(const QString& picture, QString* hiba)>;
+
 // Copies a database file whole into `to`, through SQLite only.
 //
 // The source must be a regular file that is not empty and none of the
@@ -22,14 +28,14 @@ using SourceCheck = std::function<std::optional<QString>(const QString& picture)
 // copy: a journal left by a killed writer is rolled back by SQLite before,
 // another workstation that has the target open sees the new contents, and
 // one that holds the target's lock (a write under way) keeps its write: the
-// copy waits the short busy timeout and fails. A target that is not there
-// yet is made beside it and linked into its place; nothing is ever renamed
-// over a database file.
+// copy waits the short busy timeout and fails, and `held` says so. Nothing
+// is ever renamed over a database file. A target that is not there yet is
+// made by `newFile` from the picture; without it, it is refused.
 //
-// False, with the reason in `hiba`, when the copy was not made: the target
-// is then as it was.
+// False, with the reason in `hiba` (in Hungarian), when the copy was not
+// made: the target is then as it was.
 bool copyDatabaseFile(const QString& from, const QString& to, QString* hiba = nullptr,
-                      const SourceCheck& check = {});
+                      const SourceCheck& check = {}, bool* held = nullptr, const NewFile& newFile = {});
 
 // Writes the whole of the database file `from` (a regular file, not empty),
 // read through SQLite in one read transaction, into `to`: a new file of the

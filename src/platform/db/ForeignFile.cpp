@@ -3,6 +3,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/FileNames.h"
 #include "platform/db/TempFolder.h"
+#include "platform/db/WriteErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ Vizsgalat vizsgal(const QString& fileName, const QString& folder)
     // Opened without waiting, so that a pipe of that name cannot hang us.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        unreadable(path, QString::fromLocal8Bit(std::strerror(errno)));
+        unreadable(path, readErrorText(seenReadError(errno, path)));
     struct stat st {};
     const bool szabalyos = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     unsigned char fej[100] = {};
@@ -126,13 +127,12 @@ public:
     }
 
 private:
-    // SQLite's words for a failure: its connection's message when the
-    // connection holds that failure, else the code's own text.
+    // The words for a failure of SQLite on the file, in Hungarian: the code,
+    // and what the system and the disk said of it.
     QString sqliteSzoveg(int rc) const
     {
-        if (m_db && sqlite3_extended_errcode(m_db) == rc)
-            return QString::fromUtf8(sqlite3_errmsg(m_db));
-        return QString::fromUtf8(sqlite3_errstr(rc));
+        const int rendszer = m_db ? sqlite3_system_errno(m_db) : 0;
+        return sqliteReadErrorText(rc, rendszer != 0 ? seenReadError(rendszer, m_path) : 0);
     }
 
     sqlite3* m_db = nullptr;

@@ -1,16 +1,19 @@
 #include "platform/desktop/OutsideFile.h"
 
 #include "platform/db/FileCopy.h"
+#include "platform/db/WriteErrors.h"
 #include "platform/desktop/FileErrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +101,85 @@ int putWhereNone(const QByteArray& from, const QByteArray& to, bool& linked)
     return error;
 }
 
+OwnFolders& ownFoldersSource()
+{
+    static OwnFolders source;
+    return source;
+}
+
+// The mark of a new file's name and its random part.
+constexpr int kRandom = 6;
+
+// The new file's name that `name` is (itself, or its journal's), or empty:
+// a name, the mark, six letters or digits, and maybe a journal's ending.
+QString newFileOf(const QString& name)
+{
+    QString main = name;
+    for (const QString& j : kJournals)
+        if (main.endsWith(j)) {
+            main.chop(j.size());
+            break;
+        }
+    const qsizetype at = main.size() - kRandom - OutsideFile::marker().size();
+    if (at < 0 || QStringView(main).mid(at, OutsideFile::marker().size()) != OutsideFile::marker())
+        return {};
+    for (const QChar c : QStringView(main).right(kRandom))
+        if (!(c.isDigit() || (c.unicode() < 0x80 && c.isLetter())))
+            return {};
+    return main;
+}
+
+// A lock that the disk does not keep.
+bool noLocks(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
+}
+
+// Whether the descriptor is still the file at `path` (a cleaner may have
+// removed it before its lock was taken).
+bool stillAt(int fd, const QByteArray& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::lstat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Removes from `folder` the new files whose lock nobody holds (their writer
+// is gone), with their journals, and the journals whose new file is gone:
+// those of the name `of` (the target's name), or of any name when `of` is
+// empty. Nothing else is touched.
+void removeAbandoned(const QString& folder, const QString& of)
+{
+    const QDir mappa(folder);
+    QSet<QString> ujak;
+    for (const QString& nev : mappa.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString uj = newFileOf(nev);
+        if (!uj.isEmpty() && (of.isEmpty() || uj.chopped(kRandom + OutsideFile::marker().size()) == of))
+            ujak.insert(uj);
+    }
+    for (const QString& uj : std::as_const(ujak)) {
+        const QByteArray path = QFile::encodeName(mappa.filePath(uj));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 && errno != ENOENT)
+            continue;
+        if (fd >= 0) {
+            struct stat st {};
+            const bool fajl = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+            // A disk that keeps no locks at all cannot tell: the file counts as left.
+            const bool foglalt = fajl && ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+            if (!fajl || foglalt || !stillAt(fd, path)) {
+                ::close(fd); // in use, or no file of a write
+                continue;
+            }
+        }
+        // Removed while this process holds the lock, so that nobody takes it meanwhile.
+        for (const QString& vege : QStringList{QString()} + kJournals)
+            ::unlink(QFile::encodeName(mappa.filePath(uj + vege)).constData());
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 void syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -115,33 +197,43 @@ FileCalls& fileCalls()
     return calls;
 }
 
+void setOwnFolders(OwnFolders folders)
+{
+    ownFoldersSource() = std::move(folders);
+}
+
 std::optional<QString> ownFileRefusal(const QString& target, const QString& dataFolder)
 {
     const QFileInfo cel(target);
     const QString nev = cel.fileName();
     const QString celMappa = realFolder(cel.absolutePath());
-    const QString adatMappa = realFolder(dataFolder);
-    if (adatMappa.isEmpty())
-        return std::nullopt;
-    const QDir adat(adatMappa);
     struct stat celFajl {};
     const bool van = ::stat(QFile::encodeName(target).constData(), &celFajl) == 0;
-    for (const QString& sajat : adat.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString path = adat.filePath(sajat);
-        if (!isDatabaseName(sajat))
+    QStringList mappak{dataFolder};
+    if (const OwnFolders& sajatok = ownFoldersSource())
+        mappak += sajatok();
+    for (const QString& mappa : std::as_const(mappak)) {
+        const QString sajatMappa = realFolder(mappa);
+        if (sajatMappa.isEmpty())
             continue;
-        bool ez = false;
-        if (!celMappa.isEmpty() && celMappa == adatMappa) {
-            ez = nev.compare(sajat, Qt::CaseInsensitive) == 0;
-            for (const QString& j : kJournals)
-                ez = ez || nev.compare(sajat + j, Qt::CaseInsensitive) == 0;
+        const QDir adat(sajatMappa);
+        for (const QString& sajat : adat.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString path = adat.filePath(sajat);
+            if (!isDatabaseName(sajat))
+                continue;
+            bool ez = false;
+            if (!celMappa.isEmpty() && celMappa == sajatMappa) {
+                ez = nev.compare(sajat, Qt::CaseInsensitive) == 0;
+                for (const QString& j : kJournals)
+                    ez = ez || nev.compare(sajat + j, Qt::CaseInsensitive) == 0;
+            }
+            struct stat st {};
+            if (!ez && van && ::stat(QFile::encodeName(path).constData(), &st) == 0)
+                ez = st.st_dev == celFajl.st_dev && st.st_ino == celFajl.st_ino;
+            if (ez)
+                return QStringLiteral("A(z) %1 az adatmappa saját állománya (%2), nem írható felül.")
+                    .arg(QDir::toNativeSeparators(target), sajat);
         }
-        struct stat st {};
-        if (!ez && van && ::stat(QFile::encodeName(path).constData(), &st) == 0)
-            ez = st.st_dev == celFajl.st_dev && st.st_ino == celFajl.st_ino;
-        if (ez)
-            return QStringLiteral("A(z) %1 az adatmappa saját állománya (%2), nem írható felül.")
-                .arg(QDir::toNativeSeparators(target), sajat);
     }
     return std::nullopt;
 }
@@ -169,15 +261,28 @@ OutsideFile::OutsideFile(const QString& target, const QString& dataFolder, Over 
             return;
         }
     }
-    // Made by this process alone, for this process alone, beside the name.
-    QByteArray temp = QFile::encodeName(m_target + marker() + QStringLiteral("XXXXXX"));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        failWith(errno);
-        return;
+    // What earlier writes to this name that never ended left beside it.
+    removeAbandoned(QFileInfo(m_target).absolutePath(), QFileInfo(m_target).fileName());
+    // Made by this process alone, for this process alone, beside the name,
+    // and locked while it is this write's.
+    constexpr int kTries = 5;
+    for (int i = 0; i < kTries && m_fd < 0; ++i) {
+        QByteArray temp = QFile::encodeName(m_target + marker() + QStringLiteral("XXXXXX"));
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) {
+            failWith(errno);
+            return;
+        }
+        // A disk that keeps no locks is written all the same.
+        if ((::flock(fd, LOCK_EX) == 0 || noLocks(errno)) && stillAt(fd, temp)) {
+            m_fd = fd;
+            m_temp = QFile::decodeName(temp);
+        } else {
+            ::close(fd); // taken for a leftover by a cleaner in the moment before its lock
+        }
     }
-    ::close(fd);
-    m_temp = QFile::decodeName(temp);
+    if (m_fd < 0)
+        failWith(EAGAIN);
 }
 
 OutsideFile::~OutsideFile()
@@ -194,7 +299,9 @@ bool OutsideFile::fail(const QString& why)
 
 bool OutsideFile::failWith(int error)
 {
-    return fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(error)));
+    // Seen while the new file still takes its room on the disk.
+    const int lathato = db::seenWriteError(error, m_temp.isEmpty() ? m_target : m_temp, !m_temp.isEmpty());
+    return fail(QStringLiteral("A(z) %1 nem írható: %2").arg(QDir::toNativeSeparators(m_target), writeErrorText(lathato)));
 }
 
 bool OutsideFile::write(QByteArrayView data)
@@ -219,11 +326,18 @@ bool OutsideFile::write(QByteArrayView data)
 
 void OutsideFile::drop()
 {
-    if (m_temp.isEmpty())
-        return;
-    for (const QString& vege : QStringList{QString()} + kJournals)
-        ::unlink(QFile::encodeName(m_temp + vege).constData());
+    if (!m_temp.isEmpty())
+        for (const QString& vege : QStringList{QString()} + kJournals)
+            ::unlink(QFile::encodeName(m_temp + vege).constData());
     m_temp.clear();
+    release();
+}
+
+void OutsideFile::release()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 bool OutsideFile::commit(std::optional<unsigned> mode)
@@ -241,15 +355,9 @@ bool OutsideFile::commit(std::optional<unsigned> mode)
     }
     const QByteArray temp = QFile::encodeName(m_temp);
     const QByteArray cel = QFile::encodeName(m_target);
-    const int fd = ::open(temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    int hiba = fd < 0 ? errno : 0;
     // A disk that keeps no modes gives every file the mode of its mount.
-    if (hiba == 0)
-        fileCalls().fchmod(fd, mode_t(*mode));
-    if (hiba == 0 && ::fsync(fd) != 0)
-        hiba = errno;
-    if (fd >= 0)
-        ::close(fd);
+    fileCalls().fchmod(m_fd, mode_t(*mode));
+    int hiba = ::fsync(m_fd) != 0 ? errno : 0;
     bool linked = false;
     if (hiba == 0)
         hiba = m_over == Over::Keep ? putWhereNone(temp, cel, linked)
@@ -259,19 +367,14 @@ bool OutsideFile::commit(std::optional<unsigned> mode)
     if (linked)
         drop();
     m_temp.clear();
+    release();
     syncFolder(QFileInfo(m_target).absolutePath());
     return true;
 }
 
 void OutsideFile::removeLeftovers(const QString& folder)
 {
-    const QDir mappa(folder);
-    const QString minta = QLatin1Char('*') + marker() + QStringLiteral("??????");
-    QStringList mintak{minta};
-    for (const QString& j : kJournals)
-        mintak.append(minta + j);
-    for (const QString& nev : mappa.entryList(mintak, QDir::Files | QDir::Hidden | QDir::System))
-        QFile::remove(mappa.filePath(nev));
+    removeAbandoned(folder, {});
 }
 
 bool copyDatabaseOut(const QString& from, const QString& to, const QString& dataFolder, QString* why, bool* held)
@@ -284,6 +387,21 @@ bool copyDatabaseOut(const QString& from, const QString& to, const QString& data
     if (!kesz && why)
         *why = ok.isEmpty() ? uj.failure() : ok;
     return kesz;
+}
+
+bool copyDatabaseIn(const QString& from, const QString& to, const QString& dataFolder, QString* why, bool* held,
+                    const db::SourceCheck& check)
+{
+    return db::copyDatabaseFile(from, to, why, check, held, [&](const QString& kep, QString* ok) {
+        OutsideFile uj(to, dataFolder, OutsideFile::Over::Keep);
+        *ok = uj.failure();
+        if (!uj.isOpen() || !db::backupDatabaseInto(kep, uj.path(), ok, uj.target()))
+            return false;
+        if (uj.commit())
+            return true;
+        *ok = uj.failure();
+        return false;
+    });
 }
 
 } // namespace desktop

@@ -1,17 +1,29 @@
 #pragma once
+#include "platform/db/FileCopy.h"
+
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
 namespace desktop {
 
+// The folders besides the data folder whose database files are the
+// program's own as well (the fresh copies that the maintenance tool renews
+// the data folder from), asked at every write; the program sets where they
+// are as it starts. None before.
+using OwnFolders = std::function<QStringList()>;
+void setOwnFolders(OwnFolders folders);
+
 // Why `target` may not be written by the program: it is, by any path or
-// link, one of the database files of `dataFolder` (the files named *.qxb or
-// *.mdb, as the programs' files are) or the journal of one
-// (the name of one in that folder, matched without regard to case as the
-// program finds its files; a folder that leads there by a link; a file there
-// reached by a symbolic or a hard link). Nothing when it may.
+// link, one of the database files of `dataFolder` or of the own folders
+// (the files named *.qxb or *.mdb, as the programs' files are) or the
+// journal of one (the name of one in such a folder, matched without regard
+// to case as the program finds its files; a folder that leads there by a
+// link; a file there reached by a symbolic or a hard link). Nothing when it
+// may.
 std::optional<QString> ownFileRefusal(const QString& target, const QString& dataFolder);
 
 // The calls of the system by which the writer puts a file in place where
@@ -36,9 +48,13 @@ FileCalls& fileCalls();
 // files is refused (ownFileRefusal). A disk that keeps no modes or has no
 // hard links (FAT and exFAT sticks, many shares) is written all the same:
 // a mode it cannot keep is no failure. Every failure is told about the file
-// named (failure()), never about the new file's name. A file given up, or
-// left unfinished by a failure, is removed; one that a killed process left
-// behind is removed by removeLeftovers().
+// named (failure()), in the words of what the disk shows (a full disk, a
+// name it refuses, a disk gone: db::seenWriteError), never about the new
+// file's name. A file given up, or left unfinished by a failure, is
+// removed. The new file is locked (flock) by its process from its making
+// until it is in place or given up, so that one which a killed process left
+// behind is known by its free lock: the next write to the same name
+// removes those of that name, and removeLeftovers() those of a folder.
 class OutsideFile {
 public:
     // Replace: put over a file of that name (a link included); Keep: a file
@@ -69,8 +85,8 @@ public:
     bool commit(std::optional<unsigned> mode = std::nullopt);
 
     // Removes from `folder` the new files (and their journals) that writes
-    // which never ended left there. Only for a caller that knows that no
-    // other process writes into the folder now.
+    // which never ended left there: those whose lock is free. A write under
+    // way, of this machine, holds its lock.
     static void removeLeftovers(const QString& folder);
     // The mark of a new file's name, after the target's name.
     static QString marker();
@@ -79,11 +95,13 @@ private:
     bool fail(const QString& why);
     bool failWith(int error);
     void drop();
+    void release();
 
     QString m_target;
     QString m_dataFolder;
     Over m_over;
     QString m_temp;
+    int m_fd = -1; // the new file, locked
     QString m_failure;
 };
 
@@ -94,5 +112,16 @@ private:
 // will end).
 bool copyDatabaseOut(const QString& from, const QString& to, const QString& dataFolder, QString* why = nullptr,
                      bool* held = nullptr);
+
+// Copies the database file `from` from outside (a stick) into `to`, a file
+// of the data folder `dataFolder` that other workstations may have open
+// (the exchange file), as db::copyDatabaseFile does: the picture of the
+// source, asked of `check`, is written into the file there through SQLite
+// under its write lock (`held`: another workstation held it), and a file
+// not there yet is made by an OutsideFile that keeps whatever appeared at
+// the name meanwhile (Over::Keep), on a disk without hard links too. False
+// with the reason in `why` when nothing was written.
+bool copyDatabaseIn(const QString& from, const QString& to, const QString& dataFolder, QString* why = nullptr,
+                    bool* held = nullptr, const db::SourceCheck& check = {});
 
 } // namespace desktop

@@ -50,7 +50,7 @@
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/FileCopy.h"
+#include "platform/desktop/OutsideFile.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/Ablak.h"
 #include "platform/forms/DataControl.h"
@@ -519,7 +519,7 @@ private:
         const QString forras = QDir(m_csereMappa).filePath(adatcsere::Fajl);
         for (int p = 1; !QFileInfo::exists(forras); ++p) {
             QString hiba;
-            if (db::copyDatabaseFile(QDir::current().filePath(adatcsere::Fajl), forras, &hiba))
+            if (desktop::copyDatabaseIn(QDir::current().filePath(adatcsere::Fajl), forras, m_csereMappa, &hiba))
                 break;
             if (p >= kProbak) {
                 naplo({QStringLiteral("varatlan"), QStringLiteral("a cserefájl nem másolható: ") + hiba});
