@@ -34,7 +34,9 @@ void ElhagyottSorokTakaritasa();
 //
 // While the maintenance tool works on the folder, or when the folder's lock
 // file cannot be opened for writing, the start is refused with a message (1). Every window of the run is destroyed before this returns,
-// however the run ends, so none outlives the application object.
+// however the run ends, so none outlives the application object; a run that
+// the window system ends from inside the event loop (exit()) destroys none
+// (forms::Ablakok).
 //
 // `programMappa`: the program folder (the installation settings, the files
 // of the linked tables). `indulva`: run from the event loop once the main
