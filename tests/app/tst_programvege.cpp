@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcessEnvironment>
@@ -76,12 +77,31 @@ private:
     QString m_nev;
 };
 
-QProcessEnvironment kornyezet(const QString& kijelzo)
+constexpr int kSzanitalo = 99; // the exit code of a sanitizer's report
+
+// What a program on the display runs in. No session bus: the D-Bus
+// library would start one of its own through the display otherwise. Under
+// the leak checker, the system's font library is left out of its report:
+// what it holds is let go by Qt's own teardown, which exit(1) skips, and it
+// keeps an allocation of its configuration where no pointer finds it.
+QProcessEnvironment kornyezet(const QString& kijelzo, const QString& szivargasKivetel = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), kijelzo);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    const auto hozza = [&env](const QString& nev, const QString& ertek) {
+        const QString eddig = env.value(nev);
+        env.insert(nev, (eddig.isEmpty() ? QString() : eddig + QLatin1Char(':')) + ertek);
+    };
+    if (!szivargasKivetel.isEmpty()) {
+        hozza(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("print_suppressions=0:suppressions=") + szivargasKivetel);
+        // A sanitizer's report ends the run with a code of its own, never
+        // with the 1 that Qt's X11 connection gives.
+        hozza(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("exitcode=%1").arg(kSzanitalo));
+        hozza(QStringLiteral("UBSAN_OPTIONS"), QStringLiteral("exitcode=%1").arg(kSzanitalo));
+    }
     return env;
 }
 
@@ -209,8 +229,15 @@ private slots:
         Kijelzo kijelzo;
         if (kijelzo.nev().isEmpty())
             QSKIP(qPrintable(QStringLiteral("Xvfb did not start: ") + kijelzo.hiba()));
+        QTemporaryDir kivetelek;
+        const QString kivetel = kivetelek.filePath(QStringLiteral("lsan.supp"));
+        {
+            QFile f(kivetel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("leak:libfontconfig.so\n");
+        }
         testing::Folyamat polvexw;
-        polvexw.setProcessEnvironment(kornyezet(kijelzo.nev()));
+        polvexw.setProcessEnvironment(kornyezet(kijelzo.nev(), kivetel));
         polvexw.setWorkingDirectory(data.path());
         polvexw.start(QStringLiteral(POLVEXW_EXE), {});
         QVERIFY(polvexw.waitForStarted(60000));
@@ -225,8 +252,7 @@ private slots:
         const QString hiba = hibakimenet();
         QVERIFY2(polvexw.osszeomlas().isEmpty(), qPrintable(hiba));
         QCOMPARE(polvexw.exitStatus(), QProcess::NormalExit);
-        // Qt's own code when the connection broke; a sanitizer's report would
-        // end the run with its own.
+        // Qt's own code when the connection broke, not a sanitizer's.
         QVERIFY2(polvexw.exitCode() == 1, qPrintable(QStringLiteral("exit code %1: ").arg(polvexw.exitCode()) + hiba));
         QVERIFY2(hiba.contains(QStringLiteral("X11 connection broke")), qPrintable(hiba));
         QVERIFY(!QFileInfo::exists(data.file(QStringLiteral("core"))));
