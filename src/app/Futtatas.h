@@ -36,7 +36,9 @@ void ElhagyottSorokTakaritasa();
 // file cannot be opened for writing, or when a file that the program writes
 // is another program's database (idegenFajlok), the start is refused with a
 // message (1). Every window of the run is destroyed before this returns,
-// however the run ends, so none outlives the application object.
+// however the run ends, so none outlives the application object; a run that
+// the window system ends from inside the event loop (exit()) destroys none
+// (forms::Ablakok).
 //
 // `programMappa`: the program folder (the installation settings, the files
 // of the linked tables). `indulva`: run from the event loop once the main

@@ -1498,9 +1498,9 @@ void cikkszamform::ManualKeszlet()
         prompts.message(HibaSzovege(e), QStringLiteral("Manuális készlet - PolvexW"), Prompts::Icon::Critical);
         return;
     }
-    print::JelentesElonezet elonezet{print::Jelentes(manualisKeszletTerv(), std::move(*adat))};
+    auto elonezet = std::make_unique<print::JelentesElonezet>(print::Jelentes(manualisKeszletTerv(), std::move(*adat)));
     prompts.setBusy(false);
-    ModalisMegnyitas(elonezet, forms::Minta::Tilt, false);
+    ModalisMegnyitas(std::move(elonezet), forms::Minta::Tilt);
 }
 
 } // namespace polvex

@@ -501,9 +501,9 @@ void GyartasFormX::nyomtatas()
         return;
     }
     NyomData->refresh();
-    print::JelentesElonezet elonezet{print::Jelentes(MunkalapTerv(), std::move(*adat))};
+    auto elonezet = std::make_unique<print::JelentesElonezet>(print::Jelentes(MunkalapTerv(), std::move(*adat)));
     p.setBusy(false);
-    ModalisMegnyitas(elonezet, forms::Minta::Sima, false);
+    ModalisMegnyitas(std::move(elonezet), forms::Minta::Sima);
 }
 
 void GyartasFormX::sorTorol()

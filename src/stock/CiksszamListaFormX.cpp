@@ -596,9 +596,9 @@ void CiksszamListaFormX::ArukodKeszlet()
         return;
     const QString cim = QStringLiteral("KÉSZLET LELTÁRHOZ - ") + regionalis::datumSzoveg(Services::clock().today());
     auto adat = print::JelentesAdat::lekerdezes(*m_betarol, keszlet::KeszletJelentesLekerdezes());
-    print::JelentesElonezet elonezet{print::Jelentes(keszletJelentesTerv(cim), std::move(adat))};
-    elonezet.setObjectName(QStringLiteral("CrystalReport1"));
-    ModalisMegnyitas(elonezet, forms::Minta::Sima, false);
+    auto elonezet = std::make_unique<print::JelentesElonezet>(print::Jelentes(keszletJelentesTerv(cim), std::move(adat)));
+    elonezet->setObjectName(QStringLiteral("CrystalReport1"));
+    ModalisMegnyitas(std::move(elonezet), forms::Minta::Sima);
 }
 
 void CiksszamListaFormX::CikkNyomMindet()

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(megoltZar.open(QIODevice::WriteOnly));
         megoltZar.close();
 
-        QProcess masik;
+        testing::Folyamat masik;
         desktop::FolderLock masikPolvexW;
         masik.setWorkingDirectory(data.path());
         if (eset == Eset::Dobrix || eset == Eset::DobrixZarfajlNelkul) {

@@ -2,6 +2,7 @@
 // program's article table, in a folder of its own, copied position by
 // position into new articles, in one transaction.
 #include "CikkTeszt.h"
+#include "Folyamat.h"
 #include "articles/CikkImport.h"
 #include "articles/cikkszamform.h"
 #include "common/ZarolasKezeles.h"
@@ -492,7 +493,7 @@ private slots:
         // input ends; `oles` decides when it is killed (never, when it
         // returns false). What it wrote out.
         auto futtat = [&](int megall, const std::function<bool(QProcess&)>& oles) {
-            QProcess p;
+            testing::Folyamat p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("TMPDIR"), ideiglenes.path());
             p.setProcessEnvironment(env);

@@ -1,18 +1,23 @@
 // The article window's prints, headless: the paged article list, the data
 // sheets from the current article, and the stored-stock report saved as PDF
-// from its preview.
+// from its preview, which goes with the article window if that goes first.
 #include "CikkTeszt.h"
 #include "AdatKep.h"
+#include "Folyamat.h"
 #include "PdfSzoveg.h"
 #include "articles/cikkszamform.h"
 #include "platform/print/JelentesElonezet.h"
 #include "shell/nyomtatas/NyomtatasiLapok.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace polvex;
 using namespace cikkteszt;
@@ -70,6 +75,32 @@ QString keszletPdfbe(cikkszamform& w)
     figyelo.start(10);
     menu(w, "ManualKeszlet");
     return cim;
+}
+
+// The child's part of thePreviewGoesWithItsWindow: the stored-stock
+// preview opened from the article window and, while it shows, every window
+// of the run destroyed, as the exit handlers of a run that the window
+// system ended once destroyed them; then the process ends at once, since
+// nothing of what is on the stack may run again. A window on the stack that
+// its parent deletes ends the process instead (a free of no heap block).
+int elonezetGyerek()
+{
+    Kornyezet k;
+    k.cikkek(1);
+    auto& w = forms::Ablakok::peldany<cikkszamform>();
+    QTimer figyelo;
+    QObject::connect(&figyelo, &QTimer::timeout, [&w] {
+        auto* e = w.findChild<print::JelentesElonezet*>();
+        if (!e || !e->isVisible())
+            return;
+        forms::Ablakok::mindTorol();
+        std::fputs("torolve\n", stdout);
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
+    figyelo.start(10);
+    nyitva(w, [&w] { menu(w, "ManualKeszlet"); });
+    return 1; // the preview did not show
 }
 
 } // namespace
@@ -307,7 +338,35 @@ private slots:
         }
         QCOMPARE(QDir(mappa.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 2); // no new file left beside it
     }
+
+    // The preview is the article window's from its opening on, and goes
+    // with it: the window destroyed while the preview shows (a separate
+    // process, which cannot go on afterwards) deletes it once, and nothing
+    // that lives on the stack.
+    void thePreviewGoesWithItsWindow()
+    {
+        QTemporaryDir tmp; // what the child leaves: it never returns to clean up
+        testing::Folyamat gyerek;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp.path());
+        gyerek.setProcessEnvironment(env);
+        gyerek.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        gyerek.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--elonezet-gyerek")});
+        QVERIFY(gyerek.waitForFinished(120000));
+        QCOMPARE(gyerek.readAllStandardOutput(), QByteArray("torolve\n"));
+        QCOMPARE(gyerek.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(gyerek.exitCode(), 0);
+    }
 };
 
-QTEST_MAIN(TestCikkNyomtatas)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (argc == 2 && qstrcmp(argv[1], "--elonezet-gyerek") == 0)
+        return elonezetGyerek();
+    TestCikkNyomtatas t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_cikknyomtatas.moc"

@@ -1,6 +1,7 @@
 // The next record number of a register: highest + 1 over the rows as they
 // stand in the table, taken in one write transaction with the new row.
 #include "DataFolder.h"
+#include "Folyamat.h"
 #include "common/KovetkezoAzonosito.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -111,7 +112,7 @@ private slots:
         const int n = 60;
         QList<QProcess*> folyamatok;
         for (int i = 0; i < 2; ++i) {
-            auto* p = new QProcess(this);
+            auto* p = new testing::Folyamat(this);
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--szamozo"), data.path(), QString::number(n)});
             folyamatok.append(p);

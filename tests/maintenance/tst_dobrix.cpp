@@ -526,7 +526,7 @@ private slots:
         Vilag v;
         v.data.insert(QStringLiteral("regiszt.mdb"), QStringLiteral("Users"), {{"Felhasználó", "Kató"}});
         auto elotte = v.mind();
-        QProcess masik;
+        testing::Folyamat masik;
         sqlite3* iro = nullptr;
         if (eset == "nincs") {
             QFile::remove(v.friss(QStringLiteral("regiszt.mdb")));
@@ -1058,7 +1058,7 @@ private slots:
             // that the files written after it are this test's alone.
             const QString utolso = v.munka(save + QStringLiteral("utolso.masolat"));
             QVERIFY(QFile(utolso).open(QIODevice::WriteOnly));
-            QProcess masik;
+            testing::Folyamat masik;
             QVERIFY(testing::zarolvaIndit(masik, QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")}, v.data.path(),
                                  desktop::FolderLock::Kind::Shared));
             QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(utolso), 60000);

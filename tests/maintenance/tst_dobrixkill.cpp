@@ -2,6 +2,7 @@
 // open and hold every row, as the old file or as the renewed one, never
 // missing or half-copied. POLVEX_DOBRIX_KILLS sets how many kills (12).
 #include "DataFolder.h"
+#include "Folyamat.h"
 #include "maintenance/FajlMegujitas.h"
 #include "platform/db/HuCollation.h"
 
@@ -105,7 +106,7 @@ private slots:
         // One whole run sets the window in which the kills fall.
         qint64 teljes = 0;
         {
-            QProcess p;
+            testing::Folyamat p;
             p.setProcessEnvironment(env);
             p.setWorkingDirectory(data.path());
             QElapsedTimer ora;
@@ -130,7 +131,7 @@ private slots:
         for (int i = 0; i < kills; ++i) {
             for (const QString& d : QDir(data.path()).entryList({QStringLiteral("SAVE-*")}, QDir::Dirs))
                 QDir(data.file(d)).removeRecursively();
-            QProcess p;
+            testing::Folyamat p;
             p.setProcessEnvironment(env);
             p.setWorkingDirectory(data.path());
             p.start(QStringLiteral(DOBRIX_EXE), {QStringLiteral("/s")});

@@ -237,7 +237,7 @@ private slots:
         const int n = 60;
         QList<QProcess*> folyamatok;
         for (int i = 0; i < 2; ++i) {
-            auto* p = new QProcess(this);
+            auto* p = new testing::Folyamat(this);
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--szamozo"), v.data.path(), QString::number(n), QString::number(sor)});

@@ -1,5 +1,6 @@
 #pragma once
-#include <QProcess>
+#include "Folyamat.h"
+
 #include <QStringList>
 
 namespace testing {
@@ -35,7 +36,7 @@ public:
 
 private:
     void indit(const QStringList& argumentumok, int varakozasMs);
-    QProcess m_folyamat;
+    Folyamat m_folyamat;
     bool m_zarolva = false;
     QString m_hiba;
 };

@@ -3,6 +3,7 @@
 // driver tests/support/munkaallomas), the data folder they work on, and the
 // checks of what they leave behind.
 #include "DataFolder.h"
+#include "Folyamat.h"
 #include "Terheles.h"
 
 #include <QList>
@@ -57,7 +58,7 @@ public:
 private:
     void olvas();
     QString m_nev;
-    QProcess m_folyamat;
+    Folyamat m_folyamat;
     QByteArray m_kimenet;
     QString m_hiba;
 };

@@ -115,7 +115,7 @@ bool mappaZarolvaVar(const QString& mappa, desktop::FolderLock::Kind kind, bool 
     return varj([&] { return mappaZarolva(mappa, kind) == zarolva; }, folyamat, ms);
 }
 
-bool zarolvaIndit(QProcess& p, const QString& program, const QStringList& args, const QString& mappa,
+bool zarolvaIndit(Folyamat& p, const QString& program, const QStringList& args, const QString& mappa,
                   desktop::FolderLock::Kind kizart)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -7,6 +7,7 @@
 // time. Not its table of every lock (/proc/locks): read in pieces, as a
 // table of a busy machine's locks is, it leaves out locks that are held
 // while others come and go between the pieces.
+#include "Folyamat.h"
 #include "platform/desktop/FolderLock.h"
 
 #include <QProcess>
@@ -31,7 +32,7 @@ bool mappaZarolvaVar(const QString& mappa, desktop::FolderLock::Kind kind, bool 
 // the folder; true once it holds the folder's lock so that a lock of the kind
 // `kizart` cannot be taken beside it: both its locks, as the program's take
 // ends (the lock file's is taken first).
-bool zarolvaIndit(QProcess& p, const QString& program, const QStringList& args, const QString& mappa,
+bool zarolvaIndit(Folyamat& p, const QString& program, const QStringList& args, const QString& mappa,
                   desktop::FolderLock::Kind kizart);
 
 } // namespace testing

@@ -11,8 +11,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
+
+#include <utility>
 
 namespace desktop {
 
@@ -84,6 +87,30 @@ private:
                                                          : layout()->totalMinimumSize().height();
         setFixedSize(needed, height);
     }
+};
+
+// The dialog of a prompt, a child of the window it belongs to: made on the
+// heap, never on the stack, since that window owns it while it shows, and
+// deleted when the prompt is over, unless the window went first and took
+// it along.
+template <typename Dialog>
+class PromptDialog {
+public:
+    template <typename... Args>
+    explicit PromptDialog(Args&&... args) : m_dialog(new Dialog(std::forward<Args>(args)...))
+    {
+    }
+    ~PromptDialog() { delete m_dialog.data(); }
+    PromptDialog(const PromptDialog&) = delete;
+    PromptDialog& operator=(const PromptDialog&) = delete;
+    Dialog& operator*() const { return *m_dialog; }
+    Dialog* operator->() const { return m_dialog.data(); }
+    // Shown modally: its result, Rejected when it went with its window.
+    int exec() const { return m_dialog ? m_dialog->exec() : QDialog::Rejected; }
+    bool gone() const { return m_dialog.isNull(); }
+
+private:
+    QPointer<Dialog> m_dialog;
 };
 
 void hungarianButtons(QMessageBox& box)
@@ -166,8 +193,8 @@ std::optional<QString> Prompts::saveFileName(const QString& title, const QString
 void WidgetPrompts::showMessage(const QString& text, const QString& title, Icon icon)
 {
     ArrowWhileShown arrow(m_busy);
-    MessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, boxOwner(parentWindow()));
-    hungarianButtons(box);
+    const PromptDialog<MessageBox> box(boxIcon(icon), title, text, QMessageBox::Ok, boxOwner(parentWindow()));
+    hungarianButtons(*box);
     box.exec();
 }
 
@@ -181,8 +208,8 @@ Prompts::Answer WidgetPrompts::showQuestion(const QString& text, const QString& 
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     case Buttons::OkCancel: set = QMessageBox::Ok | QMessageBox::Cancel; break;
     }
-    MessageBox box(boxIcon(icon), title, text, set, boxOwner(parentWindow()));
-    hungarianButtons(box);
+    const PromptDialog<MessageBox> box(boxIcon(icon), title, text, set, boxOwner(parentWindow()));
+    hungarianButtons(*box);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -194,20 +221,20 @@ Prompts::Answer WidgetPrompts::showQuestion(const QString& text, const QString& 
 std::optional<QString> WidgetPrompts::showInput(const QString& prompt, const QString& title, const QString& defaultText)
 {
     ArrowWhileShown arrow(m_busy);
-    QInputDialog dlg(boxOwner(parentWindow()));
-    dlg.setWindowTitle(title);
-    dlg.setLabelText(prompt);
-    dlg.setTextValue(defaultText);
-    dlg.setOkButtonText(QStringLiteral("OK"));
-    dlg.setCancelButtonText(QStringLiteral("Mégse"));
+    const PromptDialog<QInputDialog> dlg(boxOwner(parentWindow()));
+    dlg->setWindowTitle(title);
+    dlg->setLabelText(prompt);
+    dlg->setTextValue(defaultText);
+    dlg->setOkButtonText(QStringLiteral("OK"));
+    dlg->setCancelButtonText(QStringLiteral("Mégse"));
     // The dialog takes its width from its layout: the line box makes the room.
-    if (auto* edit = dlg.findChild<QLineEdit*>(); edit && dlg.layout()) {
-        const QMargins m = dlg.layout()->contentsMargins();
-        edit->setMinimumWidth(qMax(edit->minimumSizeHint().width(), titleWidth(dlg) - m.left() - m.right()));
+    if (auto* edit = dlg->findChild<QLineEdit*>(); edit && dlg->layout()) {
+        const QMargins m = dlg->layout()->contentsMargins();
+        edit->setMinimumWidth(qMax(edit->minimumSizeHint().width(), titleWidth(*dlg) - m.left() - m.right()));
     }
-    if (dlg.exec() != QDialog::Accepted)
+    if (dlg.exec() != QDialog::Accepted || dlg.gone())
         return std::nullopt;
-    return dlg.textValue();
+    return dlg->textValue();
 }
 
 std::optional<QString> WidgetPrompts::showSaveFileName(const QString& title, const QString& suggested,

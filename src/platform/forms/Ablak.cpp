@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <optional>
+#include <utility>
 
 namespace forms {
 
@@ -499,6 +502,13 @@ void Ablak::ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva)
         aktivalasVedve();
 }
 
+void Ablak::ModalisMegnyitas(std::unique_ptr<Ablak> ablak, Minta minta)
+{
+    const QPointer<Ablak> egyszeri = ablak.release(); // this window's from the opening on
+    const auto vege = qScopeGuard([&egyszeri] { delete egyszeri.data(); });
+    ModalisMegnyitas(*egyszeri, minta, false);
+}
+
 void Ablak::aktivalasVedve()
 {
     vedett(this, [this] { aktivalas(); });
@@ -678,20 +688,32 @@ void Ablak::nyitoFokusz()
         legjobb->setFocus(Qt::TabFocusReason);
 }
 
-std::unordered_map<std::type_index, std::unique_ptr<QWidget>>& Ablakok::tar()
+Ablakok::Tar* Ablakok::s_tar = nullptr;
+
+Ablakok::Tar& Ablakok::tar()
 {
-    static std::unordered_map<std::type_index, std::unique_ptr<QWidget>> windows;
-    return windows;
+    if (!s_tar) {
+        s_tar = new Tar;
+        // The application object's destructor runs it before it lets go
+        // of anything of its own.
+        qAddPostRoutine(&Ablakok::mindTorol);
+    }
+    return *s_tar;
 }
 
 void Ablakok::mindTorol()
 {
-    auto& t = tar();
+    if (!s_tar)
+        return;
+    qRemovePostRoutine(&Ablakok::mindTorol);
+    // Out of reach first: a window that asks for the table while it is
+    // destroyed finds none of the windows being destroyed.
+    const std::unique_ptr<Tar> t(std::exchange(s_tar, nullptr));
     // Children first: a window parented to another one is deleted with it.
-    for (auto& [type, w] : t)
+    for (auto& [type, w] : *t)
         if (w)
             w->setParent(nullptr);
-    t.clear();
+    t->clear();
 }
 
 } // namespace forms

@@ -54,6 +54,11 @@ public:
     // `menubolNyitva` the program-wide mark of a window opened from the main
     // menu is set first. The opener is activated again afterwards.
     void ModalisMegnyitas(Ablak& ablak, Minta minta, bool menubolNyitva);
+    // The same for a window made for this one opening (a report's preview),
+    // which this window owns from its opening on, as its parent: it is on
+    // the heap, never on the stack, and goes once it has closed, or with
+    // this window if that goes first.
+    void ModalisMegnyitas(std::unique_ptr<Ablak> ablak, Minta minta);
 
     // The close guard: 0 disarms, anything else arms.
     void SetQui(int flag) { m_kilepesOr = flag; }
@@ -208,6 +213,14 @@ private:
 
 // The window objects of the run: each is created the first time anything
 // refers to it and kept until the end (or until the tests clear them).
+//
+// The table is no object of static storage: it is made with the first
+// window and destroyed with the application object, first thing in its
+// destruction (or earlier by mindTorol()), so no window outlives it. A run
+// that the window system ends from inside the event loop (the X server gone:
+// exit(1), which runs the exit handlers but not the application object's
+// destructor) leaves the windows as they are: none is destroyed after Qt's
+// own data has gone, and the process ends with them.
 class Ablakok {
 public:
     template <typename T>
@@ -224,12 +237,18 @@ public:
     template <typename T>
     static bool letezik()
     {
-        return tar().count(std::type_index(typeid(T))) > 0;
+        return s_tar && s_tar->count(std::type_index(typeid(T))) > 0;
     }
+    // Destroys every window of the table (a window parented to another
+    // one with it), and the table.
     static void mindTorol();
 
 private:
-    static std::unordered_map<std::type_index, std::unique_ptr<QWidget>>& tar();
+    using Tar = std::unordered_map<std::type_index, std::unique_ptr<QWidget>>;
+    static Tar& tar(); // made at the first call
+    // None until then, and none once cleared. Only the pointer has static
+    // storage: the exit handlers destroy nothing.
+    static Tar* s_tar;
 };
 
 } // namespace forms
