@@ -64,7 +64,6 @@ private:
     void widenToHeadings();
     bool storeValue(const QModelIndex& index, const QVariant& value);
     bool isAddRow(int row) const;
-    static void ertekElutasitas(const QString& field, db::ColumnKind kind);
 
     DataControl* m_control;
     QStringList m_fields;
