@@ -246,8 +246,13 @@ void UzemeltetokForm::rejtes()
 
 void UzemeltetokForm::keyPressEvent(QKeyEvent* e)
 {
-    // Esc cancels as "Mégse" does, but asks before it drops any typing.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    // Esc cancels as "Mégse" does, but asks before it drops any typing; so
+    // does Enter in a box ("Mégse" is the default button): a name typed is
+    // never lost without a word. Enter on a button presses that button.
+    const bool esc = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier);
+    if (esc || (enter && !qobject_cast<QPushButton*>(focusWidget()))) {
         reject();
         return;
     }

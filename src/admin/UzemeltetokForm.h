@@ -13,8 +13,8 @@ namespace polvex {
 // (betarol.mdb), kept by its boxes. The window has no close box; it closes
 // through "Mentés-Kilépés" (an audit record, then the record stored) or
 // "Mégse" (nothing stored), which is also the default button. Whatever else
-// closes it (Esc, the window manager's close, Alt+F4) leaves nothing typed
-// behind unasked.
+// closes it (Enter in a box, Esc, the window manager's close, Alt+F4)
+// leaves nothing typed behind unasked.
 class UzemeltetokForm : public forms::Ablak {
     Q_OBJECT
 
@@ -30,10 +30,11 @@ protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;
     void aktivalas() override;
-    // The window has no close box: whatever closes it otherwise (Esc, the
-    // window manager) goes the way of "Mégse" where nothing was typed, and
-    // asks first whether to store what was: Yes is "Mentés-Kilépés", No
-    // "Mégse", Cancel keeps the window open on the typing.
+    // The window has no close box: whatever closes it otherwise (Enter in a
+    // box, Esc, the window manager) goes the way of "Mégse" where nothing
+    // was typed, and asks first whether to store what was: Yes is
+    // "Mentés-Kilépés", No "Mégse", Cancel keeps the window open on the
+    // typing.
     void ablakElhagyasa() override;
     void adatbazisHiba(const db::DbError& e) override; // the window's lock message
     void keyPressEvent(QKeyEvent* e) override;

@@ -57,6 +57,11 @@ std::optional<double> szovegSzam(const QString& text)
         c += QLatin1Char('e') + m.captured(4);
     bool ok = false;
     const double d = c.toDouble(&ok);
+    // A number nearer to 0 than any double ("0," and 400 zeros, then "1") is
+    // a number all the same: its nearest, 0. One past the range of doubles
+    // is none (infinite).
+    if (!ok && d == 0.0)
+        return 0.0;
     if (!ok || !std::isfinite(d))
         return std::nullopt;
     return d;

@@ -12,6 +12,8 @@ namespace regionalis {
 QString szamSzoveg(double value);
 // A number typed or stored as text: sign, digits, one decimal comma, an
 // optional exponent ("1,5E+3"); blanks around it are allowed. Nothing else is.
+// However many digits it has: one too small for a double is 0, one too
+// large none.
 std::optional<double> szovegSzam(const QString& text);
 // A number in a display format of thousands groups ("#,##0.0#"): groups of
 // three digits parted by the Hungarian group separator (a non-breaking

@@ -1,7 +1,7 @@
 // The operator record window driven headless: one row kept or seeded on
 // opening, the save with its audit record and guarantee, the digit boxes,
-// Enter as "Mégse", every other way of closing with typing (stored, or
-// asked), and the lock messages of another workstation.
+// Enter as "Mégse" where nothing was typed, every other way of closing with
+// typing (stored, or asked), and the lock messages of another workstation.
 #include "AblakVilag.h"
 #include "DataFolder.h"
 #include "admin/UzemeltetokForm.h"
@@ -125,13 +125,14 @@ private slots:
 
     // Nothing typed: Enter (on "Mégse", the default button), Esc and the
     // window manager's close leave as "Mégse" does, storing nothing and
-    // asking nothing. Enter over typing is "Mégse" too: the user's word.
+    // asking nothing. "Mégse" pressed by Enter on the button itself drops
+    // the typing: the user's word.
     void enterEscAndTheCloseLeaveAsMegse_data()
     {
         QTest::addColumn<QString>("kiut");
         QTest::addColumn<bool>("gepelt");
         QTest::newRow("Enter, nothing typed") << QStringLiteral("Enter") << false;
-        QTest::newRow("Enter, typed") << QStringLiteral("Enter") << true;
+        QTest::newRow("Enter on Mégse, typed") << QStringLiteral("Enter on Mégse") << true;
         QTest::newRow("Esc, nothing typed") << QStringLiteral("Esc") << false;
         QTest::newRow("close, nothing typed") << QStringLiteral("close") << false;
     }
@@ -149,7 +150,11 @@ private slots:
                 nev->setText(QStringLiteral("Új Kft"));
             if (kiut == QLatin1String("close"))
                 w.close();
-            else
+            else if (kiut == QStringLiteral("Enter on Mégse")) {
+                auto* megse = w.findChild<QPushButton*>(QStringLiteral("Megse"));
+                megse->setFocus();
+                QTest::keyClick(megse, Qt::Key_Return);
+            } else
                 QTest::keyClick(nev, kiut == QLatin1String("Esc") ? Qt::Key_Escape : Qt::Key_Return);
             bezarult = !w.isVisible();
         });
@@ -159,7 +164,63 @@ private slots:
         QVERIFY(v.akciok().isEmpty());
     }
 
-    // A name typed, then every way of closing but "Mégse" and Enter: its
+    // Enter in each box the window shows: with nothing typed it is "Mégse",
+    // closing unasked; over a key typed into the box it asks whether to
+    // store the change, as Esc does: Yes stores it as "Mentés-Kilépés" does
+    // (its audit record with it), No drops it as "Mégse" does, Cancel keeps
+    // the window open on the typing.
+    void enterInABoxOverTypingAsks_data()
+    {
+        QTest::addColumn<QString>("doboz");
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<int>("valasz"); // -1: nothing typed, no question
+        const std::pair<const char*, const char*> dobozok[] = {
+            {"Text2", "UzNev"},        {"Text3", "UzIrszam"},  {"Text4", "UzSzekhely"}, {"Text5", "UzCim"},
+            {"Text6", "UzAdoszam"},    {"Text7", "UzSzamlaszam"}, {"Text20", "EUAdoszam"}, {"Text12", "Uztelefon"},
+            {"Text13", "UzFax"},       {"Text14", "UzMobil"}};
+        for (const auto& [doboz, oszlop] : dobozok)
+            for (const auto& [nev, valasz] : {std::pair{"nothing typed", -1}, std::pair{"Yes", int(Answer::Yes)},
+                                              std::pair{"No", int(Answer::No)}, std::pair{"Cancel", int(Answer::Cancel)}})
+                QTest::addRow("%s, %s", doboz, nev) << QString::fromLatin1(doboz) << QString::fromLatin1(oszlop) << valasz;
+    }
+    void enterInABoxOverTypingAsks()
+    {
+        QFETCH(QString, doboz);
+        QFETCH(QString, oszlop);
+        QFETCH(int, valasz);
+        Vilag v;
+        v.uzemelteto({{oszlop, QStringLiteral("12")}});
+        if (valasz >= 0)
+            v.prompts.answer(Answer(valasz));
+        bool nyitvaMaradt = false;
+        QString dobozban;
+        v.nyit([&](UzemeltetokForm& w) {
+            QLineEdit* d = w.findChild<QLineEdit*>(doboz);
+            QVERIFY(d && d->isVisible());
+            d->setFocus();
+            d->end(false);
+            if (valasz >= 0)
+                QTest::keyClick(d, Qt::Key_3); // a digit: every box takes it
+            QTest::keyClick(d, Qt::Key_Return);
+            nyitvaMaradt = w.isVisible();
+            dobozban = d->text();
+            if (nyitvaMaradt)
+                testing::kattint(w, "Megse");
+        });
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        const bool tarolva = valasz == int(Answer::Yes);
+        QCOMPARE(nyitvaMaradt, valasz == int(Answer::Cancel));
+        if (nyitvaMaradt)
+            QCOMPARE(dobozban, QStringLiteral("123"));
+        QCOMPARE(v.ertek(oszlop).toString(), tarolva ? QStringLiteral("123") : QStringLiteral("12"));
+        QCOMPARE(v.akciok(), tarolva ? QStringList{QStringLiteral("Raktárat üzemeltető adatai módosítás")} : QStringList{});
+        if (valasz >= 0) {
+            QCOMPARE(v.prompts.shown().at(0).text, QStringLiteral("Kivánja menteni a megváltozott adatokat?"));
+            QCOMPARE(v.prompts.shown().at(0).title, QStringLiteral("Kilépés megerősítése"));
+        }
+    }
+
+    // A name typed, then every way of closing but "Mégse" and Enter (above): its
     // own exit stores it; Esc, the window manager's close (Alt+F4 included,
     // which reaches the window as that close) and the dialog's reject ask
     // whether to store it: Yes stores it as "Mentés-Kilépés" does (its audit

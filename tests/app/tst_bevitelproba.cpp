@@ -1398,6 +1398,13 @@ private slots:
         QTest::newRow("settings: export-import path, 101") << "SzamlaParameterFormX" << "DBGrid1>Számlázó export-import path" << QString(101, QLatin1Char('f')) << "Számlázó export-import path" << kParameter << em << "Fakturon2Path" << "";
         QTest::newRow("settings: currency, 4") << "SzamlaParameterFormX" << "DBGrid1>Devizanem" << "EURO" << "Devizanem" << kParameter << em << "DevizaNem" << "";
         QTest::newRow("settings: correction, Q") << "SzamlaParameterFormX" << "DBGrid1>Korrig.biz. áthelyezés" << "Q" << "Korrig.biz. áthelyezés" << kParameter << em << "KorrigBizAthelyez" << "";
+        // The number columns as the others: a letter is no number, two digits too long a one.
+        for (const auto& [felirat, oszlop] : {std::pair{"Példányszám", "Példányszám"}, std::pair{"Tizedes általános", "Tizedes"},
+                                              std::pair{"Menny. tizedes", "MennyiségTizedes"}, std::pair{"Egys.ár tizedes", "EgységárTizedes"}})
+            for (const char* ertek : {"x", "12"})
+                QTest::addRow("settings: %s, %s", felirat, ertek)
+                    << "SzamlaParameterFormX" << QStringLiteral("DBGrid1>") + QString::fromUtf8(felirat) << QString::fromLatin1(ertek)
+                    << QString::fromUtf8(felirat) << kParameter << em << QString::fromUtf8(oszlop) << "";
         QTest::newRow("country list: code with a digit") << "BeraktarozokFormX" << "DBGrid2>Országjel" << "H1" << "Országjel" << kBetarol << orsz << "Országjel" << "";
         QTest::newRow("country list: name with a digit") << "BeraktarozokFormX" << "DBGrid2>Ország" << "MAGYAR0RSZÁG" << "Ország" << kBetarol << orsz << "Ország" << "";
         QTest::newRow("country list: name of 51") << "BeraktarozokFormX" << "DBGrid2>Ország" << QString(51, QLatin1Char('A')) << "Ország" << kBetarol << orsz << "Ország" << "";

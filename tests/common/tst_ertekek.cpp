@@ -4,6 +4,7 @@
 #include "AblakVilag.h"
 #include "articles/cikkszamform.h"
 #include "common/Alapbeallitasok.h"
+#include "movements/KivetFormX.h"
 #include "movements/UjZirFormX.h"
 #include "orders/MegrendelesFormX.h"
 #include "platform/db/Database.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableView>
 #include <QtTest>
 
 using namespace polvex;
@@ -31,6 +33,32 @@ void ir(QWidget& w, const char* doboz, const QString& szoveg)
 forms::DataControl& lista(QWidget& w, const char* nev)
 {
     return *w.findChild<forms::DataControl*>(QLatin1String(nev));
+}
+
+// Types the keys into the first row's cell under the column captioned
+// `felirat`, as a user types them into its editor, and leaves it with Enter,
+// or by going on into the box `hova`.
+void cellabaGepel(QWidget& w, const char* racsNev, const QString& felirat, const QString& billentyuk, const QString& hova = {})
+{
+    auto* racs = w.findChild<QTableView*>(QLatin1String(racsNev));
+    QVERIFY(racs);
+    const QAbstractItemModel* m = racs->model();
+    int oszlop = -1;
+    for (int i = 0; i < m->columnCount(); ++i)
+        if (m->headerData(i, Qt::Horizontal).toString() == felirat)
+            oszlop = i;
+    QVERIFY2(oszlop >= 0 && m->rowCount() > 0, qPrintable(felirat));
+    const QModelIndex cella = m->index(0, oszlop);
+    racs->setFocus(Qt::OtherFocusReason);
+    QLineEdit* szerkeszto = testing::cellaSzerkeszto(*racs, cella);
+    QVERIFY(szerkeszto);
+    QTest::keyClicks(szerkeszto, billentyuk);
+    QCOMPARE(szerkeszto->text(), billentyuk);
+    if (hova.isEmpty())
+        QTest::keyClick(szerkeszto, Qt::Key_Return);
+    else
+        w.findChild<QLineEdit*>(hova)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!racs->indexWidget(cella)); // the cell is stored once its editor closes
 }
 
 // One case: the rows it starts from, what the user does, and the queries
@@ -211,6 +239,96 @@ private slots:
         QCOMPARE(allapot(), elotte);
     }
 
+    // A value typed into a cell of the receipt and issue windows' lists that
+    // the line cannot hold is refused as a box refuses it, in the box's
+    // words, naming the column by its caption above the cell, and a text's
+    // length by its limit: nothing of it is stored. A tiny number written
+    // out in full is no large one: it is stored.
+    void gridCellsRefuseAsTheBoxesSay_data()
+    {
+        QTest::addColumn<QString>("ablak");
+        QTest::addColumn<QString>("felirat");
+        QTest::addColumn<QString>("oszlop");
+        QTest::addColumn<QString>("gepelt");
+        QTest::addColumn<QString>("ok");        // empty: stored
+        QTest::addColumn<QVariant>("tarolt"); // what the line holds after
+        QTest::addColumn<QString>("hova");    // the box the cell is left into; empty: left by Enter
+        const QString b = QStringLiteral("UjZirFormX"), k = QStringLiteral("KivetFormX");
+        const QString tulNagy = "„" + QString(20, QLatin1Char('9')) + "…” túl nagy szám (legfeljebb 15 jegyű lehet)";
+        const QString tulHosszu = QStringLiteral("szöveg túl hosszú (legfeljebb 255 karakter írható be)");
+        const QString tizedek = QStringLiteral("0,") + QString(30, QLatin1Char('0')) + QStringLiteral("123456789012345678901234567890");
+        for (const QString& ablak : {b, k}) {
+            QTest::addRow("%s: a quantity of 300 digits", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << QString(300, QLatin1Char('9')) << tulNagy << QVariant(2.0) << "";
+            QTest::addRow("%s: a quantity of 16 digits", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << "1000000000000000" << "„1000000000000000” túl nagy szám (legfeljebb 15 jegyű lehet)"
+                << QVariant(2.0) << "";
+            QTest::addRow("%s: a net price with a minus inside", qPrintable(ablak))
+                << ablak << "Nettó ár" << "NETTO" << "1-2" << "„1-2” nem szám" << QVariant(5.0) << "";
+            QTest::addRow("%s: 10^-27 written out", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << "0,000000000000000000000000001" << "" << QVariant(1e-27) << "";
+            QTest::addRow("%s: 30 zeros, then 30 digits", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << tizedek << "" << QVariant(1.2345678901234568e-31) << "";
+            QTest::addRow("%s: 400 zeros, then 1", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1")
+                << "" << QVariant(0.0) << "";
+            QTest::addRow("%s: 15 digits", qPrintable(ablak))
+                << ablak << "Mennyiség" << "MENNYISEG" << "999999999999999" << "" << QVariant(999999999999999.0) << "";
+        }
+        // Left by going on into the box of the same field (its label
+        // "Bevétel és mértékegysége"): still named by the column typed into.
+        QTest::newRow("receipt: a quantity of 300 digits, left into the quantity box")
+            << b << "Mennyiség" << "MENNYISEG" << QString(300, QLatin1Char('9')) << tulNagy << QVariant(2.0) << "Text5";
+        QTest::newRow("receipt: seller's name of 256") << b << "Eladó neve" << "ELADONEV" << QString(256, QLatin1Char('e'))
+                                                       << tulHosszu << QVariant("Első Kft.") << "";
+        QTest::newRow("issue: recipient's name of 256") << k << "Vevő neve" << "VEVONEV" << QString(256, QLatin1Char('v'))
+                                                        << tulHosszu << QVariant("Első Kft.") << "";
+        QTest::newRow("receipt: a date that is none") << b << "Bevétel dátuma" << "BEDATUM" << "2024.13.45." << "„2024.13.45.” nem dátum"
+                                                      << QVariant("2024-03-01") << "";
+        QTest::newRow("issue: a date that is none") << k << "Kitárolva" << "KIDATUM" << "tegnap" << "„tegnap” nem dátum"
+                                                    << QVariant("2024-03-01") << "";
+    }
+    void gridCellsRefuseAsTheBoxesSay()
+    {
+        QFETCH(QString, ablak);
+        QFETCH(QString, felirat);
+        QFETCH(QString, oszlop);
+        QFETCH(QString, gepelt);
+        QFETCH(QString, ok);
+        QFETCH(QVariant, tarolt);
+        QFETCH(QString, hova);
+        testing::AblakVilag v(QStringLiteral("2"), QStringLiteral("Kovács"));
+        const bool bevet = ablak == QLatin1String("UjZirFormX");
+        v.data.insert(kBetarol, QStringLiteral("Cikkszám"), {{"cikkszám", "C-1"}, {"megnevezés", "Csavar"}});
+        v.data.insert(kPolvex, bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET"),
+                      {{"MEGNEVEZES", "Csavar"}, {"MENNYISEG", 2.0}, {"NETTO", 5.0},
+                       {bevet ? "ELADONEV" : "VEVONEV", "Első Kft."}, {bevet ? "BEDATUM" : "KIDATUM", "2024-03-01"}});
+        v.prompts.answer(Answer::No); // no new line
+        if (!ok.isEmpty())
+            v.prompts.expectMessage();
+        const auto gepel = [&](forms::Ablak& w) {
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            cellabaGepel(w, "DBGrid1", felirat, gepelt, hova);
+        };
+        if (bevet)
+            v.nyit<UjZirFormX>(gepel, testing::AblakVilag::Maradek::Kenyszer);
+        else
+            v.nyit<KivetFormX>(gepel, testing::AblakVilag::Maradek::Kenyszer);
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+        if (!ok.isEmpty()) {
+            const auto& u = v.prompts.shown().at(1);
+            QCOMPARE(u.text, QStringLiteral("A beírt érték nem menthető: a(z) „%1” mezőbe írt %2! Javítsa ki, majd mentse újra!").arg(felirat, ok));
+            QCOMPARE(u.title, kHibasAdat);
+        }
+        const QVariant most = v.data.open(kPolvex)->scalar(
+            QStringLiteral("SELECT \"%1\" FROM \"%2\"").arg(oszlop, bevet ? QStringLiteral("BEVET") : QStringLiteral("KIVET")));
+        if (tarolt.typeId() == QMetaType::Double)
+            QCOMPARE(most.toDouble(), tarolt.toDouble());
+        else
+            QCOMPARE(most.toString(), tarolt.toString());
+    }
+
     // The article window's boxes given by a screen reader's text interface
     // what no key could type there: the store refuses it naming the box,
     // and the article stays as it was; a name given decomposed is stored
@@ -283,6 +401,13 @@ private slots:
         QTest::newRow("15 digits and a fraction") << "999999999999999,5" << QVariant(999999999999999.5);
         QTest::newRow("16 digits") << "1000000000000000" << QVariant();
         QTest::newRow("16 digits, negative") << "-1000000000000000" << QVariant();
+        // However many digits a tiny number is written with, it is no
+        // large one: its value is stored, or, past every double, 0.
+        QTest::newRow("10^-27 written out") << "0,000000000000000000000000001" << QVariant(1e-27);
+        QTest::newRow("30 zeros, then 30 digits")
+            << QStringLiteral("0,") + QString(30, QLatin1Char('0')) + QStringLiteral("123456789012345678901234567890")
+            << QVariant(1.2345678901234568e-31);
+        QTest::newRow("400 zeros, then 1") << QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1") << QVariant(0.0);
     }
     void typedNumbersHaveAtMostFifteenDigits()
     {

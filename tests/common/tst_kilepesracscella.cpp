@@ -145,11 +145,8 @@ private slots:
             QVERIFY(racs && racs->isVisible());
             const int sor = qMax(0, racs->currentIndex().row());
             const QModelIndex cella = racs->model()->index(sor, a.oszlop);
-            racs->setCurrentIndex(cella);
-            racs->edit(cella);
-            auto* szerkeszto = qobject_cast<QLineEdit*>(racs->indexWidget(cella));
+            QLineEdit* szerkeszto = testing::cellaSzerkeszto(*racs, cella);
             QVERIFY(szerkeszto);
-            szerkeszto->selectAll();
             QTest::keyClicks(szerkeszto, ertek);
             if (enter)
                 QTest::keyClick(szerkeszto, Qt::Key_Return);

@@ -599,7 +599,7 @@ private slots:
     }
 
     // A text the file refuses is told by the name the user reads beside the
-    // box, not by the column it is stored in.
+    // box, not by the column it is stored in, and with the length it may have.
     void aRefusedTextNamesTheBoxAsTheUserSeesIt_data()
     {
         QTest::addColumn<QString>("doboz");
@@ -626,7 +626,7 @@ private slots:
         });
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         QCOMPARE(v.prompts.shown().at(1).text,
-                 QStringLiteral("A beírt érték nem menthető: a(z) „%1” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!").arg(nev));
+                 QStringLiteral("A beírt érték nem menthető: a(z) „%1” mezőbe írt szöveg túl hosszú (legfeljebb 255 karakter írható be)! Javítsa ki, majd mentse újra!").arg(nev));
         QCOMPARE(bevetSor(v, sor, {"ELADONEV"}).value(0).toString(), QStringLiteral("Első Kft."));
     }
 

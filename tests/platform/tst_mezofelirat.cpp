@@ -161,10 +161,10 @@ private slots:
         } catch (const db::DbError& e) {
             QCOMPARE(e.refusedColumn(), QStringLiteral("CimIrszam"));
             QCOMPARE(e.refusedReason([&w](const QString& o) { return forms::mezoFelirata(w, o); }),
-                     QStringLiteral("a(z) „Ir.szám” mezőbe írt szöveg túl hosszú"));
-            QCOMPARE(e.refusedReason(), QStringLiteral("a(z) „CimIrszam” mezőbe írt szöveg túl hosszú"));
+                     QStringLiteral("a(z) „Ir.szám” mezőbe írt szöveg túl hosszú (legfeljebb 6 karakter írható be)"));
+            QCOMPARE(e.refusedReason(), QStringLiteral("a(z) „CimIrszam” mezőbe írt szöveg túl hosszú (legfeljebb 6 karakter írható be)"));
             QCOMPARE(e.refusedReason([](const QString&) { return QString(); }),
-                     QStringLiteral("a(z) „CimIrszam” mezőbe írt szöveg túl hosszú"));
+                     QStringLiteral("a(z) „CimIrszam” mezőbe írt szöveg túl hosszú (legfeljebb 6 karakter írható be)"));
         }
     }
 };

@@ -226,7 +226,7 @@ private slots:
         // Each says what it is: a refused value names its column, the others
         // name the file; none sends the user to wait for a lock or to run Dobrix.
         QCOMPARE(uzenetek.first(),
-                 QStringLiteral("A beírt érték nem menthető: a(z) „CimNev” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!"));
+                 QStringLiteral("A beírt érték nem menthető: a(z) „CimNev” mezőbe írt szöveg túl hosszú (legfeljebb 50 karakter írható be)! Javítsa ki, majd mentse újra!"));
         QVERIFY(!uzenetek.first().contains(QStringLiteral("zárolt")) && !uzenetek.first().contains(QStringLiteral("Dobrix")));
         for (const QString& u : uzenetek.mid(1)) {
             QVERIFY2(u.contains(kKitarol), qPrintable(u));

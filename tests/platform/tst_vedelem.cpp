@@ -378,8 +378,9 @@ private slots:
         }
     }
 
-    // "12x" typed into a number cell is refused with a message and nothing
-    // is written; a number is stored.
+    // "12x" typed into a number cell is refused as a value the store
+    // refuses is (storeFailed, for the window's message), naming the column
+    // by its caption, and nothing is written; a number is stored.
     void numberCellRefusesText_data()
     {
         QTest::addColumn<QString>("beirt");
@@ -397,23 +398,26 @@ private slots:
         QFETCH(QVariant, ertek);
         testing::DataFolder data; // the program's regional forms
         testing::ScriptedPrompts prompts;
-        if (!tarolva)
-            prompts.expectMessage();
         data.insert(kFile, kTable, {{QStringLiteral("DevizaNem"), QStringLiteral("EUR")}, {QStringLiteral("Árfolyam"), 390.5}});
         forms::DataControl dc(kTable);
         dc.open(data.open(kFile), db::Source{kTable});
-        QSignalSpy hibak(&dc, &forms::DataControl::storeFailed);
+        std::vector<db::DbError> hibak;
+        QObject::connect(&dc, &forms::DataControl::storeFailed, [&hibak](const db::DbError& e) { hibak.push_back(e); });
         forms::RecordsetModel model(&dc);
-        model.setColumns({QStringLiteral("Árfolyam")});
+        model.setColumns({QStringLiteral("Árfolyam")}, {QStringLiteral("Napi árfolyam")});
         model.setEditable(true);
         QTableView view;
         model.attach(&view);
         dc.moveFirst();
         QCOMPARE(model.setData(model.index(0, 0), beirt, Qt::EditRole), tarolva);
         QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(int(hibak.size()), tarolva ? 0 : 1);
         if (!tarolva) {
-            QCOMPARE(prompts.shown().first().text, QStringLiteral("A(z) „Árfolyam” oszlopba csak szám írható!"));
-            QCOMPARE(hibak.size(), 0); // no store was tried
+            const db::DbError& e = hibak.front();
+            QVERIFY(e.isRefusedValue());
+            QCOMPARE(e.refusedColumn(), QStringLiteral("Árfolyam"));
+            QCOMPARE(e.refusedReason([](const QString&) { return QStringLiteral("a mező"); }),
+                     QStringLiteral("a(z) „Napi árfolyam” mezőbe írt „%1” nem szám").arg(beirt));
         }
         const auto sorok = data.open(kFile)->query(QStringLiteral("SELECT \"Árfolyam\" FROM \"DevizaKeresk\""));
         QCOMPARE(sorok.size(), 1);

@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(e.sorok(), QStringList{"db/darab"});
         // Named by the column's caption, as the grid shows it.
         QCOMPARE(e.prompts.shown().at(0).text,
-                 QStringLiteral("A beírt érték nem menthető: a(z) „Kód” mezőbe írt szöveg túl hosszú! Javítsa ki, majd mentse újra!"));
+                 QStringLiteral("A beírt érték nem menthető: a(z) „Kód” mezőbe írt szöveg túl hosszú (legfeljebb 3 karakter írható be)! Javítsa ki, majd mentse újra!"));
         QVERIFY2(e.prompts.done(), qPrintable(e.prompts.report()));
     }
 

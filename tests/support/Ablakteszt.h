@@ -3,6 +3,7 @@
 #include "platform/forms/Ablak.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,19 @@ inline void belepes(QWidget& fo, const QString& nev = QStringLiteral("zuh"),
     fo.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(nev);
     fo.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(jelszo);
     fo.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+}
+
+// Opens the editor of a grid's cell as a user does (the cell made current,
+// then edited), its text selected, and returns it; nullptr where the cell
+// opens none.
+inline QLineEdit* cellaSzerkeszto(QAbstractItemView& racs, const QModelIndex& cella)
+{
+    racs.setCurrentIndex(cella);
+    racs.edit(cella);
+    auto* szerkeszto = qobject_cast<QLineEdit*>(racs.indexWidget(cella));
+    if (szerkeszto)
+        szerkeszto->selectAll();
+    return szerkeszto;
 }
 
 // Clicks a button of the window by its name.

@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "platform/db/FieldRule.h"
 #include "platform/db/WriteErrors.h"
 
 #include <QRegularExpression>
@@ -128,7 +129,9 @@ QString DbError::refusedColumn() const
 
 QString DbError::refusedReason(const std::function<QString(const QString& column)>& caption) const
 {
-    const auto nevvel = [&caption](const QString& oszlop) {
+    const auto nevvel = [this, &caption](const QString& oszlop) {
+        if (!m_caption.isEmpty())
+            return m_caption;
         const QString nev = caption ? caption(oszlop) : QString();
         return nev.isEmpty() ? oszlop : nev;
     };
@@ -144,8 +147,13 @@ QString DbError::refusedReason(const std::function<QString(const QString& column
     if (oszlop.isEmpty())
         return QStringLiteral("a tábla nem fogadja el a beírt adatot");
     const QString nev = nevvel(oszlop);
-    if (m_message.contains(QLatin1String("length(")))
-        return QStringLiteral("a(z) „%1” mezőbe írt szöveg túl hosszú").arg(nev);
+    if (m_message.contains(QLatin1String("length("))) {
+        // "CHECK constraint failed: length("ELADONEV") <= 255": the limit told as a field's rule tells it.
+        static const QRegularExpression hatar(QStringLiteral("length\\([^)]*\\)\\s*<=\\s*(\\d+)"));
+        const QString legfeljebb = hatar.match(m_message).captured(1);
+        return QStringLiteral("a(z) „%1” mezőbe írt szöveg %2")
+            .arg(nev, legfeljebb.isEmpty() ? QStringLiteral("túl hosszú") : tooLongReason(legfeljebb.toInt()));
+    }
     return QStringLiteral("a(z) „%1” mező nem fogadja el a beírt adatot").arg(nev);
 }
 

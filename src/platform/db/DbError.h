@@ -92,6 +92,10 @@ public:
     // where it gives a name, else by the column's own; empty when the
     // failure is no refused value (or a trigger's, which says its own).
     QString refusedReason(const std::function<QString(const QString& column)>& caption = {}) const;
+    // The name the user reads for the refused column where the place that
+    // met the refusal knows it (the caption of the grid column typed into):
+    // refusedReason() names the column by it, whatever `caption` says.
+    void setCaption(const QString& caption) { m_caption = caption; }
     // The column whose rule refused the value; empty when none is named.
     QString refusedColumn() const;
     // A refusedByRule(): the rule's words for what is wrong with the value,
@@ -113,6 +117,7 @@ private:
     bool m_engine = false;    // a fromEngine(): the message holds the engine's words
     QString m_ruleFault;      // a refusedByRule()
     int m_ruleFaultIndex = -1;
+    QString m_caption;        // setCaption()
 };
 
 } // namespace db

@@ -69,6 +69,11 @@ bool tooLarge(double number)
     return !(std::fabs(number) < kLargestTyped);
 }
 
+QString tooLongReason(int length)
+{
+    return QStringLiteral("túl hosszú (legfeljebb %1 karakter írható be)").arg(length);
+}
+
 std::optional<QString> numberFault(const FieldRule* rule, double number)
 {
     if (tooLarge(number))
@@ -106,7 +111,7 @@ std::optional<QString> textFault(const FieldRule& rule, QStringView text)
             ++counted;
     }
     if (rule.length != FieldRule::unlimited && counted > rule.length)
-        return QStringLiteral("túl hosszú (legfeljebb %1 karakter írható be)").arg(rule.length);
+        return tooLongReason(rule.length);
     return std::nullopt;
 }
 

@@ -71,6 +71,9 @@ std::optional<QString> valueFault(const QString& table, const QString& column, c
 QString tooLargeReason();
 // Whether a number has more than the 15 digits a box shows (or is not finite).
 bool tooLarge(double number);
+// What the user is told of a text longer than its field takes: "túl hosszú
+// (legfeljebb 50 karakter írható be)".
+QString tooLongReason(int length);
 
 // The store's check of the values of a row of `table`, in the form stored:
 // every text is composed (NFC) in `values`; a text that typing could not

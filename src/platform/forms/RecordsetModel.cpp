@@ -1,8 +1,6 @@
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/DataControl.h"
 
-#include "platform/desktop/Services.h"
-
 #include <QAbstractItemDelegate>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -291,20 +289,27 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
     // Null, and nothing is written.
     if (value.toString() == data(index, Qt::EditRole).toString())
         return true;
+    // A refusal of the value names the column by its caption, as the user
+    // reads it above the cell typed into.
+    const auto elutasitas = [&](db::DbError e) {
+        if (e.isRefusedValue() && e.refusedColumn().compare(rs->fieldName(f), Qt::CaseInsensitive) == 0)
+            e.setCaption(headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified());
+        emit m_control->storeFailed(e);
+    };
     // A text that is no value of the column's kind ("12x" in a number
-    // column) is refused before anything is written.
+    // column) is refused before anything is written, as a box's is.
     QVariant stored;
     try {
         stored = Megjelenites::aktualis().ertek(value.toString(), rs->fieldKind(f));
-    } catch (const db::DbError&) {
-        ertekElutasitas(rs->fieldName(f), rs->fieldKind(f));
+    } catch (const db::DbError& e) {
+        elutasitas(e.isRefusedValue() && e.refusedColumn().isEmpty() ? db::DbError::refusedValue(e.message(), rs->fieldName(f)) : e);
         return false;
     }
     if (isAddRow(index.row())) {
         try {
             rs->writeRow(db::Recordset::EditMode::Add, [f, &stored](db::Recordset& r) { r.setValue(f, stored); });
         } catch (const db::DbError& e) {
-            emit m_control->storeFailed(e);
+            elutasitas(e);
             return false;
         }
         // The empty row became the new row; a new empty row stands under it.
@@ -357,7 +362,7 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
             m_cache.remove(index.row());
             emit dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
         }
-        emit m_control->storeFailed(e);
+        elutasitas(e);
         return false;
     }
     returnToCurrent();
@@ -366,16 +371,6 @@ bool RecordsetModel::storeValue(const QModelIndex& index, const QVariant& value)
         m_control->showCurrent();
     emit dataChanged(index, index);
     return true;
-}
-
-void RecordsetModel::ertekElutasitas(const QString& field, db::ColumnKind kind)
-{
-    const bool datum = kind == db::ColumnKind::Date || kind == db::ColumnKind::DateTime || kind == db::ColumnKind::Time;
-    auto& prompts = desktop::Services::prompts();
-    prompts.setBusy(false);
-    prompts.beep();
-    prompts.message(QStringLiteral("A(z) „%1” oszlopba csak %2 írható!").arg(field, datum ? QStringLiteral("dátum") : QStringLiteral("szám")),
-                    QStringLiteral("FIGYELEM!"), desktop::Prompts::Icon::Warning);
 }
 
 bool RecordsetModel::storeOpenEdit()

@@ -15,7 +15,9 @@ class DataControl;
 // A grid over a data control's recordset for QTableView: rows are read when
 // the view asks for them; the current row follows the view and the view
 // follows the current row; header clicks go to the window, the view's own
-// sorting stays off.
+// sorting stays off. A value typed into a cell that its column cannot hold
+// (a text that is no number or date, one the store refuses) is the data
+// control's storeFailed, as a box's is, naming the column by its caption.
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -64,7 +66,6 @@ private:
     void widenToHeadings();
     bool storeValue(const QModelIndex& index, const QVariant& value);
     bool isAddRow(int row) const;
-    static void ertekElutasitas(const QString& field, db::ColumnKind kind);
 
     DataControl* m_control;
     QStringList m_fields;
