@@ -20,7 +20,7 @@ CREATE TABLE "BEVET" (
     "POLCSZAM"                 TEXT COLLATE HU CHECK (length("POLCSZAM") <= 255),  -- 8: storage place; length open: 255 holds an article's storage place and an imported issue line's
     "ITJ"                      TEXT COLLATE HU CHECK (length("ITJ") <= 10),  -- 9: customs tariff number; text, at most 10 characters
     "ELADONEV"                 TEXT COLLATE HU CHECK (length("ELADONEV") <= 255),  -- 10: seller (goods owner, supplier) name; owner key of the owner summaries; length open: 255, the box sets no limit
-    "ELADOIRSZ"                TEXT COLLATE HU CHECK (length("ELADOIRSZ") <= 7),  -- 11: seller's postcode; length open: 7 holds a supplier's, an order's and the operator's postcode (the box takes 4)
+    "ELADOIRSZ"                TEXT COLLATE HU CHECK (length("ELADOIRSZ") <= 7),  -- 11: seller's postcode; length open: 7 holds a supplier's, an order's and the operator's postcode
     "ELADOSZEKH"               TEXT COLLATE HU CHECK (length("ELADOSZEKH") <= 255),  -- 12: seller's town; length open: 255, the box sets no limit
     "ELADOCIM"                 TEXT COLLATE HU CHECK (length("ELADOCIM") <= 255),  -- 13: seller's street address; length open: 255, the box sets no limit
     "ELADOADOSZ"               TEXT COLLATE HU CHECK (length("ELADOADOSZ") <= 255),  -- 14: seller's tax number; length open: 255, the box sets no limit
@@ -52,7 +52,7 @@ CREATE TABLE "BEVET" (
     "KVTDMentesség"            TEXT COLLATE HU CHECK (length("KVTDMentesség") <= 255),  -- 40: environmental-fee exemption; length open: 255, as the article's column
     "MentességMértékeSzázalék" REAL,  -- 41: exemption percent
     "CsomagolásaVan"           INTEGER,  -- 42: has packaging; kind as the article's column: yes/no (-1 yes, 0 no); other values are kept as given
-    "Jogcím"                   TEXT COLLATE HU CHECK (length("Jogcím") <= 30),  -- 43: transaction title (also "GYÁRTÁS" for a finished product); text, at most 30 characters
+    "Jogcím"                   TEXT COLLATE HU CHECK (length("Jogcím") <= 255),  -- 43: transaction title (also "GYÁRTÁS" for a finished product); length open: 255 holds every title of the title list, whose commas pass its 30 characters
     "GyártásID"                TEXT COLLATE HU CHECK (length("GyártásID") <= 50),  -- 44: identifier of the production work sheet posted into the line; guards against posting a sheet twice; length open: 50, as the work sheet's identifier
     "CSKID"                    TEXT COLLATE HU CHECK (length("CSKID") <= 30),  -- 45: packaging-material identifier; length open: 30, as the article's column
     "CsomagolóAnyag"           TEXT COLLATE HU CHECK (length("CsomagolóAnyag") <= 255),  -- 46: packaging material; text, as the article's column; length open: 255
@@ -108,7 +108,7 @@ CREATE TABLE "KIVET" (
     "POLCSZAM"                 TEXT COLLATE HU CHECK (length("POLCSZAM") <= 255),  -- 8: storage place; length open: 255 holds an article's storage place
     "ITJ"                      TEXT COLLATE HU CHECK (length("ITJ") <= 10),  -- 9: customs tariff number; text, at most 10 characters
     "VEVONEV"                  TEXT COLLATE HU CHECK (length("VEVONEV") <= 255),  -- 10: recipient (customer) name; customer key of the customer summary; length open: 255, the box sets no limit
-    "VEVOIRSZ"                 TEXT COLLATE HU CHECK (length("VEVOIRSZ") <= 7),  -- 11: recipient's postcode; length open: 7 holds a recipient's and an order's postcode (the box takes 4)
+    "VEVOIRSZ"                 TEXT COLLATE HU CHECK (length("VEVOIRSZ") <= 7),  -- 11: recipient's postcode; length open: 7 holds a recipient's and an order's postcode
     "VEVOSZEKH"                TEXT COLLATE HU CHECK (length("VEVOSZEKH") <= 255),  -- 12: recipient's town; length open: 255, the box sets no limit
     "VEVOCIM"                  TEXT COLLATE HU CHECK (length("VEVOCIM") <= 255),  -- 13: recipient's street address; length open: 255, the box sets no limit
     "VEVOADOSZ"                TEXT COLLATE HU CHECK (length("VEVOADOSZ") <= 255),  -- 14: recipient's tax number; length open: 255, the box sets no limit
@@ -147,7 +147,7 @@ CREATE TABLE "KIVET" (
     "NAVVisszaigenylesRaktar"  TEXT COLLATE HU CHECK (length("NAVVisszaigenylesRaktar") <= 20),  -- 47: online invoice, product-fee operation; text, at most 20 characters
     "NAVJelleg"                TEXT COLLATE HU CHECK (length("NAVJelleg") <= 20),  -- 48: online invoice, nature of the line; text, at most 20 characters
     "VEVOVPID"                 TEXT COLLATE HU CHECK (length("VEVOVPID") <= 255),  -- 49: recipient's VPID number; nothing fills or reads it; kind open: text, 255
-    "Jogcím"                   TEXT COLLATE HU CHECK (length("Jogcím") <= 30),  -- 50: transaction title (also "SELEJT GYÁRTÁS" for production scrap); text, at most 30 characters
+    "Jogcím"                   TEXT COLLATE HU CHECK (length("Jogcím") <= 255),  -- 50: transaction title (also "SELEJT GYÁRTÁS" for production scrap); length open: 255 holds every title of the title list, whose commas pass its 30 characters
     "GyártásID"                TEXT COLLATE HU CHECK (length("GyártásID") <= 50),  -- 51: identifier of the production work sheet whose scrap the line issues; length open: 50, as the work sheet's identifier
     "GaranciaKezdete" DATETEXT,  -- date, "YYYY-MM-DD": start of warranty; this and the next five come after the columns of the issue window
     "GaranciaVége" DATETEXT,  -- date, "YYYY-MM-DD": end of warranty

@@ -1,5 +1,10 @@
 #include "common/MezoSzabalyok.h"
 
+#include "platform/forms/MezoFelirat.h"
+
+#include <QHash>
+#include <optional>
+
 namespace polvex {
 
 namespace {
@@ -34,9 +39,13 @@ Szabaly racsban(Szabaly sz, int hossz)
     return sz;
 }
 
+// A field of the table: its rule (none: the rule of every text alone), and
+// the caption it is known by where no window in front shows it (the label of
+// the box that shows it in its own window).
 struct Mezo {
     const char* oszlop;
-    Szabaly szabaly;
+    std::optional<Szabaly> szabaly;
+    const char* felirat = nullptr;
 };
 
 // The fields of one table.
@@ -49,7 +58,8 @@ std::vector<Tabla> tablak()
 {
     // The two order tables have the same columns but for the partner's.
     // What a pick brings goes in whole: a supplier's name (100) and
-    // postcode (7), an article's unit (5).
+    // postcode (7), an article's unit (5) and VAT (signed, with a fraction,
+    // of any length).
     const auto megrendeles = [](const char* tabla, const char* partner) {
         return Tabla{tabla,
                      {{"Rendelésszám", szamjegy()},
@@ -68,8 +78,19 @@ std::vector<Tabla> tablak()
                       {"FizetésiMód", szoveg(20)},
                       {"NettóEgységár", elojeles()},
                       {"Pénznem", szoveg(3)},
-                      {"ÁFA", szamjegy(3)},
+                      {"ÁFA", elojeles()},
                       {"NettóárÖsszesen", elojeles()}}};
+    };
+    // The documents, as the table service's lists edit them: what the
+    // columns of a document hold that are narrower than the open 255 (the
+    // line's postcode, name, article number and currency, the user's name).
+    const auto bizonylat = [](const char* tabla, const char* irsz, const char* alairo) {
+        return Tabla{tabla,
+                     {{irsz, szoveg(7)},
+                      {"Megnevezés", szoveg(100)},
+                      {"Cikkszám", szoveg(30)},
+                      {"Devizanem", szoveg(3)},
+                      {alairo, szoveg(50)}}};
     };
     // The dictionary: the room each translation has on the print; its grid
     // lets commas past it.
@@ -90,79 +111,154 @@ std::vector<Tabla> tablak()
         nyelv.mezok.push_back({oszlop, racsban(szoveg(hossz), hossz)});
 
     return {
-        // The article window's boxes.
+        // The article window's boxes, with the captions of those that the
+        // exchange import fills. What the import makes of an issue line goes
+        // in whole: its tariff number (an order's, of any characters, as the
+        // SZJ box also mirrors into it), its prices and VAT (signed, as the
+        // issue window's boxes take them).
         {"Cikkszám",
-         {{"cikkszám", szoveg(30)},
-          {"megnevezés", szoveg(100)},
-          {"mennyiségi egység", szoveg(5)},
-          {"vámtarifaszám", szamjegy(10)},
+         {{"cikkszám", szoveg(30), "Cikkszám"},
+          {"megnevezés", szoveg(100), "Megnevezés"},
+          {"mennyiségi egység", szoveg(5), "Mennyiségi egység"},
+          {"vámtarifaszám", szoveg(10), "Vámtarifaszám"},
           {"ErzekenyAru", szoveg(12)},
           {"ARUCSOPORT", szam(8)},
           {"NettoSuly", szam()},
-          {"NETTO", szam()},
-          {"AFA", szam()},
-          {"BRUTTO", szam()},
-          {"BESZNETTO", szam()},
-          {"ARRESSZAZA", szam()},
+          {"NETTO", elojeles(), "Nettó egységár"},
+          {"AFA", elojeles(), "ÁFA %*"},
+          {"MENNYISEG", {}, "Mennyiség-készlet"},
+          {"BRUTTO", szam(), "Bruttó egységár"},
+          {"BESZNETTO", elojeles(), "Beszerzési nettó ár*"},
+          {"ARRESSZAZA", szam(), "Árrés %"},
           {"BruttoSuly", szam()},
           {"KulonosMennyiseg", szam()},
           {"JOVEDEKADO", szam()},
           {"FOGYASZTOA", szam()},
           {"GYARISZAM", szoveg(30)},
-          {"SZJ", szoveg(10)},
-          {"PENZNEM", szoveg(3)},
+          {"SZJ", szoveg(10), "SZJ-VTSZ"},
+          {"PENZNEM", szoveg(3), "Pénznem*"},
           {"TAM", szoveg(1)},
           {"MEGJEGYZES", szoveg(60)},
-          {"ARUKOD", szoveg(8)},
+          {"ARUKOD", szoveg(8), "Árukód"},
           {"FotoPath", szoveg(100)},
           {"Vonalkód", szoveg(50)},
-          {"Árfolyam", szam()},
-          {"Devizanem", szoveg(3)},
-          {"NettoDevizaEgységár", szam()},
-          {"BruttoDevizaEgységár", szam()},
-          {"KVTDAdónemKód", szoveg(3)},
-          {"KVTDKedvezmény", szam(3)},
-          {"TermékdíjKód", szoveg(7)},
-          {"TermékdijTételDeviza", szam(3)},
-          {"TermékdíjTétel", szam()},
-          {"CSKID", szoveg(30)},
-          {"EgységnyiSúly", szam()},
+          {"Árfolyam", szam(), "Deviza- árfolyam,nem"},
+          {"Devizanem", szoveg(3), "Devizanem"},
+          {"NettoDevizaEgységár", elojeles(), "Nettó deviza egységár"},
+          {"BruttoDevizaEgységár", szam(), "Bruttó deviza egységár"},
+          {"KVTDAdónemKód", szoveg(3), "Adónemkód"},
+          {"KVTDKedvezmény", szam(3), "Kedvezmény %"},
+          {"TermékdíjKód", szoveg(7), "Kód"},
+          {"TermékdijTételDeviza", szam(3), "Termékd.dev."},
+          {"TermékdíjTétel", szam(), "Termékd.tétel"},
+          {"CSKID", szoveg(30), "CSKID"},
+          {"EgységnyiSúly", szam(), "Egységnyi súly"},
+          {"KedvezménySzázalék", {}, "Kedvezmény százalék"},
+          {"KVTDMentesség", {}, "KVTD mentesség"},
+          {"MentességMértékeSzázalék", {}, "Mentesség mértéke %"},
+          {"CsomagolásaVan", {}, "Csomagolása van"},
+          {"CsomagolóAnyag", {}, "Csomagolóanyag"},
           {"NAVJelleg", szoveg(20)},
           {"NAVAtvallalas", szoveg(5)},
           {"NAVAtvallaltOsszeg", elojeles(6)},
           {"NAVTermekaram", szoveg(20)},
           {"NAVVisszaigenylesRaktar", szoveg(20)}}},
-        // The receipt window's line. The seller's postcode is held to the
-        // receipt box's four digits whatever fills it (a supplier, an order,
-        // the operator).
+        // The receipt window's line, with the captions of its boxes (and,
+        // for the fields that only the postings and the exchange import
+        // fill, of the article's fields they stand for). What the program
+        // copies into it goes in whole: a postcode of a supplier, an order
+        // or the operator (7 characters, an order's of any), an article's or
+        // an imported line's storage place (255), an order's tariff number
+        // (of any characters), an article's, an order's or an issue line's
+        // VAT (signed, with a fraction, of any length).
         {"BEVET",
-         {{"MEGNEVEZES", szoveg(100)},
-          {"MENNYISEG", elojeles()},
-          {"NETTO", elojeles()},
-          {"AFA", szamjegy(2)},
-          {"BESZERZAR", elojeles()},
-          {"AFABESZ", elojeles(2)},
-          {"POLCSZAM", szoveg(30)},
+         {{"MEGNEVEZES", szoveg(100), "Megnevezés"},
+          {"MENNYISEG", elojeles(), "Bevétel és mértékegysége"},
+          {"MENNY_EGYS", {}, "Mértékegység"},
+          {"NETTO", elojeles(), "Nettó egységára (eladás)"},
+          {"AFA", elojeles(), "ÁFA %"},
+          {"BESZERZAR", elojeles(), "Nettó beszerzési ára (bizonylat értéke)"},
+          {"AFABESZ", elojeles(), "ÁFA %"},
+          {"ARUKOD", {}, "Áru kódja"},
+          {"POLCSZAM", szoveg(255), "Tárolási hely"},
           {"NAVJelleg", szoveg(20)},
-          {"ITJ", szamjegy(10)},
-          {"ELADOIRSZ", szamjegy(4)},
-          {"Cikkszám", szoveg(30)},
-          {"Devizanem", szoveg(3)},
+          {"ITJ", szoveg(10), "VTSZ száma"},
+          {"GKTIPUS", {}, "Típus"},
+          {"ELADONEV", {}, "Eladó neve"},
+          {"ELADOIRSZ", szoveg(7), "Ir.sz, székhely"},
+          {"ELADOSZEKH", {}, "Eladó székhelye"},
+          {"ELADOCIM", {}, "Cím"},
+          {"ELADOADOSZ", {}, "Adószám"},
+          {"Cikkszám", szoveg(30), "Cikkszám"},
+          {"Devizanem", szoveg(3), "Devizanem"},
           {"NAVAtvallalas", szoveg(5)},
           // A picked article brings its own amount, of the article's six
           // characters: the line takes as many.
           {"NAVAtvallaltOsszeg", elojeles(6)},
           {"NAVTermekaram", szoveg(20)},
-          {"NAVVisszaigenylesRaktar", szoveg(20)}}},
-        // The issue window's line.
+          {"NAVVisszaigenylesRaktar", szoveg(20)},
+          {"BRUTTO", {}, "Bruttó ár"},
+          {"DNETTO", {}, "Nettó deviza egységár"},
+          {"DAFA", {}, "Deviza ÁFA %"},
+          {"DBRUTTO", {}, "Bruttó deviza egységár"},
+          {"Árfolyam", {}, "Árfolyam"},
+          {"EgységnyiSúly", {}, "Egységnyi súly"},
+          {"TermékdíjTétel", {}, "Termékd.tétel"},
+          {"TermékdijTételDeviza", {}, "Termékd.dev."},
+          {"TermékdíjKód", {}, "Termékdíj kód"},
+          {"KedvezménySzázalék", {}, "Kedvezmény %"},
+          {"KVTDKedvezmény", {}, "KVTD kedvezmény %"},
+          {"KVTDMentesség", {}, "KVTD mentesség"},
+          {"MentességMértékeSzázalék", {}, "Mentesség mértéke %"},
+          {"KVTDAdónemKód", {}, "Adónemkód"},
+          {"CSKID", {}, "CSKID"},
+          {"CsomagolásaVan", {}, "Csomagolása van"},
+          {"CsomagolóAnyag", {}, "Csomagolóanyag"},
+          {"GyártásID", {}, "Munkalap azonosítója"}}},
+        // The issue window's line, with the captions of its boxes and list
+        // columns: a recipient's postcode (6 characters) and an order's (7)
+        // go in whole, and so does an article's or an order's VAT. The
+        // fields that the issue window only shows hold what the article's
+        // hand-over, the postings and the exchange-rate window bring there,
+        // each as its source's rule takes it, so that the exchange import
+        // makes an article of them whole; those that nothing fills, as the
+        // article's field the import makes of them.
         {"KIVET",
-         {{"MENNYISEG", elojeles()},
-          {"NETTO", elojeles()},
-          {"AFA", elojeles(2)},
-          {"ENGEDMENY", elojeles(2)},
-          {"VEVOIRSZ", szoveg(4)},
-          {"SZAMLAZVA", szamjegyNelkul()},
-          {"Devizanem", szoveg(3)}}},
+         {{"MEGNEVEZES", szoveg(100), "Megnevezés"},
+          {"Cikkszám", szoveg(30), "Cikkszám"},
+          {"MENNYISEG", elojeles(), "Kivétel és mértékegysége"},
+          {"MENNY_EGYS", szoveg(5), "Mennyiségi egység"},
+          {"NETTO", elojeles(), "Nettó eladási ára (egységár)"},
+          {"AFA", elojeles(), "ÁFA %"},
+          {"ENGEDMENY", elojeles(2), "Engedmény %"},
+          {"ARUKOD", szoveg(8), "Árukód"},
+          {"POLCSZAM", {}, "Tárhelyek 1, 2, 3"},
+          {"ITJ", szoveg(10), "VTSZ"},
+          {"GKTIPUS", {}, "Típus"},
+          {"VEVONEV", {}, "Vevő neve"},
+          {"VEVOIRSZ", szoveg(7), "Irányítószám, székhely"},
+          {"VEVOSZEKH", {}, "Irányítószám, székhely"},
+          {"VEVOCIM", {}, "Cím"},
+          {"VEVOADOSZ", {}, "Adószám"},
+          // One mark, as the column holds it.
+          {"SZAMLAZVA", szamjegyNelkul(1), "Számlázva I/N/*"},
+          {"DevizaÁrfolyam", {}, "Deviza árfolyam és devizanem"},
+          {"Devizanem", szoveg(3), "Deviza árfolyam és devizanem"},
+          {"NettoDevizaEgységár", {}, "Deviza nettó egységár"},
+          {"BESZERZAR", elojeles(), "Beszerzési nettó ár"},
+          {"AFABESZ", elojeles(), "ÁFA%"},
+          {"BRUTTO", szam(), "Bruttó ár"},
+          {"ARRES", szam(), "Árrés%"},
+          {"Árfolyam", szam()},
+          {"BruttoDevizaEgységár", szam()},
+          {"EgységnyiSúly", szam()},
+          {"TermékdíjTétel", szam()},
+          {"TermékdijTételDeviza", szam(3)},
+          {"KedvezménySzázalék", szam(3)},
+          {"KVTDKedvezmény", szam(3)},
+          {"GyártásID", {}, "Munkalap azonosítója"}}},
+        bizonylat("BeveteliBizonylat", "EladóIrszám", "Bevételezte"),
+        bizonylat("KiveteliBizonylat", "VevöIrszám", "Kiadta"),
         megrendeles("MegrendelesBE", "Beszállító"),
         megrendeles("MegrendelesKI", "Vevö"),
         // The work sheet.
@@ -278,22 +374,52 @@ std::vector<Tabla> tablak()
     };
 }
 
-QList<db::FieldRule> tabla()
+struct Tablazat {
+    QList<db::FieldRule> szabalyok;
+    QHash<QString, QString> feliratok; // by "table.column", in small letters
+};
+
+QString kulcs(const QString& tabla, const QString& oszlop)
 {
-    QList<db::FieldRule> out;
-    for (const Tabla& t : tablak())
-        for (const Mezo& m : t.mezok)
-            out.append({QString::fromUtf8(t.nev), QString::fromUtf8(m.oszlop), m.szabaly.karakterek, m.szabaly.csak,
-                        m.szabaly.hossz, m.szabaly.vesszoHataron});
-    return out;
+    return (tabla + QLatin1Char('.') + oszlop).toLower();
+}
+
+const Tablazat& tablazat()
+{
+    static const Tablazat t = [] {
+        Tablazat out;
+        for (const Tabla& t : tablak())
+            for (const Mezo& m : t.mezok) {
+                const QString tabla = QString::fromUtf8(t.nev), oszlop = QString::fromUtf8(m.oszlop);
+                if (m.szabaly)
+                    out.szabalyok.append({tabla, oszlop, m.szabaly->karakterek, m.szabaly->csak, m.szabaly->hossz,
+                                          m.szabaly->vesszoHataron});
+                if (m.felirat)
+                    out.feliratok.insert(kulcs(tabla, oszlop), QString::fromUtf8(m.felirat));
+            }
+        return out;
+    }();
+    return t;
 }
 
 } // namespace
 
 const QList<db::FieldRule>& mezoSzabalyok()
 {
-    static const QList<db::FieldRule> t = tabla();
-    return t;
+    return tablazat().szabalyok;
+}
+
+QString mezoFelirat(const QString& tabla, const QString& oszlop)
+{
+    return tablazat().feliratok.value(kulcs(tabla, oszlop));
+}
+
+QString mezoNeve(const QString& tabla, const QString& oszlop)
+{
+    const QWidget* ablak = forms::aktivAblak();
+    if (const QString f = ablak ? forms::mezoFelirata(*ablak, oszlop, tabla) : QString(); !f.isEmpty())
+        return f;
+    return tabla.isEmpty() ? QString() : mezoFelirat(tabla, oszlop);
 }
 
 db::FieldRule mezoSzabaly(const QString& tabla, const QString& oszlop)

@@ -1,11 +1,11 @@
 #include "common/ZarolasKezeles.h"
 #include "common/Jogosultsag.h"
+#include "common/MezoSzabalyok.h"
 #include "shell/ProgramErtekek.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/desktop/Services.h"
-#include "platform/forms/MezoFelirat.h"
 
 namespace polvex {
 
@@ -34,6 +34,11 @@ ZarolasUzenet NemProgramAdatbazisaUzenet(const QString& fajl, const QString& nev
         QStringLiteral("FIGYELEM! Nem a program adatbázisa"), desktop::Prompts::Icon::Critical};
 }
 
+QString ElutasitasOka(const db::DbError& hiba)
+{
+    return hiba.refusedReason([&hiba](const QString& oszlop) { return mezoNeve(hiba.refusedTable(), oszlop); });
+}
+
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
 {
     using Ok = db::DbError::Ok;
@@ -54,12 +59,7 @@ std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba)
     }
     // A typing slip or a value the table's rules refuse: said as it is, so
     // that the user mends the value rather than waits for a lock.
-    // The box is named as the user sees it in the window worked in.
-    const auto felirat = [](const QString& oszlop) {
-        const QWidget* ablak = forms::aktivAblak();
-        return ablak ? forms::mezoFelirata(*ablak, oszlop) : QString();
-    };
-    if (const QString ok = hiba.refusedReason(felirat); !ok.isEmpty())
+    if (const QString ok = ElutasitasOka(hiba); !ok.isEmpty())
         return ZarolasUzenet{QStringLiteral("A beírt érték nem menthető: %1! Javítsa ki, majd mentse újra!").arg(ok),
                              QStringLiteral("FIGYELEM! Hibás adat megadás!"), desktop::Prompts::Icon::Warning};
     switch (hiba.ok()) {

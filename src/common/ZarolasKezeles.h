@@ -110,6 +110,12 @@ void AdatbazisHibaJelentes(const db::DbError& hiba);
 // level). Told as it is (the value, or the file) instead of the window's lock
 // or save message, which would send the user to try again, or to Dobrix.
 std::optional<ZarolasUzenet> HibaOka(const db::DbError& hiba);
+// Why the value was refused, for a value that its field's rule or its
+// table refused, naming the field as the user knows it wherever the write
+// came from (a box, a posting, an import: mezoNeve), and its limit where it
+// has one: "a(z) „Ir.sz, székhely” mezőbe írt szöveg túl hosszú (legfeljebb
+// 7 karakter írható be)"; empty for any other failure.
+QString ElutasitasOka(const db::DbError& hiba);
 
 // A file of the data folder that lacks a table or column that the program
 // uses (`nev`, where it is known): no database of the program, told as such

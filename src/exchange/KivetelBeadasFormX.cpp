@@ -4,6 +4,7 @@
 #include "common/Alapbeallitasok.h"
 #include "common/DobozRutinok.h"
 #include "common/KulsoErtekek.h"
+#include "common/MezoSzabalyok.h"
 #include "common/Jogosultsag.h"
 #include "common/KilepesLezaras.h"
 #include "common/SegedletMegnyitas.h"
@@ -21,7 +22,6 @@
 #include "platform/db/Value.h"
 #include "platform/desktop/Services.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/MezoFelirat.h"
 #include "platform/forms/RecordsetModel.h"
 #include "platform/forms/VbEgysegek.h"
 #include "platform/forms/Vedelem.h"
@@ -146,22 +146,21 @@ struct ImportHiba {
     QString szoveg;
 };
 
+// A field that an exchange value goes into, as a refusal names it: by the
+// caption the user knows the field by (the receipt window's box for a
+// receipt line's field), within quotes.
+QString celNeve(const QString& tabla, const char* cel)
+{
+    const QString f = mezoNeve(tabla, QString::fromUtf8(cel));
+    return QStringLiteral("„%1”").arg(f.isEmpty() ? QString::fromUtf8(cel) : f);
+}
+
 // One exchange row, by column name without regard to case. Its values are
 // read as the exchange code reads its columns (AdatcsereAllomany.h), and a
 // value that is not what its column holds is refused, never read as 0 or
 // as another text: a quantity that is no number, a name that is no text.
 // Every value is held to the rules of typed values besides: no character
 // that no key types in a text, and a value that its field's rule takes.
-// A field of the exchange file as the user knows it: the label of the box
-// or the caption of the grid column that shows it in the window worked in,
-// else its own name.
-QString mezoNeve(const QString& oszlop)
-{
-    const QWidget* ablak = forms::aktivAblak();
-    const QString felirat = ablak ? forms::mezoFelirata(*ablak, oszlop) : QString();
-    return felirat.isEmpty() ? oszlop : felirat;
-}
-
 class CsereSor {
 public:
     CsereSor(const QStringList& nevek, const QVariantList& ertekek, int sorszam) : m_sorszam(sorszam)
@@ -170,12 +169,15 @@ public:
             m_ertekek.insert(nevek.at(i).toLower(), ertekek.at(i));
     }
     int sorszam() const { return m_sorszam; }
-    QVariant ertek(const char* oszlop, Olvasas o) const
+    // The value of `oszlop`; a fault names the field as `mezo` (the field it
+    // goes into), else as the exchange column.
+    QVariant ertek(const char* oszlop, Olvasas o, const QString& mezo = {}) const
     {
-        const QString nev = QString::fromUtf8(oszlop);
-        const auto it = m_ertekek.constFind(nev.toLower());
+        const QString nev = mezo.isEmpty() ? QString::fromUtf8(oszlop) : mezo;
+        const auto it = m_ertekek.constFind(QString::fromUtf8(oszlop).toLower());
         if (it == m_ertekek.constEnd()) // the exchange file is checked to have every column
-            throw db::DbError(db::DbError::Kind::Query, QStringLiteral("%1: no such column: %2").arg(adatcsere::Fajl, nev));
+            throw db::DbError(db::DbError::Kind::Query,
+                              QStringLiteral("%1: no such column: %2").arg(adatcsere::Fajl, QString::fromUtf8(oszlop)));
         QVariant v = it.value();
         switch (o) {
         case Olvasas::Szam: {
@@ -198,14 +200,15 @@ public:
         return adatcsere::olvas(v, o);
     }
     // The row's value for a column of `tabla` as it reads it, held to the
-    // rule of that column's field besides.
+    // rule of that column's field besides; a fault names that field.
     void ellenoriz(const Atvitel& a, const QString& tabla) const
     {
-        const QVariant v = ertek(a.forras, a.olvasas);
+        const QString mezo = celNeve(tabla, a.cel);
+        const QVariant v = ertek(a.forras, a.olvasas, mezo);
         if (a.olvasas != Olvasas::Szam && a.olvasas != Olvasas::Szoveg)
             return;
         if (const auto ok = db::valueFault(tabla, QString::fromUtf8(a.cel), v))
-            hibas(QString::fromUtf8(a.forras), *ok, v);
+            hibas(mezo, *ok, v);
     }
     // A value that leaves the finite range after arithmetic with this row.
     [[noreturn]] void nemVeges(const QString& mi) const
@@ -227,8 +230,7 @@ public:
 private:
     [[noreturn]] void hibas(const QString& nev, const QString& mi, const QVariant& v) const
     {
-        const QString felirat = mezoNeve(nev);
-        throw ImportHiba{ertekHiba(m_sorszam, felirat == nev ? nev : QStringLiteral("„%1”").arg(felirat), mi, v)};
+        throw ImportHiba{ertekHiba(m_sorszam, nev, mi, v)};
     }
     // A text as it is; a blob only when it is UTF-8 text; neither with a NUL
     // (it would end the text for SQLite and make another article name).
@@ -279,16 +281,9 @@ qint64 sorFelvetel(db::Database& fo, const QString& tablaNev, const CsereSor& so
                                  {}, ertekek})
             .front();
     } catch (const db::DbError& e) {
-        // The field is named as the exchange file names it, by the label of
-        // the box that shows it in the window where there is one.
-        const auto mezo = [&](const QString& oszlop) -> QString {
-            for (const Atvitel& a : atvitel)
-                if (oszlop.compare(QString::fromUtf8(a.cel), Qt::CaseInsensitive) == 0)
-                    return mezoNeve(QString::fromUtf8(a.forras));
-            return {};
-        };
+        // The field is named as the user knows the field it goes into.
         if (e.isRefusedValue())
-            sor.elutasitva(tabla.name, e.refusedReason(mezo));
+            sor.elutasitva(tabla.name, ElutasitasOka(e.inTable(tablaNev)));
         throw;
     }
 }
@@ -421,9 +416,11 @@ bool KivetelBeadasFormX::import(QStringList& naplok, qint64& utolsoCikk)
         for (const Atvitel& a : terkep)
             sor.ellenoriz(a, tabla);
     };
+    // A value is named by the receipt line's field it goes into, else by
+    // the article's.
     for (const CsereSor& sor : sorok) {
-        ellenorzes(sor, kUjCikkOszlopok, QStringLiteral("Cikkszám"));
         ellenorzes(sor, kBevetOszlopok, QStringLiteral("BEVET"));
+        ellenorzes(sor, kUjCikkOszlopok, QStringLiteral("Cikkszám"));
     }
 
     // The receipt lines' connection reaches the articles through the link

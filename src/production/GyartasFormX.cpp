@@ -612,8 +612,10 @@ void GyartasFormX::KeszletreE()
             tr.commit();
         }
     } catch (const db::DbError& e) {
+        // A value a line refuses is told naming the line's field.
+        const QString ok = ElutasitasOka(e);
         figyelmeztet(QStringLiteral("A készletezés nem sikerült, semmi nem került készletre! Próbálja újra!\r\n") +
-                         HibaSzovege(e),
+                         (ok.isEmpty() ? HibaSzovege(e) : ok),
                      kFigyelem, Ikon::Critical);
         return;
     }

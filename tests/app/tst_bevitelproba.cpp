@@ -39,6 +39,7 @@
 #include "AblakSopres.h"
 #include "AblakVilag.h"
 #include "AdatKep.h"
+#include "FrissOszlopok.h"
 #include "KulsoBevitel.h"
 #include "app/PolvexFormX.h"
 #include "common/DobozRutinok.h"
@@ -351,6 +352,27 @@ Mezo mezoja(const db::Recordset& rs, const QString& tabla, const QString& oszlop
 {
     const int f = rs.fieldIndex(oszlop);
     return {tabla, oszlop, f >= 0 ? rs.fieldKind(f) : db::ColumnKind::Other, &rs};
+}
+
+// The field's rule against its column in the fresh files, which the rule
+// does not come from: a box or a grid column over a text column narrower
+// than the open 255 has a rule, and that rule lets in no more than the
+// column holds (a rule dropped from the table, or widened past its column,
+// would let typing make what the file refuses).
+QStringList oszlopaSzerint(const QString& mi, const Mezo& m)
+{
+    const testing::FrissOszlop* o = m.oszlop.isEmpty() ? nullptr : testing::frissOszlop(m.tabla, m.oszlop);
+    if (!o || o->szam || o->szelesseg < 0 || o->szelesseg >= 255)
+        return {};
+    const db::FieldRule* r = db::fieldRule(m.tabla, m.oszlop);
+    if (!r || r->length == db::FieldRule::unlimited)
+        return {QStringLiteral("%1: a mezője legfeljebb %2 karaktert tárol, a szabálya nem korlátozza").arg(mi).arg(o->szelesseg)};
+    if (r->length > o->szelesseg)
+        return {QStringLiteral("%1: a szabálya %2 karaktert enged, a mezője %3 karaktert tárol")
+                    .arg(mi)
+                    .arg(r->length)
+                    .arg(o->szelesseg)};
+    return {};
 }
 
 // A field of a row: its table, its column, the row's id.
@@ -1279,7 +1301,9 @@ private slots:
     // bound to one field names no other; a password box holds no field's
     // value (what it holds is compared, or stored hashed); a box whose keys
     // the user's rights hold besides (the level box) is checked for its
-    // maximum alone.
+    // maximum alone. And the rule is held to the column of the fresh files
+    // it types into: over a text column narrower than the open 255 a box or
+    // an editable cell has a rule, no wider than the column.
     void everyLimitIsItsFieldsRule_data() { ablakSorok(); }
     void everyLimitIsItsFieldsRule()
     {
@@ -1319,6 +1343,8 @@ private slots:
                 if (sor && sor->jogszerinti())
                     continue;
                 const QString mi = m.oszlop.isEmpty() ? leiras(doboz) : QStringLiteral("%1 (%2.%3)").arg(leiras(doboz), m.tabla, m.oszlop);
+                if (!d->isReadOnly())
+                    hibak += oszlopaSzerint(mi, m);
                 const QPointer<QWidget> hova = celja(doboz);
                 hibak += sajatKorlatok(mi, szabalya(m), hova, [d] { return d ? d->text() : QString(); },
                                        [d] { if (d) d->selectAll(); });
@@ -1352,6 +1378,7 @@ private slots:
                         hibak.append(QStringLiteral("%1: saját szűrője van").arg(mi));
                     if (szerkeszto->isReadOnly())
                         continue;
+                    hibak += oszlopaSzerint(mi, m);
                     hibak += sajatKorlatok(mi, szabalya(m), QPointer<QWidget>(szerkeszto.data()), [szerkeszto] { return szerkeszto ? szerkeszto->text() : QString(); },
                                            [szerkeszto] { if (szerkeszto) szerkeszto->selectAll(); });
                     if (szerkeszto)
@@ -1361,6 +1388,8 @@ private slots:
                 }
             }
         });
+        for (const QString& h : hibak) // each on a line of its own: a long list is cut in the failure's text
+            qWarning("%s", qPrintable(h));
         QVERIFY2(hibak.isEmpty(), qPrintable(hibak.join(QLatin1Char('\n'))));
     }
 
@@ -1383,12 +1412,12 @@ private slots:
         QTest::addColumn<QString>("elobb"); // a box given a value first: "Text2=1"
         const QString bevet = QStringLiteral("BEVET"), kivet = QStringLiteral("KIVET"), be = QStringLiteral("MegrendelesBE"),
                       em = QStringLiteral("EmblemaPath"), orsz = QStringLiteral("Orszagjel");
-        QTest::newRow("receipt: seller's postcode, letters") << "UjZirFormX" << "Text17" << "12ab" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
-        QTest::newRow("receipt: seller's postcode, 5 digits") << "UjZirFormX" << "Text17" << "12345" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
-        QTest::newRow("receipt: storage place, 31") << "UjZirFormX" << "Text12" << QString(31, QLatin1Char('P')) << "Tárolási hely" << kPolvex << bevet << "POLCSZAM" << "";
+        QTest::newRow("receipt: seller's postcode, 8") << "UjZirFormX" << "Text17" << "D-520623" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: seller's postcode, 9 digits") << "UjZirFormX" << "Text17" << "123456789" << "Ir.sz, székhely" << kPolvex << bevet << "ELADOIRSZ" << "";
+        QTest::newRow("receipt: storage place, 256") << "UjZirFormX" << "Text12" << QString(256, QLatin1Char('P')) << "Tárolási hely" << kPolvex << bevet << "POLCSZAM" << "";
         QTest::newRow("receipt: Text13, 21") << "UjZirFormX" << "Text13" << QString(21, QLatin1Char('J')) << "" << kPolvex << bevet << "NAVJelleg" << "";
         QTest::newRow("receipt: Text26, 31") << "UjZirFormX" << "Text26" << QString(31, QLatin1Char('C')) << "" << kPolvex << bevet << "Cikkszám" << "";
-        QTest::newRow("issue: recipient's postcode, 7") << "KivetFormX" << "Text14" << "1234567" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
+        QTest::newRow("issue: recipient's postcode, 8") << "KivetFormX" << "Text14" << "A-101012" << "Irányítószám, székhely" << kPolvex << kivet << "VEVOIRSZ" << "Text2=1";
         QTest::newRow("issue: Text24, 4") << "KivetFormX" << "Text24" << "EURO" << "" << kPolvex << kivet << "Devizanem" << "Text2=1";
         QTest::newRow("order: supplier, 101") << "MegrendelesBEFormX" << "Text3" << QString(101, QLatin1Char('B')) << "Beszállító adatai" << kPolvex << be << "Beszállító" << "";
         QTest::newRow("order: postcode, 8") << "MegrendelesBEFormX" << "Text4" << "12345678" << "" << kPolvex << be << "Irszám" << "";

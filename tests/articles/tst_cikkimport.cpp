@@ -306,8 +306,8 @@ private slots:
             << "a(z) 2. sor Tartalék26 mezője nem beírható karaktert tartalmaz (null karakter): „megjegyzés‹null karakter›”";
         QTest::newRow("a net price of 1e300") << "NETTO" << "1e300" << tulNagy.arg("Nettó egységár", "1e+300");
         QTest::newRow("a purchase price of -1e20") << "BESZNETTO" << "-1e20" << tulNagy.arg("Beszerzési nettó ár*", "-1e+20");
-        QTest::newRow("a negative net price, which its box refuses")
-            << "NETTO" << "-5" << "a(z) 2. sor „Nettó egységár” mezője negatív szám (a mezőbe nem írható előjel): „-5”";
+        QTest::newRow("a negative gross price, which its box refuses")
+            << "BRUTTO" << "-5" << "a(z) 2. sor „Bruttó egységár” mezője negatív szám (a mezőbe nem írható előjel): „-5”";
         QTest::newRow("a discount longer than its box")
             << "KVTDKedvezmény" << "12.5"
             << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható): „12.5”";

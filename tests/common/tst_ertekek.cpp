@@ -341,8 +341,8 @@ private slots:
         QTest::addColumn<QString>("ok"); // empty: stored
         QTest::addColumn<QString>("tarolt");
         const QString emoji = QStringLiteral("\U0001F600");
-        QTest::newRow("letters in the tariff number") << "Text6" << "12ab" << "vámtarifaszám"
-                                                     << "nem beírható karaktert tartalmaz („a”)" << "7318";
+        QTest::newRow("a tariff number past its ten characters") << "Text6" << "8471.30.123" << "vámtarifaszám"
+                                                                  << "túl hosszú (legfeljebb 10 karakter írható be)" << "7318";
         QTest::newRow("a line separator in the article number") << "Text1" << "C\u2028-1" << "cikkszám"
                                                                 << "sor- vagy bekezdéselválasztót tartalmaz" << "C-1";
         QTest::newRow("a paragraph separator in the name") << "Text2" << "Csa\u2029var" << "megnevezés"

@@ -574,62 +574,62 @@ private slots:
         QTest::addColumn<QString>("ertek"); // SQL that spoils the second row
         QTest::addColumn<QString>("uzenet");
         QTest::newRow("a quantity that is no number")
-            << "MENNYISEG = 'abc'" << "a(z) 2. sor MENNYISEG mezője nem szám: „abc”";
+            << "MENNYISEG = 'abc'" << "a(z) 2. sor „Bevétel és mértékegysége” mezője nem szám: „abc”";
         QTest::newRow("a quantity that is a blob")
-            << "MENNYISEG = X'0102'" << "a(z) 2. sor MENNYISEG mezője nem szám: „bináris adat”";
-        QTest::newRow("a price that is no number") << "NETTO = 'sok'" << "a(z) 2. sor NETTO mezője nem szám";
+            << "MENNYISEG = X'0102'" << "a(z) 2. sor „Bevétel és mértékegysége” mezője nem szám: „bináris adat”";
+        QTest::newRow("a price that is no number") << "NETTO = 'sok'" << "a(z) 2. sor „Nettó egységára (eladás)” mezője nem szám";
         QTest::newRow("a name with a NUL") << "MEGNEVEZES = CAST(X'6A00C3B3' AS TEXT)"
-                                           << "a(z) 2. sor MEGNEVEZES mezője nem szöveg (NUL jelet tartalmaz)";
-        QTest::newRow("a name that is no text") << "MEGNEVEZES = X'FFFE41'" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg";
+                                           << "a(z) 2. sor „Megnevezés” mezője nem szöveg (NUL jelet tartalmaz)";
+        QTest::newRow("a name that is no text") << "MEGNEVEZES = X'FFFE41'" << "a(z) 2. sor „Megnevezés” mezője nem szöveg";
         QTest::newRow("a name whose text is no UTF-8")
-            << "MEGNEVEZES = CAST(X'41FFFE42' AS TEXT)" << "a(z) 2. sor MEGNEVEZES mezője nem szöveg: „bináris adat”";
+            << "MEGNEVEZES = CAST(X'41FFFE42' AS TEXT)" << "a(z) 2. sor „Megnevezés” mezője nem szöveg: „bináris adat”";
         const QString vezerlo = QStringLiteral("vezérlőkaraktert tartalmaz (tabulátor, sortörés, vezérlőkód): ");
         QTest::newRow("a tab in the name")
-            << "MEGNEVEZES = 'a' || char(9) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a‹tabulátor›b”";
+            << "MEGNEVEZES = 'a' || char(9) || 'b'" << "a(z) 2. sor „Megnevezés” mezője " + vezerlo + "„a‹tabulátor›b”";
         QTest::newRow("a line break in the name")
-            << "MEGNEVEZES = 'a' || char(13, 10) || 'b'" << "a(z) 2. sor MEGNEVEZES mezője " + vezerlo + "„a‹sortörés›b”";
+            << "MEGNEVEZES = 'a' || char(13, 10) || 'b'" << "a(z) 2. sor „Megnevezés” mezője " + vezerlo + "„a‹sortörés›b”";
         QTest::newRow("an escape code in the sender's name")
-            << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor SAJATNEV mezője " + vezerlo + "„‹Esc›[31mKüldő”";
+            << "SAJATNEV = char(27) || '[31mKüldő'" << "a(z) 2. sor „Eladó neve” mezője " + vezerlo + "„‹Esc›[31mKüldő”";
         QTest::newRow("a name longer than an article name may be")
-            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor MEGNEVEZES mezője túl hosszú (legfeljebb 100 karakter írható be)";
+            << "MEGNEVEZES = printf('%.150c', 'x')" << "a(z) 2. sor „Megnevezés” mezője túl hosszú (legfeljebb 100 karakter írható be)";
         QTest::newRow("an article number too long")
-            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor Cikkszám mezője túl hosszú (legfeljebb 30 karakter írható be)";
+            << "\"Cikkszám\" = printf('%.40c', 'x')" << "a(z) 2. sor „Cikkszám” mezője túl hosszú (legfeljebb 30 karakter írható be)";
         const QString tulNagy = QStringLiteral("túl nagy szám (legfeljebb 15 jegyű lehet): ");
         QTest::newRow("a quantity of 309 digits on the article of the row before")
             << "MEGNEVEZES = 'jó', \"Cikkszám\" = '1', ARUKOD = '1', MENNYISEG = 1e308"
-            << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„1e+308”";
-        QTest::newRow("a quantity of 16 digits") << "MENNYISEG = 1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„1e+15”";
+            << "a(z) 2. sor „Bevétel és mértékegysége” mezője " + tulNagy + "„1e+308”";
+        QTest::newRow("a quantity of 16 digits") << "MENNYISEG = 1e15" << "a(z) 2. sor „Bevétel és mértékegysége” mezője " + tulNagy + "„1e+15”";
         QTest::newRow("a negative quantity of 16 digits")
-            << "MENNYISEG = -1e15" << "a(z) 2. sor MENNYISEG mezője " + tulNagy + "„-1e+15”";
+            << "MENNYISEG = -1e15" << "a(z) 2. sor „Bevétel és mértékegysége” mezője " + tulNagy + "„-1e+15”";
         // Every text is held to the rule of typed texts, every number to
         // the rule of the boxes that show it.
         QTest::newRow("a tab in the goods code")
-            << "ARUKOD = 'A' || char(9) || '2'" << "a(z) 2. sor ARUKOD mezője " + vezerlo + "„A‹tabulátor›2”";
+            << "ARUKOD = 'A' || char(9) || '2'" << "a(z) 2. sor „Áru kódja” mezője " + vezerlo + "„A‹tabulátor›2”";
         QTest::newRow("CR LF in the article number")
-            << "\"Cikkszám\" = '2' || char(13, 10)" << "a(z) 2. sor Cikkszám mezője " + vezerlo + "„2‹sortörés›”";
+            << "\"Cikkszám\" = '2' || char(13, 10)" << "a(z) 2. sor „Cikkszám” mezője " + vezerlo + "„2‹sortörés›”";
         QTest::newRow("LF in the sender's address")
-            << "SAJATCIM = 'Fő utca' || char(10) || '1.'" << "a(z) 2. sor SAJATCIM mezője " + vezerlo + "„Fő utca‹sortörés›1.”";
+            << "SAJATCIM = 'Fő utca' || char(10) || '1.'" << "a(z) 2. sor „Cím” mezője " + vezerlo + "„Fő utca‹sortörés›1.”";
         QTest::newRow("ESC in the tariff number")
-            << "ITJ = char(27) || '7318'" << "a(z) 2. sor ITJ mezője " + vezerlo + "„‹Esc›7318”";
-        QTest::newRow("a tab in the unit") << "MENNY_EGYS = 'd' || char(9)" << "a(z) 2. sor MENNY_EGYS mezője " + vezerlo;
+            << "ITJ = char(27) || '7318'" << "a(z) 2. sor „VTSZ száma” mezője " + vezerlo + "„‹Esc›7318”";
+        QTest::newRow("a tab in the unit") << "MENNY_EGYS = 'd' || char(9)" << "a(z) 2. sor „Mértékegység” mezője " + vezerlo;
         QTest::newRow("a line break in the packaging material")
-            << "\"CsomagolóAnyag\" = 'fa' || char(10)" << "a(z) 2. sor CsomagolóAnyag mezője " + vezerlo;
-        QTest::newRow("a net price of 1e300") << "NETTO = 1e300" << "a(z) 2. sor NETTO mezője " + tulNagy + "„1e+300”";
+            << "\"CsomagolóAnyag\" = 'fa' || char(10)" << "a(z) 2. sor „Csomagolóanyag” mezője " + vezerlo;
+        QTest::newRow("a net price of 1e300") << "NETTO = 1e300" << "a(z) 2. sor „Nettó egységára (eladás)” mezője " + tulNagy + "„1e+300”";
         QTest::newRow("a purchase price of -1e20")
-            << "BESZERZAR = -1e20" << "a(z) 2. sor BESZERZAR mezője " + tulNagy + "„-1e+20”";
-        QTest::newRow("an infinite exchange rate") << "\"Árfolyam\" = 1e999" << "a(z) 2. sor Árfolyam mezője nem véges szám";
-        QTest::newRow("a negative net price, which the article's box refuses")
-            << "NETTO = -5" << "a(z) 2. sor NETTO mezője negatív szám (a mezőbe nem írható előjel): „-5”";
+            << "BESZERZAR = -1e20" << "a(z) 2. sor „Nettó beszerzési ára (bizonylat értéke)” mezője " + tulNagy + "„-1e+20”";
+        QTest::newRow("an infinite exchange rate") << "\"Árfolyam\" = 1e999" << "a(z) 2. sor „Árfolyam” mezője nem véges szám";
+        QTest::newRow("a goods code longer than an article's")
+            << "ARUKOD = 'ABCDEFGHI'" << "a(z) 2. sor „Árukód” mezője túl hosszú (legfeljebb 8 karakter írható be): „ABCDEFGHI”";
         QTest::newRow("a negative product-fee rate")
-            << "\"TermékdíjTétel\" = -0.5" << "a(z) 2. sor TermékdíjTétel mezője negatív szám";
-        QTest::newRow("a VAT rate with a fraction, which the receipt's box refuses")
-            << "AFA = 5.5" << "a(z) 2. sor AFA mezője nem egész szám (a mezőbe csak számjegy írható): „5.5”";
-        QTest::newRow("a VAT rate of three digits")
-            << "AFA = 100" << "a(z) 2. sor AFA mezője túl hosszú szám (a mezőbe legfeljebb 2 karakter írható): „100”";
-        QTest::newRow("a purchase VAT rate of three characters")
-            << "AFABESZ = -27" << "a(z) 2. sor AFABESZ mezője túl hosszú szám (a mezőbe legfeljebb 2 karakter írható)";
+            << "\"TermékdíjTétel\" = -0.5" << "a(z) 2. sor „Termékd.tétel” mezője negatív szám";
+        QTest::newRow("a product-fee rate in foreign currency of four characters, which the article's box refuses")
+            << "\"TermékdijTételDeviza\" = 1234" << "a(z) 2. sor „Termékd.dev.” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható): „1234”";
+        QTest::newRow("a tariff number longer than a receipt line's")
+            << "ITJ = '8471.30.123'" << "a(z) 2. sor „VTSZ száma” mezője túl hosszú (legfeljebb 10 karakter írható be): „8471.30.123”";
+        QTest::newRow("an environmental-fee discount of four characters")
+            << "\"KVTDKedvezmény\" = 1234" << "a(z) 2. sor „Kedvezmény %” mezője túl hosszú szám (a mezőbe legfeljebb 3 karakter írható)";
         QTest::newRow("a number that no box shows, of 16 digits")
-            << "\"KedvezménySzázalék\" = 1e16" << "a(z) 2. sor KedvezménySzázalék mezője " + tulNagy;
+            << "\"KedvezménySzázalék\" = 1e16" << "a(z) 2. sor „Kedvezmény %” mezője " + tulNagy;
     }
     void aRowThatCannotBeBookedBooksNothing()
     {
@@ -678,21 +678,22 @@ private slots:
     }
 
     // The other side of the rules: quantities just below 1e15 are booked,
-    // a negative one too (the receipt's box takes a minus), and so are a
-    // purchase VAT rate of "-5", a price with a fraction and a VAT rate of
-    // two digits, and a negative number that no box shows.
+    // a negative one too (the receipt's box takes a minus), and so are what
+    // an issue line brings: a purchase VAT rate of "-27", a negative price
+    // with a fraction (the issue window's boxes take a sign), a VAT rate with
+    // a fraction (an article's), and a negative number that no box shows.
     void quantitiesOfFifteenDigitsAreBooked()
     {
         Import i;
         csereSor(i.data, "sok", "1", "1", 999999999999999.0);
         csereSor(i.data, "vissza", "2", "2", -999999999999999.5);
-        i.data.open(kCsere)->execute(QStringLiteral("UPDATE \"KIVETAtadas\" SET AFABESZ = -5, NETTO = 12.25, AFA = 27, "
+        i.data.open(kCsere)->execute(QStringLiteral("UPDATE \"KIVETAtadas\" SET AFABESZ = -27, NETTO = -12.25, AFA = 5.5, "
                                                     "\"KedvezménySzázalék\" = -3 WHERE rowid = 2"));
         i.prompts.answer(Answer::Yes);
         i.futtat([&] { i.gomb("Command1"); }, "Command3");
         QVERIFY2(i.prompts.done(), qPrintable(i.prompts.report()));
         const auto bevet = i.data.open(kPolvex)->query(QStringLiteral("SELECT MENNYISEG, AFABESZ, NETTO, AFA FROM BEVET ORDER BY rowid"));
-        QCOMPARE(bevet, (QList<QVariantList>{{999999999999999.0, 0.0, 100.0, 0.0}, {-999999999999999.5, -5.0, 12.25, 27.0}}));
+        QCOMPARE(bevet, (QList<QVariantList>{{999999999999999.0, 0.0, 100.0, 0.0}, {-999999999999999.5, -27.0, -12.25, 5.5}}));
     }
 
     // Another workstation's lock is told as a lock, whatever it holds: the

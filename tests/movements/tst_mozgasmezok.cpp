@@ -55,24 +55,24 @@ private slots:
         QTest::newRow("receipt quantity: signed, no point, stays empty") << b << "Text5" << "-1.5" << "-15" << "-15" << 1;
         QTest::newRow("receipt quantity left empty") << b << "Text5" << "" << "" << "" << 0;
         QTest::newRow("receipt net price left empty: 0") << b << "Text7" << "" << "" << "0" << 0;
-        QTest::newRow("receipt selling VAT: digits, two") << b << "Text8" << "2-,75" << "27" << "27" << 2;
+        QTest::newRow("receipt selling VAT: signed, with a fraction, as an article's") << b << "Text8" << "-2,75a" << "-2,75" << "-2,75" << 1;
         QTest::newRow("receipt selling VAT left empty: 0") << b << "Text8" << "" << "" << "0" << 0;
         QTest::newRow("receipt purchase price left empty: 0") << b << "Text9" << "" << "" << "0" << 0;
-        QTest::newRow("receipt purchase VAT: sign and comma, two") << b << "Text10" << "-,5" << "-," << "-," << 0;
+        QTest::newRow("receipt purchase VAT: sign and comma, as an order's") << b << "Text10" << "-1,25" << "-1,25" << "-1,25" << 0;
         QTest::newRow("receipt taken-over amount: empty 0") << b << "Text92" << "" << "" << "0" << 0;
         QTest::newRow("receipt taken-over amount typed") << b << "Text92" << "1234567" << "123456" << "123456" << 0;
-        QTest::newRow("receipt tariff number: digits, ten") << b << "Text15" << "12345678901a" << "1234567890" << "1234567890" << 1;
-        QTest::newRow("receipt postcode: four digits") << b << "Text17" << "12a345" << "1234" << "1234" << 1;
+        QTest::newRow("receipt tariff number: any ten, as an order's") << b << "Text15" << "8471.30-12a" << "8471.30-12" << "8471.30-12" << 0;
+        QTest::newRow("receipt postcode: any seven, as a supplier's or an order's") << b << "Text17" << "D-52062x" << "D-52062" << "D-52062" << 0;
         QTest::newRow("receipt currency: three") << b << "Text27" << "EURO" << "EUR" << "EUR" << 0;
         QTest::newRow("receipt product stream: upper case") << b << "Text93" << "tire" << "tire" << "TIRE" << 0;
         QTest::newRow("receipt OTHER_CHEMICAL fits") << b << "Text93" << "OTHER_CHEMICAL" << "OTHER_CHEMICAL" << "OTHER_CHEMICAL" << 0;
         QTest::newRow("receipt operation: upper case") << b << "Text94" << "Deposit" << "Deposit" << "DEPOSIT" << 0;
         QTest::newRow("receipt take-over code as written") << b << "Text91" << "02_aa" << "02_aa" << "02_aa" << 0;
         QTest::newRow("issue quantity: no 0 when empty") << k << "Text2" << "" << "" << "" << 0;
-        QTest::newRow("issue VAT: signed, two") << k << "Text5" << "-,5" << "-," << "-," << 0;
+        QTest::newRow("issue VAT: signed, as an article's or an order's") << k << "Text5" << "-27,5" << "-27,5" << "-27,5" << 0;
         QTest::newRow("issue discount: signed, two") << k << "Text6" << "1a2" << "12" << "12" << 1;
-        QTest::newRow("issue invoiced mark: no digits") << k << "Text21" << "i1*" << "i*" << "i*" << 1;
-        QTest::newRow("issue postcode: any four") << k << "Text14" << "ab12c" << "ab12" << "ab12" << 0;
+        QTest::newRow("issue invoiced mark: no digits, one mark") << k << "Text21" << "1i*" << "i" << "i" << 1;
+        QTest::newRow("issue postcode: any seven, as an order's") << k << "Text14" << "A-1010xy" << "A-1010x" << "A-1010x" << 0;
         QTest::newRow("issue net price: no point") << k << "Text4" << "1.5" << "15" << "15" << 1;
     }
     void boxRules()

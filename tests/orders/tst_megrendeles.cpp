@@ -618,8 +618,8 @@ private slots:
         QTest::addColumn<int>("sipszok");
         QTest::newRow("tariff takes letters up to 10") << "Text11" << "ABCDEFGHIJKL" << "ABCDEFGHIJ" << 0;
         QTest::newRow("unit takes digits up to 5") << "Text13" << "1234567" << "12345" << 0;
-        QTest::newRow("VAT refuses the comma") << "Text17" << "2,7" << "27" << 1;
-        QTest::newRow("VAT up to 3") << "Text17" << "1234" << "123" << 0;
+        QTest::newRow("VAT takes a sign and a comma, as an article's") << "Text17" << "-2,7a" << "-2,7" << 1;
+        QTest::newRow("VAT of any length, as an article's") << "Text17" << "12345" << "12345" << 0;
         QTest::newRow("quantity takes signs and commas") << "Text12" << "-1,5-" << "-1,5-" << 0;
         QTest::newRow("order number digits only") << "Text1" << "4a2" << "42" << 1;
         QTest::newRow("total has no maximum") << "Text18" << QString(30, '9') << QString(30, '9') << 0;
@@ -682,7 +682,8 @@ private slots:
         QTest::addColumn<int>("sipszok");
         // Each column by the rule of its field, as the window's boxes: the
         // unit any five characters (a unit an article brings has five), the
-        // VAT digits alone; the tick and the dates have no rule of typing.
+        // VAT a signed number (as an article's VAT); the tick and the dates
+        // have no rule of typing.
         QTest::newRow("digit in the unit column") << 14 << "" << "5" << 0;
         QTest::newRow("letter in a short unit") << 14 << "K" << "G" << 0;
         QTest::newRow("letter in a full unit") << 14 << "KGMKG" << "A" << 1;
@@ -691,7 +692,8 @@ private slots:
         QTest::newRow("letter in a full postcode") << 3 << "1234567" << "a" << 1;
         QTest::newRow("no column: a letter") << -1 << "" << "a" << 1;
         QTest::newRow("no column: a digit") << -1 << "" << "7" << 0;
-        QTest::newRow("comma into VAT") << 18 << "2" << "," << 1;
+        QTest::newRow("comma into VAT") << 18 << "2" << "," << 0;
+        QTest::newRow("letter into VAT") << 18 << "2" << "a" << 1;
         QTest::newRow("digit into VAT") << 18 << "2" << "7" << 0;
         QTest::newRow("dot in a date") << 7 << "" << "." << 0;
         QTest::newRow("Backspace in a full cell") << 1 << QString(20, 'x') << "\b" << 0;

@@ -106,11 +106,20 @@ DbError DbError::refusedText(const QString& column, const QString& what)
     return e;
 }
 
-DbError DbError::refusedByRule(const QString& column, int index, const QString& fault, bool number)
+DbError DbError::refusedByRule(const QString& table, const QString& column, int index, const QString& fault, bool number)
 {
     DbError e = number ? refusedValue(QStringLiteral("érték ") + fault, column) : refusedText(column, fault);
     e.m_ruleFault = fault;
     e.m_ruleFaultIndex = index;
+    e.m_table = table;
+    return e;
+}
+
+DbError DbError::inTable(const QString& table) const
+{
+    DbError e = *this;
+    if (e.m_table.isEmpty() && isRefusedValue())
+        e.m_table = table;
     return e;
 }
 

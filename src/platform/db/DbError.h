@@ -39,10 +39,12 @@ public:
     // refusedReason() names it ("a(z) „Megnevezés” mezőbe írt szöveg ...").
     static DbError refusedText(const QString& column, const QString& what);
     // A value that its field's rule refuses (FieldRule.h: the rule of every
-    // text, or the field's own), the `index`th of the values of the write:
-    // refusedText() for a text, refusedValue() for a number, which also
-    // keep the rule's own words, `fault`, and the value's place (ruleFault()).
-    static DbError refusedByRule(const QString& column, int index, const QString& fault, bool number);
+    // text, or the field's own), the `index`th of the values of the write
+    // into `table`: refusedText() for a text, refusedValue() for a number,
+    // which also keep the rule's own words, `fault`, and the value's place
+    // (ruleFault()).
+    static DbError refusedByRule(const QString& table, const QString& column, int index, const QString& fault,
+                                 bool number);
     // A failure that the database engine reported on the file `file`: `what`
     // holds the engine's own words (and the statement, where one failed to
     // be prepared), kept in message() for whoever reads the program's
@@ -98,6 +100,12 @@ public:
     void setCaption(const QString& caption) { m_caption = caption; }
     // The column whose rule refused the value; empty when none is named.
     QString refusedColumn() const;
+    // The table of the write whose value was refused, as the program reaches
+    // it ("BEVET", "Cikkszám"); empty when the layer does not know it.
+    QString refusedTable() const { return m_table; }
+    // The same failure of a write into `table`: a refused value that names
+    // no table yet names that one; any other failure is as it was.
+    DbError inTable(const QString& table) const;
     // A refusedByRule(): the rule's words for what is wrong with the value,
     // without its field ("vezérlőkaraktert tartalmaz (...)", "túl nagy szám
     // (...)"), and the value's index among the write's values; an empty
@@ -112,6 +120,7 @@ private:
     QString m_file;
     bool m_reason = false; // the message is the reason of a refusedValue()
     QString m_column;      // the column of a refusedText(); its message says what it holds
+    QString m_table;       // the table of a refused value's write, where known
     bool m_meanwhile = false; // a deletedMeanwhile()
     bool m_orChanged = false; // ... that may be a row only changed
     bool m_engine = false;    // a fromEngine(): the message holds the engine's words

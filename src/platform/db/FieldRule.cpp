@@ -209,7 +209,8 @@ std::optional<QString> valueFault(const QString& table, const QString& column, c
     return std::nullopt;
 }
 
-StoredValues::StoredValues(const QString& table, const QStringList& columns, Origin origin) : m_origin(origin)
+StoredValues::StoredValues(const QString& table, const QStringList& columns, Origin origin)
+    : m_table(table), m_origin(origin)
 {
     m_fields.reserve(size_t(columns.size()));
     for (const QString& column : columns)
@@ -232,7 +233,7 @@ void StoredValues::check(QVariantList& values) const
     for (qsizetype k = 0; k < qsizetype(m_fields.size()) && k < values.size(); ++k) {
         const Field& f = m_fields[size_t(k)];
         if (const auto fault = valueCheck(f.rule, f.lineBreaks, values[k], m_origin))
-            throw DbError::refusedByRule(f.column, int(k), fault->why, fault->number);
+            throw DbError::refusedByRule(m_table, f.column, int(k), fault->why, fault->number);
     }
 }
 
@@ -273,7 +274,7 @@ void StoredValues::check(Params& values) const
             p.set(std::move(v));
         }
         if (fault)
-            throw DbError::refusedByRule(f.column, int(k), fault->why, fault->number);
+            throw DbError::refusedByRule(m_table, f.column, int(k), fault->why, fault->number);
     }
 }
 

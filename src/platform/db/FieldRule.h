@@ -78,7 +78,7 @@ QString tooLongReason(int length);
 // The store's check of the values of a row of `table`, in the form stored:
 // every text is composed (NFC) in `values`; a text that typing could not
 // have made, or a value its field's rule refuses, is DbError refusedByRule()
-// naming its column, and nothing is written then. Built once for a write,
+// naming its table and column, and nothing is written then. Built once for a write,
 // asked of each row it writes.
 class StoredValues {
 public:
@@ -107,6 +107,7 @@ private:
         const FieldRule* rule = nullptr;
         bool lineBreaks = false;
     };
+    QString m_table;
     std::vector<Field> m_fields;
     Origin m_origin = Origin::Program;
 };

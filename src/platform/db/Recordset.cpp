@@ -984,13 +984,21 @@ int Recordset::write(Write& w)
             rule.check(values);
             return values;
         };
-    WriteTransaction tx(*m_db, m_source.table);
-    const Stored stored = readStored(w);
-    const Plan plan = check(w, stored);
-    const Applied applied = apply(w, plan);
-    if (w.current && applied.changed == 0)
-        throw rowDeleted();
-    tx.commit();
+    Applied applied;
+    try {
+        WriteTransaction tx(*m_db, m_source.table);
+        const Stored stored = readStored(w);
+        const Plan plan = check(w, stored);
+        applied = apply(w, plan);
+        if (w.current && applied.changed == 0)
+            throw rowDeleted();
+        tx.commit();
+    } catch (const DbError& e) {
+        // A value the file refuses is told with the table it was refused in.
+        if (e.isRefusedValue())
+            throw e.inTable(m_source.table);
+        throw;
+    }
     if (w.mode == EditMode::Add)
         m_lastModified = applied.added;
     return applied.changed;

@@ -164,11 +164,13 @@ std::vector<qint64> SetWriter::run(Params params)
         // Values the file refuses: the statement is undone and wrote
         // nothing, and the caller's transaction goes on (an import leaves
         // out the row and takes the next).
-        if (e.isRefusedValue())
+        if (e.isRefusedValue()) {
             try {
                 tx.commit();
             } catch (const DbError&) {
             }
+            throw e.inTable(m_w.table);
+        }
         throw;
     }
     m_st->reset();

@@ -201,20 +201,26 @@ QString dobozFelirata(const QWidget& doboz)
     return sugo;
 }
 
-QString mezoFelirata(const QWidget& ablak, const QString& mezo)
+QString mezoFelirata(const QWidget& ablak, const QString& mezo, const QString& tabla)
 {
     // What shows the field, and the name it gives it.
     struct Jelolt {
         const QWidget* hol;
         QString nev;
     };
+    const auto tablaja = [&tabla](const DataControl* dc) {
+        return tabla.isEmpty()
+               || (dc && dc->recordset() && dc->recordset()->source().table.compare(tabla, Qt::CaseInsensitive) == 0);
+    };
     QList<Jelolt> dobozok, racsok;
     for (const DataControl* dc : ablak.findChildren<DataControl*>())
-        for (const QWidget* w : dc->controlsOf(mezo))
+        for (const QWidget* w : tablaja(dc) ? dc->controlsOf(mezo) : QList<QWidget*>{})
             if (!qobject_cast<const QLabel*>(w)) // a label only shows: nobody typed into it
                 dobozok.append({w, dobozFelirata(*w)});
     for (const QTableView* v : ablak.findChildren<QTableView*>()) {
         const auto* m = qobject_cast<const RecordsetModel*>(v->model());
+        if (m && !tablaja(m->control()))
+            continue;
         for (int c = 0; m && c < m->columnCount(); ++c)
             if (m->fieldOfColumn(c).compare(mezo, Qt::CaseInsensitive) == 0)
                 racsok.append({v, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().simplified()});

@@ -18,8 +18,10 @@ QString dobozFelirata(const QWidget& doboz);
 
 // The name of a field in a window: the caption of the grid column or the
 // label of the box that shows it, the one with the focus first, else a box's
-// before a grid's. Empty when nothing of the window shows the field.
-QString mezoFelirata(const QWidget& ablak, const QString& mezo);
+// before a grid's. Empty when nothing of the window shows the field. With a
+// `tabla`, only a box or a grid column over that table names it (a window
+// that posts into another table names none of its own boxes for it).
+QString mezoFelirata(const QWidget& ablak, const QString& mezo, const QString& tabla = {});
 
 // The window the user works in: the modal one in front, else the active one.
 QWidget* aktivAblak();
