@@ -15,7 +15,12 @@
 // to thousands of rows, a visit that reads them (its opening, and the
 // commands that read more, as "Minden adatra") leaves the heap, after the
 // closing, where it stood before the opening, but for the same margin, and
-// the resident memory gives back what the visit made resident. What the
+// the resident memory gives back what the visit made resident.
+//
+// The heap's counters (mallinfo2) count as in use what glibc's per-thread
+// cache holds of the blocks freed last, a few dozen kilobytes that come and
+// go with the order of the frees: the test runs with that cache off, so that
+// the counters say what the program holds. What the
 // process makes once for good whatever window first needs it (the table of
 // the Hungarian order, made after the process's first 20,000 comparisons of
 // texts) is made before the visits, so that a visit that happens to make it
@@ -35,6 +40,8 @@
 #include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -329,5 +336,21 @@ private slots:
     }
 };
 
-POLVEX_SOPRES_MAIN(TestAblakMemoria)
+namespace {
+// The test itself again, with glibc's per-thread cache of freed blocks off
+// (read once, as the process starts).
+void tcacheNelkul(char** argv)
+{
+    const QByteArray tcache("glibc.malloc.tcache_count=0");
+    QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (tunables.contains(tcache))
+        return;
+    qputenv("GLIBC_TUNABLES", tunables.isEmpty() ? tcache : tunables + ':' + tcache);
+    execv("/proc/self/exe", argv);
+    std::perror("execv");
+    std::exit(2);
+}
+} // namespace
+
+POLVEX_SOPRES_MAIN_ELOTTE(TestAblakMemoria, tcacheNelkul(argv))
 #include "tst_ablakmemoria.moc"

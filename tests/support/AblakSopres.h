@@ -225,9 +225,12 @@ int futtat(QObject& tc, int argc, char** argv);
 // application object, whose event dispatch is the program's last guard: an
 // exception that reaches it is told (and collected by KivetelGyujto) instead
 // of unwinding through Qt.
-#define POLVEX_SOPRES_MAIN(TestObject)                              \
+#define POLVEX_SOPRES_MAIN(TestObject) POLVEX_SOPRES_MAIN_ELOTTE(TestObject, (void)argv)
+// The same, with `elotte` run first of all (it sees argc and argv).
+#define POLVEX_SOPRES_MAIN_ELOTTE(TestObject, elotte)               \
     int main(int argc, char** argv)                                 \
     {                                                               \
+        elotte;                                                     \
         testing::sopres::memoriaban();                              \
         forms::VedettAlkalmazas app(argc, argv);                    \
         app.setAttribute(Qt::AA_Use96Dpi, true);                    \
