@@ -50,13 +50,43 @@ const QStringList kKivBizOszlopok{"Azonosító",     "Sorszám",     "Dátum",  
                                   "ÖsszesenNettóÁr", "Devizanem", "ÁFA",          "BruttóÁr",          "BruttóÖsszesen",
                                   "Kiadta"};
 
-// The stock per article number: receipts minus issues; an article number
-// that only issues carry is not listed, and the receipts without one form a
-// row of their own.
-const QString kKeszletLekerdezes = QStringLiteral(
-    "SELECT SUM(\"MENNYISEG\") - (SELECT coalesce(SUM(k.\"MENNYISEG\"), 0) FROM \"KIVET\" k "
-    "WHERE k.\"Cikkszám\" = \"BEVET\".\"Cikkszám\") AS \"Mennyiség\", \"Cikkszám\" "
-    "FROM \"BEVET\" GROUP BY \"Cikkszám\" ORDER BY \"Cikkszám\"");
+// The totals of one movement table by article number, as the common table
+// expression `nev`: one read of the table, its lines summed by the article
+// number's exact text first (`nev`t: a plain byte comparison, half the work of
+// the Hungarian one), then those sums by the article number as its column
+// compares it (`nev`h: HU, letter case does not count). An article number
+// written in more than one way in the table (letter case, an accent composed
+// or not) is summed again over its own lines, as one grouping of the lines by
+// the column meets them, so that its total is the same sum, added in the same
+// order and under the same spelling; that second read runs only when such a
+// number is there.
+QString tablaOsszegei(const char* tabla, const char* nev)
+{
+    return QStringLiteral(
+               "\"%2t\" AS (SELECT \"Cikkszám\" AS \"c\", sum(\"MENNYISEG\") AS \"m\" FROM \"%1\" GROUP BY \"Cikkszám\" COLLATE BINARY), "
+               "\"%2h\" AS (SELECT \"c\", sum(\"m\") AS \"m\", count(*) AS \"n\" FROM \"%2t\" GROUP BY \"c\"), "
+               "\"%2\" AS (SELECT \"c\", \"m\" FROM \"%2h\" WHERE \"n\" = 1 "
+               "UNION ALL SELECT \"Cikkszám\", sum(\"MENNYISEG\") FROM \"%1\" WHERE EXISTS (SELECT 1 FROM \"%2h\" WHERE \"n\" > 1) "
+               "AND \"Cikkszám\" IN (SELECT \"c\" FROM \"%2h\" WHERE \"n\" > 1) GROUP BY \"Cikkszám\")")
+        .arg(QLatin1String(tabla), QLatin1String(nev));
+}
+
+// The stock per article number: the receipts' total less the issues' total
+// (none counts as 0). An article number that only issues carry is not listed;
+// the receipts without one form a row of their own, from which nothing is
+// subtracted; a total without any quantity is empty. Each table is read once,
+// never once per article number. The two lists of totals meet in one grouping
+// by article number (each holds a number once), not in a join: the automatic
+// index that SQLite builds for such a join checks a filter first that tells
+// apart texts the Hungarian comparison holds equal (an accent composed in one,
+// decomposed in the other), and an issue total would be missed.
+const QString kKeszletLekerdezes =
+    QStringLiteral("WITH ") + tablaOsszegei("BEVET", "b") + QStringLiteral(", ") + tablaOsszegei("KIVET", "k") +
+    QStringLiteral(", \"bk\" AS (SELECT \"c\", \"m\" AS \"bm\", NULL AS \"km\", 1 AS \"be\" FROM \"b\""
+                   " UNION ALL SELECT \"c\", NULL, \"m\", 0 FROM \"k\" WHERE \"c\" IS NOT NULL)"
+                   " SELECT max(\"bm\") - coalesce(max(\"km\"), 0) AS \"Mennyiség\","
+                   " max(CASE WHEN \"be\" THEN \"c\" END) AS \"Cikkszám\""
+                   " FROM \"bk\" GROUP BY \"c\" HAVING max(\"be\") = 1 ORDER BY \"c\"");
 
 db::Source teljes(const QString& tabla)
 {
@@ -317,6 +347,11 @@ void SzervizFormX::szamlazott()
         }
     }
     m_ki.adat->moveFirst();
+}
+
+QString SzervizFormX::KeszletLekerdezes()
+{
+    return kKeszletLekerdezes;
 }
 
 void SzervizFormX::keszletMegnyitas()
