@@ -51,24 +51,31 @@ const QStringList kKivBizOszlopok{"Azonosító",     "Sorszám",     "Dátum",  
                                   "Kiadta"};
 
 // The totals of one movement table by article number, as the common table
-// expression `nev`: one read of the table, its lines summed by the article
-// number's exact text first (`nev`t: a plain byte comparison, half the work of
-// the Hungarian one), then those sums by the article number as its column
-// compares it (`nev`h: HU, letter case does not count). An article number
-// written in more than one way in the table (letter case, an accent composed
-// or not) is summed again over its own lines, as one grouping of the lines by
-// the column meets them, so that its total is the same sum, added in the same
-// order and under the same spelling; that second read runs only when such a
-// number is there.
-QString tablaOsszegei(const char* tabla, const char* nev)
+// expression `nev`, from one read of the table: its lines summed in groups
+// that hold one article number each and that SQLite forms cheaply (`nev`t),
+// then those sums by the article number as its column compares it (`nev`h: HU,
+// letter case does not count). An article number whose lines fall into more
+// than one group (several owners or goods codes, letter case, an accent
+// composed or not) is summed again over its own lines, as one grouping of the
+// lines by the column meets them, so that its total is the same sum, added in
+// the same order and shown under the same spelling; that second read runs only
+// when such a number is there (a one-row guard as the outer side of a CROSS
+// JOIN, which SQLite keeps outside). `csoportok` are the first groups: for the
+// receipts the owner, goods code and article number, which their owner index
+// holds in this order, so that the lines are summed as the index gives them;
+// for the issues, which no index orders by article number, its exact text (a
+// plain byte comparison, half the work of the Hungarian one).
+QString tablaOsszegei(const QString& tabla, const QString& nev, const QString& csoportok)
 {
     return QStringLiteral(
-               "\"%2t\" AS (SELECT \"Cikkszám\" AS \"c\", sum(\"MENNYISEG\") AS \"m\" FROM \"%1\" GROUP BY \"Cikkszám\" COLLATE BINARY), "
+               "\"%2t\" AS (SELECT \"Cikkszám\" AS \"c\", sum(\"MENNYISEG\") AS \"m\" FROM \"%1\" GROUP BY %3), "
                "\"%2h\" AS (SELECT \"c\", sum(\"m\") AS \"m\", count(*) AS \"n\" FROM \"%2t\" GROUP BY \"c\"), "
                "\"%2\" AS (SELECT \"c\", \"m\" FROM \"%2h\" WHERE \"n\" = 1 "
-               "UNION ALL SELECT \"Cikkszám\", sum(\"MENNYISEG\") FROM \"%1\" WHERE EXISTS (SELECT 1 FROM \"%2h\" WHERE \"n\" > 1) "
-               "AND \"Cikkszám\" IN (SELECT \"c\" FROM \"%2h\" WHERE \"n\" > 1) GROUP BY \"Cikkszám\")")
-        .arg(QLatin1String(tabla), QLatin1String(nev));
+               "UNION ALL SELECT \"Cikkszám\", sum(\"MENNYISEG\") FROM (SELECT 1 FROM \"%2h\" WHERE \"n\" > 1 LIMIT 1) CROSS JOIN \"%1\" "
+               "WHERE (\"Cikkszám\" IN (SELECT \"c\" FROM \"%2h\" WHERE \"n\" > 1) "
+               "OR \"Cikkszám\" IS NULL AND EXISTS (SELECT 1 FROM \"%2h\" WHERE \"c\" IS NULL AND \"n\" > 1)) "
+               "GROUP BY \"Cikkszám\")")
+        .arg(tabla, nev, csoportok);
 }
 
 // The stock per article number: the receipts' total less the issues' total
@@ -81,7 +88,9 @@ QString tablaOsszegei(const char* tabla, const char* nev)
 // apart texts the Hungarian comparison holds equal (an accent composed in one,
 // decomposed in the other), and an issue total would be missed.
 const QString kKeszletLekerdezes =
-    QStringLiteral("WITH ") + tablaOsszegei("BEVET", "b") + QStringLiteral(", ") + tablaOsszegei("KIVET", "k") +
+    QStringLiteral("WITH ") +
+    tablaOsszegei(QStringLiteral("BEVET"), QStringLiteral("b"), QStringLiteral("\"ELADONEV\", \"ARUKOD\", \"Cikkszám\"")) +
+    QStringLiteral(", ") + tablaOsszegei(QStringLiteral("KIVET"), QStringLiteral("k"), QStringLiteral("\"Cikkszám\" COLLATE BINARY")) +
     QStringLiteral(", \"bk\" AS (SELECT \"c\", \"m\" AS \"bm\", NULL AS \"km\", 1 AS \"be\" FROM \"b\""
                    " UNION ALL SELECT \"c\", NULL, \"m\", 0 FROM \"k\" WHERE \"c\" IS NOT NULL)"
                    " SELECT max(\"bm\") - coalesce(max(\"km\"), 0) AS \"Mennyiség\","

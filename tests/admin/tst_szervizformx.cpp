@@ -250,7 +250,11 @@ private slots:
             be(QStringLiteral(""), 2, QStringLiteral("A")); // an empty number is a number
             ki(QStringLiteral(""), 1);
             be(nincs, 7, QStringLiteral("A")); // no number: nothing subtracted
-            be(nincs, nincs, QStringLiteral("B"));
+            be(nincs, nincs, ketfele ? QStringLiteral("B") : QStringLiteral("A"));
+            // One owner: the index holds the lines in the order of their quantities.
+            for (const double m : {0.3, 0.2, 0.1, 1e16, -1e16, 1.0})
+                be(QStringLiteral("S1"), m, QStringLiteral("Egy"));
+            ki(QStringLiteral("S1"), 0.25);
             ki(nincs, 3);
             ki(QStringLiteral("Z9"), 6); // issues only: not listed
         } else if (eset == QLatin1String("kivet")) {
