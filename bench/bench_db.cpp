@@ -24,6 +24,7 @@
 // whole process of each, the layer's and the shell's peak memory, and for a
 // window's step the heap before the window opens, while open and after it
 // closes.
+#include "admin/SzervizFormX.h"
 #include "articles/CikkImport.h"
 #include "articles/Keszlet.h"
 #include "common/KeszletSzuro.h"
@@ -1167,6 +1168,29 @@ QList<Lepes> lepesek()
                   },
                   "polvex.qxb"});
     }
+    // The table service: its four tables in stored order, and the stock per
+    // article number over every receipt and issue line.
+    l.append({"servicewindow", QStringLiteral("\"Táblák szervize\" opens (its four tables and the stock per article number)"),
+              Mappa::Olvas,
+              [] {
+                  ablakban<polvex::SzervizFormX>(desktop::Prompts::Answer::No, [](polvex::SzervizFormX& w) {
+                      check(lista(w, "BeData").rs().recordCount() == g_meret.bevet
+                                && lista(w, "KiData").rs().recordCount() == g_meret.kivet
+                                && lista(w, "BevBizData").rs().recordCount() == g_meret.bevet / kBizonylatKoz
+                                && lista(w, "KivBizData").rs().recordCount() == (g_meret.kivet + kBizonylatKoz - 1) / kBizonylatKoz
+                                && lista(w, "KeszletData").rs().recordCount() == g_meret.cikkek,
+                            "servicewindow");
+                  });
+              },
+              [] {
+                  QString sql;
+                  for (const char* t : {"BEVET", "KIVET", "BeveteliBizonylat", "KiveteliBizonylat"})
+                      sql += QStringLiteral("SELECT rowid FROM \"%1\" ORDER BY rowid;\n"
+                                            "SELECT * FROM \"%1\" ORDER BY rowid LIMIT 1;\n")
+                                 .arg(QLatin1String(t));
+                  return sql + polvex::SzervizFormX::KeszletLekerdezes() + QLatin1Char(';');
+              },
+              "polvex.qxb"});
     // The header sorts. The stock query's movement lists: the window opens,
     // and the click on the header is timed; the shell reads the keys in the
     // new order and the first line.
@@ -1717,7 +1741,7 @@ int runAll(int passes, const QString& only)
     // it, a pair in each pass, so that both see the same machine.
     const auto besideTheWalk = [](const QByteArray& n) {
         static const QList<QByteArray> ablakok{"receiptwindow", "issuewindow", "stockwindow", "snapshot", "ownerall",
-                                               "customer", "receiptdocs", "issuedocs"};
+                                               "customer", "receiptdocs", "issuedocs", "servicewindow"};
         return ablakok.contains(n) || n.startsWith("stocksort_") || n.startsWith("articlesort_") || n.endsWith("docsort");
     };
     const QList<Lepes> osszes = lepesek();

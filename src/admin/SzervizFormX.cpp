@@ -50,13 +50,52 @@ const QStringList kKivBizOszlopok{"Azonosító",     "Sorszám",     "Dátum",  
                                   "ÖsszesenNettóÁr", "Devizanem", "ÁFA",          "BruttóÁr",          "BruttóÖsszesen",
                                   "Kiadta"};
 
-// The stock per article number: receipts minus issues; an article number
-// that only issues carry is not listed, and the receipts without one form a
-// row of their own.
-const QString kKeszletLekerdezes = QStringLiteral(
-    "SELECT SUM(\"MENNYISEG\") - (SELECT coalesce(SUM(k.\"MENNYISEG\"), 0) FROM \"KIVET\" k "
-    "WHERE k.\"Cikkszám\" = \"BEVET\".\"Cikkszám\") AS \"Mennyiség\", \"Cikkszám\" "
-    "FROM \"BEVET\" GROUP BY \"Cikkszám\" ORDER BY \"Cikkszám\"");
+// The totals of one movement table by article number, as the common table
+// expression `nev`, from one read of the table: its lines summed in groups
+// that hold one article number each and that SQLite forms cheaply (`nev`t),
+// then those sums by the article number as its column compares it (`nev`h: HU,
+// letter case does not count). An article number whose lines fall into more
+// than one group (several owners or goods codes, letter case, an accent
+// composed or not) is summed again over its own lines, as one grouping of the
+// lines by the column meets them, so that its total is the same sum, added in
+// the same order and shown under the same spelling; that second read runs only
+// when such a number is there (a one-row guard as the outer side of a CROSS
+// JOIN, which SQLite keeps outside). `csoportok` are the first groups: for the
+// receipts the owner, goods code and article number, which their owner index
+// holds in this order, so that the lines are summed as the index gives them;
+// for the issues, which no index orders by article number, its exact text (a
+// plain byte comparison, half the work of the Hungarian one).
+QString tablaOsszegei(const QString& tabla, const QString& nev, const QString& csoportok)
+{
+    return QStringLiteral(
+               "\"%2t\" AS (SELECT \"Cikkszám\" AS \"c\", sum(\"MENNYISEG\") AS \"m\" FROM \"%1\" GROUP BY %3), "
+               "\"%2h\" AS (SELECT \"c\", sum(\"m\") AS \"m\", count(*) AS \"n\" FROM \"%2t\" GROUP BY \"c\"), "
+               "\"%2\" AS (SELECT \"c\", \"m\" FROM \"%2h\" WHERE \"n\" = 1 "
+               "UNION ALL SELECT \"Cikkszám\", sum(\"MENNYISEG\") FROM (SELECT 1 FROM \"%2h\" WHERE \"n\" > 1 LIMIT 1) CROSS JOIN \"%1\" "
+               "WHERE (\"Cikkszám\" IN (SELECT \"c\" FROM \"%2h\" WHERE \"n\" > 1) "
+               "OR \"Cikkszám\" IS NULL AND EXISTS (SELECT 1 FROM \"%2h\" WHERE \"c\" IS NULL AND \"n\" > 1)) "
+               "GROUP BY \"Cikkszám\")")
+        .arg(tabla, nev, csoportok);
+}
+
+// The stock per article number: the receipts' total less the issues' total
+// (none counts as 0). An article number that only issues carry is not listed;
+// the receipts without one form a row of their own, from which nothing is
+// subtracted; a total without any quantity is empty. Each table is read once,
+// never once per article number. The two lists of totals meet in one grouping
+// by article number (each holds a number once), not in a join: the automatic
+// index that SQLite builds for such a join checks a filter first that tells
+// apart texts the Hungarian comparison holds equal (an accent composed in one,
+// decomposed in the other), and an issue total would be missed.
+const QString kKeszletLekerdezes =
+    QStringLiteral("WITH ") +
+    tablaOsszegei(QStringLiteral("BEVET"), QStringLiteral("b"), QStringLiteral("\"ELADONEV\", \"ARUKOD\", \"Cikkszám\"")) +
+    QStringLiteral(", ") + tablaOsszegei(QStringLiteral("KIVET"), QStringLiteral("k"), QStringLiteral("\"Cikkszám\" COLLATE BINARY")) +
+    QStringLiteral(", \"bk\" AS (SELECT \"c\", \"m\" AS \"bm\", NULL AS \"km\", 1 AS \"be\" FROM \"b\""
+                   " UNION ALL SELECT \"c\", NULL, \"m\", 0 FROM \"k\" WHERE \"c\" IS NOT NULL)"
+                   " SELECT max(\"bm\") - coalesce(max(\"km\"), 0) AS \"Mennyiség\","
+                   " max(CASE WHEN \"be\" THEN \"c\" END) AS \"Cikkszám\""
+                   " FROM \"bk\" GROUP BY \"c\" HAVING max(\"be\") = 1 ORDER BY \"c\"");
 
 db::Source teljes(const QString& tabla)
 {
@@ -317,6 +356,11 @@ void SzervizFormX::szamlazott()
         }
     }
     m_ki.adat->moveFirst();
+}
+
+QString SzervizFormX::KeszletLekerdezes()
+{
+    return kKeszletLekerdezes;
 }
 
 void SzervizFormX::keszletMegnyitas()

@@ -35,6 +35,9 @@ public:
     void keszletNyomtatas();       // "Nyomtatás"
     void recordIdKitoltes();       // "&Bevételek recordID"
 
+    // The stock list's statement (Mennyiség, Cikkszám), for its query plan.
+    static QString KeszletLekerdezes();
+
 protected:
     void letrehozas() override { SetQui(1); }
     void betoltes() override;

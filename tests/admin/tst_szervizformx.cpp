@@ -4,6 +4,8 @@
 #include "AblakVilag.h"
 #include "admin/SzervizFormX.h"
 #include "common/Alapbeallitasok.h"
+#include "SqlNaplo.h"
+#include "platform/db/Database.h"
 
 #include <QAction>
 #include <QLabel>
@@ -37,6 +39,29 @@ struct Vilag : testing::AblakVilag {
         return oszlop(kPolvex, QStringLiteral("SELECT \"MEGNEVEZES\" || '/' || \"SZAMLAZVA\" FROM \"KIVET\" ORDER BY rowid"));
     }
 };
+
+// The stock list as the lines' own grouping gives it: the receipts by
+// article number, each less the issue total of its number, read by a
+// sub-select per number.
+const QString kSoronkentiKeszlet = QStringLiteral(
+    "SELECT SUM(\"MENNYISEG\") - (SELECT coalesce(SUM(k.\"MENNYISEG\"), 0) FROM \"KIVET\" k "
+    "WHERE k.\"Cikkszám\" = \"BEVET\".\"Cikkszám\") AS \"Mennyiség\", \"Cikkszám\" "
+    "FROM \"BEVET\" GROUP BY \"Cikkszám\" ORDER BY \"Cikkszám\"");
+
+// A row's values with their kinds, every digit of a number.
+QStringList ertekek(const QList<QVariantList>& sorok)
+{
+    QStringList out;
+    for (const QVariantList& r : sorok) {
+        QStringList s;
+        for (const QVariant& v : r)
+            s << (v.isNull() ? QStringLiteral("Null")
+                  : v.typeId() == QMetaType::Double ? QStringLiteral("%1 (real)").arg(v.toDouble(), 0, 'g', 17)
+                  : QStringLiteral("%1 (%2)").arg(v.toString(), QLatin1String(v.typeName())));
+        out << s.join(QStringLiteral(" | "));
+    }
+    return out;
+}
 
 int sorok(QWidget& w, const char* racs)
 {
@@ -166,6 +191,98 @@ private slots:
         QCOMPARE(v.printer.jobs.at(0).text, QStringLiteral("Készlet           Cikkszám"
                                                           "\r  7  Cikkszám: \r"
                                                           "\r  11  Cikkszám: A1\r"));
+        QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
+    }
+
+    // The list reads each table once, and gives the rows, values (Null or a
+    // number, to the last digit), spellings and order that the grouping of
+    // the lines with a sub-select per article number gives.
+    void theStockListIsTheGroupingOfTheLines_data()
+    {
+        QTest::addColumn<QString>("eset");
+        QTest::newRow("one spelling a number") << QStringLiteral("egy");
+        QTest::newRow("numbers written two ways") << QStringLiteral("ketfele");
+        QTest::newRow("no receipt") << QStringLiteral("kivet");
+        QTest::newRow("no line") << QString();
+    }
+    void theStockListIsTheGroupingOfTheLines()
+    {
+        QFETCH(QString, eset);
+        Vilag v;
+        const auto be = [&v](const QVariant& cikkszam, const QVariant& mennyiseg, const QString& tulaj) {
+            v.data.insert(kPolvex, QStringLiteral("BEVET"),
+                          {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("Cikkszám"), cikkszam},
+                           {QStringLiteral("MENNYISEG"), mennyiseg}, {QStringLiteral("ELADONEV"), tulaj}});
+        };
+        const auto ki = [&v](const QVariant& cikkszam, const QVariant& mennyiseg) {
+            v.data.insert(kPolvex, QStringLiteral("KIVET"),
+                          {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("Cikkszám"), cikkszam},
+                           {QStringLiteral("MENNYISEG"), mennyiseg}});
+        };
+        const QVariant nincs;
+        const QString aEkezettel = QStringLiteral("K\u00e1"), aJellel = QStringLiteral("Ka\u0301"); // one number, two encodings
+        if (eset == QLatin1String("egy") || eset == QLatin1String("ketfele")) {
+            const bool ketfele = eset == QLatin1String("ketfele");
+            // Quantities whose total depends on the order of the additions;
+            // owners falling as the lines go on, so that an owner's index
+            // meets the lines the other way round.
+            const double mennyisegek[] = {0.1, 0.2, 0.3, 1e16, 1, 1, -1e16, 0.7};
+            int n = 0;
+            for (const double m : mennyisegek) {
+                ++n;
+                be(ketfele && n % 2 ? QStringLiteral("k1") : QStringLiteral("K1"), m, QStringLiteral("Tulaj %1").arg(20 - n));
+                be(ketfele && n % 3 ? aJellel : aEkezettel, m / 3, QStringLiteral("Tulaj %1").arg(n % 4));
+                ki(ketfele && n % 2 ? QStringLiteral("K1") : QStringLiteral("k1"), m / 7);
+                ki(ketfele && n % 3 ? aEkezettel : aJellel, -m);
+            }
+            be(QStringLiteral("A1"), 10, QStringLiteral("B"));
+            be(QStringLiteral("A1"), 5, QStringLiteral("A")); // one number on several lines
+            be(QStringLiteral("A1"), nincs, QStringLiteral("C"));
+            ki(QStringLiteral("A1"), 4);
+            ki(QStringLiteral("A1"), nincs);
+            be(QStringLiteral("B2"), 3, QStringLiteral("A")); // no issue
+            be(QStringLiteral("N3"), nincs, QStringLiteral("A")); // no quantity: empty
+            ki(QStringLiteral("N3"), 2);
+            be(QStringLiteral("N4"), nincs, QStringLiteral("A")); // issues without a quantity
+            ki(QStringLiteral("N4"), nincs);
+            be(QStringLiteral("N5"), 1.5, QString()); // issues without a quantity only
+            ki(QStringLiteral("N5"), nincs);
+            be(QStringLiteral(""), 2, QStringLiteral("A")); // an empty number is a number
+            ki(QStringLiteral(""), 1);
+            be(nincs, 7, QStringLiteral("A")); // no number: nothing subtracted
+            be(nincs, nincs, ketfele ? QStringLiteral("B") : QStringLiteral("A"));
+            // One owner: the index holds the lines in the order of their quantities.
+            for (const double m : {0.3, 0.2, 0.1, 1e16, -1e16, 1.0})
+                be(QStringLiteral("S1"), m, QStringLiteral("Egy"));
+            ki(QStringLiteral("S1"), 0.25);
+            ki(nincs, 3);
+            ki(QStringLiteral("Z9"), 6); // issues only: not listed
+        } else if (eset == QLatin1String("kivet")) {
+            ki(QStringLiteral("A1"), 4);
+            ki(nincs, 3);
+        }
+        auto fo = v.data.open(kPolvex);
+        const QStringList vart = ertekek(fo->query(kSoronkentiKeszlet));
+        QStringList nevek, vartNevek;
+        QCOMPARE(ertekek(fo->query(SzervizFormX::KeszletLekerdezes(), {}, &nevek)), vart);
+        fo->query(kSoronkentiKeszlet, {}, &vartNevek);
+        QCOMPARE(nevek, vartNevek);
+        if (!eset.isEmpty() && eset != QLatin1String("kivet"))
+            QVERIFY(vart.size() >= 8);
+        // No table is read once per article number.
+        const QString terv = testing::lekerdezesiTerv(*fo, SzervizFormX::KeszletLekerdezes());
+        QVERIFY2(!terv.contains(QLatin1String("CORRELATED")), qPrintable(terv));
+        // The window shows the same rows.
+        QStringList lista;
+        v.nyit([&](SzervizFormX& w) {
+            auto* racs = w.findChild<QTableView*>(QStringLiteral("DBGrid5"));
+            for (int r = 0; r < racs->model()->rowCount(); ++r)
+                lista.append(racs->model()->index(r, 1).data().toString());
+        });
+        QStringList vartSzamok;
+        for (const QVariantList& r : fo->query(kSoronkentiKeszlet))
+            vartSzamok << r.at(1).toString();
+        QCOMPARE(lista, vartSzamok);
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
     }
 
