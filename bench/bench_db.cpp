@@ -319,6 +319,7 @@ const QString kRegiIndexek = QStringLiteral(
     "CREATE INDEX \"BEVET_recordID\" ON \"BEVET\" (\"recordID\");"
     "DROP INDEX \"KIVET_VEVONEV\"; CREATE INDEX \"KIVET_VEVONEV\" ON \"KIVET\" (\"VEVONEV\", \"ARUKOD\", \"MENNYISEG\", \"BESZERZAR\");"
     "DROP INDEX \"KIVET_VEVONEV_KIDATUM\";"
+    "DROP INDEX \"KIVET_Cikkszám\";"
     "CREATE INDEX \"KIVET_KivétBizonylatszám\" ON \"KIVET\" (\"KivétBizonylatszám\");");
 
 // The main database's links to the partner, operator and article tables,

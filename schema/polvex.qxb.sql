@@ -173,6 +173,9 @@ CREATE INDEX "KIVET_KIDATUM_MEGNEVEZES" ON "KIVET" ("KIDATUM", "MEGNEVEZES" COLL
 CREATE INDEX "KIVET_VEVONEV" ON "KIVET" ("VEVONEV" COLLATE HU, "ARUKOD" COLLATE HU, "MENNYISEG", "BESZERZAR", "MEGNEVEZES" COLLATE HU);
 -- The stock query's lines by recipient, then date.
 CREATE INDEX "KIVET_VEVONEV_KIDATUM" ON "KIVET" ("VEVONEV" COLLATE HU, "KIDATUM");
+-- The table service's stock per article number: the issues summed by article
+-- number without reading the lines.
+CREATE INDEX "KIVET_Cikkszám" ON "KIVET" ("Cikkszám" COLLATE HU, "MENNYISEG");
 
 -- Receipt documents: one numbered row per receipt line that has a document, a copy of the line's data with computed totals.
 -- Columns in this order; a receipt line refers to its document only by "Sorszám" (kept in the line's "BevétBizonylatszám").

@@ -63,8 +63,8 @@ const QStringList kKivBizOszlopok{"Azonosító",     "Sorszám",     "Dátum",  
 // JOIN, which SQLite keeps outside). `csoportok` are the first groups: for the
 // receipts the owner, goods code and article number, which their owner index
 // holds in this order, so that the lines are summed as the index gives them;
-// for the issues, which no index orders by article number, its exact text (a
-// plain byte comparison, half the work of the Hungarian one).
+// for the issues the article number itself, which their article-number index
+// holds with the quantity (on a folder that lacks the index, one sort).
 QString tablaOsszegei(const QString& tabla, const QString& nev, const QString& csoportok)
 {
     return QStringLiteral(
@@ -90,7 +90,7 @@ QString tablaOsszegei(const QString& tabla, const QString& nev, const QString& c
 const QString kKeszletLekerdezes =
     QStringLiteral("WITH ") +
     tablaOsszegei(QStringLiteral("BEVET"), QStringLiteral("b"), QStringLiteral("\"ELADONEV\", \"ARUKOD\", \"Cikkszám\"")) +
-    QStringLiteral(", ") + tablaOsszegei(QStringLiteral("KIVET"), QStringLiteral("k"), QStringLiteral("\"Cikkszám\" COLLATE BINARY")) +
+    QStringLiteral(", ") + tablaOsszegei(QStringLiteral("KIVET"), QStringLiteral("k"), QStringLiteral("\"Cikkszám\"")) +
     QStringLiteral(", \"bk\" AS (SELECT \"c\", \"m\" AS \"bm\", NULL AS \"km\", 1 AS \"be\" FROM \"b\""
                    " UNION ALL SELECT \"c\", NULL, \"m\", 0 FROM \"k\" WHERE \"c\" IS NOT NULL)"
                    " SELECT max(\"bm\") - coalesce(max(\"km\"), 0) AS \"Mennyiség\","

@@ -2,6 +2,7 @@
 
 #include "app/AblakLista.h"
 #include "app/PolvexFormX.h"
+#include "app/ListaIndexek.h"
 #include "app/SorazonositoVedelem.h"
 #include "common/Alapbeallitasok.h"
 #include "common/KilepesLezaras.h"
@@ -40,9 +41,11 @@ void ElhagyottSorokTakaritasa()
 
 void IndulasEgyedul()
 {
-    // Files that lack the row-id guard (of the previous version) get it.
+    // Files that lack the row-id guard (of the previous version) get it,
+    // and the indexes that the lists of this version read.
     if (!sorazonositokMegvannak())
         sorazonositokFelvetele();
+    listaIndexekFelvetele();
     ElhagyottSorokTakaritasa();
 }
 

@@ -382,6 +382,49 @@ private slots:
                  0);
     }
 
+    // A folder made before an index of the lists (the table service's stock
+    // by article number): a start that holds the folder alone makes it as the
+    // program folder's fresh copy carries it, and every other index stays as
+    // it was; a start beside another PolvexW writes nothing, and the list
+    // reads the lines the slower way.
+    void aStartAloneBringsTheListIndexesTheFreshFilesCarry_data()
+    {
+        QTest::addColumn<bool>("egyedul");
+        QTest::newRow("alone") << true;
+        QTest::newRow("beside another PolvexW") << false;
+    }
+    void aStartAloneBringsTheListIndexesTheFreshFilesCarry()
+    {
+        QFETCH(bool, egyedul);
+        DataFolder data;
+        testing::TestClock clock;
+        testing::ScriptedPrompts prompts;
+        QVERIFY(QDir(data.path()).mkdir(QStringLiteral("Data")));
+        for (const QString& f : DataFolder::vedettFajlok())
+            QVERIFY(QFile::copy(QDir(DataFolder::freshFolder()).filePath(f), QDir(data.file(QStringLiteral("Data"))).filePath(f)));
+        const QString index = QStringLiteral("KIVET_Cikkszám");
+        const auto indexek = [&data] {
+            QStringList out;
+            for (const QVariantList& r : data.open(QStringLiteral("polvex.qxb"))
+                                             ->query(QStringLiteral("SELECT name || ': ' || sql FROM sqlite_schema "
+                                                                    "WHERE type = 'index' AND sql IS NOT NULL ORDER BY name")))
+                out << r.at(0).toString();
+            return out;
+        };
+        const QStringList frissek = indexek();
+        QVERIFY2(frissek.filter(index + QLatin1Char(':')).size() == 1, qPrintable(frissek.join(u'\n')));
+        data.open(QStringLiteral("polvex.qxb"))->executeScript(QStringLiteral("DROP INDEX %1;").arg(db::quoteIdentifier(index)));
+        const QStringList regiek = indexek();
+        desktop::FolderLock masikPolvexW;
+        if (!egyedul)
+            QCOMPARE(masikPolvexW.take(data.path(), desktop::FolderLock::Kind::Shared), desktop::FolderLock::Result::Taken);
+        const int eredmeny = PolvexWFuttatas(data.path(), [] { desktop::Services::programEnd().end(0); });
+        masikPolvexW.release();
+        QCOMPARE(eredmeny, 0);
+        QVERIFY2(prompts.done(), qPrintable(prompts.report()));
+        QCOMPARE(indexek(), egyedul ? frissek : regiek);
+    }
+
     // The guard's upgrade meets a file that is no database: it goes on to the
     // others, which get the guard, and says that not every file has it.
     void theGuardsUpgradeGoesPastAFileThatFails()
