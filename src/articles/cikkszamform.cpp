@@ -633,7 +633,7 @@ void szamlaHiba(const db::DbError& e, const QString& cim)
         prompts.message(QStringLiteral("A számlázó adatbázisa (%1) jelenleg zárolt, a számlázó program használja! "
                                        "Próbálja újra!")
                             .arg(cikkimport::kFajl),
-                        QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!"), Prompts::Icon::Critical);
+                        zarolas::KesobbProbaljaCim, Prompts::Icon::Critical);
     else
         prompts.message(QStringLiteral("Nem található adatbázis a megadott számla útvonalon!"), cim, Prompts::Icon::Critical);
 }
@@ -1300,9 +1300,15 @@ void cikkszamform::szamlaImport()
     cikkimport::Eredmeny e;
     // A field is named by the label of the box that shows it.
     const auto felirat = [this](const QString& oszlop) { return forms::mezoFelirata(*this, oszlop); };
-    const bool sikeres = ZarolasKezeles(zarolas::CikkUjSor, [&] {
+    bool sikeres = true;
+    try {
         e = cikkimport::Import(*forras, m_cikkszam->rs().database(), {}, felirat);
-    });
+    } catch (const db::DbError& hiba) {
+        // Another workstation's lock is told as a lock; any other failure
+        // as the adding of a row tells it.
+        sikeres = false;
+        ZarolasKezeles(hiba.ok() == db::DbError::Ok::Zarolt ? zarolas::CikkImportZarolt : zarolas::CikkUjSor, hiba);
+    }
     for (int i = 0; i < e.kihagyottErtekek + e.elutasitottSorok; ++i)
         prompts.beep(); // a value left at its default, a row left out
     if (!sikeres || e.elutasitottSorok > 0) {

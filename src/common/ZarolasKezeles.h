@@ -63,6 +63,13 @@ inline const ZarolasUzenet ValutavaltoZarolt{
 inline const ZarolasUzenet CikkUjSor{QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
                                      QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"),
                                      Ikon::Critical}; // article window: "Új cikkszám"; the first row from Text1, Text4, Text5
+// The article import ("Adatimport számlázóból") under another
+// workstation's lock of the article file: a lock that will end, titled as
+// the invoicing program's held file is (any other failure of the import
+// keeps CikkUjSor).
+inline const QString KesobbProbaljaCim = QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!");
+inline const ZarolasUzenet CikkImportZarolt{QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
+                                            KesobbProbaljaCim, Ikon::Critical};
 inline const ZarolasUzenet CikkUresTorzsUjSor{QStringLiteral("Az tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"),
                                               QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!"),
                                               Ikon::Critical}; // article window: the first row from Text2, Text3, Text6

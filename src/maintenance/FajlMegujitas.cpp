@@ -148,9 +148,8 @@ int frissMasolas(const QString& friss, const QString& cel)
 Hiba tobbNevu(const QString& munka, const struct stat& st)
 {
     return Hiba{kForras, QStringLiteral("A(z) %1 fájlnak más neve is van (összesen %2 neve, kemény hivatkozással), "
-                                        "ezért nem újítható meg: aki a másik nevén nyitja meg, nem találná meg az "
-                                        "írásnaplóját. A fájl változatlan marad; szüntesse meg a többi nevét, majd "
-                                        "futtassa újra!")
+                                        "ezért nem újítható meg biztonságosan. A fájl változatlan marad; szüntesse "
+                                        "meg a többi nevét, majd futtassa újra!")
                              .arg(fajlNev(munka))
                              .arg(st.st_nlink)};
 }

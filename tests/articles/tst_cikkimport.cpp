@@ -398,9 +398,20 @@ private slots:
     }
 
     // While another workstation holds the article file's lock, the import
-    // stores nothing and says that the table is locked.
+    // stores nothing and says that the table is locked, under the title of
+    // a lock that ends; a failure of the file that is no lock keeps the
+    // title of a failed row addition.
+    void aLockElsewhereImportsNothing_data()
+    {
+        QTest::addColumn<bool>("zarolt"); // another workstation's lock; else a fault of the file
+        QTest::addColumn<QString>("cim");
+        QTest::newRow("another workstation's lock") << true << QStringLiteral("FIGYELEM! Adatzárolás! Próbálja újra később!");
+        QTest::newRow("a fault that is no lock") << false << QStringLiteral("Az ADDNEW hibáról kérem értesítse a fejlesztőket!");
+    }
     void aLockElsewhereImportsNothing()
     {
+        QFETCH(bool, zarolt);
+        QFETCH(QString, cim);
         Kornyezet k;
         k.cikk(QStringLiteral("A-1"), QStringLiteral("Alátét"));
         Szamlazo szamlazo;
@@ -410,17 +421,23 @@ private slots:
         ertekek().FakturonUtvonal = szamlazo.mappa.path();
         k.prompts.answer(Answer::Yes).expectMessage().expectMessage();
         auto masik = k.data.open(kBetarol);
+        if (!zarolt) // the engine's own failure as a row goes in: no lock, no refused value
+            masik->executeScript(QStringLiteral("CREATE TRIGGER \"Hibas\" BEFORE INSERT ON \"Cikkszám\" "
+                                                "BEGIN SELECT abs(-9223372036854775807 - 1); END;"));
         auto& w = forms::Ablakok::peldany<cikkszamform>();
         QString felirat;
         nyitva(w, [&] {
-            masik->begin();
+            if (zarolt)
+                masik->begin();
             menu(w, "AdatImport");
-            masik->rollback();
+            if (zarolt)
+                masik->rollback();
             felirat = cimke(w, "Felirat_DBGrid1");
             testing::kattint(w, "ex");
         });
         QVERIFY2(k.prompts.done(), qPrintable(k.prompts.report()));
-        QCOMPARE(k.prompts.texts().at(1), zarolas::CikkUjSor.szoveg);
+        QCOMPARE(k.prompts.texts().at(1), QStringLiteral("A tábla jelenleg zárolt! Lépjen vissza és próbálja újra!"));
+        QCOMPARE(k.prompts.shown().at(1).title, cim);
         QCOMPARE(felirat, kHibaFelirat);
         QCOMPARE(k.data.count(kBetarol, kCikk), 1);
     }

@@ -932,8 +932,10 @@ private slots:
         QVERIFY2(v.prompts.done(), qPrintable(v.prompts.report()));
         const auto& hiba = v.prompts.shown().at(kozben ? 1 : 0);
         QCOMPARE(hiba.title, QStringLiteral("Hiba!"));
+        // Why, in the words of whoever runs it.
         QVERIFY2(hiba.text.startsWith(QStringLiteral("Dobrix\nA(z) regiszt.mdb fájlnak más neve is van (összesen 2 neve, "
-                                                     "kemény hivatkozással), ezért nem újítható meg")),
+                                                     "kemény hivatkozással), ezért nem újítható meg biztonságosan. A fájl "
+                                                     "változatlan marad; szüntesse meg a többi nevét, majd futtassa újra!")),
                  qPrintable(hiba.text));
         QCOMPARE(v.prompts.shown().last().text, QStringLiteral("Karbantartás vége!"));
         QCOMPARE(bajtok(v.munka(nev)), elotte);

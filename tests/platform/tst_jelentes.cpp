@@ -169,7 +169,10 @@ private slots:
         QFile f(fajl);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(testing::pdfSzovegek(f.readAll()).size(), lapok);
-        QVERIFY(prompts.shown().last().text.startsWith(QStringLiteral("A PDF-állomány nem menthető:")));
+        // The reason names the file, once.
+        const QString sehol = QDir::toNativeSeparators(dir.filePath(QStringLiteral("nincs/ilyen/mappa.pdf")));
+        QCOMPARE(prompts.shown().last().text,
+                 QStringLiteral("A PDF-állomány nem menthető:\nA(z) %1 nem írható: a mappa nem található").arg(sehol));
         QVERIFY(!elonezet.isVisible());
     }
 
@@ -181,7 +184,7 @@ private slots:
         QTest::addColumn<QString>("lemez");
         QTest::addColumn<QString>("ok"); // empty: saved; "%1": the file named
         QTest::newRow("a FAT stick") << "fat" << "";
-        QTest::newRow("a full disk") << "tele" << "A PDF-állomány nem menthető:\n%1\nA(z) %1 nem írható: megtelt a lemez";
+        QTest::newRow("a full disk") << "tele" << "A PDF-állomány nem menthető:\nA(z) %1 nem írható: megtelt a lemez";
     }
     void thePdfOntoAStick()
     {

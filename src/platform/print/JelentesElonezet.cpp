@@ -105,8 +105,8 @@ void JelentesElonezet::pdfMentes()
     prompts.setBusy(false);
     if (!kesz) {
         prompts.beep();
-        prompts.message(QStringLiteral("A PDF-állomány nem menthető:\n%1%2")
-                            .arg(QDir::toNativeSeparators(*fajl), ok.isEmpty() ? QString() : QLatin1Char('\n') + ok),
+        // The writer's reason names the file; without one, the file alone.
+        prompts.message(QStringLiteral("A PDF-állomány nem menthető:\n%1").arg(ok.isEmpty() ? QDir::toNativeSeparators(*fajl) : ok),
                         kFigyelem, desktop::Prompts::Icon::Critical);
     }
 }
